@@ -2,13 +2,20 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import customItems 1.0
 
+// The base of the larger modal dialogs: a heading, the caller's content, and OK with optional Cancel and Reset.
 Dialog {
     id: root
+    // The heading.
     property string headerText: ""
+    // Shows the Cancel button.
     property bool needReject: false
+    // Shows the Reset button.
     property bool needReset: false
+    // The OK button's caption.
     property string acceptButtonText: qsTr("OK")
+    // The Reset button's caption.
     property string resetButtonText: qsTr("Reset to default")
+    // Reset was pressed: the caller restores its defaults.
     signal reset()
 
     modal: true

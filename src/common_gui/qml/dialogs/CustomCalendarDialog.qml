@@ -4,12 +4,18 @@ import QtQuick.Layouts 1.15
 import customItems 1.0
 import "../customItems/TimeLogic.js" as TimeLogic
 
+// The date and time picker: a calendar, hour and minute wheels and a typed time, with an optional earliest moment.
 CustomBigDialog {
     id: root
+    // Picks a time of day only, without the calendar.
     property bool isOnlyTime: false
+    // The year box lists past years.
     property bool forPast: false
+    // Now, taken again each time the dialog opens or closes.
     property date currentDate: new Date()
+    // The earliest moment that can be picked; the epoch for none.
     property date minimumDate: new Date(0)
+    // True while the user types the time, so the wheels do not write it back.
     property bool typingTime: false
     property alias calendar: calendar
     property alias timeSetter: timeSetter
@@ -22,38 +28,47 @@ CustomBigDialog {
     needReject: true
 
     function format(d, f) { return Qt.formatDateTime(d, f) }
+    // Now as "dd.MM.yyyy hh:mm".
     function getCurrentDateTime() { return format(new Date(), "dd.MM.yyyy hh:mm") }
+    // A year from now, picked and given as "dd.MM.yyyy hh:mm".
     function getCurrentDateTimeWithIncYear() {
         var d = new Date()
         d.setFullYear(d.getFullYear() + 1)
         calendar.selectedDate = d
         return format(d, "dd.MM.yyyy hh:mm")
     }
+    // The picked moment.
     function getDateTime() {
         var s = calendar.selectedDate
         return new Date(s.getFullYear(), s.getMonth(), s.getDate(), timeSetter.hours, timeSetter.minutes)
     }
+    // The picked moment as "dd.MM.yyyy hh:mm".
     function getLocaleString() { return format(getDateTime(), "dd.MM.yyyy hh:mm") }
+    // The picked time of day as "hh:mm:ss.zzz".
     function getTime() {
         var n = new Date()
         return format(new Date(n.getFullYear(), n.getMonth(), n.getDate(), timeSetter.hours, timeSetter.minutes, 0),
                       "hh:mm:ss.zzz")
     }
+    // The picked time of day as "hh:mm:ss".
     function getTimeWithOutZ() {
         var n = new Date()
         return format(new Date(n.getFullYear(), n.getMonth(), n.getDate(), timeSetter.hours, timeSetter.minutes, 0),
                       "hh:mm:ss")
     }
+    // Picks a moment.
     function setDateTime(d) {
         timeSetter.setHours(d.getHours())
         timeSetter.setMinutes(d.getMinutes())
         calendar.selectedDate = d
     }
+    // Picks a moment given as text; an unreadable text changes nothing.
     function setDateTimeFromString(text) {
         var d = TimeLogic.parseDateTime(text)
         if (d !== null)
             setDateTime(d)
     }
+    // Picks a time of day given as "hh:mm".
     function setTime(text) {
         var t = TimeLogic.parseTime(text)
         if (t === null) {
@@ -63,7 +78,9 @@ CustomBigDialog {
         timeSetter.setHours(t.hours)
         timeSetter.setMinutes(t.minutes)
     }
+    // Whether an earliest moment is set.
     function hasMinimum() { return minimumDate.getTime() !== new Date(0).getTime() }
+    // Keeps the wheels from a time before the minimum on its own day.
     function updateMinimumTime() {
         var s = calendar.selectedDate
         var m = minimumDate

@@ -3,22 +3,28 @@ import QtQuick.Controls 2.15
 import customItems 1.0
 import "DialogLogic.js" as Logic
 
+// The confirmation dialog: asks a question and, once confirmed, runs the action for one object or for each of several.
 CustomSmallDialog {
     id: root
     property string buttonYesName: qsTr("Yes")
     property string buttonNoName: qsTr("No")
     property string buttonCancelName: qsTr("Cancel")
     property string buttonCascadeRemovingName: qsTr("Yes, but without archives")
+    // Runs an action with its arguments; true when it succeeded.
     property var execAction: defaultExec
+    // The arguments of each run of a multiple action; "%1" stands for the object.
     property var argTemplate: []
+    // The command router, made on first use.
     property var shellFunctions: null
     property alias firstButton: first
     property alias secondButton: second
     property alias thirdButton: third
     property alias buttonRow: buttonRow
+    // The buttons shown: "Common" (yes and cancel) or "Cascade" (with a second yes).
     property alias state: buttonStates.state
     // Whether every run of the last confirmed action succeeded (`execAction` returned true).
     property bool allSucceeded: false
+    // The confirmed action ran (see allSucceeded).
     signal actionDone(int action)
 
     StateGroup {
@@ -42,6 +48,7 @@ CustomSmallDialog {
         return shellFunctions.exec(action, args)
     }
 
+    // Asks `message` and, once confirmed, runs `action` with `actionArgs`.
     function showDialog(message, action, actionArgs, state, details, context) {
         root.action = action === undefined ? -1 : action
         root.actionArgs = actionArgs === undefined ? [] : actionArgs
@@ -49,12 +56,14 @@ CustomSmallDialog {
         show(CustomSmallDialog.Type.Ques, message, details === undefined ? "" : details,
              context === undefined ? [] : context)
     }
+    // Asks `message` and, once confirmed, runs `act` for each of `params`.
     function multi(message, params, act, arg, state, details, context) {
         isMultiAction = true
         root.params = params === undefined ? [] : params
         argTemplate = (arg === undefined || arg.length === 0) ? ["%1"] : arg
         showDialog(message, act, argTemplate, state, details, context)
     }
+    // Runs the action for every argument list, counting the successes.
     function makeAction(isNeeded, remove) {
         var lists = Logic.runs(isMultiAction, params, argTemplate, actionArgs, isNeeded ? remove : undefined)
         var succeeded = 0
@@ -64,6 +73,7 @@ CustomSmallDialog {
         allSucceeded = lists.length > 0 && succeeded === lists.length
         actionDone(action)
     }
+    // Yes: runs the action and closes.
     function acceptAction() {
         buttonRow.enabled = false
         if (action !== -1)
@@ -72,6 +82,7 @@ CustomSmallDialog {
         close()
         buttonRow.enabled = true
     }
+    // Yes in the "Cascade" state: runs the action with its last argument set to the cascade flag.
     function cascadeAction(keepArchives) {
         buttonRow.enabled = false
         makeAction(true, !keepArchives)
@@ -79,6 +90,7 @@ CustomSmallDialog {
         close()
         buttonRow.enabled = true
     }
+    // Cancel: closes without running anything.
     function rejectAction() {
         reject()
         close()

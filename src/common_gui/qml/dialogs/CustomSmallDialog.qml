@@ -3,27 +3,40 @@ import QtQuick.Controls 2.15
 import customItems 1.0
 import "DialogLogic.js" as Logic
 
+// The notice: a question, information, warning, error, exit or logout request or assertion, with optional details.
 Dialog {
     id: root
     enum Type { Ques = 0, Info = 1, Warn = 2, Crit = 3, Exit = 4, Logout = 5, Assert = 6 }
 
+    // What kind of notice shows; a request of a higher kind replaces a lower one.
     property int type: CustomSmallDialog.Type.Ques
+    // The message.
     property string mainMessage: ""
+    // The details, shown when the user expands them.
     property string description: ""
+    // The heading; the type's title unless an information notice names its own.
     property string headerText: ""
+    // The type's icon and its colour.
     property color backgroundIconColor: GuiConfig.style.backgroundColorOfDefaultItem
     property string backgroundIconSource: ""
     property alias mainMessageAlignment: message.horizontalAlignment
+    // The action a confirmation runs, -1 for none.
     property int action: -1
+    // The action's arguments.
     property var actionArgs: []
+    // The action runs once for each of `params`.
     property bool isMultiAction: false
     property var params: []
+    // The dialog's height with and without the details, for the expanding animation.
     property real heightWithDescription: 0
     property real heightWithoutDescription: 0
+    // Sizes of the type's icon and of the buttons.
     readonly property int iconHeight: 85
     readonly property int iconWidth: 85
     readonly property int buttonWidth: 85
+    // The details are expanded.
     property bool detailsShown: false
+    // The details text was put in its box (done on first expanding).
     property bool detailsFilled: false
     property alias footerArea: footerArea
     property alias expander: expander
@@ -32,10 +45,14 @@ Dialog {
     property alias acceptButton: acceptButton
     // The type's icon sits in a tile inside the header's corner.
     readonly property real tileSize: Math.min(iconHeight, 2 * GuiConfig.style.itemHeight - GuiConfig.style.itemSpacing)
+    // Exit and logout requests have no message, only their heading.
     readonly property bool withContent: Logic.hasContent(type)
+    // The user confirmed logging out, or dismissed an assertion.
     signal needLogout()
+    // The user confirmed leaving the program.
     signal needExit()
 
+    // Per type: its title, icon and icon colour.
     readonly property var parameters: [
         { title: qsTr("Confirmation"), icon: imageSource.infoNotifierSource, color: GuiConfig.style.backgroundColorOfDefaultItem },
         { title: qsTr("Information"), icon: imageSource.infoNotifierSource, color: GuiConfig.style.backgroundColorOfDefaultItem },
@@ -53,11 +70,13 @@ Dialog {
     closePolicy: (type === CustomSmallDialog.Type.Crit || type === CustomSmallDialog.Type.Assert)
                  ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
 
+    // Shows a notice unless one of the same or a higher kind is showing.
     function show(t, msg, det, context) {
         if (!Logic.canShow(visible, type, t))
             return
         privateShow(t, msg, det, context === undefined ? [] : context)
     }
+    // Shows a notice whatever shows.
     function privateShow(t, msg, det, context) {
         heightAnimation.stop()
         type = t
@@ -86,6 +105,7 @@ Dialog {
         if (wasAssert)
             root.needLogout()
     }
+    // The accept button: a logout or exit request then asks for it.
     function acceptRequest() {
         var t = root.type
         root.accept()
@@ -95,6 +115,7 @@ Dialog {
             root.needExit()
         root.close()
     }
+    // Expands or collapses the details.
     function toggleDetails() {
         if (height === heightWithDescription) {
             detailsShown = false
@@ -104,6 +125,7 @@ Dialog {
         }
         heightAnimation.start()
     }
+    // Clears what the closed notice showed.
     function resetState() {
         height = heightWithoutDescription
         arrow.rotation = 0

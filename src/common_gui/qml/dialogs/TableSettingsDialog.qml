@@ -2,13 +2,19 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import customItems 1.0
 
+// The column settings of a table: a switch per column for whether it is shown, saved for the table on OK.
 CustomBigDialog {
     id: root
+    // One row per column: id, label and whether it is shown (value).
     property ListModel settingsModel: ListModel {}
+    // Whether the table selects several rows, and whether it may; the switch is kept hidden.
     property bool multiselectionChecked: false
     property bool multiselectionEnabled: false
+    // The name the settings are saved under.
     property string tableName: ""
+    // A column was switched on or off.
     signal delegateClicked(int id, bool checked)
+    // The hidden multi-selection switch was toggled.
     signal multiselectionClicked()
 
     parent: Overlay.overlay ? Overlay.overlay : null
@@ -17,6 +23,7 @@ CustomBigDialog {
     height: 15 * GuiConfig.style.itemHeight
     width: preferredWidth()
 
+    // Wide enough for the longest column name.
     function preferredWidth() {
         var longest = 0
         for (var i = 1; i < settingsModel.count; ++i)
