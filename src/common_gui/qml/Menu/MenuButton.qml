@@ -4,19 +4,26 @@ import customItems 1.0
 // A button of the menus: marker strip, icon and label; a tooltip shows the label while collapsed.
 Rectangle {
     id: root
+    // The label; also the tooltip while collapsed.
     property string buttonText: "no text"
     property string icon: ""
     property color textColor: GuiConfig.style.textColorOfMenuButton
     property int textSize: GuiConfig.style.menuButtonTextSize
+    // The entry of the shown page; set on click.
     property bool isCurrent: false
+    // The menu is collapsed: icon only.
     property bool isMinimal: false
+    // Colours the marker strip; off, the strip is blank room.
     property bool showIndicator: true
+    // The fill of the current entry, and of a pressed and a hovered one.
     property color primaryColor: GuiConfig.style.menuButtonSelectedColor
     property color pressedColor: GuiConfig.style.menuButtonUnderMouseColor
     property color hoveredColor: GuiConfig.style.menuButtonUnderMouseColor
     readonly property bool hovered: mouse.containsMouse
+    // Pressed by the user.
     signal clicked()
 
+    // The width the button needs with its label shown.
     function getWidth() {
         return marks.width + label.implicitWidth + 4 * GuiConfig.style.itemSpacing
     }

@@ -4,7 +4,9 @@ import customItems 1.0
 // The start of a menu button: the marker strip of the current entry and the tinted icon.
 Item {
     id: root
+    // The entry of the shown page: the marker strip is filled.
     property bool isCurrent: false
+    // Colours the marker strip; off, the strip is blank room.
     property bool showIndicator: true
     property string icon: ""
     // Whether the icon's room stays where there is no icon.

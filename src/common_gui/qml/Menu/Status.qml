@@ -6,12 +6,16 @@ Item {
     id: root
     property string text: ""
     property string icon: ""
+    // The label box's fill and frame.
     property color background: "transparent"
     property color borderColor: "transparent"
+    // Extra indent before the icon.
     property int additionalMargin: 0
     readonly property bool hovered: mouse.containsMouse
+    // Pressed by the user.
     signal clicked()
 
+    // The width the line needs with its label on one line.
     function getWidth() {
         return iconItem.width + (labelBox.visible ? measure.implicitWidth + 2 * GuiConfig.style.itemSpacing : 0)
                + 2 * row.spacing + 12
