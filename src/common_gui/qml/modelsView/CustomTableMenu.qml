@@ -4,7 +4,9 @@ import QtQuick.Controls 2.15
 // The row context menu (and its submenu): one line per entry, kept inside its table.
 Popup {
     id: root
+    // The entries: text, externalModelIndex (the entry's place in the caller's list) and opensSubmenu.
     property ListModel listModel: ListModel {}
+    // An entry was pressed, or the pointer entered or left it.
     signal clicked(string text, int externalModelIndex, int index, bool opensSubmenu)
     signal hoverAppeared(string text, int externalModelIndex, int index, bool opensSubmenu)
     signal hoverDisappeared(string text, int externalModelIndex, int index, bool opensSubmenu)

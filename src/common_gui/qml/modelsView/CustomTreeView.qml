@@ -13,25 +13,35 @@ import "TreeViewLogic.js" as Logic
 C1.TreeView {
     id: view
 
+    // The tree facade the view shows.
     property var modelApi: null
+    // The node the page works on.
     property var selectedIndex: null
+    // The page's arguments; args[0] is the selected node's type.
     property var args: []
+    // Refreshes the nodes' status periodically while the tree is shown.
     property bool isAutoUpdateRunning: true
+    // The menu entries of servers and groups, then of pools and clients: [text, action, shown, submenu entries].
     property var contextMenuZeroLevelList: []
     property var contextMenuFirstLevelList: []
     readonly property alias contextMenu: menu
     readonly property alias subMenu: subMenu
     readonly property alias statusTimer: statusTimer
     readonly property alias customTreeDialog: confirmDialog
+    // A click on a branch arrow selects the node as well as opening it.
     property bool branchMouseAreaVisible: false
     readonly property bool busyIndicatorRunning: busy.running
+    // The action that marks an entry as opening a submenu.
     readonly property var openSubMenuAction: __openSubMenu
     property var __menuEntries: []
     property var __subEntries: []
 
+    // The user chose a node, or double-clicked one.
     signal selected(int type, int id, string name)
     signal doubleSelected(int type, int id, string name)
+    // The page asks its stack to show another page with this title and these arguments.
     signal seted(var page, string title, var args)
+    // A confirmed action ran.
     signal actionDone(int action)
 
     function __openSubMenu() {}
@@ -46,6 +56,7 @@ C1.TreeView {
 
     itemDelegate: CustomTreeViewItem { parentTree: view }
 
+    // Restarts the wait before the next status refresh.
     function startUpdateStatusTimer() {
         statusTimer.interval = Logic.statusInterval(typeof Authorizer !== "undefined" ? Authorizer.clientTimeout() : 0)
         statusTimer.restart()
@@ -55,6 +66,7 @@ C1.TreeView {
         selection.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect | ItemSelectionModel.Rows)
     }
 
+    // Fills the menu with the entries for the node's type.
     function updateContextMenuCommon(index) {
         menu.listModel.clear()
         var entries = Logic.entriesForType(TreeModel.getType(index), contextMenuZeroLevelList, contextMenuFirstLevelList)
@@ -64,8 +76,10 @@ C1.TreeView {
             menu.listModel.append({ text: listed[i].text, externalModelIndex: listed[i].externalIndex,
                                     opensSubmenu: listed[i].opensSubmenu })
     }
+    // What a right click calls to fill the menu before it opens.
     function updateContextMenu(index) { updateContextMenuCommon(index) }
 
+    // Opens the menu at a point, kept inside the tree.
     function openMainMenu(index, mouseX, mouseY) {
         if (menu.listModel.count === 0)
             return
@@ -100,9 +114,11 @@ C1.TreeView {
         e[1]()
     }
 
+    // Asks to confirm `message`, then runs `act` for each of `ids`.
     function dialogAction(message, ids, act, args, state) {
         confirmDialog.multi(message, ids, act, args === undefined ? [] : args, state === undefined ? "Common" : state)
     }
+    // Show and stop the busy indicator.
     function startBusyIndicator() { busy.running = true }
     function stopBusyIndicator() { busy.running = false }
 

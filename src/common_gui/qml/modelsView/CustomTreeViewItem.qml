@@ -6,26 +6,37 @@ import "TreeViewLogic.js" as Logic
 // it; clicks go to the tree, a right click opens the tree's menu at the pointer.
 Item {
     id: root
+    // The cell's first line.
     property string text: Logic.firstLine(styleData.value)
     property color textColor: GuiConfig.style.textColorOfEnabledItem2
+    // The fill behind the text.
     property color backgroundColor: "transparent"
     readonly property bool mouseAreaContainsMouse: area.containsMouse
+    // Takes clicks; off, they fall to the tree.
     property bool mouseAreaVisible: true
+    // The pointer's last position over the cell.
     property real mouseX: 0
     property real mouseY: 0
+    // The buttons the cell takes.
     property int acceptedMouseButtons: Qt.LeftButton | Qt.RightButton
+    // Shows tooltipText below the row.
     property bool tooltipVisible: false
     property string tooltipText: ""
     // Below the row, as a table cell's: a tooltip over the name would take the click meant for it.
     property real tooltipY: height
+    // The row's height.
     property real itemHeight: GuiConfig.style.tableViewRowHeight
     property real itemY: 0
+    // The room on each side of the text.
     property real textLeftMargin: label.height / 2
+    // The tree the clicks go to.
     property var parentTree: null
 
+    // Clicks on the cell, passed to the tree.
     signal leftClicked(var index)
     signal rightClicked(var index, real mouseX, real mouseY)
     signal doubleClicked(var index)
+    // The pointer entered or left the cell.
     signal hoveredChanged(bool containsMouse)
 
     height: itemHeight

@@ -12,17 +12,25 @@ Rectangle {
     objectName: "columnHeader"
     enum SortingType { NotSorted, Asc, Desc }
 
+    // The table's model, which sorts and filters its rows.
     property var api: null
+    // The table the header belongs to.
     property var tableView: null
     // The header view's styleData goes before this delegate when the table is torn down: read
     // through here, the bindings that follow it see null instead of a name that is gone.
     readonly property var header: typeof styleData !== "undefined" ? styleData : null
+    // The table loads its rows by query: a sort or filter also goes to the server.
     readonly property bool fieldMode: tableView !== null && tableView.fields.length > 0
+    // The model column the header stands for.
     readonly property int role: tableView && header ? tableView.columns.indexOf(header.value) : -1
+    // The database field of that column, in a table loaded by query.
     readonly property string fieldName: fieldMode && role >= 0 && role < tableView.fields.length ? tableView.fields[role] : ""
+    // The statuses of a status column, each with a box that shows or hides its rows.
     readonly property var statusList: tableView && tableView.statusMap && tableView.statusMap[role] ? tableView.statusMap[role] : []
     readonly property bool usePickFiltering: statusList.length > 0
+    // The arrow shown: not sorted, ascending or descending.
     property int sortingType: ModelHeaderDelegate.SortingType.NotSorted
+    // The column has a filter: the filter mark shows.
     property bool isFiltered: false
     property bool isEmit: false
     property alias filterField: filterField
@@ -31,10 +39,15 @@ Rectangle {
     readonly property alias titleLabel: title
     readonly property alias titleTip: titleTip
     readonly property alias marks: marks
+    // When the column last moved, so that the release of a drag does not open the popup.
     property double movedAt: 0
+    // The column's place in the table as shown.
     readonly property int shownColumn: header ? header.column : -1
+    // The header was clicked (not dragged).
     signal clicked()
+    // The sort and filter popup closed.
     signal popupClosed()
+    // The user sorted the column ascending, or descending.
     signal sortUp()
     signal sortDown()
 
@@ -58,6 +71,7 @@ Rectangle {
     readonly property string fullTitle: header ? header.value : ""
     // The title shows cut (and whole in a tooltip) when even two lines do not hold it.
     readonly property bool titleCut: title.text.replace("\n", " ") !== fullTitle || title.truncated
+    // The header's width for a title of that width beside its marks.
     function widthFor(titleWidth) {
         return Math.ceil(title.x + titleWidth + 2 * GuiConfig.style.itemSpacing + marks.width)
     }
@@ -84,6 +98,7 @@ Rectangle {
         interval: 0
         onTriggered: root.keepTitleReadable()
     }
+    // Widens the column back to readableWidth when it was made narrower.
     function keepTitleReadable() {
         if (!tableView || !header || header.column < 0 || width <= 0 || width >= readableWidth)
             return
@@ -114,15 +129,18 @@ Rectangle {
     }
     onClicked: openPopup()
 
+    // A status entry's stored value and its label.
     function statusValue(s) { return (s !== null && typeof s === "object") ? String(s.status) : String(s) }
     function statusLabel(s) { return (s !== null && typeof s === "object") ? String(s.statusAlias) : String(s) }
 
+    // Opens the sort and filter popup, showing the column's filter text.
     function openPopup() {
         if (!api)
             return
         filterField.text = api.getSoftFilter(role)
         popup.open()
     }
+    // Filters the column by a text; an empty text removes the filter.
     function applyText(text) {
         if (!api)
             return
@@ -137,6 +155,7 @@ Rectangle {
         }
         api.setSoftFilter(role, text)
     }
+    // Shows or hides the rows of a status.
     function togglePick(status) {
         if (fieldMode) {
             var filterName = "reverse_header_filter_" + status + "_" + fieldName
@@ -149,6 +168,7 @@ Rectangle {
         }
         api.setPickFilter(role, status)
     }
+    // Sorts the table by the column.
     function sort(ascending) {
         api.setSort(role, ascending)
         if (fieldMode) {
@@ -158,6 +178,7 @@ Rectangle {
         }
         ascending ? sortUp() : sortDown()
     }
+    // Removes this column's filter.
     function resetFilter() {
         if (usePickFiltering) {
             api.resetReverseFilters(role)
@@ -169,12 +190,14 @@ Rectangle {
         pendingText = ""
         filterTimer.restart()
     }
+    // Removes the filters of all columns.
     function resetFilters() {
         if (fieldMode)
             tableView.rmHeaderFilters()
         api.resetSoftFilters()
     }
 
+    // The filter text waiting for the timer to apply it.
     property string pendingText: ""
     Timer {
         id: filterTimer

@@ -17,12 +17,16 @@ Item {
     // A status pill or a Yes/No value: its column is never narrowed below it, since a cut pill
     // ("Выполне…") reads as several statuses at once.
     readonly property bool keptWhole: badge.color.a > 0 || Logic.isYesNo(styleData.value, convertedText)
+    // The model column of the cell, -1 for none.
     readonly property int role: styleData.role !== undefined && String(styleData.role).indexOf("col") === 0
                                 ? Number(String(styleData.role).substring(3)) : -1
+    // The page's colours for a badge: (which, role, value, row) gives the border (0) or the fill (1).
     property var conditionFunction: null
+    // Badge colours set through paintValue, keyed by column and value.
     property var paintedValues: ({})
     readonly property var painted: paintedValues[role + ":" + styleData.value] || paintedValues["-1:" + styleData.value]
 
+    // Colours the badges of a value, in one column or (no forRole) in all.
     function paintValue(value, backgroundColor, borderColor, forRole) {
         var map = paintedValues
         map[(forRole === undefined ? -1 : forRole) + ":" + value] = { background: backgroundColor, border: borderColor }

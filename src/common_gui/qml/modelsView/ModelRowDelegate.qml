@@ -5,6 +5,7 @@ import QtQuick 2.15
 ModelRowDelegateDefault {
     id: root
     property alias mouseArea: area
+    // A right click on a row not yet selected asks for it to be selected first.
     signal selected(int row, bool isSelected)
     signal rightClicked(int row)
     signal doubleClicked(int row)

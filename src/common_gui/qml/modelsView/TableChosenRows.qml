@@ -6,6 +6,7 @@ import QtQuick 2.15
 // rows for the page.
 QtObject {
     id: chosen
+    // The table whose choice is kept.
     property Item view: null
     // The keys of what the user chose: the highlighted rows, the current row, the row clicked last
     // and the Shift anchor. Taken when the user changes them, kept while rows move under them.
@@ -13,6 +14,7 @@ QtObject {
     property string currentKey: ""
     property string clickedKey: ""
     property string anchorKey: ""
+    // True while follow() moves the selection, so the change is not taken as the user's.
     property bool following: false
 
     // The values of the key columns of `row` as one text; "" when the row has no key (no such
@@ -30,6 +32,7 @@ QtObject {
         }
         return known ? JSON.stringify(values) : ""
     }
+    // Takes the keys of the selected and current rows as the user's choice.
     function remember() {
         chosenKeys = selectedRows().map(function (r) { return keyOf(r) }).filter(function (k) { return k !== "" })
         currentKey = keyOf(view.currentRow)
@@ -97,12 +100,14 @@ QtObject {
             return view.currentRow
         return view.selection.__ranges.length > 0 ? view.selection.__ranges[0][0] : -1
     }
+    // A cell of the current selected row; "" when none is selected.
     function getCurrent(column) {
         var row = currentSelectedRow()
         if (!view.modelApi || row < 0)
             return ""
         return view.modelApi.get(row, column)
     }
+    // A column's cells of all selected rows, in order.
     function getSelected(column) {
         var out = []
         if (!view.modelApi || column < 0)
@@ -110,8 +115,10 @@ QtObject {
         selectedRows().forEach(function (row) { out.push(view.modelApi.get(row, column)) })
         return out
     }
+    // Whether any row is selected, and exactly one.
     function isSelected() { return view.selection.count > 0 && view.rowCount > 0 }
     function oneElementSelected() { return view.selection.count === 1 && view.rowCount > 0 }
+    // Whether a selected row's cell in `column` is one the table may not remove.
     function containsRestrictedElement(column) {
         if (!view.modelApi)
             return false

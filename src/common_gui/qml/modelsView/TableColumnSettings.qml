@@ -8,11 +8,14 @@ import "TableViewLogic.js" as Logic
 // changes them.
 QtObject {
     id: settings
+    // The table whose columns these are.
     property Item view: null
+    // One column of the table.
     readonly property Component columnComponent: Component {
         C1.TableViewColumn { movable: true }
     }
 
+    // Builds the table's columns from the saved visibility and order, and the settings dialog's list.
     function initColumns() {
         var stored = GuiConfig.loadColumnsViewParameters(view.name)
         var defaults = (typeof viewParamsData !== "undefined" && viewParamsData.params) ? viewParamsData.params[view.name] : undefined
@@ -52,6 +55,7 @@ QtObject {
         view.__columnsReady = true
     }
 
+    // The column that shows model column n, null if none.
     function columnOfRole(n) {
         for (var i = 0; i < view.columnCount; ++i)
             if (view.getColumn(i).role === "col" + n)
@@ -59,6 +63,7 @@ QtObject {
         return null
     }
 
+    // Shows or hides a column; a table loaded by query reloads for it.
     function setColumnVisible(id, checked) {
         var params = view.viewParams.slice()
         params[id] = checked

@@ -6,6 +6,7 @@ import customItems 1.0
 // opened at the pointer over the row the user right-clicked (which it selects first).
 QtObject {
     id: context
+    // The table the menu belongs to.
     property Item view: null
     readonly property CustomTableMenu menu: CustomTableMenu {
         onClicked: context.clicked(externalModelIndex, opensSubmenu, false)
@@ -21,6 +22,7 @@ QtObject {
         onClicked: context.clicked(externalModelIndex, false, true)
     }
 
+    // Opens the menu for a right click on a row, selecting it first; only for users with the right.
     function rightClick(row) {
         if (typeof Authorizer === "undefined" || !Authorizer.checkUserPermission(0x1e))
             return
@@ -39,6 +41,7 @@ QtObject {
             return
         menu.openAt(view, view.__pointer.x, view.__pointer.y)
     }
+    // Lists the shown entries of a menu: [text, action, shown, submenu entries or argument].
     function fill(target, entries) {
         target.listModel.clear()
         for (var i = 0; i < entries.length; ++i) {
@@ -48,6 +51,7 @@ QtObject {
                                           opensSubmenu: e[1] === view.openSubMenuAction })
         }
     }
+    // Opens an entry's submenu beside it, on the side with room.
     function openSubmenuAt(entryIndex, shownIndex) {
         subMenu.entries = view.contextMenuList[entryIndex][3] || []
         fill(subMenu, subMenu.entries)
@@ -55,6 +59,7 @@ QtObject {
         var x = right + subMenu.width <= view.width ? right : menu.x - subMenu.width
         subMenu.openAt(view, x, menu.y + shownIndex * GuiConfig.style.itemHeightWithSpacings, true)
     }
+    // Runs a chosen entry's action, with its argument if it has one.
     function clicked(entryIndex, opensSubmenu, fromSubmenu) {
         var list = fromSubmenu ? subMenu.entries : view.contextMenuList
         var e = list[entryIndex]

@@ -11,7 +11,9 @@ import "TableViewLogic.js" as Logic
 // their cells show them.
 CustomBigDialog {
     id: root
+    // The table exported.
     property var tableView: null
+    // The file format; the only one offered.
     readonly property string format: "CSV"
     readonly property string separator: separatorBox.currentText === "" ? "," : separatorBox.currentText
     readonly property alias fileField: fileField
@@ -35,6 +37,7 @@ CustomBigDialog {
         if (tableView && fileField.text.trim() !== "")
             exportTo(Utils.filePrefix() + fileField.text.trim())
     }
+    // Opens the file picker in the chosen file's folder.
     function browse() {
         var path = fileField.text.trim()
         var slash = path.lastIndexOf("/")
@@ -43,6 +46,7 @@ CustomBigDialog {
         fileDialog.open()
     }
 
+    // The rows to write: the titles and cells of the visible columns, as shown.
     function rows() {
         var t = tableView
         cell.active = true

@@ -7,10 +7,12 @@ import "TableViewLogic.js" as Logic
 // call these; calls between them go through the view, where a page may have replaced one.
 QtObject {
     id: query
+    // The table whose query this is.
     property Item view: null
 
     function __warn(text) { console.warn(text) }
 
+    // The WHERE text of the given filters and pick (reverse) filters.
     function buildFilterString(filters, reverseFilters) {
         QmlAsserts.withInterrupt(filters !== undefined && reverseFilters !== undefined
                                  && (filters.length > 0 || reverseFilters.length > 0),
@@ -19,6 +21,7 @@ QtObject {
                                        view.whereConditions.length > 0 || view.filterPresence, __warn, Authorizer)
     }
 
+    // Adds or replaces filters and pick filters, then reloads with all that are applied; none given, reloads unfiltered.
     function setSQLFilter(args, revArgs) {
         if (revArgs === undefined)
             revArgs = []
@@ -47,23 +50,28 @@ QtObject {
         else
             view.setQuery(Logic.fillQuery(view.query, view.buildFilterString(view.appliedFilters, view.appliedReverseFilters)))
     }
+    // Removes a filter of either kind by name and reloads.
     function rmSQLFilter(filterName) {
         view.appliedFilters = Logic.removeNames(view.appliedFilters, [filterName])
         view.appliedReverseFilters = Logic.removeNames(view.appliedReverseFilters, [filterName])
         __reload()
     }
+    // Forgets every filter, the headers' included, without reloading.
     function rmAllSQLFilters() {
         view.appliedFilters = []
         view.appliedReverseFilters = []
         view.headerFilters = []
         view.reverseHeaderFilters = []
     }
+    // Applies a filter (by name) without reloading.
     function addOrReplaceFilter(filter) { view.appliedFilters = Logic.addOrReplace(view.appliedFilters.slice(), filter) }
     function addOrReplaceReverseFilter(filter) {
         view.appliedReverseFilters = Logic.addOrReplace(view.appliedReverseFilters.slice(), filter)
     }
+    // Whether a filter of that name is applied.
     function hasAppliedFilter(filterName) { return Logic.indexOfName(view.appliedFilters, filterName) !== -1 }
     function hasReverseFilter(filterName) { return Logic.indexOfName(view.appliedReverseFilters, filterName) !== -1 }
+    // The applied filter of that name and its place; undefined and -1 when none.
     function getAppliedFilter(filterName) {
         var i = Logic.indexOfName(view.appliedFilters, filterName)
         return { "filter": i === -1 ? undefined : view.appliedFilters[i], "index": i }
@@ -72,14 +80,17 @@ QtObject {
         var i = Logic.indexOfName(view.appliedReverseFilters, filterName)
         return { "filter": i === -1 ? undefined : view.appliedReverseFilters[i], "index": i }
     }
+    // A column header's text filter, applied at once.
     function addHeaderFilter(filter) {
         view.headerFilters = Logic.addOrReplace(view.headerFilters.slice(), filter)
         view.setSQLFilter([filter])
     }
+    // A column header's pick filter, applied at once.
     function addReverseHeaderFilter(filter) {
         view.reverseHeaderFilters = Logic.addOrReplace(view.reverseHeaderFilters.slice(), filter)
         view.setSQLFilter([], [filter])
     }
+    // Removes one header's filter by name and reloads.
     function rmHeaderFilter(filterName) {
         if (Logic.indexOfName(view.headerFilters, filterName) === -1
                 && Logic.indexOfName(view.reverseHeaderFilters, filterName) === -1)
@@ -112,10 +123,12 @@ QtObject {
         __reload()
     }
 
+    // A time column as text in the user's time zone, as the table shows it.
     function convertSQLTimeField(field) {
         return "to_char(" + field + " AT TIME ZONE " + Logic.quoted(Authorizer, GuiConfig.timeZone())
                 + ", 'YYYY.MM.DD HH24:MI:SS')"
     }
+    // The query of the shown columns, the key columns and what the table always loads.
     function buildQuery() {
         // The key columns are read even when hidden: the highlight follows the rows by them.
         return Logic.buildQuery({ fields: view.fields, columns: view.columns, viewParams: view.viewParams,
@@ -123,8 +136,10 @@ QtObject {
                                   sqlTables: view.sqlTables, whereConditions: view.whereConditions,
                                   commonClauses: view.commonClauses, distinctOn: view.distinctOn })
     }
+    // Rebuilds the query, after a column is shown or hidden.
     function updateQuery() { view.query = view.buildQuery() }
 
+    // Asks the model for the current page of a query in the table's order; a new query starts at page one.
     function setQuery(fullQuery) {
         if (!fullQuery) {
             view.pageCount = 0
@@ -162,6 +177,7 @@ QtObject {
         view.pageNum = page
         __reload()
     }
+    // Recounts the pages from the rows the query finds; a page past the end goes back to the first.
     function updatePageCount() {
         view.limit = GuiConfig.recordsPerPage()
         var size = view.modelApi && typeof view.modelApi.getUnpagedModelSize === "function" ? view.modelApi.getUnpagedModelSize() : view.limit
