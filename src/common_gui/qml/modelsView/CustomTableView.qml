@@ -16,55 +16,90 @@ C1.TableView {
 
     enum Order { Asc = 0, Desc = 1 }
 
+    // The catalogue model (or a client-side one) whose rows the table shows.
     property var modelApi: null
+    // The name the user's column settings are saved under.
     property string name: ""
+    // The column titles, one per model column.
     property var columns: []
+    // Values of the first column whose rows may not be removed (isSelectedRestrictedElement).
     property var removingRestrictedElements: []
+    // The row menu's entries: [text, action or openSubMenuAction, shown, submenu entries or argument].
     property var contextMenuList: []
+    // The model column of the rows' status, kept for the page.
     property int statusColumnNumber: 2
+    // Per model column, the statuses its header filters by picking.
     property var statusMap: []
+    // The user may switch to selecting several rows (Ctrl+M).
     property bool multiSelectionAllowed: true
+    // The database fields of the columns; a table with fields loads its rows by query.
     property var fields: []
+    // Model columns loaded even while hidden.
     property var alwaysLoaded: []
+    // The FROM tables of the query.
     property var sqlTables: []
+    // Conditions the query always has, joined with AND.
     property var whereConditions: []
+    // Clauses after the WHERE (GROUP BY and the like).
     property var commonClauses: []
+    // The field of DISTINCT ON; none when empty.
     property string distinctOn: ""
+    // The field the server sorts by, and the direction.
     property string orderBy: ""
     property int order: CustomTableView.Order.Desc
+    // Rows per page.
     property int limit: GuiConfig.recordsPerPage()
+    // Named filters' definitions: name to [type, parameters], as the query builds them.
     property var tableFilterColumns: ({})
+    // The page's query has a WHERE of its own: filters join it with AND.
     property bool filterPresence: false
+    // Refreshes the rows every timerInterval milliseconds.
     property bool updateTable: true
     property int timerInterval: GuiConfig.updateTablePeriod() * 1000
+    // Whether each model column is shown.
     property var viewParams: []
+    // Where the user moved each column ("col<n>" to its place).
     property var columnsPositionsMap: ({})
     // Model columns shown first, in this order, until the user moves columns: the key column of a
     // wide table (a task's status) then stands on screen in a narrow window.
     property var firstColumns: []
+    // The named filters in force ([name, value]), and the pick (NOT) filters.
     property var appliedFilters: []
     property var appliedReverseFilters: []
+    // The filters set from the column headers, a part of the applied ones.
     property var headerFilters: []
     property var reverseHeaderFilters: []
+    // The SQL templates of the filter types: ILIKE, LIKE, and a match through a sub-select.
     property string simpleFilterString: Logic.simpleFilterString
     property string strictFilterString: Logic.strictFilterString
     property string embeddedFilterString: Logic.embeddedFilterString
+    // The shown page, from 0, and how many there are.
     property int pageNum: 0
     property int pageCount: 0
+    // The last query asked for: a new one starts from the first page.
     property string oldFullQuery: ""
+    // The row clicked last, -1 when none is selected.
     property int selectedRow: -1
+    // Where a Shift selection starts, -1 for none.
     property int shiftSelectedRowStart: -1
     // The model columns whose values tell one row from another. When new rows are swapped in, or
     // the rows are sorted or filtered, the highlight, the current row and the Shift anchor follow
     // the rows the user chose by these values, never by their row numbers. A table whose column 0
     // does not tell its rows apart names the columns that do.
     property var keyColumns: [0]
+    // How many rows are selected.
     readonly property int selectionCount: selection.count
+    // A selected row may not be removed.
     property bool isSelectedRestrictedElement: false
+    // The first rows have come.
     property bool modelIsLoaded: false
+    // The confirmation that runs actions on the selected rows.
     property alias customTableDialog: confirmDialog
+    // The action that marks a menu entry as opening a submenu.
     readonly property var openSubMenuAction: __openSubMenu
+    // The column settings list: one row per column, with whether it is shown.
     property alias settingsModel: columnSettings
+    // The "Export table to file" dialog.
     property alias exportDialog: exporter
     readonly property alias emptyPicture: emptyPicture
     // The one line a loaded table without rows shows ("No clients yet"); none when empty.
@@ -74,6 +109,7 @@ C1.TableView {
     // table says so rather than showing an empty grid as if there were nothing.
     readonly property string queryError: modelApi && modelApi.queryError !== undefined ? modelApi.queryError : ""
     readonly property alias queryErrorLine: queryErrorLine
+    // The row menu.
     property alias contextMenu: contextPart.menu
     property bool __columnsReady: false
     property bool __ctrlWindow: false
