@@ -88,8 +88,17 @@ CustomPageInStackView {
     CustomScrollView {
         id: scroll
         Item {
+            id: content
             width: scroll.roomWidth
-            height: page.fillsPage ? Math.max(scroll.viewport.height, column.implicitHeight) : column.implicitHeight
+            // Set after the pass that changed it: the height decides the scroll bar, the bar the
+            // width, and the width the column's height, so a direct binding loops where the
+            // content just fits.
+            Binding {
+                target: content
+                property: "height"
+                value: page.fillsPage ? Math.max(scroll.viewport.height, column.implicitHeight) : column.implicitHeight
+                delayed: true
+            }
             ColumnLayout {
                 id: column
                 width: Math.min(parent.width, page.formWidth)
