@@ -7,13 +7,15 @@
 // timer, so the timer's and the loop's CPU are in both figures. The catalogue is shared by every
 // manager and the backup server, so each side's cost is counted on both ends: the process's CPU
 // (all threads), the CPU of the catalogue backend that served it (/proc/<pid>/schedstat), their
-// sum, and the wall time, each as per-round ratios. The heap runs with glibc's own thresholds, as
-// in ksm. Prints the minor page faults of each side, the longest time the GUI thread went without
-// turning its event loop beside the same for an unchanged refresh (the no-work control), the GUI
-// thread's own CPU per refresh, and the resident memory during and between refreshes over the
-// size of the raw result, with the heap's kept free bytes.
+// sum, and the wall time, each as per-round ratios. The heap runs with glibc's own thresholds and
+// the refresh pool with its own thread settings, as in ksm. Prints the minor page faults of each
+// side, the longest time the GUI thread went without turning its event loop beside the same for
+// an unchanged refresh (the no-work control), the GUI thread's own CPU per refresh, and the
+// resident memory during and between refreshes over the size of the raw result, with the heap's
+// kept free bytes.
 //   bench_table_model [rows ...]    (default 100000 1000000, at most 5000000; runs its own
 //                                    PostgreSQL cluster)
+#include "cpu.h"
 #include "guiconfig.h"
 #include "model.h"
 #include "qml_test_setup.h"
@@ -44,6 +46,8 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,22 +85,6 @@ qint64 threadCpuNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-qint64 processCpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-// CPU time a catalogue backend has run (its schedstat's first field), 0 once it is gone.
-qint64 backendCpuNs(int pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
-    long long ns = 0;
-    in >> ns;
-    return ns;
-}
-
 long minorFaults()
 {
     rusage u{};
@@ -120,39 +108,42 @@ struct Cost
     double faults = 0;                       // the client's minor page faults
 };
 
-// Meters one read: the process's CPU, the given backends' CPU, the wall time, the page faults.
+// Meters one read: the process's CPU, the CPU of the backends that served it, the wall time, the
+// page faults. The backends are listed again at the end, so one that a refresh thread opened during
+// the read counts whole.
 class CostMeter
 {
 public:
-    explicit CostMeter(std::vector<int> backends) : mBackends(std::move(backends))
+    using Backends = std::function<std::vector<int>()>;
+    explicit CostMeter(Backends backends) : mBackends(std::move(backends))
     {
-        mServer = serverNs();
+        for (int pid : mBackends())
+            mStart[pid] = ksbench::peerCpuNs(pid);
         mFaults = minorFaults();
-        mClient = processCpuNs();
+        mClient = ksbench::selfCpuNs();
         mWall.start();
     }
     void wallDone() { mWallNs = mWall.nsecsElapsed(); }
     Cost done()
     {
         Cost c;
-        c.client = (processCpuNs() - mClient) / 1e9;
-        c.server = (serverNs() - mServer) / 1e9;
+        c.client = (ksbench::selfCpuNs() - mClient) / 1e9;
         c.wall = (mWallNs ? mWallNs : mWall.nsecsElapsed()) / 1e9;
         c.faults = double(minorFaults() - mFaults);
+        qint64 ns = 0;
+        for (int pid : mBackends()) {
+            const auto start = mStart.find(pid);
+            ns += ksbench::peerCpuNs(pid) - (start == mStart.end() ? 0 : start->second);
+        }
+        c.server = ns / 1e9;
         return c;
     }
 
 private:
-    qint64 serverNs() const
-    {
-        qint64 ns = 0;
-        for (int pid : mBackends)
-            ns += backendCpuNs(pid);
-        return ns;
-    }
-    std::vector<int> mBackends;
+    Backends mBackends;
+    std::map<int, qint64> mStart;
     QElapsedTimer mWall;
-    qint64 mServer = 0, mClient = 0, mWallNs = 0;
+    qint64 mClient = 0, mWallNs = 0;
     long mFaults = 0;
 };
 
@@ -325,8 +316,8 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     std::vector<double> guiCpu, guiMs, unchangedGuiCpu, unchangedMs;
     int changed = 0;
     const int referencePid = PQbackendPID(conn);
-    // The model's backends: every client backend but the reference's (the refresh thread's
-    // connection and the idle ones of the GUI thread), looked up before each round.
+    // The model's backends: every client backend but the reference's (the refresh threads'
+    // connections and the idle ones of the GUI thread).
     auto modelBackends = [&] {
         std::vector<int> pids;
         PGresult* r = PQexec(conn, "SELECT pid FROM pg_stat_activity WHERE backend_type = 'client backend' "
@@ -344,7 +335,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
         exec(conn, QStringLiteral("UPDATE bench_rows SET amount = amount + 1 WHERE id = %1")
                        .arg(1 + (++changed * 7919) % rows));
         const int before = swaps;
-        CostMeter cost(modelBackends());
+        CostMeter cost(modelBackends);
         meter.start();
         const qint64 gui = threadCpuNs();
         QElapsedTimer t;
@@ -374,7 +365,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     readPool.setExpiryTimeout(-1);
     auto reference = [&]() -> double {
         std::atomic<bool> done{false};
-        CostMeter cost({referencePid});
+        CostMeter cost([referencePid] { return std::vector<int>{referencePid}; });
         meter.start();
         readPool.start([&] {
             PGresult* r = PQexec(conn, query.constData());
@@ -434,7 +425,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     // Unchanged refreshes: the query and the comparison, nothing handed to the GUI thread; each
     // set against the same round's plain read.
     for (size_t i = 0; i < pairs.size(); ++i) {
-        CostMeter cost(modelBackends());
+        CostMeter cost(modelBackends);
         meter.start();
         const qint64 gui = threadCpuNs();
         model.select();
@@ -594,10 +585,6 @@ int main(int argc, char** argv)
     ksmtest::installFakeShell(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeShell.qml"));
     ctx->setContextProperty("Utils", Utils::getInstance());
     ctx->setContextProperty("imageSource", ksmtest::makeFakeImageSources(&engine));
-    // One refresh thread for the whole run, so every refresh reads on the same connection and
-    // its backend is known before a round starts.
-    Model::refreshPool()->setMaxThreadCount(1);
-    Model::refreshPool()->setExpiryTimeout(-1);
     Model model(nullptr);
     ctx->setContextProperty("Model", &model);
 
