@@ -2,7 +2,10 @@
 // connection per request, the request written, the reply read), against a bare OpenSSL client
 // doing the same exchange with the same keys and a context made once. Both talk to the
 // substitute server, started here on a fresh key root; rounds alternate ours and the reference.
+// Each side is counted on both ends: the wall time, this process's CPU (all threads), the
+// server's CPU for the requests it answered, and their sum.
 //   bench_server_request [requests per round]    (default 200)
+#include "cpu.h"
 #include "ks_server_exchange.h"
 #include "rounds.h"
 
@@ -104,35 +107,51 @@ int main(int argc, char** argv)
     SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
 
     std::string ourReply, bareReply;
+    // CPU of each timed side, client and server, in the order the rounds ran it (warm-up first).
+    struct Cpu
+    {
+        double client = 0, server = 0;
+    };
+    std::vector<Cpu> oursCpu, bareCpu;
+    auto timed = [&](std::vector<Cpu>& cpu, const std::function<void()>& exchange) {
+        const long long client = ksbench::selfCpuNs(), peer = ksbench::peerCpuNs(server);
+        const double wall = ksbench::seconds([&] {
+            for (int i = 0; i < perRound; ++i)
+                exchange();
+        });
+        cpu.push_back({(ksbench::selfCpuNs() - client) / 1e9, (ksbench::peerCpuNs(server) - peer) / 1e9});
+        return wall;
+    };
     auto ours = [&] {
-        return ksbench::seconds([&] {
-            for (int i = 0; i < perRound; ++i)
-                ourReply = KSGUI::requestToServer(request, "127.0.0.1")->reply();
-        });
+        return timed(oursCpu, [&] { ourReply = KSGUI::requestToServer(request, "127.0.0.1")->reply(); });
     };
-    auto reference = [&] {
-        return ksbench::seconds([&] {
-            for (int i = 0; i < perRound; ++i)
-                bareExchange(ctx, port, bareReply);
-        });
-    };
-    const std::vector<ksbench::Pair> pairs = ksbench::alternate(ksbench::rounds(), 1, ours, reference);
+    auto reference = [&] { return timed(bareCpu, [&] { bareExchange(ctx, port, bareReply); }); };
+    const int warmUp = 1;
+    const std::vector<ksbench::Pair> pairs = ksbench::alternate(ksbench::rounds(), warmUp, ours, reference);
     if (ourReply.rfind("I am Kestrova server", 0) != 0 || bareReply != ourReply) {
         std::fprintf(stderr, "unexpected replies: \"%s\" / \"%s\"\n", ourReply.c_str(), bareReply.c_str());
         return 1;
     }
-    std::vector<double> oursMs, bareMs;
-    for (const ksbench::Pair& p : pairs) {
-        oursMs.push_back(p.ours * 1e3 / perRound);
-        bareMs.push_back(p.reference * 1e3 / perRound);
+    std::vector<double> oursMs, bareMs, clientRatios, serverRatios, sumRatios;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        oursMs.push_back(pairs[i].ours * 1e3 / perRound);
+        bareMs.push_back(pairs[i].reference * 1e3 / perRound);
+        const Cpu& o = oursCpu[warmUp + i];
+        const Cpu& b = bareCpu[warmUp + i];
+        clientRatios.push_back(o.client / b.client);
+        serverRatios.push_back(o.server / b.server);
+        sumRatios.push_back((o.client + o.server) / (b.client + b.server));
     }
     std::printf("\"%s\" against the substitute server, one mutual-TLS connection per request, %d requests a "
                 "round, %zu rounds after a warm-up\n",
                 request, perRound, pairs.size());
     ksbench::printSpread("bare exchange, per request", ksbench::spread(bareMs), " ms", "");
     ksbench::printSpread("ours, per request", ksbench::spread(oursMs), " ms", "");
-    ksbench::printSpread("ours / bare exchange", ksbench::spread(ksbench::costRatios(pairs)), "x",
+    ksbench::printSpread("ours / bare, wall", ksbench::spread(ksbench::costRatios(pairs)), "x",
                          "(target median <= 1.2)");
+    ksbench::printSpread("ours / bare, client CPU", ksbench::spread(clientRatios), "x", "");
+    ksbench::printSpread("ours / bare, server CPU", ksbench::spread(serverRatios), "x", "");
+    ksbench::printSpread("ours / bare, client + server", ksbench::spread(sumRatios), "x", "");
     SSL_CTX_free(ctx);
     return 0;
 }
