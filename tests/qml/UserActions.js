@@ -210,6 +210,15 @@ function groupEntries(button) {
     return out
 }
 
+// Opens a group button's popup and clicks its entry `text`, as a user does.
+function chooseInGroup(tc, button, text) {
+    click(tc, button)
+    tc.tryCompare(button.popup, "opened", true)
+    var row = groupEntries(button).filter(function (r) { return r.action[0] === text })[0]
+    tc.verify(row !== undefined, text + " under " + button.state)
+    click(tc, row)
+}
+
 // What the page tour measures on the shown items inside `item`, one line each ("kind: path:
 // detail"): text cut without an ellipsis, content wider than its view, texts drawn over each
 // other or over a picture, sizes in raw units, section buttons outside the main menu's rail.

@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import QtTest 1.15
 import ".."
 import "../PageTest.js" as Pages
+import "../UserActions.js" as User
 import KSDb 1.0
 import "qrc:/qml/GroupRulesPage"
 import "qrc:/qml/AdminingPage"
@@ -359,9 +360,10 @@ Item {
             try {
                 var ed = open(propsComp)
                 ed.page.set(["edit", last, harness.groupId])
-                ed.page.priorityField.setValue(300)
-                verify(ed.page.save())
-                compare(count(members + " AND priority = 300"), 2)
+                User.retype(tc, ed.page.priorityField, "300")
+                User.click(tc, ed.page.applyButtonItem)
+                tryVerify(function () { return count(members + " AND priority = 300") === 2 }, 10000,
+                          "both members at the typed priority")
                 compare(count(members + " AND id = " + last + " AND client_id = " + client), 1)
                 compare(count("SELECT DISTINCT client_id FROM global_schedule WHERE name LIKE '%]Second member'"), 2)
             } finally {

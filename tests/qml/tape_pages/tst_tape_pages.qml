@@ -303,6 +303,13 @@ Item {
             setServiceMode(false)
         }
 
+        // The toolbar button (or group button) of `item` that a preset `state` names.
+        function button(item, state) {
+            return User.find(item, function (o) {
+                return o.state === state && (o.popup !== undefined || (o.preset !== undefined && typeof o.clicked === "function"))
+            })
+        }
+
         // The server moves the cartridge in a task after the request: the slot table follows
         // until it shows the cartridge in its new slot, without the user refreshing it.
         function test_movedCartridgeShowsInItsNewSlot() {
@@ -317,9 +324,10 @@ Item {
             // The fixture is shared: the move's task goes again at the end.
             var lastTask = one("SELECT coalesce(max(id), 0) FROM tl_task_queue")
             selectSlots(p, [1])
-            p.move()
+            User.click(testCase, button(p, "MoveButton"))
+            tryVerify(function () { return p.moveDialog.visible })
             compare(p.targetSlot.currentText, "4")
-            p.moveDialog.accept()
+            User.click(testCase, p.moveDialog.okButton)
             // The table was read again once after the request, before the task ran.
             tryVerify(function () { return p.pendingMove !== null && p.pendingMove.left < 40 }, refreshTimeout)
             compare(tagAt(1), f.tags.ready)
@@ -345,9 +353,6 @@ Item {
             var f = fixture()
             setServiceMode(false)
             var from = SimServer.requests().length
-            var button = function (item, state) {
-                return User.find(item, function (o) { return o.state === state && o.preset !== undefined && typeof o.clicked === "function" })
-            }
             var p = openSlots(f)
             verify(p.serviceNotice.visible)
             // The loaded tape, clicked: Format and Inventory are offered, Check and Erase are not.
@@ -358,12 +363,12 @@ Item {
                     [true, false, false])
             User.click(testCase, button(p, "FormatButton"))
             tryVerify(function () { return p.dialog.visible })
-            p.dialog.accept()
+            User.click(testCase, p.dialog.okButton)
             User.clickRow(testCase, p.loaded, 0)
             tryVerify(function () { return p.loadedRows.length === 1 })
-            p.inventory()
+            User.chooseInGroup(testCase, button(p, "CartridgesOperationsButton"), "Inventory")
             tryVerify(function () { return p.inventoryDialog.visible })
-            p.inventoryDialog.accept()
+            User.click(testCase, p.inventoryDialog.okButton)
             // A ready cartridge in a slot: no Move, Check or Erase, and asking for them opens nothing.
             tryVerify(function () { return !p.dialog.visible && !p.inventoryDialog.visible })
             selectSlots(p, [1])
@@ -373,9 +378,9 @@ Item {
             // The empty mail slot takes an import; the question is declined here.
             selectSlots(p, [6])
             verify(p.enabled_.importCartridge)
-            p.importCartridge()
+            User.chooseInGroup(testCase, button(p, "CartridgesOperationsButton"), "Import")
             tryVerify(function () { return p.importDialog.visible })
-            p.importDialog.reject()
+            User.click(testCase, p.importDialog.cancelButton)
             p.destroy()
             wait(0)
 
@@ -400,9 +405,9 @@ Item {
             tryVerify(function () { return carts.table.rowCount === 5 }, refreshTimeout)
             select(carts.table, [rowOf(carts.table, 7, f.tags.loaded)])
             compare([carts.canChangeStatus, carts.canAdd, carts.canEdit, carts.canDelete], [true, false, false, false])
-            carts.changeStatus(307, "Freeze")
+            User.chooseInGroup(testCase, button(carts, "ChangeStatusButton"), "Freeze")
             tryVerify(function () { return carts.dialog.visible })
-            carts.dialog.accept()
+            User.click(testCase, carts.dialog.okButton)
             tryVerify(function () { return !carts.dialog.visible })
             carts.deleteCartridges()
             verify(!carts.dialog.visible)

@@ -52,15 +52,6 @@ WorkflowCase {
         mouseClick(table.contextMenu.contentItem, 10, (at + 0.5) * GuiConfig.style.itemHeightWithSpacings)
         tryCompare(table.contextMenu, "opened", false)
     }
-    function chooseInGroup(preset, text) {
-        var group = wf.find(preset)
-        wf.click(group)
-        tryCompare(group.popup, "opened", true)
-        var row = User.groupEntries(group).filter(function (r) { return r.action[0] === text })[0]
-        verify(row !== undefined, text + " under " + preset)
-        waitForRendering(row)
-        mouseClick(row)
-    }
     function confirm(page) {
         tryCompare(page.confirm, "opened", true)
         wf.click(page.confirm.firstButton)
@@ -92,7 +83,7 @@ WorkflowCase {
         if (d.button)
             wf.click(wf.find(d.button))
         else if (d.group)
-            chooseInGroup(d.group, d.entry)
+            User.chooseInGroup(tc, wf.find(d.group), d.entry)
         else
             chooseInMenu(page.table, last, d.menu)
         if (d.confirm)
