@@ -6,16 +6,8 @@ import "qrc:/qml/ShellLogic.js" as ShellLogic
 import "qrc:/qml/dialogs"
 
 // The root document with the login page and the main window, driven through the session's signals.
-Item {
+MainDocument {
     id: top
-    width: 1400
-    height: 900
-
-    Loader {
-        id: rootLoader
-        anchors.fill: parent
-        source: "qrc:/qml/main.qml"
-    }
 
     function shot(name) {
         if (screenshotDir === "")
@@ -33,7 +25,7 @@ Item {
         name: "Shell"
         when: windowShown
 
-        function root() { return rootLoader.item }
+        function root() { return top.document }
         function page() { return root().loader.item }
         // The document makes its notification dialog after the first frame; ask for it directly.
         function dialog() { return root().notifier() }

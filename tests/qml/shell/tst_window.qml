@@ -7,16 +7,8 @@ import "qrc:/qml/ShellLogic.js" as ShellLogic
 
 // The main window after a login: menus, header and hub by role flags and table privileges,
 // the page stack, the settings pages and the previous-login dialog.
-Item {
+MainDocument {
     id: top
-    width: 1400
-    height: 900
-
-    Loader {
-        id: rootLoader
-        anchors.fill: parent
-        source: "qrc:/qml/main.qml"
-    }
 
     Component {
         id: statusLine
@@ -28,7 +20,7 @@ Item {
         name: "Window"
         when: windowShown
 
-        function root() { return rootLoader.item }
+        function root() { return top.document }
         function win() { return root().loader.item }
         // The document makes its notification dialog after the first frame; ask for it directly.
         function dialog() { return root().notifier() }
