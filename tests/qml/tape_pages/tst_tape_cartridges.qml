@@ -1,0 +1,172 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/common_gui/qml/ImageSources"
+import "qrc:/common_gui/qml/customItems/ButtonPresets.js" as Presets
+import "../UserActions.js" as User
+
+// The cartridges page and the cartridge editor: the status menu, the cells, and a
+// cleaning cartridge added in Russian.
+TapeWindow {
+    id: top
+    ImageSources { id: realImages }
+    Component { id: iconProbe; Image { sourceSize.width: 16; sourceSize.height: 16 } }
+
+    TapeCase {
+        id: testCase
+        name: "TapeCartridges"
+
+        // The cartridge page's status menu names each entry's icon by a button preset whose image
+        // exists among the manager's own icons (this test's image map is a stand-in without files).
+        function test_cartridgeStatusMenuIcons() {
+            server()
+            var f = fixture()
+            var carts = page("qrc:/qml/Storages/TapeCartridgesTableView.qml", [["tape_cartriges.pool", f.poolId]])
+            setServiceMode(true)
+            tryVerify(function () { return carts.table.rowCount === 5 }, refreshTimeout)
+            select(carts.table, [0])
+            var find = function (item) {
+                if (item.state === "ChangeStatusButton" && item.popup !== undefined)
+                    return item
+                for (var i = 0; i < item.children.length; ++i) {
+                    var got = find(item.children[i])
+                    if (got)
+                        return got
+                }
+                return null
+            }
+            var group = find(carts)
+            verify(group !== null)
+            tryVerify(function () { return group.enabled && group.visible })
+            waitForRendering(group)
+            mouseClick(group.button)
+            tryCompare(group.popup, "opened", true)
+            var rows = []
+            for (var r = 0; r < group.popup.contentItem.children.length; ++r)
+                if (group.popup.contentItem.children[r].action !== undefined)
+                    rows.push(group.popup.contentItem.children[r])
+            compare(rows.map(function (row) { return row.action[0] }), ["Freeze", "Unfreeze", "Suspend", "Unsuspend"])
+            for (var i = 0; i < rows.length; ++i) {
+                var preset = Presets.labelledPreset(rows[i].action[1])
+                verify(preset !== null, rows[i].action[1])
+                var image = createTemporaryObject(iconProbe, top, { source: realImages[preset.icon] })
+                tryCompare(image, "status", Image.Ready)
+            }
+            group.popup.close()
+            setServiceMode(false)
+        }
+
+        // Capacities read in the common size texts, as every size does, on the right.
+        function test_cartridgeCapacitiesInSizeTexts() {
+            server()
+            var f = fixture()
+            run("UPDATE tape_cartriges SET free_capacity = 1610612736 WHERE tc_id = " + f.ids.frozen)
+            var carts = page("qrc:/qml/Storages/TapeCartridgesTableView.qml", [["tape_cartriges.pool", f.poolId]])
+            tryVerify(function () { return carts.table.rowCount === 5 }, refreshTimeout)
+            var cells = []
+            var walk = function (item) {
+                for (var i = 0; i < item.children.length; ++i) {
+                    var c = item.children[i]
+                    if (c.textAlias !== undefined && c.role === 5 && c.textAlias.text === "1.50 GiB")
+                        cells.push(c)
+                    walk(c)
+                }
+            }
+            tryVerify(function () { cells = []; walk(carts.table); return cells.length === 1 }, 5000)
+            verify(cells[0].rightAligned)
+            run("UPDATE tape_cartriges SET free_capacity = 0 WHERE tc_id = " + f.ids.frozen)
+        }
+
+        // One look per column: statuses are pills whatever the status, the used amount a plain size
+        // on the right, a cleaning cartridge's type a word. Service mode off is a line on the page,
+        // never a dialog, and goes when the mode comes on.
+        function test_cartridgeCellsReadable() {
+            server()
+            var f = fixture()
+            top.dialogTexts = []
+            setServiceMode(false)
+            var carts = page("qrc:/qml/Storages/TapeCartridgesTableView.qml", [["tape_cartriges.pool", f.poolId]])
+            tryVerify(function () { return carts.table.rowCount === 5 }, refreshTimeout)
+            tryVerify(function () { return cellsOf(carts.table, 3).length === 5 }, 5000, "status cells")
+            compare(texts(cellsOf(carts.table, 1)).sort(), ["Cleaning", "LTO-7", "LTO-7", "LTO-7", "LTO-7"])
+            var statuses = cellsOf(carts.table, 3)
+            compare(texts(statuses).sort(), ["Exported", "Frozen", "Ready", "Ready", "Ready"])
+            statuses.forEach(function (c) { verify(c.keptWhole, c.textAlias.text + " is a pill") })
+            cellsOf(carts.table, 6).forEach(function (c) {
+                verify(!c.keptWhole && c.rightAligned, c.textAlias.text + " is a plain size on the right")
+            })
+            // The coloured mark beside a used amount says what it stands for where the user points:
+            // the share of the type's space in use; a cleaning cartridge has neither mark nor share.
+            var shares = [[f.tags.ready, "25 % of the cartridge's space is in use"], [f.tags.clean, ""]]
+            run("UPDATE tape_cartriges SET free_capacity = 4500000000000 WHERE tc_id = " + f.ids.ready)
+            try {
+                carts.table.updateModel()
+                shares.forEach(function (s) {
+                    var used = null
+                    tryVerify(function () {
+                        used = User.rowCell(carts.table, 7, s[0], 6)
+                        return used !== null && (s[1] === "" || used.usageTip !== "")
+                    }, refreshTimeout, "the used amount of " + s[0])
+                    waitForRendering(used)
+                    // Over the cell and along it, as a pointer comes to rest there.
+                    mouseMove(used, used.width / 2 - 4, used.height / 2)
+                    mouseMove(used, used.width / 2, used.height / 2)
+                    if (s[1] === "") {
+                        compare(used.usageTip, "")
+                        return
+                    }
+                    tryVerify(function () {
+                        return findAll(used, function (o) { return o.item !== undefined && o.item !== null && o.active })
+                            .some(function (l) { return l.item.data[0].visible && String(l.item.data[0].text) === s[1] })
+                    }, 5000, s[1])
+                })
+                mouseMove(carts, 1, 1)
+            } finally {
+                run("UPDATE tape_cartriges SET free_capacity = 0 WHERE tc_id = " + f.ids.ready)
+            }
+            waitForRendering(carts)
+            verify(carts.serviceNotice.visible)
+            compare(top.dialogTexts, [])
+            setServiceMode(true)
+            verify(!carts.serviceNotice.visible)
+            // The cartridge's page names the type too, and keeps the stored one to send.
+            var e = page("qrc:/qml/Storages/TapeCartridgesProperties.qml", ["edit", [f.ids.clean]])
+            compare([e.type.field.text, e.type.currentText], ["Cleaning", "CLEAN"])
+            setServiceMode(false)
+            compare(top.dialogTexts, [])
+        }
+
+        // Adding a cartridge in Russian: the user picks the type by its word ("Чистящий"), and the
+        // server stores the catalogue's type, CLEAN.
+        function test_addCleaningCartridgeInRussian() {
+            server()
+            var f = fixture()
+            var tag = "N" + f.n + "L1"
+            compare(one("SELECT count(*) FROM tape_cartriges WHERE volume_tag = '" + tag + "'"), "0")
+            // The page offers the pools of media servers that are clients too.
+            var mac = "02:00:00:" + f.n.slice(0, 2) + ":" + f.n.slice(2, 4) + ":0" + f.n.slice(4)
+            run("UPDATE media_servers SET mac = '" + mac + "' WHERE id = " + f.ms)
+            var client = one("INSERT INTO clients (hostname, hwid, group_id, mac) VALUES ('" + f.host + "', '" + f.host
+                             + "-cart', 1, '" + mac + "') RETURNING client_id")
+            setServiceMode(true)
+            try {
+                inRussianSmall(function () {
+                    var p = page("qrc:/qml/Storages/TapeCartridgesProperties.qml", ["add"])
+                    waitForRendering(p)
+                    User.typeInto(testCase, p.volumeTag.textField, tag)
+                    User.pick(testCase, p.pool, f.pool)
+                    User.pick(testCase, p.type, "Чистящий")
+                    waitForRendering(p.applyButtonItem)
+                    mouseClick(p.applyButtonItem)
+                })
+                var stored = "SELECT t.type FROM tape_cartriges c JOIN tape_types t ON t.tt_id = c.type WHERE c.volume_tag = '" + tag + "'"
+                tryVerify(function () { return one("SELECT count(*) FROM tape_cartriges WHERE volume_tag = '" + tag + "'") === "1" },
+                          10000, "the cartridge is added")
+                compare(one(stored), "CLEAN")
+            } finally {
+                run("DELETE FROM tape_cartriges WHERE volume_tag = '" + tag + "'")
+                run("DELETE FROM clients WHERE client_id = " + client)
+                setServiceMode(false)
+            }
+        }
+    }
+}
