@@ -1,0 +1,247 @@
+import QtQuick 2.15
+import QtTest 1.15
+import modelsView 1.0
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
+
+// The width of each column from what it holds, and how a title is cut, wrapped and coloured.
+Item {
+    id: page
+    width: 1000
+    height: 600
+
+    TableViewCase {
+        name: "TableColumnWidths"
+
+        // A short title over short values ("Id" over "1"), sorted and filtered: fitting the
+        // columns to their contents, or a user narrowing one, never leaves its title cut or
+        // under the marks.
+        function test_short_titles_stay_readable_beside_their_marks() {
+            var v = makeView(fieldView)
+            v.modelApi.rows.append({ col0: 1, col1: "a", col2: "ok" })
+            v.modelApi.modelIsLoaded()
+            verify(v.modelIsLoaded)
+            v.modelApi.setSort(0, true)
+            v.modelApi.setSoftFilter(0, "1")
+            var hs = headers(v)
+            var h = hs[0]
+            verify(h.isFiltered)
+            compare(h.sortingType, 1)
+            v.resizeColumnsToContents()
+            v.getColumn(1).width = 4
+            for (var role = 0; role < 3; ++role) {
+                var header = hs[role]
+                var column = v.getColumn(header.shownColumn)
+                tryVerify(function () { return header.width >= header.implicitWidth && column.width >= header.implicitWidth },
+                          1000, v.columns[role])
+                waitForRendering(v)
+                verify(!header.titleCut, v.columns[role])
+                compare(header.titleLabel.width >= header.titleLabel.implicitWidth, true)
+                verify(header.titleLabel.x + header.titleLabel.implicitWidth <= header.marks.x, v.columns[role])
+                verify(header.marks.x + header.marks.width <= header.width)
+            }
+        }
+
+        // A wide table can put its key columns first until the user moves columns himself.
+        function test_first_columns_until_the_user_moves_them_data() {
+            return [
+                { tag: "model order", stored: {}, first: [], shown: ["Id", "Name", "State"] },
+                { tag: "status first", stored: {}, first: [2], shown: ["State", "Id", "Name"] },
+                { tag: "id, then status", stored: {}, first: [0, 2], shown: ["Id", "State", "Name"] },
+                { tag: "the user's order wins", stored: { col1: 0, col0: 1, col2: 2 }, first: [2],
+                  shown: ["Name", "Id", "State"] },
+            ]
+        }
+        function test_first_columns_until_the_user_moves_them(d) {
+            GuiConfig.storedPositions = { "ItemsTableView": d.stored }
+            var v = makeView(fieldView, { firstColumns: d.first })
+            var titles = []
+            for (var i = 0; i < v.columnCount; ++i)
+                titles.push(v.getColumn(i).title)
+            compare(titles, d.shown)
+            compare(GuiConfig.savedPositions.length, 0)
+        }
+
+        // One long value does not push the columns after it off screen: its column gives way,
+        // and the cell elides the value and shows it whole in a tooltip under the pointer.
+        function test_long_value_keeps_later_columns_on_screen() {
+            var v = makeView(fieldView)
+            var longValue = new Array(60).join("/srv/backups/nightly")
+            v.modelApi.rows.append({ col0: 1, col1: longValue, col2: "ok" })
+            v.modelApi.rows.append({ col0: 2, col1: "short", col2: "failed" })
+            v.modelApi.modelIsLoaded()
+            var cell = null
+            tryVerify(function () {
+                cell = findAll(v, function (o) { return o.textAlias !== undefined && o.textAlias.text === longValue })[0] || null
+                return cell !== null && cell.width > 0
+            })
+            // Fitted to its cells, but only so far.
+
+            tryVerify(function () { return v.getColumn(1).width >= 8 * GuiConfig.style.itemHeight })
+            var sum = 0
+            for (var i = 0; i < v.columnCount; ++i)
+                sum += v.getColumn(i).width
+            verify(sum <= v.width, sum)
+            waitForRendering(v)
+            verify(cell.textAlias.truncated)
+            compare(cell.textAlias.elide, Text.ElideLeft, "a cut path keeps its file name")
+            mouseMove(cell, cell.width / 2, cell.height / 2)
+            var tip = null
+            tryVerify(function () {
+                var loaders = findAll(cell, function (o) { return o.sourceComponent !== undefined && o.item })
+                tip = loaders.length > 0 ? loaders[0].item.data[0] : null
+                return tip !== null && tip.visible
+            })
+            compare(tip.text, longValue)
+            mouseMove(page, 1, 1)
+        }
+
+        // The faint empty-state picture shows over a loaded table without rows, never while
+        // the first load runs and never behind rows.
+        function test_empty_picture_only_over_an_empty_loaded_table() {
+            var v = makeView(fieldView)
+            verify(!v.emptyPicture.visible, "before the first load")
+            v.modelApi.modelIsLoaded()
+            verify(v.emptyPicture.visible, "loaded without rows")
+            v.modelApi.rows.append({ col0: 1, col1: "a", col2: "ok" })
+            tryVerify(function () { return !v.emptyPicture.visible }, 1000, "behind rows")
+            v.modelApi.rows.clear()
+            tryVerify(function () { return v.emptyPicture.visible }, 1000, "the rows went")
+        }
+
+        // The width of each column from what it holds (F: figures, dates, ids, flags; T: text),
+        // one step after the other until the columns fit: every title and value whole with the
+        // room to spare to the text in proportion; titles on two lines; moments without seconds;
+        // text sharing what is left in proportion, its values up to 150 whole; titles cut to
+        // their distinct words; text squeezed in proportion down to its short values (60 unless a
+        // case says); else sideways with every value whole (an empty table cuts its titles instead).
+        function fixedColumn(content, least, header, wrapped, floor) {
+            return { fixed: true, content: content, least: least, header: header, wrapped: wrapped || header,
+                     floor: floor || header, readable: 40 }
+        }
+        function textColumn(content, header, wrapped, floor) {
+            return { fixed: false, content: content, header: header, wrapped: wrapped || header,
+                     floor: floor || header, readable: 40 }
+        }
+        function rareColumn(content, header) {
+            var c = textColumn(content, header)
+            c.rare = true
+            return c
+        }
+        function test_column_widths_data() {
+            var F = fixedColumn, T = textColumn
+            return [
+                { tag: "room to spare goes to the text in proportion", available: 650,
+                  columns: [F(50, 50, 40), T(100, 60), T(300, 60)], out: [50, 150, 450] },
+                { tag: "a figure's long title is capped and wraps", available: 220,
+                  columns: [F(40, 40, 200, 110, 110), T(100, 60)], out: [120, 100] },
+                { tag: "titles wrap before a value is cut", available: 200,
+                  columns: [T(100, 250, 130, 80), F(60, 60, 60)], out: [140, 60] },
+                { tag: "titles cut to their distinct words before a value is cut", available: 170,
+                  columns: [T(100, 250, 130, 80), F(60, 60, 60)], out: [110, 60] },
+                { tag: "moments give up their seconds before text is cut", available: 330,
+                  columns: [F(145, 120, 60), T(200, 60)], out: [130, 200] },
+                { tag: "short names stay whole beside a long text that gives way", available: 500,
+                  columns: [T(120, 60), T(600, 60), F(145, 120, 60)], out: [120, 260, 120] },
+                { tag: "a value most rows leave empty gives way to the one every row holds", available: 400,
+                  columns: [rareColumn(160, 60), T(500, 60)], out: [60, 340] },
+                { tag: "the same value in every row keeps its length", available: 400,
+                  columns: [T(160, 60), T(500, 60)], out: [150, 250] },
+                { tag: "two long texts share in proportion", available: 720,
+                  columns: [F(145, 120, 60), T(600, 60), T(300, 60)], out: [120, 400, 200] },
+                { tag: "crowded: text gives way further, in proportion", available: 300,
+                  columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [120, 90, 90] },
+                { tag: "long titles over figures cut to their distinct letters rather than scroll", available: 250,
+                  columns: [F(40, 40, 200, 150, 150), F(40, 40, 200, 150, 150), T(100, 60)], out: [83, 83, 83] },
+                { tag: "too many columns scroll with their values whole", available: 200,
+                  columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [145, 200, 200], sideways: true },
+                { tag: "crowded text keeps its short values", available: 330, caps: { short: 100 },
+                  columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [120, 105, 105] },
+                { tag: "text is not cut below its short values: the table scrolls", available: 300,
+                  caps: { short: 100 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [145, 200, 200],
+                  sideways: true },
+                { tag: "an empty table cuts its titles rather than scroll", available: 260,
+                  columns: [T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80)],
+                  out: [65, 65, 65, 65] },
+                { tag: "an empty table with room shares it by its titles", available: 400,
+                  columns: [T(0, 100), T(0, 100)], out: [200, 200] },
+            ]
+        }
+        function test_column_widths(d) {
+            var caps = { value: 150, squeezed: 60, sideways: 200 }
+            for (var k in d.caps || {})
+                caps[k] = d.caps[k]
+            var out = ColumnWidths.fit(d.columns, d.available, caps)
+            compare(out.widths, d.out)
+            compare(out.sideways, !!d.sideways)
+        }
+        // A title cut to its first words keeps the words that tell it from the other titles.
+        function test_distinct_start_data() {
+            var titles = ["Имя пользователя", "Имя группы", "Объём переданных данных", "Pool group name", "Pool group ID", "Pool"]
+            return [
+                { tag: "titles that begin alike stay apart", title: "Имя пользователя", titles: titles, out: "Имя пользователя" },
+                { tag: "a first word of its own", title: "Объём переданных данных", titles: titles, out: "Объём\u2026" },
+                { tag: "one long word: its first letters", title: "Администратор", titles: titles.concat(["Адрес"]),
+                  out: "Адми\u2026" },
+                { tag: "as many letters as tell it apart", title: "Администратор", titles: ["Админ", "Администрация"],
+                  out: "Администрат\u2026" },
+                { tag: "alike to the last word", title: "Pool group ID", titles: titles, out: "Pool group ID" },
+                { tag: "a title that is another's first word", title: "Pool", titles: titles, out: "Pool" },
+            ]
+        }
+        function test_distinct_start(d) {
+            compare(ColumnWidths.distinctStart(d.title, d.titles), d.out)
+        }
+        // Cut further, a title keeps the letters that tell it from the others, four at least.
+        function test_distinct_letters_data() {
+            return [
+                { tag: "titles that begin alike", title: "Имя пользователя", titles: ["Имя пользователя", "Имя группы"],
+                  out: "Имя п\u2026" },
+                { tag: "four letters at least", title: "Описание", titles: ["Описание", "ID"], out: "Опис\u2026" },
+                { tag: "short: whole", title: "Пул", titles: ["Пул", "Пулы"], out: "Пул" },
+            ]
+        }
+        function test_distinct_letters(d) {
+            compare(ColumnWidths.distinctLetters(d.title, d.titles), d.out)
+        }
+        // A title wraps at its best word break; one word stays whole.
+        function test_wrapped_width_data() {
+            return [
+                { tag: "one word", title: "Идентификатор", out: 13 },
+                { tag: "two words", title: "Квота хранилища", out: 9 },
+                { tag: "the best break", title: "Последний раз в сети", out: 10 },
+                { tag: "a long word keeps its line", title: "Резервное копирование на стороне клиента", out: 21 },
+            ]
+        }
+        function test_wrapped_width(d) {
+            compare(TableViewLogic.wrappedWidth(d.title, function (t) { return t.length }), d.out)
+        }
+        // Header titles take the theme's text colour that reads best on the header fill: white on
+        // the light theme's dark teal, black on the dark theme's bright teal (where both the
+        // theme's text colours are light grey).
+        function test_header_text_reads_on_its_fill_data() {
+            return [
+                { tag: "light theme", fill: "#00757A", candidates: ["#FFFFFF", "#000000", "#000000"], out: "#FFFFFF" },
+                { tag: "dark theme", fill: "#009B82", candidates: ["#E4E4E4", "#E4E4E4", "#000000"], out: "#000000" },
+            ]
+        }
+        function test_header_text_reads_on_its_fill(d) {
+            compare(ThemeLogic.readableOn(d.fill, d.candidates), d.out)
+            verify(ThemeLogic.contrast(d.fill, d.out) >= 4.5)
+        }
+
+        // A header's text: whole on one line, else whole on two broken between words, else on one
+        // line for the header to cut at its end.
+        function test_title_text_data() {
+            return [
+                { tag: "fits", title: "Имя клиента", width: 11, out: "Имя клиента" },
+                { tag: "two lines", title: "Квота хранилища", width: 10, out: "Квота\nхранилища" },
+                { tag: "two lines at a later break", title: "Последний раз в сети", width: 12, out: "Последний\nраз в сети" },
+                { tag: "cut by the header", title: "Резервное копирование на стороне клиента", width: 12,
+                  out: "Резервное копирование на стороне клиента" },
+            ]
+        }
+        function test_title_text(d) {
+            compare(ColumnWidths.titleText(d.title, d.width, function (t) { return t.length }), d.out)
+        }
+    }
+}

@@ -1,0 +1,353 @@
+import QtQuick 2.15
+import QtTest 1.15
+import modelsView 1.0
+import "../UserActions.js" as User
+
+// Tables of each kind of content in views too narrow for all of it: which columns give way first.
+Item {
+    id: page
+    width: 1000
+    height: 600
+
+    // A clients-like table: long titles over short values.
+    Component {
+        id: wrappingView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            height: 300
+            columns: ["Имя", "Название группы", "Квота хранилища", "Последний раз в сети",
+                "Резервное копирование на стороне клиента"]
+        }
+    }
+    // Unauthorised hosts: names, addresses and a long id beside a date.
+    Component {
+        id: hostsView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            width: 600
+            height: 300
+            columns: ["Имя узла", "MAC", "IPv4", "HWID", "Последний раз в сети", "Версия"]
+        }
+    }
+    // A list of modules to pick from: names and a path beside Yes/No columns under long words.
+    Component {
+        id: modulesView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            width: 740
+            height: 300
+            columns: ["ID", "Тип ресурса", "Обзор", "Путь по умолчанию", "Полное", "Инкрементное",
+                "Разностное", "Репликация"]
+        }
+    }
+    // A notification queue: the message every row holds, an address only one row holds.
+    Component {
+        id: messagesView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            width: 900
+            height: 300
+            columns: ["ID", "Status", "Notification group", "CC", "Message", "Created", "Sent", "Task"]
+        }
+    }
+    Component {
+        id: filesView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            height: 300
+            columns: ["File path", "ID", "Repository ID", "Size", "Type", "Created", "Updated", "Permissions"]
+        }
+    }
+
+    TableViewCase {
+        name: "TableNarrowColumns"
+
+        // Seven columns in a window that holds their shortened titles but not their whole ones: no
+        // sideways scrolling; long titles and texts elide and show whole in a tooltip; sizes and
+        // dates are never cut.
+        function test_seven_columns_fit_a_narrow_window() {
+            var v = makeView(narrowView)
+            narrowRows(v)
+            v.modelApi.modelIsLoaded()
+            var size = [], date = []
+            tryVerify(function () {
+                size = cellsOf(v, "1023.50 MiB")
+                date = cellsOf(v, "12.12.2026 09:26:08")
+                return size.length > 0 && date.length > 0 && size[0].width > 0
+            })
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits beside each other")
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            verify(size[0].rightAligned && !size[0].textAlias.truncated, "the size is whole")
+            verify(date[0].rightAligned && !date[0].textAlias.truncated, "the date is whole")
+            var hs = headers(v)
+            var longTitle = hs[2]
+            verify(longTitle.titleCut, "a long title elides")
+            pointAt(longTitle)
+            tryVerify(function () { return longTitle.pointed })
+            tryVerify(function () { return longTitle.titleTip.visible })
+            compare(longTitle.titleTip.text, v.columns[2])
+            var description = cellsOf(v, "Ночная копия каталога /srv/share/projects")[0]
+            verify(description.textAlias.truncated, "a long text elides")
+            pointAt(description)
+            tryVerify(function () { var t = tipOf(description); return t !== null && t.visible })
+            compare(tipOf(description).text, "Ночная копия каталога /srv/share/projects")
+            mouseMove(page, 1, 1)
+        }
+
+        // Titles, pills and Yes/No values stay readable where there is room: with room, no title is
+        // cut; narrow, each column keeps its title's first words and its pills whole; narrower
+        // than that, the table scrolls sideways with its titles, names and pills whole.
+        function test_columns_stay_readable_data() {
+            return [
+                { tag: "wide window", width: 1200, titlesWhole: true, floors: true },
+                { tag: "narrow window", width: 940, titlesWhole: false, floors: true },
+                { tag: "floors do not fit", width: 640, titlesWhole: true, floors: true, sideways: true },
+            ]
+        }
+        function test_columns_stay_readable(d) {
+            var v = makeView(readableView, { width: d.width })
+            readableRows(v, 3)
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "Выполнено с ошибками").length > 0 && cellsOf(v, "Yes").length > 0 })
+            var hs = null
+            tryVerify(function () {
+                hs = headers(v)
+                for (var role = 0; role < v.columns.length; ++role) {
+                    var h = hs[role]
+                    if (!h || v.getColumn(h.shownColumn).width < (d.floors ? h.floorWidth : h.readableWidth))
+                        return false
+                }
+                return d.sideways ? v.__horizontalScrollBar.visible : shownWidth(v) <= v.viewport.width
+            }, 10000, d.floors ? "no column below its title's floor" : "no column below its title's start")
+            waitForRendering(v)
+            verify(v.__horizontalScrollBar.visible === !!d.sideways, "sideways scrollbar")
+            compare(User.layoutFaults(v).filter(function (f) { return !d.sideways || f.indexOf("sideways:") !== 0 }), [])
+            if (d.titlesWhole)
+                for (var role = 0; role < v.columns.length; ++role)
+                    verify(!hs[role].titleCut, v.columns[role])
+            var whole = ["Выполнено с ошибками", "Выполняется", "Выполнено", "Yes", "No"]
+            for (var i = 0; i < whole.length; ++i) {
+                var cells = cellsOf(v, whole[i])
+                verify(cells.length > 0, whole[i])
+                verify(!cells[0].textAlias.truncated, whole[i])
+            }
+        }
+
+        // Long titles over short values: with room they stand on one line; in a window narrower
+        // than them they wrap onto two whole lines, every header as high, and the values keep the
+        // room instead of a wide title, with no sideways scrolling.
+        function test_long_titles_wrap_before_values_are_cut_data() {
+            return [
+                { tag: "wide window", width: 1400, lines: 1 },
+                { tag: "narrow window", width: 840, lines: 2 },
+            ]
+        }
+        function test_long_titles_wrap_before_values_are_cut(d) {
+            var v = makeView(wrappingView, { width: d.width })
+            for (var i = 0; i < 3; ++i)
+                v.modelApi.rows.append({ col0: "ws-accounting-0" + i, col1: "Datacenter", col2: 0,
+                                         col3: "2026-12-12 09:26:08", col4: i % 2 === 0 })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "ws-accounting-00").length > 0 })
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width && v.headerLines === d.lines },
+                      10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width + ", lines " + v.headerLines)
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            var hs = headers(v)
+            for (var role = 0; role < v.columns.length; ++role) {
+                verify(!hs[role].titleCut, v.columns[role])
+                compare(hs[role].height, hs[0].height, "as high as the others: " + v.columns[role])
+            }
+            compare(hs[4].titleLabel.lineCount, d.lines, "the longest title")
+            verify(hs[0].height >= d.lines * hs[0].titleLabel.contentHeight / hs[0].titleLabel.lineCount,
+                   "the header holds its lines")
+            verify(!cellsOf(v, "ws-accounting-00")[0].textAlias.truncated, "the host name is whole")
+            verify(!cellsOf(v, "12.12.2026 09:26:08")[0].textAlias.truncated, "the date is whole")
+        }
+
+        // Where the columns fit only by cutting host names and addresses to their first letters,
+        // the table scrolls sideways instead: no text column below its short values (four rows'
+        // height), every name and address whole, the scroll bar right under the rows.
+        function test_names_keep_their_short_start_and_scroll() {
+            var v = makeView(hostsView)
+            var hosts = ["backup-ms3.example.org", "ws-design-07.example.org", "laptop-kuznetsov.example.org"]
+            for (var i = 0; i < hosts.length; ++i)
+                v.modelApi.rows.append({ col0: hosts[i], col1: "08:00:27:3c:91:0" + i, col2: "10.0.2.3" + i,
+                                         col3: "a7c3e1f0-5b2d-4e8a-9c6f-1d2e3f4a5b6" + i,
+                                         col4: "2026-12-13 18:57:24", col5: "2.7.0" })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, hosts[0]).length > 0 && v.__horizontalScrollBar.visible },
+                      10000, "scrolls sideways: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            compare(User.layoutFaults(v).filter(function (f) { return f.indexOf("sideways:") !== 0 }), [])
+            var whole = hosts.concat(["08:00:27:3c:91:02", "10.0.2.32"])
+            for (var w = 0; w < whole.length; ++w) {
+                var cells = cellsOf(v, whole[w])
+                verify(cells.length > 0 && !cells[0].textAlias.truncated, whole[w] + " is whole")
+            }
+            var host = v.getColumn(0)
+            verify(host.width >= Math.min(cellsOf(v, hosts[2])[0].implicitWidth, 4 * GuiConfig.style.itemHeight),
+                   "the host names keep their short start: " + host.width)
+            var bar = v.__horizontalScrollBar
+            var last = v.__listView.itemAtIndex(v.__listView.count - 1)
+            var below = bar.mapToItem(v, 0, 0).y - last.mapToItem(v, 0, last.height).y
+            verify(below >= -1 && below <= 1, "the scroll bar stands under the last row: " + below)
+        }
+        // A table with more columns than its view holds at their narrowest scrolls sideways, with
+        // every value whole, on the theme's scroll bar.
+        function test_too_many_columns_scroll_sideways() {
+            var titles = []
+            for (var k = 0; k < 24; ++k)
+                titles.push("Column " + (k + 1))
+            var v = makeView(hostsView, { columns: titles })
+            for (var i = 0; i < 3; ++i) {
+                var row = {}
+                for (var c = 0; c < titles.length; ++c)
+                    row["col" + c] = "value " + i + "-" + c
+                v.modelApi.rows.append(row)
+            }
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "value 0-0").length > 0 && v.__horizontalScrollBar.visible },
+                      10000, "scrolls sideways")
+            waitForRendering(v)
+            verify(!cellsOf(v, "value 0-0")[0].textAlias.truncated, "the values are whole")
+            // The sideways bar is drawn with the theme's parts, its handle along the track's middle.
+            var parts = function (part) {
+                return findAll(v.__horizontalScrollBar, function (o) { return o.part === part && o.visible && o.width > 0 })
+            }
+            var track = parts("track"), handle = parts("handle")
+            verify(track.length === 1 && handle.length === 1, "themed track and handle")
+            verify(handle[0].horizontal, "the handle runs along the bar")
+            compare(Math.round(handle[0].mapToItem(v, 0, handle[0].height / 2).y),
+                    Math.round(track[0].mapToItem(v, 0, track[0].height / 2).y), "on the track's middle")
+        }
+
+        // Yes/No columns under long words cut their titles to their values before the names and
+        // the path beside them are cut, and the table still fits.
+        function test_yes_no_titles_give_way_to_names() {
+            var v = makeView(modulesView)
+            var names = ["oVirt", "VK WorkMail", "RuPost", "Mailion", "OpenStack", "PostgreSQL", "Файловая система"]
+            for (var i = 0; i < names.length; ++i)
+                v.modelApi.rows.append({ col0: 7 - i, col1: names[i], col2: i === 6, col3: i === 5 ? "/var/lib/postgresql"
+                                         : i === 6 ? "/" : "", col4: true, col5: i % 2 === 0, col6: i > 4,
+                                         col7: i > 3 })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "PostgreSQL").length > 0 && cellsOf(v, "Yes").length > 0 })
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width && headers(v)[5].titleCut },
+                      10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            var whole = ["Файловая система", "PostgreSQL", "Yes", "No"]
+            for (var w = 0; w < whole.length; ++w)
+                verify(!cellsOf(v, whole[w])[0].textAlias.truncated, whole[w])
+            // The path two rows of seven hold gives way, keeping its end.
+            compare(cellsOf(v, "/var/lib/postgresql")[0].textAlias.elide, Text.ElideLeft)
+            var title = headers(v)[5]
+            pointAt(title)
+            tryVerify(function () { return title.titleTip.visible })
+            compare(title.titleTip.text, "Инкрементное")
+            mouseMove(page, 1, 1)
+        }
+        // The typical message reads whole; the address one row of three holds gives way to it.
+        function test_typical_message_whole_before_a_rare_address() {
+            var v = makeView(messagesView)
+            var rows = [["Delivered", "office@example.org", "Backup of /home finished"],
+                        ["Error", "", "Backup of /home failed: client did not answer"],
+                        ["New", "", "Backup of /srv/share is paused"]]
+            for (var i = 0; i < rows.length; ++i)
+                v.modelApi.rows.append({ col0: i + 1, col1: rows[i][0], col2: "Supervisors", col3: rows[i][1],
+                                         col4: rows[i][2], col5: "2026-12-13 19:43:51",
+                                         col6: i === 0 ? "2026-12-12 21:23:51" : "", col7: i + 1 })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "Backup of /home finished").length > 0 })
+            tryVerify(function () {
+                var c = cellsOf(v, "Backup of /srv/share is paused")
+                return shownWidth(v) <= v.viewport.width && c.length > 0 && !c[0].textAlias.truncated
+            }, 10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            // The dates give up their seconds, not their figures, and the address shows its start.
+            var date = cellsOf(v, "13.12.2026 19:43")[0]
+            verify(date !== undefined && !date.textAlias.truncated, "the date reads to its minutes")
+            compare(date.convertedText, "13.12.2026 19:43:51")
+            verify(v.getColumn(3).width >= headers(v)[3].readableWidth, "the address shows its start: " + v.getColumn(3).width)
+            verify(cellsOf(v, "Backup of /home failed: client did not answer")[0].textAlias.truncated,
+                   "the longest message gives way")
+        }
+
+        // A file list a little too wide for its view: the dates give up their seconds (kept in
+        // the tooltip) before any path is cut; a view with room keeps them.
+        function test_moments_give_up_their_seconds_before_names_data() {
+            return [{ tag: "narrow", width: 905, minutes: true }, { tag: "wide", width: 1200, minutes: false }]
+        }
+        function test_moments_give_up_their_seconds_before_names(d) {
+            var v = makeView(filesView, { width: d.width })
+            var paths = ["/vda1/etc/fstab", "/vda1/etc/hosts", "/vda1/var/www", "/vda1/var/www/index.html",
+                         "/vda1/var/www-old/index.html", "/vdb1/data/db.sqlite"]
+            for (var i = 0; i < paths.length; ++i)
+                v.modelApi.rows.append({ col0: paths[i], col1: i + 1, col2: 10, col3: "10.66 KiB", col4: "file",
+                                         col5: "2026-12-12 22:46:05", col6: "2026-12-12 22:46:05", col7: "-rw-r--r--" })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, paths[4]).length > 0 && shownWidth(v) <= v.viewport.width },
+                      10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            for (var p = 0; p < paths.length; ++p)
+                verify(!cellsOf(v, paths[p])[0].textAlias.truncated, paths[p] + " is whole")
+            var shown = d.minutes ? "12.12.2026 22:46" : "12.12.2026 22:46:05"
+            var dates = cellsOf(v, shown)
+            compare(dates.length, 2 * paths.length, "every date reads " + shown)
+            verify(!dates[0].textAlias.truncated)
+            if (d.minutes) {
+                pointAt(dates[0])
+                tryVerify(function () { var tip = tipOf(dates[0]); return tip !== null && tip.visible })
+                compare(tipOf(dates[0]).text, "12.12.2026 22:46:05", "the tooltip keeps the seconds")
+                mouseMove(page, 1, 1)
+            }
+        }
+
+        // The sort mark takes room beside the title only once the column is sorted: sorting by a
+        // column of a tightly fitted table keeps its title's floor and adds no sideways scrollbar.
+        function test_sorting_keeps_the_title_readable() {
+            var v = makeView(readableView, { width: 940 })
+            readableRows(v, 3)
+            v.modelApi.modelIsLoaded()
+            var h = null
+            tryVerify(function () {
+                h = headers(v)[5]
+                return h !== undefined && cellsOf(v, "Yes").length > 0 && shownWidth(v) <= v.viewport.width
+            }, 10000, "fitted")
+            var before = h.floorWidth
+            waitForRendering(h)
+            mouseClick(h, h.width / 2, h.height / 2, Qt.LeftButton, Qt.NoModifier, 150)
+            tryVerify(function () { return h.popup.opened }, 10000)
+            var up = findAll(h.popup.contentItem, function (o) { return o.state === "Sort up" })[0]
+            mouseClick(up)
+            tryVerify(function () { return h.sortingType === 1 })
+            h.popup.close()
+            tryVerify(function () { return h.floorWidth > before && v.getColumn(h.shownColumn).width >= h.floorWidth },
+                      2000, "room for the mark")
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits")
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible)
+            verify(v.getColumn(h.shownColumn).width >= h.readableWidth, "the title keeps its distinct letters")
+        }
+
+        // More rows bring a vertical scrollbar: the columns fit the narrower viewport again, so the
+        // last one is not cut at the edge.
+        function test_vertical_scrollbar_leaves_the_last_column_whole() {
+            var v = makeView(readableView, { width: 1200 })
+            readableRows(v, 1)
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "Выполнено с ошибками").length > 0 })
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits at first")
+            var before = v.viewport.width
+            readableRows(v, 40)
+            tryVerify(function () { return v.__verticalScrollBar.visible && v.viewport.width < before })
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits again")
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible)
+        }
+    }
+}
