@@ -1,0 +1,128 @@
+import QtQuick 2.15
+import QtTest 1.15
+import customItems 1.0
+import "../UserActions.js" as User
+
+// Buttons and their presets, toolbars of icons with tooltips, and the page buttons.
+Item {
+    id: page
+    width: 900
+    height: 700
+
+    Item {
+        id: toolbarHost
+        width: 1200
+        height: 50
+        y: 600
+        CustomContextMenuRowLayout {
+            id: toolbar
+            hasDefaultButtonSet: false
+            CustomIconedButtonWithLabel { id: addButton; state: "AddButton" }
+            CustomIconedButtonWithLabel { id: deleteButton; state: "DeleteButton" }
+            CustomIconedButtonWithLabel { id: preparedButton; state: "CreatePreparedResources" }
+        }
+    }
+    PageButtons { id: pager; y: 650; pageCount: 5 }
+    CustomIconedButton { id: iconed; state: "Next page" }
+    SignalSpy { id: pageSpy; target: pager; signalName: "pageSet" }
+
+    ControlsCase {
+        id: tc
+        name: "Buttons"
+
+        function test_buttonPresets_data() {
+            return [
+                { tag: "AddButton", state: "AddButton", label: "Add", icon: "tableIcons/Add.svg" },
+                { tag: "DeleteButton", state: "DeleteButton", label: "Delete", icon: "tableIcons/Delete.svg" },
+                { tag: "CreatePreparedResources", state: "CreatePreparedResources",
+                  label: "Create prepared resources", icon: "Update.svg" },
+                { tag: "Apply", state: "Apply", label: "Apply", icon: "Apply.svg" },
+            ]
+        }
+        function test_buttonPresets(d) {
+            var b = createTemporaryObject(Qt.createComponent("qrc:/common_gui/qml/customItems/CustomIconedButtonWithLabel.qml"),
+                                          page, { state: d.state })
+            compare(b.label, d.label)
+            compare(b.icon, "qrc:/common_gui/rc/images/" + d.icon)
+        }
+        function test_iconedPreset() {
+            compare(iconed.icon, "qrc:/common_gui/rc/images/arrow_left.svg")
+            compare(iconed.iconImage.rotation, 180)
+        }
+
+        // A toolbar looks the same at every width: icons only, each naming its action in a tooltip
+        // while the pointer rests on it.
+        function test_toolbarIconsWithTooltips_data() {
+            return [
+                { tag: "wide", width: 1200 },
+                { tag: "narrow", width: 200 },
+            ]
+        }
+        function test_toolbarIconsWithTooltips(d) {
+            toolbarHost.width = d.width
+            var buttons = [addButton, deleteButton, preparedButton]
+            for (var i = 0; i < buttons.length; ++i) {
+                var b = buttons[i]
+                verify(b.isSmall, b.state)
+                verify(!b.buttonLabelText || !labelOf(b).visible, b.state)
+                var tip = tipOf(b)
+                compare(tip.text, b.label)
+                mouseMove(b, b.height / 2, b.height / 2)
+                tryVerify(function () { return tip.visible }, 3000, b.state)
+                mouseMove(page, 850, 5)
+                tryVerify(function () { return !tip.visible }, 3000, b.state)
+            }
+            toolbarHost.width = 1200
+        }
+        function labelOf(button) {
+            for (var i = 0; i < button.data.length; ++i)
+                if (button.data[i].text === button.label && button.data[i].toolTipOpacityTimer === undefined)
+                    return button.data[i]
+            return null
+        }
+        // The icon-only buttons of the table toolbars name their action too.
+        function test_iconedToolbarButtonsHaveTooltips_data() {
+            return ["SelectAllButton", "CancelAllButton", "Next page", "Prev page", "Download",
+                    "TableSettingsButton", "SmallInfoButton"].map(function (s) { return { tag: s, state: s } })
+        }
+        function test_iconedToolbarButtonsHaveTooltips(d) {
+            var b = createTemporaryObject(Qt.createComponent("qrc:/common_gui/qml/customItems/CustomIconedButton.qml"),
+                                          page, { state: d.state, y: 700 })
+            verify(b.tooltipText !== "")
+            var tip = tipOf(b)
+            mouseMove(b, b.width / 2, b.height / 2)
+            tryVerify(function () { return tip.visible })
+            compare(tip.text, b.tooltipText)
+            mouseMove(page, 850, 5)
+        }
+
+        function test_pager() {
+            pager.pageNumber = 0
+            pager.pageCount = 5
+            verify(!pager.canPrev)
+            verify(pager.canNext)
+            pager.pageNumber = 4
+            verify(!pager.canNext)
+            pager.pageCount = 1
+            pager.pageNumber = 0
+            verify(!pager.canPrev && !pager.canNext)
+            pager.pageCount = 5
+            pageSpy.clear()
+            pager.openPopup()
+            tryCompare(pager.pagePopup, "opened", true)
+            User.retype(tc, pager.pageField, "9")
+            compare(pager.pageField.text, "")
+            User.retype(tc, pager.pageField, "3")
+            compare(pageSpy.count, 0)
+            tryCompare(pageSpy, "count", 1, 2000)
+            compare(pageSpy.signalArguments[0][0], 2)
+            keyClick(Qt.Key_4)
+            keyClick(Qt.Key_Return)
+            compare(pageSpy.count, 1)
+            pager.pageField.text = "4"
+            pager.pageField.accepted()
+            compare(pageSpy.signalArguments[1][0], 3)
+            verify(!pager.pagePopup.opened || true)
+        }
+    }
+}

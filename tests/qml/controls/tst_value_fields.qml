@@ -1,0 +1,181 @@
+import QtQuick 2.15
+import QtTest 1.15
+import customItems 1.0
+import "../UserActions.js" as User
+
+// Spin boxes, sizes, periods and combo boxes: the values they take, show and give back.
+Item {
+    id: page
+    width: 900
+    height: 700
+
+    Column {
+        width: 600
+        CustomTextField { id: field; width: 300 }
+        CustomSpinBoxWithLabel { id: spin; width: 500; label: "Count"; min: 1; max: 10 }
+        CustomSpinBoxWithLabel { id: quota; width: 500; label: "Quota"; mark: "Gb"; min: 0 }
+        CustomSizeWithLabel { id: size; width: 500; label: "Size"; maxInBytes: Math.pow(2, 50) }
+        CustomSizeWithLabel { id: smallSize; width: 500; label: "Small size" }
+        CustomPeriodWithLabel { id: period; width: 500; label: "Period" }
+        CustomComboBoxWithLabel { id: combo; width: 500; label: "Unit" }
+    }
+    Column {
+        x: 560; y: 160; width: 320
+        CustomSizeWithLabel { id: narrowSize; width: 320; label: "Размер буфера передачи"; labelWidth: 120 }
+        CustomPeriodWithLabel { id: narrowPeriod; width: 320; label: "Срок хранения"; labelWidth: 120 }
+    }
+    CustomComboBoxWithLabel { id: blankCombo; x: 560; y: 400; width: 320; label: "Pool" }
+    SignalSpy { id: spinSpy; target: spin; signalName: "changed" }
+    SignalSpy { id: selectSpy; target: combo; signalName: "selected" }
+
+    ControlsCase {
+        id: tc
+        name: "ValueFields"
+
+        // Typing into the unit box opens its list or its tip that nothing fits; the user closes
+        // them before going on.
+        function cleanup() {
+            if (combo.popup.opened || combo.emptyFilterTooltip.visible)
+                keyClick(Qt.Key_Escape)
+            tryCompare(combo.popup, "opened", false)
+            tryCompare(combo.emptyFilterTooltip, "visible", false)
+        }
+
+
+        function test_spinTypingAboveMax() {
+            spinSpy.clear()
+            User.retype(tc, spin.input.field, "25")
+            field.forceActiveFocus()
+            compare(spin.input.text, "10")
+            compare(spin.value, 10)
+            compare(spinSpy.count, 1)
+            compare(spinSpy.signalArguments[0][0], 10)
+            spin.max = 8
+            compare(spin.value, 8)
+            spin.setValue(50)
+            compare(spin.value, 8)
+        }
+
+        // An unlimited quota reads as the word alone, read-only; limited again, its figure and unit.
+        function test_unlimitedSpinShowsNoUnit() {
+            quota.isUnlim = true
+            compare(quota.input.text, "Unlimited")
+            compare(quota.input.mark, "")
+            verify(quota.input.readOnly)
+            quota.isUnlim = false
+            compare(quota.input.mark, "Gb")
+            verify(!quota.input.readOnly)
+        }
+
+
+        // An empty box says why it is empty; the filter prompt shows only while the user types.
+        function test_blankComboSaysWhy() {
+            blankCombo.setModel([])
+            compare(blankCombo.field.text, "")
+            compare(blankCombo.field.placeholderText, "The list is empty")
+            blankCombo.setModel(["first", "second"])
+            blankCombo.field.text = ""
+            compare(blankCombo.field.placeholderText, "Nothing chosen")
+            mouseClick(blankCombo.field)
+            tryVerify(function () { return blankCombo.field.activeFocus })
+            compare(blankCombo.field.placeholderText, "Enter filter to search")
+            blankCombo.popup.close()
+            page.forceActiveFocus()
+            blankCombo.setModel([])
+        }
+
+
+        // Unit lists show their whole entries, and the number keeps room beside them.
+        function test_unitListsShowTheirEntries_data() {
+            return [
+                { tag: "size", control: narrowSize, units: ["Б", "КБ", "МБ", "ГБ"], index: 2 },
+                { tag: "period", control: narrowPeriod, units: ["Дни", "Недели", "Месяцы", "Годы"], index: 2 }
+            ]
+        }
+        function test_unitListsShowTheirEntries(d) {
+            if (d.tag === "size")
+                d.control.setUnitList(d.units)
+            else
+                d.control.setPeriodList(d.units)
+            d.control.unitBox.currentIndex = d.index
+            waitForRendering(d.control)
+            var box = d.control.unitBox
+            compare(box.displayText, d.units[d.index])
+            verify(!box.contentItem.truncated, d.tag + ": " + box.width + " for " + box.implicitWidth)
+            verify(d.control.spin.width >= 3 * GuiConfig.style.itemHeight, d.tag + ": the number keeps its buttons and digits")
+        }
+
+        function test_sizeRoundTrip_data() {
+            var GiB = 1024 * 1024 * 1024
+            return [
+                { tag: "1 GiB", bytes: GiB, number: "1", unit: 3 },
+                { tag: "1536", bytes: 1536, number: "1536", unit: 0 },
+                { tag: "6 GiB", bytes: 6 * GiB, number: "6", unit: 3 },
+                { tag: "5 GiB + 1 KiB", bytes: 5 * GiB + 1024, number: String(5 * 1024 * 1024 + 1), unit: 1 },
+                { tag: "100 TiB as GiB", bytes: 100 * 1024 * GiB, number: "102400", unit: 3 },
+            ]
+        }
+        function test_sizeRoundTrip(d) {
+            size.setUnitList(["B", "KiB", "MiB", "GiB"], ["b", "kb", "mb", "gb"])
+            size.setValue(d.bytes)
+            compare(size.spin.input.text, d.number)
+            compare(size.unitBox.currentIndex, d.unit)
+            compare(size.getValue(), d.bytes)
+            verify(size.valid())
+        }
+        function test_sizeDefaultLimit() {
+            smallSize.setUnitList(["B", "KiB", "MiB", "GiB"])
+            smallSize.setValue(5 * 1024 * 1024 * 1024)
+            compare(smallSize.spin.input.text, "5")
+            // Above the page's limit: marked, and saved at the limit.
+            verify(!smallSize.valid())
+            compare(smallSize.getValue(), 4294967295)
+        }
+
+        function test_period() {
+            period.setPeriodList(["Days", "Weeks", "Months", "Years"], ["days", "weeks", "mons", "years"])
+            period.setValue("14 days")
+            compare(period.getValue(), "2 weeks")
+            period.setValue("7 days")
+            compare(period.getValue(), "7 days")
+            period.setValue("1 years 6 mons")
+            compare(period.getValue(), "18 mons")
+            compare(period.max, 11988)
+            ignoreWarning(/CustomPeriod can't parse param:/)
+            period.setValue("soon")
+            compare(period.getValue(), "18 mons")
+        }
+
+        function test_comboTranslations() {
+            combo.setModel(["Days (tr)", "Weeks (tr)"], ["days", "weeks"])
+            combo.setCurrentText("weeks")
+            compare(combo.field.text, "Weeks (tr)")
+            compare(combo.currentText, "weeks")
+            compare(combo.getCurrentIndex(), 1)
+            verify(QmlAsserts.failures.length === 0)
+            try {
+                combo.setModel(["a", "b"], ["a"])
+            } catch (e) {}
+            compare(QmlAsserts.failures[0], "lengths of model and untranslatedModel have to coincide")
+        }
+        function test_comboFilterSelectsSingle() {
+            combo.setModel(["Days", "Weeks", "Months"], ["days", "weeks", "mons"])
+            selectSpy.clear()
+            User.retype(tc, combo.field, "eE")
+            compare(selectSpy.count, 0)
+            tryCompare(selectSpy, "count", 1, 2000)
+            compare(selectSpy.signalArguments[0][0], "weeks")
+            compare(combo.currentText, "weeks")
+            compare(combo.field.text, "Weeks")
+        }
+        function test_comboFilterNone() {
+            combo.setModel(["Days", "Weeks", "Months"], ["days", "weeks", "mons"])
+            User.retype(tc, combo.field, "zz")
+            combo.filterTimer.stop()
+            combo.applyFilter()
+            compare(combo.sortedModel.length, 0)
+            verify(!combo.isValidInputedText)
+            verify(combo.emptyFilterTooltip.visible)
+        }
+    }
+}
