@@ -1,0 +1,194 @@
+import QtQuick 2.15
+
+// The header menu: the service mode switch and the settings pages it opens, in each theme and
+// language.
+MainDocument {
+    id: top
+
+    WindowCase {
+        id: testCase
+        name: "HeaderMenu"
+
+        function test_aboutPageFromSettingsMenu() {
+            loginAs(0x11, [])
+            win().headerMenu.click(3)
+            var stack = win().loaderItem
+            tryVerify(function () { return stack.topPage && stack.topPage.versionText !== undefined })
+            compare(stack.topPage.versionText, "Version: " + Utils.getVersion())
+            compare(stack.topPage.buildText, "Build: " + Utils.getBuild())
+            compare(stack.titleText, "About Kestrova")
+        }
+
+        function test_serviceSwitchDoubleClickShowsWhatWasWritten() {
+            loginAs(0x02, [])
+            Catalogue.setRoleFlags(0x02)
+            var menu = win().headerMenu
+            menu.show()
+            tryCompare(menu, "opened", true)
+            var sw = menu.serviceSwitch
+            var before = sw.checked
+            mouseClick(sw)
+            compare(sw.checked, !before)
+            compare(Catalogue.serviceMode(), before ? "no" : "yes")
+            // The toolkit delivers a double click as click, double click and, on some
+            // versions, a second click; every order ends with the switch showing what was written.
+            var orders = [["click", "click", "double"], ["click", "double", "click"], ["click", "double"]]
+            for (var i = 0; i < orders.length; ++i) {
+                for (var j = 0; j < orders[i].length; ++j) {
+                    if (orders[i][j] === "click") {
+                        sw.toggle()
+                        sw.clicked()
+                    } else {
+                        sw.doubleClicked()
+                    }
+                }
+                compare(Catalogue.serviceMode(), sw.checked ? "yes" : "no", orders[i].join(","))
+                compare(DataWatcher.isServiceMode(), sw.checked)
+            }
+            menu.close()
+            Catalogue.setRoleFlags(0)
+        }
+
+        function test_localSettingsWrittenBack() {
+            loginAs(0x11, [])
+            win().headerMenu.click(1)
+            var stack = win().loaderItem
+            tryVerify(function () { return stack.topPage && stack.topPage.recordsBox !== undefined })
+            var page = stack.topPage
+            var depth = stack.depth
+            page.recordsBox.setValue(77)
+            page.periodBox.setValue(9)
+            page.logsBox.setCurrentIndex(5)
+            page.exitSwitch.checked = true
+            page.hintsSwitch.checked = !GuiConfig.infoHints()
+            page.sslBox.setCurrentText("require")
+            page.apply()
+            compare(GuiConfig.recordsPerPage(), 77)
+            compare(GuiConfig.updateTablePeriod(), 9)
+            compare(GuiConfig.getLogsLevel(), 5)
+            compare(GuiConfig.getSSLMode(), "require")
+            verify(GuiConfig.exitWithoutConfirmation())
+            var text = Catalogue.readFile(settingsFile)
+            verify(text.indexOf("77") >= 0, "records per page in the settings file")
+            verify(text.indexOf("require") >= 0, "SSL mode in the settings file")
+        }
+
+        // Settings pages go on the dashboard's stack above its first page: title bar, back
+        // button and, on Local configuration, an Apply button inside that bar.
+        function test_settingsPagesOpenWithTitleBar_data() {
+            return [
+                { tag: "local configuration", index: 1, title: "Local configuration", apply: true },
+                { tag: "about", index: 3, title: "About Kestrova", apply: false },
+                { tag: "global configuration", index: 0, title: "Global configuration", apply: false }
+            ]
+        }
+        function test_settingsPagesOpenWithTitleBar(data) {
+            loginAs(0x11, [])
+            win().headerMenu.click(data.index)
+            var stack = win().loaderItem
+            tryCompare(stack, "depth", 2)
+            compare(stack.titleText, data.title)
+            var page = stack.topPage
+            compare(page.applyButton !== null, data.apply)
+            if (data.apply) {
+                waitForRendering(stack)
+                var at = page.applyButton.mapToItem(stack, 0, 0)
+                verify(at.y >= 0, "Apply is not cut off above the stack: " + at.y)
+                verify(at.y + page.applyButton.height <= page.mapToItem(stack, 0, 0).y,
+                       "Apply sits in the title bar, above the page")
+                verify(page.applyButton.visible)
+            }
+            stack.pop()
+            compare(stack.depth, 1)
+            compare(stack.topPage.pageName, "Dashboard")
+        }
+
+        // A language change reloads the current view into its first state; a reload of the same
+        // language's texts leaves it as it is.
+        function test_retranslatedReloadsOnlyForANewLanguage() {
+            loginAs(0x11, [])
+            win().headerMenu.click(3)
+            tryCompare(win().loaderItem, "depth", 2)
+            var before = win()
+            GuiConfig.retranslated(false)
+            verify(win() === before)
+            compare(win().loaderItem.depth, 2)
+            GuiConfig.retranslated(true)
+            tryVerify(function () { return win() !== null && win() !== before && win().header !== undefined })
+            tryVerify(function () { return menuView().count > 0 })
+            tryVerify(function () { return win().loaderItem !== null && win().loaderItem.depth === 1 },
+                      5000, "the settings page is gone after the reload")
+        }
+
+        // A settings page taller than a small window scrolls: the scroll view ends inside the
+        // window and shows its vertical bar.
+        function test_localSettingsScrollsInASmallWindow() {
+            top.width = 800
+            top.height = 700
+            loginAs(0x11, [])
+            win().headerMenu.click(1)
+            var stack = win().loaderItem
+            tryVerify(function () { return stack.topPage && stack.topPage.scrollView !== undefined })
+            var scroll = stack.topPage.scrollView
+            waitForRendering(stack)
+            verify(scroll.mapToItem(top, 0, scroll.height).y <= top.height, "the scroll view ends inside the window")
+            tryVerify(function () { return scroll.flickableItem.contentHeight > scroll.viewport.height },
+                      5000, "the page is taller than the window")
+            tryCompare(scroll.__verticalScrollBar, "visible", true)
+            // The bar narrows the view, and the page follows on the next layout pass.
+            tryCompare(scroll.__horizontalScrollBar, "visible", false, 5000, "never sideways")
+        }
+
+        // A theme change restyles the open pages where they stand: the stack keeps its pages, and
+        // the colours bound to the theme, on the page and around it, follow the new theme.
+        function test_themeChangeRestylesOpenPages() {
+            var previous = GuiConfig.theme()
+            GuiConfig.setTheme("default_theme")
+            loginAs(0x11, [])
+            win().headerMenu.click(1)
+            var stack = win().loaderItem
+            tryCompare(stack, "depth", 2)
+            var page = stack.topPage
+            tryCompare(page, "pageName", "Local configuration")
+            waitForRendering(page)
+            compare(String(page.background.color), "#f2f2f2")
+            compare(String(mainMenu().color), "#00757a")
+
+            GuiConfig.setTheme("dark_theme")
+            verify(win().loaderItem === stack, "the section's stack is kept")
+            compare(stack.depth, 2)
+            verify(stack.topPage === page, "the open page is kept")
+            compare(String(page.background.color), "#303030")
+            compare(String(mainMenu().color), "#272727")
+
+            GuiConfig.setTheme(previous)
+            compare(String(page.background.color), previous === "dark_theme" ? "#303030" : "#f2f2f2")
+        }
+
+        // The hint button shows for a page whose hint has a title and a text, and not while hints
+        // are off; every hint of the installed file reads back with a body.
+        function test_pageHints() {
+            var previous = GuiConfig.infoHints()
+            GuiConfig.setInfoHints(true)
+            loginAs(0x11, [])
+            win().headerMenu.click(1)
+            var stack = win().loaderItem
+            tryCompare(stack, "depth", 2)
+            verify(stack.hintButton.visible, "Local configuration has a hint")
+            GuiConfig.setInfoHints(false)
+            verify(!stack.hintButton.visible, "hidden while hints are off")
+            GuiConfig.setInfoHints(true)
+            verify(stack.hintButton.visible)
+            stack.pop()
+            // The dashboard placeholder carries the hint key of the dashboard.
+            verify(stack.hintButton.visible, "the dashboard has a hint")
+            ;["Local configuration", "Dashboard", "Tasks", "Pools"].forEach(function (name) {
+                var info = GuiConfig.getPageInfo(name)
+                compare(info.length, 2, name)
+                verify(typeof info[1] === "string" && info[1].length > 20, name + " body: " + info[1])
+            })
+            compare(GuiConfig.getPageInfo("No such page").length, 0)
+            GuiConfig.setInfoHints(previous)
+        }
+    }
+}

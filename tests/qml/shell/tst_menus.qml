@@ -1,0 +1,229 @@
+import QtQuick 2.15
+
+// The main window's menus, header and hub after a login, by role flags and table privileges,
+// and its page stack.
+MainDocument {
+    id: top
+
+    WindowCase {
+        id: testCase
+        name: "Menus"
+
+        function test_menusByRole_data() {
+            var userTables = ["users", "user_groups", "supervisors", "maintainers", "administrators", "auditors"]
+            return [
+                { tag: "super user", flags: 0x11, tables: userTables.concat(["export_rules", "secret_storages"]),
+                  sections: ["Dashboard", "Tasks", "Backups", "Remote Replication", "Repository", "Infrastructure", "Security", "Storages", "Administration"],
+                  security: ["Logs", "Users", "Secret strorages"], infra: ["Servers", "Clients"],
+                  admin: ["System", "Export/import", "Maintenance plan", "Reports"], urgent: true, service: true },
+                { tag: "maintainer", flags: 0x02, tables: [],
+                  sections: ["Dashboard", "Tasks", "Infrastructure", "Security", "Storages", "Administration"],
+                  security: ["Logs"], infra: ["Servers"], admin: ["System", "Reports"], urgent: false, service: true },
+                { tag: "maintainer with user tables", flags: 0x02, tables: ["users", "import_rules"],
+                  sections: ["Dashboard", "Tasks", "Infrastructure", "Security", "Storages", "Administration"],
+                  security: ["Logs", "Users"], infra: ["Servers"], admin: ["System", "Export/import", "Reports"], urgent: false, service: true },
+                { tag: "auditor", flags: 0x20, tables: [],
+                  sections: ["Dashboard", "Tasks", "Backups", "Remote Replication", "Repository", "Infrastructure", "Security", "Storages", "Administration"],
+                  security: ["Logs"], infra: ["Servers", "Clients"], admin: ["System", "Maintenance plan", "Reports"], urgent: false, service: false },
+                { tag: "administrator", flags: 0x04, tables: [],
+                  sections: ["Dashboard", "Tasks", "Backups", "Remote Replication", "Repository", "Infrastructure", "Security", "Storages", "Administration"],
+                  security: ["Logs"], infra: ["Servers", "Clients"], admin: ["System", "Maintenance plan", "Reports"], urgent: true, service: false }
+            ]
+        }
+        function test_menusByRole(data) {
+            loginAs(data.flags, data.tables)
+            compare(sectionNames(), data.sections)
+            var security = data.security.slice()
+            if (GuiConfig.isUsedMsAd() && (data.flags & 0x18))
+                security.push("Roles associations")
+            compare(entryNames("Security"), security)
+            compare(entryNames("Infrastructure"), data.infra)
+            var admin = data.admin.slice()
+            if (GuiConfig.isUsedMsAd() && (data.flags & 0x18))
+                admin.splice(admin.indexOf("Reports") + 1, 0, "Connections")
+            compare(entryNames("Administration"), admin)
+            compare(win().header.button(0).visible, data.urgent, "urgent backup button")
+            verify(win().header.button(1).visible)
+            verify(win().header.button(2).visible)
+            win().headerMenu.show()
+            tryCompare(win().headerMenu, "opened", true)
+            compare(win().headerMenu.serviceRow.visible, data.service, "service-mode switch")
+            win().headerMenu.close()
+            tryCompare(win().headerMenu, "visible", false)
+        }
+
+        function test_hubTilesByPrivilege_data() {
+            return [
+                { tag: "all user tables", flags: 0x11, tables: ["users", "auditors"], mark: "users", tiles: ["Users", "Auditors"] },
+                { tag: "objects without media servers", flags: 0x02, tables: [], mark: "objects", tiles: ["Clients", "Client groups"] },
+                { tag: "queues for maintainer", flags: 0x02, tables: [], mark: "queues",
+                  tiles: ["Tape Libraries Tasks Queue", "Clouds Tasks Queue", "Notifications Queue"] },
+                { tag: "queues for auditor", flags: 0x20, tables: [], mark: "queues",
+                  tiles: ["Task queue", "Tape Libraries Tasks Queue", "Clouds Tasks Queue", "Notifications Queue",
+                          "Export/Import task queue", "Service tasks priorities setting"] }
+            ]
+        }
+        function test_hubTilesByPrivilege(data) {
+            loginAs(data.flags, data.tables)
+            win().openFromMenu(pageSources().adminingPage, [data.mark], "")
+            var hub = win().loaderItem
+            tryVerify(function () { return hub.topPage !== null })
+            var page = hub.topPage
+            verify(!page.tabView.visible, "a preselected hub shows no tab list")
+            var shown = []
+            for (var i = 0; i < page.groupRepeater.count; ++i) {
+                var g = page.groupRepeater.itemAt(i)
+                if (g.visible)
+                    shown.push(g)
+            }
+            compare(shown.length, 1)
+            compare(shown[0].groupMark, data.mark)
+            compare(shown[0].visibleTileNames(), data.tiles)
+        }
+
+        // The storages section is a hub of its own: the storage lists and the repository, each
+        // tile opening its table page on the section's stack.
+        function test_storagesHub() {
+            loginAs(0x02, [])
+            win().openSection(win().urlArray.indexOf("Storages/StoragesPage.qml"))
+            var hub = win().loaderItem
+            tryVerify(function () { return hub.topPage !== null && hub.topPage.group !== undefined })
+            var page = hub.topPage
+            compare(page.pageName, "Storages")
+            compare(page.group.visibleTileNames(), ["Pools", "Pools groups", "Pools substitution", "File systems", "Block devices",
+                                                    "Clouds", "Tape cartridges", "Tape libraries", "Repository"])
+            waitForRendering(page)
+            var tiles = page.group.tiles
+            // Four tiles a row at most.
+            verify(tiles.itemAt(4).y > tiles.itemAt(0).y)
+            mouseClick(tiles.itemAt(3))
+            tryCompare(hub, "depth", 2)
+            compare(hub.titleText, "File system")
+            hub.pop()
+            tryCompare(hub, "depth", 1)
+            mouseClick(tiles.itemAt(8))
+            tryVerify(function () { return hub.depth >= 2 })
+            compare(hub.stack.get(1).pageName, "Backups")
+            compare(hub.titles[1], "Repository")
+            hub.showInitialItem()
+        }
+
+        function test_hubWithoutUserTablesHasNoUsersGroup() {
+            loginAs(0x02, [])
+            win().openFromMenu(pageSources().adminingPage, ["objects"], "")
+            var page = win().loaderItem.topPage
+            verify(page.tabView.marks.indexOf("users") < 0)
+            compare(page.tabView.marks[0], "objects")
+        }
+
+        Component {
+            id: stepPage
+            Item {
+                property int stepNumber: 2
+                property int maxSteps: 3
+                property string stepName: "%1 / %2 :  "
+                property string pageName: "step"
+                property var got: null
+                function set(args) { got = args }
+            }
+        }
+        function test_stackPushPopAndStepTitle() {
+            loginAs(0x11, [])
+            win().openFromMenu(findPageSources().poolTableView, ["page"], "Pools")
+            var stack = win().loaderItem
+            compare(stack.depth, 1)
+            var p = stack.push(stepPage, "Pools", ["x"])
+            compare(p.got, ["x"])
+            compare(stack.depth, 2)
+            compare(stack.titleText, "2 / 3 :  Pools")
+            compare(stack.titles[1], "2 / 3 :  Pools")
+            stack.pop()
+            compare(stack.depth, 1)
+            stack.pop()
+            compare(stack.depth, 1, "the first page stays")
+            stack.loaderMode = true
+            stack.pop()
+            compare(stack.depth, 0, "loader mode pops to empty")
+        }
+
+        // A list page opened from a submenu has the entry's name in its title bar, whether or not
+        // the page names itself.
+        function test_menuEntryNamesItsPage_data() {
+            return [{ tag: "pools", section: "Storages", entry: "Pools" },
+                    { tag: "reports", section: "Administration", entry: "Reports" }]
+        }
+        function test_menuEntryNamesItsPage(data) {
+            loginAs(0x11, [])
+            var names = sectionNames()
+            var section = menuView().section(names.indexOf(data.section))
+            menuView().clickSection(names.indexOf(data.section))
+            tryCompare(section, "expanded", true)
+            var entry = null
+            tryVerify(function () {
+                entry = findShown(section, function (it) { return it.text === data.entry && it.isCurrent !== undefined })
+                // The submenu slides open: wait until the entry lies inside its clipped area.
+                return entry !== null && entry.height > 0 && entry.parent.parent.height >= entry.y + entry.height
+            })
+            mouseClick(entry)
+            tryVerify(function () { return win().loaderItem && win().loaderItem.depth === 1 && win().loaderItem.topPage.visible
+                                           && win().shows("qrc:/qml/Menu/MenuStackView.qml") })
+            compare(win().loaderItem.titleText, data.entry)
+        }
+
+
+        // Collapsing closes submenus and is remembered in the settings file at once; the old
+        // menu replaces the new one when the setting changes, and routes by section index.
+        function test_mainMenuState() {
+            loginAs(0x11, [])
+            var menu = mainMenu()
+            var backups = menuView().section(sectionNames().indexOf("Backups"))
+            menuView().clickSection(sectionNames().indexOf("Backups"))
+            tryCompare(backups, "expanded", true)
+
+            tryVerify(function () { return menu.collapseButton.visible && menu.collapseButton.width > 0 })
+            mouseClick(menu.collapseButton)
+            compare(menu.isMinimal, true)
+            compare(menu.statusPanel.isMinimal, true)
+            compare(menu.oldMenu.isMinimal, true)
+            compare(backups.expanded, false, "collapsing closes the submenu")
+            verify(GuiConfig.hideMainMenu())
+            verify(Catalogue.readFile(settingsFile).indexOf("HideMainMenuOnStart=true") >= 0)
+            // A collapsed section with a submenu opens its popup, never the submenu.
+            menuView().clickSection(sectionNames().indexOf("Backups"))
+            compare(backups.expanded, false)
+            menu.updateIsMinimal(false)
+            compare(menu.isMinimal, false)
+            verify(Catalogue.readFile(settingsFile).indexOf("HideMainMenuOnStart=false") >= 0)
+
+            GuiConfig.setOldMenu(true)
+            tryCompare(menu, "oldMenuShown", true)
+            verify(menu.oldMenu.visible)
+            verify(!menu.menuListView.visible)
+            verify(win().shows("qrc:/qml/" + win().urlArray[0]), "the old menu opens the dashboard")
+            menu.buttonClicked(10)
+            verify(win().shows("qrc:/qml/" + win().urlArray[10]))
+            ignoreWarning("Wrong main menu index")
+            win().openSection(win().urlArray.length)
+            compare(win().loaderItem, null)
+            ignoreWarning("Wrong main menu index")
+            win().openSection(-1)
+            compare(win().loaderItem, null)
+
+            GuiConfig.setOldMenu(false)
+            tryCompare(menu, "oldMenuShown", false)
+            verify(menu.menuListView.visible)
+            verify(win().shows(pageSources().dashboardPage) || win().shows("qrc:/qml/" + win().urlArray[0]),
+                   "the new menu opens the dashboard again")
+        }
+
+        function test_urgentBackupTwoClicksPushOnce() {
+            loginAs(0x11, [])
+            var stack = win().loaderItem
+            win().openUrgentBackup()
+            win().openUrgentBackup()
+            compare(stack.depth, 2)
+            compare(stack.topPage.pageName, "Urgent backup")
+            compare(stack.titleText, "Urgent backup")
+        }
+    }
+}
