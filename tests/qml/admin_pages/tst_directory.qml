@@ -1,0 +1,108 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import KSDb 1.0
+import "qrc:/qml"
+import "qrc:/qml/AdminingPage"
+import "qrc:/qml/AdminingPage/AdminPagesLogic.js" as Logic
+import "../UserActions.js" as User
+
+// The domain controller connection and group association pages against the test catalogue.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    AdminCase {
+        id: tc
+        name: "DirectoryPages"
+
+        function test_connectionArgs_data() {
+            var f = { typeId: 1, protocol: "ldap", clientCert: "/c", rootCert: "/r", address: "dc", port: "389",
+                      user: "CORP\\bind", password: "pw", userBase: "ou=u", groupBase: "ou=g" }
+            function w(over) { var g = JSON.parse(JSON.stringify(f)); for (var k in over) g[k] = over[k]; return g }
+            return [
+                { tag: "ldap sends no certificates", mode: true, f: f,
+                  args: [1, "CORP", "bind", "pw", "ldap", "dc", "389", "", "", "ou=u", "ou=g"] },
+                { tag: "ldaps sends them", mode: true, f: w({ protocol: "ldaps", port: "636" }),
+                  args: [1, "CORP", "bind", "pw", "ldaps", "dc", "636", "/c", "/r", "ou=u", "ou=g"] },
+                { tag: "split at the first backslash", mode: true, f: w({ user: "a\\b\\c" }),
+                  args: [1, "a", "b\\c", "pw", "ldap", "dc", "389", "", "", "ou=u", "ou=g"] },
+                { tag: "service mode off", mode: false, f: f,
+                  warning: "Please switch on the service mode to change domain controller connection settings" },
+                { tag: "ldaps without a certificate", mode: true, f: w({ protocol: "ldaps", rootCert: "" }),
+                  warning: "Please fill the pathes to client and root certificates" },
+                { tag: "no port", mode: true, f: w({ port: "" }), warning: "Domain controller address and port can't be empty!" },
+                { tag: "no password", mode: true, f: w({ password: "" }), warning: "Username and password can't be empty!" },
+                { tag: "backslash last", mode: true, f: w({ user: "CORP\\" }),
+                  warning: "Incorrect format of username field: use pattern 'domain\\user'" },
+                { tag: "backslash first", mode: true, f: w({ user: "\\bind" }),
+                  warning: "Incorrect format of username field: use pattern 'domain\\user'" },
+                { tag: "no search base", mode: true, f: w({ groupBase: "" }),
+                  warning: "User search base and group search base can't be empty!" },
+            ]
+        }
+        function test_connectionArgs(d) {
+            var r = Logic.connectionArgs(d.mode, d.f)
+            if (d.warning) {
+                compare(r.warning, [d.warning])
+                return
+            }
+            compare(r.args, d.args)
+            compare(Logic.portOf("ldap"), "389")
+            compare(Logic.portOf("ldaps"), "636")
+            compare(Logic.portOf("x"), "")
+        }
+        function test_pendingAssociations() {
+            var r = Logic.addAssociation([], "admins", "supervisor")
+            compare(r.list, [{ group: "admins", role: "supervisor" }])
+            compare(Logic.addAssociation(r.list, "admins", "auditor").warning, ["This group is already in the list"])
+            compare(Logic.addAssociation(r.list, "", "auditor").warning, ["Group name can`t be empty"])
+        }
+
+        // The protocols read as they are written; the connection sends the stored lower-case key,
+        // and the key still decides the port and whether certificates are asked for.
+        function test_directoryProtocolNamed() {
+            server()
+            var before = Catalogue.rows("SELECT protocol, address FROM ldap_configuration")
+            var p = open(pageSources.msAdConnectionSettings)
+            p.serviceMode = true
+            p.set([])
+            var protocol = p.protocolField
+            compare(protocol.model, ["LDAP", "LDAPS"])
+            compare(protocol.untranslatedModel, ["ldap", "ldaps"])
+            verify(["LDAP", "LDAPS"].indexOf(protocol.field.text) !== -1, protocol.field.text)
+            User.pick(tc, protocol, "LDAPS")
+            compare(protocol.currentText, "ldaps")
+            var port = labelled(p, "Port")
+            compare(port.text, "636")
+            var clientCert = labelled(p, "Path to client certificate")
+            verify(clientCert.enabled)
+            User.typeInto(tc, clientCert, "/tmp/c.pem")
+            User.typeInto(tc, labelled(p, "Path to root certificate"), "/tmp/r.pem")
+            // A controller that does not answer: the server refuses, nothing is stored.
+            User.typeInto(tc, labelled(p, "Server address"), "dc-down.corp.test")
+            User.typeInto(tc, labelled(p, "\"Bind User\" username"), "corp\\binder")
+            User.typeInto(tc, labelled(p, "\"Bind User\" password"), "x")
+            User.typeInto(tc, labelled(p, "User search base"), tag("users"))
+            User.typeInto(tc, labelled(p, "Group search base"), "ou=groups")
+            var connect = null
+            var find = function (item) {
+                for (var i = 0; i < item.children.length && connect === null; ++i) {
+                    if (item.children[i].buttonText === "Connect to server")
+                        connect = item.children[i]
+                    else
+                        find(item.children[i])
+                }
+            }
+            find(p)
+            verify(connect !== null)
+            waitForRendering(connect)
+            mouseClick(connect)
+            var sent = tc.sent.filter(function (c) { return c[0] === KSDb.ConnectMsAdServer })
+            compare(sent.length, 1)
+            compare([sent[0][1][4], sent[0][1][5], sent[0][1][6]], ["ldaps", "dc-down.corp.test", "636"])
+            compare(Catalogue.rows("SELECT protocol, address FROM ldap_configuration"), before)
+        }
+    }
+}

@@ -1,0 +1,319 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import KSDb 1.0
+import "qrc:/qml"
+import "qrc:/qml/AdminingPage"
+import "../UserActions.js" as User
+
+// The objects page against the test catalogue: its tree, its tables and a client's properties.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    AdminCase {
+        id: tc
+        name: "ObjectsPage"
+
+        function test_objectTablesFilterByNode() {
+            server()
+            var objects = openObjects()
+            var tables = objects.tables
+            tables.tabs.currentIndex = 1
+            tryVerify(function () { return tables.loader.item && tables.loader.item.table !== undefined }, loadLimit)
+            var cases = [
+                [[1, 4, "g"], [["group", 4]]],
+                [[2, 7, "host"], [["client", 7]]],
+                [[0, 7, "File system"], [["client", 7], ["resource_type", "File system"]]],
+                [[5, 7, "x"], []],
+            ]
+            for (var i = 0; i < cases.length; ++i) {
+                tables.set(cases[i][0])
+                compare(tables.loader.item.table.appliedFilters, cases[i][1], JSON.stringify(cases[i][0]))
+            }
+            // A tab loaded later takes the selected node's filter.
+            tables.set([0, 7, "File system"])
+            tables.tabs.currentIndex = 0
+            tables.tabs.currentIndex = 1
+            tryVerify(function () { return tables.loader.item && tables.loader.item.table !== undefined }, loadLimit)
+            compare(tables.loader.item.table.appliedFilters, [["client", 7], ["resource_type", "File system"]])
+            // Anything but three values is refused and keeps the node.
+            tables.set([2, 7])
+            compare(tables.node, [0, 7, "File system"])
+        }
+
+        // The objects page in Russian in an 800 px window (its menu rail left aside). The tree shows
+        // "Default" as a group only beside another group, which other tests' rows in the shared
+        // catalogue may or may not give at that moment: this process adds one of its own, with a
+        // name short enough to leave the narrow pane as the cases expect it.
+        function openNarrowRussianObjects() {
+            compare(Catalogue.run("INSERT INTO client_groups (name) VALUES ('" + tag("nw")
+                                  + "') ON CONFLICT DO NOTHING"), "")
+            verify(Translations.use("ru"))
+            var objects = openObjects()
+            pages[pages.length - 1].width = 760
+            tryVerify(function () { return nodeOf(objects.treeView.tree, "Default") !== null }, loadLimit)
+            waitForRendering(pages[pages.length - 1])
+            return objects
+        }
+        // The part of `item` that `bar` shows, in the bar's coordinates.
+        function shownPart(item, bar) {
+            var left = item.mapToItem(bar, 0, 0).x
+            return { left: Math.max(0, left), right: Math.min(bar.width, left + item.width) }
+        }
+
+        // Where the tabs do not all fit, each keeps its whole name and the bar scrolls: an arrow at
+        // an edge with more tabs beyond slides them into sight, up to the last one.
+        function test_objectTabsKeepWholeNames() {
+            server()
+            try {
+                var objects = openNarrowRussianObjects()
+                var bar = objects.tables.tabs
+                var tabs = []
+                var walk = function (item) {
+                    for (var i = 0; i < item.children.length; ++i) {
+                        var c = item.children[i]
+                        if (c.checked !== undefined && c.text && c.contentItem && c.contentItem.truncated !== undefined)
+                            tabs.push(c)
+                        else
+                            walk(c)
+                    }
+                }
+                walk(bar)
+                tabs.sort(function (a, b) { return a.mapToItem(bar, 0, 0).x - b.mapToItem(bar, 0, 0).x })
+                compare(tabs.map(function (t) { return t.text }),
+                        ["Задания", "Правила", "Правила стратегий", "Репозиторий", "Удалённая репликация",
+                         "План восстановления"])
+                tabs.forEach(function (t) {
+                    verify(!t.contentItem.truncated, t.text + " is cut")
+                    verify(t.contentItem.width + 1 >= t.contentItem.implicitWidth, t.text + " is cut")
+                    compare(t.mapToItem(bar, 0, 0).y, 0, t.text + " on another row")
+                })
+                compare(bar.count, 6)
+                shot("objects-page-narrow")
+                var last = bar.itemAt(5)
+                verify(shownPart(last, bar).right - shownPart(last, bar).left < last.width,
+                       "all tabs fit: make the page narrower")
+                // An arrow at each edge with more tabs beyond slides the bar, and keeps the tab.
+                var arrow = function (name) { return User.find(objects.tables, function (o) { return o.objectName === name }) }
+                var list = bar.contentItem
+                verify(arrow("moreTabsRight").visible && !arrow("moreTabsLeft").visible, "an arrow only where tabs are hidden")
+                mouseClick(arrow("moreTabsRight"))
+                tryVerify(function () { return list.contentX > 0 && arrow("moreTabsLeft").visible }, 5000, "the bar slides left")
+                compare(bar.currentIndex, 0)
+                mouseClick(arrow("moreTabsLeft"))
+                tryVerify(function () { return list.atXBeginning && !arrow("moreTabsLeft").visible }, 5000, "and back")
+                compare(bar.currentIndex, 0)
+                // The user slides the bar by its arrow until the last tab is in sight, and clicks it.
+                var slides = 0
+                while (!list.atXEnd && slides < 6) {
+                    var before = list.contentX
+                    mouseClick(arrow("moreTabsRight"))
+                    tryVerify(function () { return list.contentX > before }, 5000, "the arrow slides the bar")
+                    ++slides
+                }
+                verify(list.atXEnd && !arrow("moreTabsRight").visible, "no arrow once the last tab is in sight")
+                compare(shownPart(last, bar).right - shownPart(last, bar).left, last.width, "the last tab is whole")
+                mouseClick(last)
+                tryCompare(bar, "currentIndex", 5)
+                tryVerify(function () { var shown = shownPart(last, bar); return shown.right - shown.left === last.width },
+                          5000, "the current tab is whole in sight")
+                shot("objects-page-narrow-last-tab")
+                tryVerify(function () {
+                    return objects.tables.loader.status === Loader.Ready
+                            && String(objects.tables.loader.source).indexOf("DisasterRecoveryPlanTableView") >= 0
+                }, 10000)
+                // The first tab went out of sight at the left.
+                verify(shownPart(bar.itemAt(0), bar).right - shownPart(bar.itemAt(0), bar).left < bar.itemAt(0).width)
+            } finally {
+                Translations.use("")
+            }
+        }
+
+        // A narrow tree pane gives the names their room and leaves no column of a few letters: the
+        // description is hidden and a group's name tells it on hover. With room, the description
+        // is back beside the names, ending inside the pane (whole in its tooltip when cut).
+        function test_objectTreeDescriptionColumn() {
+            server()
+            try {
+                var objects = openNarrowRussianObjects()
+                var stack = pages[pages.length - 1]
+                var tree = objects.treeView.tree
+                var cellOf = function (text) {
+                    var cell = null
+                    var walk = function (item) {
+                        if (cell || !item)
+                            return
+                        if (item.cut !== undefined && item.text === text && item.visible && item.width > 0)
+                            cell = item
+                        for (var i = 0; i < item.children.length; ++i)
+                            walk(item.children[i])
+                    }
+                    walk(tree)
+                    return cell
+                }
+                var name = null
+                tryVerify(function () { name = cellOf("Default"); return name !== null }, 5000)
+                verify(!name.cut, "the name is cut")
+                var description = cellOf("Built-in client group")
+                if (description !== null)
+                    verify(!description.cut && description.mapToItem(tree.viewport, description.width, 0).x
+                           <= tree.viewport.width + 1, "the description shows " + description.width + " px of "
+                           + description.implicitWidth)
+                mouseMove(name, name.width / 2, name.height / 2)
+                tryVerify(function () { return name.tooltipVisible })
+                verify(name.tooltipText.indexOf("Built-in client group") >= 0, name.tooltipText)
+                mouseMove(stack, stack.width - 5, stack.height - 5)
+
+                stack.width = 1000
+                waitForRendering(stack)
+                tryVerify(function () { return tree.getColumn(2).visible })
+                verify(tree.getColumn(0).width + tree.getColumn(2).width <= tree.viewport.width + 1,
+                       tree.getColumn(0).width + " + " + tree.getColumn(2).width + " > " + tree.viewport.width)
+                var cell = null
+                tryVerify(function () { cell = cellOf("Built-in client group"); return cell !== null }, 5000)
+                var shownRight = cell.mapToItem(tree.viewport, cell.width, 0).x
+                verify(shownRight <= tree.viewport.width + 1, "the cell ends at " + shownRight)
+                verify(cell.cut, "the description fits its column: make the page narrower")
+                mouseMove(cell, 5, cell.height / 2)
+                tryVerify(function () { return cell.tooltipVisible })
+                compare(cell.tooltipText, "Built-in client group")
+                // With the description in sight, the name's tooltip does not repeat it.
+                name = cellOf("Default")
+                mouseMove(name, name.width / 2, name.height / 2)
+                verify(name.mouseAreaContainsMouse)
+                verify(!name.tooltipVisible, name.tooltipText)
+            } finally {
+                Translations.use("")
+            }
+        }
+
+        function test_objectTreeGroupsAndSearch() {
+            server()
+            var full = seedGroup("full"), empty = seedGroup("empty")
+            var cid = seedClient("treehost", full)
+            var objects = openObjects()
+            var view = objects.treeView, tree = view.tree
+            // The tree loads on a worker: wait for the seeded client rather than assume it is there.
+            tryVerify(function () { return nodeOf(tree, tag("treehost")) !== null }, loadLimit)
+            shot("objects-page")
+
+            // Group 1 offers no "Delete"; a group with clients is refused by name.
+            for (var r = 0; r < tree.model.rowCount(); ++r) {
+                var gi = tree.model.index(r, 0)
+                if (TreeModel.getId(gi) === 1) {
+                    view.selectItem(gi)
+                    compare(tree.contextMenuZeroLevelList[1][2], false)
+                }
+            }
+            view.selectItem(nodeOf(tree, tag("full")))
+            compare(tree.contextMenuZeroLevelList[1][2], true)
+            view.deleteGroup()
+            compare(lastWarning()[0], "Can't delete client group " + tag("full"))
+            compare(lastWarning()[1], "Group " + tag("full") + " have clients")
+
+            var runs = []
+            tree.customTreeDialog.execAction = function (action, args) { runs.push([action, args]) }
+            view.selectItem(nodeOf(tree, tag("empty")))
+            view.deleteGroup()
+            tree.customTreeDialog.acceptAction()
+            compare(runs, [[KSDb.DeleteClientGroups, [empty, false]]])
+
+            // A client shows its buttons; a double click opens its properties.
+            var node = nodeOf(tree, tag("treehost"))
+            view.selectItem(node)
+            verify(view.propertiesButton.visible)
+            compare(tree.args.slice(0, 3), [2, cid, tag("treehost")])
+            var opened = []
+            view.doubleSelected.connect(function (t, id, name) { opened.push([t, id, name]) })
+            tree.doubleClicked(node)
+            compare(opened, [[2, cid, tag("treehost")]])
+            var stack = pages[pages.length - 1]
+            compare(stack.depth, 2)
+            compare(stack.titleText, "Properties: " + tag("treehost"))
+            compare(stack.topPage.pageName, "Object properties")
+            stack.pop()
+
+            // The search rebuilds the tree once the typing has stopped.
+            seedClient("other", full)
+            view.reload()
+            tryVerify(function () { return !tree.busyIndicatorRunning && nodeOf(tree, tag("other")) !== null }, 15000)
+            view.searchField.text = tag("tree")
+            verify(view.searchTimer.running)
+            verify(nodeOf(tree, tag("other")) !== null)
+            tryVerify(function () { return nodeOf(tree, tag("other")) === null }, 5000)
+            verify(nodeOf(tree, tag("treehost")) !== null)
+        }
+
+        function test_objectTreeClientActions() {
+            server()
+            var cid = seedClient("acthost", 1)
+            var host = tag("acthost"), hwid = tag("acthost_hw")
+            var objects = openObjects()
+            var view = objects.treeView, tree = view.tree
+            view.selectItem(nodeOf(tree, host))
+            var runs = []
+            tree.customTreeDialog.execAction = function (action, args) { runs.push([action, args]) }
+            view.resetPassword()
+            tree.customTreeDialog.acceptAction()
+            compare(runs, [[KSDb.ResetClientPassword, [cid]]])
+
+            // Log settings: the client's own while no media server shares its host, else the server's.
+            view.logsSettings()
+            compare(pushed[pushed.length - 1].title, "Add local log setting for the client: " + host)
+            compare(pushed[pushed.length - 1].args, ["addSpecific", 1, cid, host + " (" + hwid + ")"])
+            var ms = Number(Catalogue.value("INSERT INTO media_servers (hostname) VALUES ('" + host + "') RETURNING id"))
+            view.logsSettings()
+            compare(pushed[pushed.length - 1].title, "Add local log setting for the media server: " + host)
+            compare(pushed[pushed.length - 1].args, ["addSpecific", 0, ms, host + " (" + hwid + ")"])
+            Catalogue.run("DELETE FROM media_servers WHERE id = " + ms)
+
+            // Deleting a client asks about archives first.
+            var checks = []
+            view.commands.exec = function (command, a) { checks.push([command, a]); return false }
+            view.deleteClient()
+            compare(checks, [[KSDb.CheckArchivesBeforeRemoving, [3, hwid]]])
+            compare(tree.customTreeDialog.state, "Common")
+            tree.customTreeDialog.acceptAction()
+            compare(runs[runs.length - 1], [KSDb.DeleteClient, [cid, false]])
+        }
+
+        function test_objectPropertiesApply() {
+            server()
+            var cid = seedClient("prophost", 1)
+            compare(Catalogue.run("UPDATE clients SET storage_capacity = 40 WHERE client_id = " + cid), "")
+            var p = open(pageSources.objectProperties, [2, cid, tag("prophost")])
+            shot("object-properties")
+            compare(p.properties[0][1], String(cid))
+            compare(p.properties[1][1], tag("prophost"))
+            compare(p.properties[2][1], tag("prophost_hw"))
+            compare(p.properties[6][1], "", "never online")
+            var loaded = 40
+            // With limits on the capacity typed is sent; with limits off the field says "Unlimited"
+            // and the client keeps the quota it had, never a stand-in.
+            var limits = [{ unlimited: false, shown: "250", sent: 250 }, { unlimited: true, shown: "Unlimited", sent: loaded }]
+            for (var i = 0; i < limits.length; ++i) {
+                p.unlimited = limits[i].unlimited
+                if (!p.unlimited)
+                    p.capacityField.setValue(250)
+                compare(p.capacityField.input.text, limits[i].shown)
+                p.apply()
+                var a = sent[sent.length - 1]
+                compare(a[0], KSDb.UpdateClientSettings)
+                compare(a[1][0], cid)
+                compare(a[1][1].length, 8)
+                compare(a[1][1][7], limits[i].sent)
+            }
+            p.unlimited = false
+            p.capacityField.setValue(250)
+            p.apply()
+            compare(Number(Catalogue.value("SELECT storage_capacity FROM clients WHERE client_id = " + cid)), 250)
+            var before = sent.length
+            p.capacityField.input.text = ""
+            p.apply()
+            compare(sent.length, before)
+            compare(lastWarning()[0], "Storage capacity can't be empty!")
+        }
+    }
+}

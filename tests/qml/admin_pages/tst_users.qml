@@ -1,0 +1,181 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import KSDb 1.0
+import "qrc:/qml"
+import "qrc:/qml/AdminingPage"
+import "qrc:/qml/AdminingPage/AdminPagesLogic.js" as Logic
+import "../UserActions.js" as User
+
+// The user, notification group and role pages against the test catalogue: what each sends and
+// what each refuses.
+Item {
+    id: top
+    width: 1200
+    height: 800
+
+    AdminCase {
+        id: tc
+        name: "UserPages"
+
+        function passwordOk(p) { return p.length >= 3 ? [true, ""] : [false, "too short"] }
+        function test_userRefusal_data() {
+            var ok = { name: "anna", password: "Secret1!", check: "Secret1!", email: "a@b.cd", tel: "" }
+            function w(over) { var f = JSON.parse(JSON.stringify(ok)); for (var k in over) f[k] = over[k]; return f }
+            return [
+                { tag: "add fine", state: "Add", f: ok, allowed: true, out: null },
+                { tag: "reserved word", state: "Add", f: w({ name: "select" }), allowed: true,
+                  out: ["User name \"%1\" is restricted!", "select"] },
+                { tag: "super user's name", state: "Add", f: w({ name: "kestrova" }), allowed: true,
+                  out: ["User name \"%1\" is restricted!", "kestrova"] },
+                { tag: "refused by the catalogue check", state: "Add", f: w({ name: "a_b" }), allowed: false,
+                  out: ["User name \"%1\" is restricted!", "a_b"] },
+                { tag: "capital letters", state: "Edit", f: w({ name: "Anna" }), allowed: true,
+                  out: ["User name \"%1\" is restricted!", "Anna"] },
+                { tag: "add without e-mail", state: "Add", f: w({ email: "" }), allowed: true,
+                  out: ["E-mail or password fields can't be empty!"] },
+                { tag: "add with a weak password", state: "Add", f: w({ password: "x" }), allowed: true, out: ["too short"] },
+                { tag: "edit without e-mail", state: "Edit", f: w({ email: "" }), allowed: true, out: ["E-mail can't be empty!"] },
+                { tag: "bad e-mail", state: "Edit", f: w({ email: "nobody" }), allowed: true, out: ["E-mail isn't correct!"] },
+                { tag: "bad telephone", state: "Edit", f: w({ tel: "12ab" }), allowed: true,
+                  out: ["Telephone number isn't correct!"] },
+                { tag: "telephone fine", state: "Edit", f: w({ tel: "+7 495 123 4567" }), allowed: true, out: null },
+                { tag: "passwords differ", state: "Passwd", f: w({ check: "other" }), allowed: true,
+                  out: ["Password can't be empty or it doesn't match in fields!"] },
+                { tag: "password change fine", state: "Passwd", f: ok, allowed: false, out: null },
+            ]
+        }
+        function test_userRefusal(d) {
+            var restricted = restrictedNames.array.concat(["kestrova"])
+            compare(Logic.userRefusal(d.state, d.f, restricted, d.allowed, passwordOk), d.out)
+        }
+        RestrictedUserNames { id: restrictedNames }
+        function test_restrictedNames() {
+            compare(restrictedNames.array.length, 105)
+            compare(restrictedNames.array[0], "user")
+            compare(restrictedNames.array[104], "with")
+        }
+        function test_userValues() {
+            var f = { name: "n", group: "g", fullName: "f", address: "a", tel: "t", office: "o", email: "e", password: "p" }
+            compare(Logic.userValues("Add", f), ["n", "g", "f", "a", "t", "o", "e", "p"])
+            compare(Logic.userValues("Edit", f), ["n", "g", "f", "a", "t", "o", "e"])
+        }
+
+        // An add page whose user is already chosen saves that choice: Apply, pressed without touching
+        // the combo, adds the row. A supervisor may add neither supervisors nor auditors: the list's
+        // Add and the page's Apply are both refused, and the page says so in a line, while
+        // maintainers and administrators are theirs.
+        function test_addPagesApplyThePreselection_data() {
+            return [
+                { tag: "supervisor", key: "supervisorsProperties", list: "supervisors", table: "supervisors",
+                  column: "supervisor", remove: KSDb.DeleteFromSupervisors, forSupervisor: false },
+                // The auditors' list asks the session whether it is a super user, which no role flag changes.
+                { tag: "auditor", key: "auditorProperties", table: "auditors", column: "auditor",
+                  remove: KSDb.DeleteFromAuditors, forSupervisor: false },
+                { tag: "maintainer", key: "maintainersProperties", list: "maintainers", forSupervisor: true },
+                { tag: "administrator", key: "administratorsProperties", list: "administrators", forSupervisor: true },
+            ]
+        }
+        function test_addPagesApplyThePreselection(d) {
+            server()
+            seedUser("chosen")
+            if (d.table !== undefined) {
+                var before = Number(Catalogue.value("SELECT count(*) FROM " + d.table))
+                var p = open(pageSources[d.key], [])
+                var closedCount = 0
+                p.closed.connect(function () { ++closedCount })
+                pressApply(p)
+                compare(Number(Catalogue.value("SELECT count(*) FROM " + d.table)), before + 1)
+                compare(closedCount, 1)
+                compare(warnings, [])
+                KSDb.exec(d.remove, [Catalogue.value("SELECT users.username FROM " + d.table + " JOIN users ON users.id = "
+                                                     + d.table + "." + d.column + " ORDER BY " + d.table + ".id DESC LIMIT 1")])
+            }
+            asRole(0x08)
+            if (d.list !== undefined)
+                compare(button(open(pageSources[d.list]), "AddButton").enabled, d.forSupervisor)
+            var editor = open(pageSources[d.key], [])
+            waitForRendering(editor)
+            compare(editor.applyButtonItem.enabled, d.forSupervisor)
+            // A refused Apply is never left unexplained; an allowed one carries no such line.
+            compare(editor.refusalLine.visible, !d.forSupervisor)
+            if (!d.forSupervisor)
+                verify(editor.refusalLine.height > 0 && editor.refusalLine.text !== "")
+            // Nor is a field left to change that Apply could never save.
+            compare(User.layoutFaults(editor).filter(function (f) { return f.indexOf("dead:") === 0 }), [])
+        }
+
+        // A new notification group has a black background and a white text; an edit keeps them.
+        function test_notificationGroupColoursAndDuplicate() {
+            server()
+            var name = tag("group")
+            var p = open(pageSources.usersGroupProperties, ["add"])
+            var closed = false
+            p.closed.connect(function () { closed = true })
+            User.typeInto(tc, p.form.children[1], name)
+            pressApply(p)
+            tryVerify(function () { return closed })
+            compare(Catalogue.rows("SELECT color_bg, color_fn FROM user_groups WHERE groupname = '" + name + "'"),
+                    [["#000000", "#FFFFFF"]])
+            var id = Catalogue.value("SELECT id FROM user_groups WHERE groupname = '" + name + "'")
+            var edit = open(pageSources.usersGroupProperties, ["edit", id])
+            var edited = false
+            edit.closed.connect(function () { edited = true })
+            User.typeInto(tc, edit.form.children[1], name + "e")
+            pressApply(edit)
+            tryVerify(function () { return edited })
+            compare(Catalogue.rows("SELECT groupname, color_bg, color_fn FROM user_groups WHERE id = " + id),
+                    [[name + "e", "#000000", "#FFFFFF"]])
+            // A second group of the same name is refused by the catalogue: the page stays with the text.
+            var again = open(pageSources.usersGroupProperties, ["add"])
+            var closedAgain = false
+            again.closed.connect(function () { closedAgain = true })
+            User.typeInto(tc, again.form.children[1], name + "e")
+            ignoreWarning(new RegExp(".*"))
+            pressApply(again)
+            verify(!closedAgain)
+            compare(again.form.children[1].text, name + "e")
+            compare(Number(Catalogue.value("SELECT count(*) FROM user_groups WHERE groupname = '" + name + "e'")), 1)
+        }
+
+        // A user stored without an e-mail (as the built-in one) opens from the list for editing,
+        // and Apply stores the e-mail typed for it, leaving the rest of the row as it was.
+        function test_userWithoutEmailGetsOne() {
+            server()
+            var name = "ap" + Catalogue.pid + "nomail"
+            compare(Catalogue.run("INSERT INTO users (username, fullname) VALUES ('" + name + "', 'No Mail') ON CONFLICT DO NOTHING"), "")
+            var row = "SELECT username, fullname, coalesce(email, ''), group_id FROM users WHERE username = '" + name + "'"
+            compare(Catalogue.rows(row), [[name, "No Mail", "", 1]])
+            var list = open(pageSources.users, [])
+            loaded(list)
+            var r = rowOf(list, 1, name)
+            verify(r >= 0)
+            selectRow(list, r)
+            var edit = button(list, "EditButton")
+            waitForRendering(edit)
+            verify(edit.enabled)
+            mouseClick(edit)
+            compare(pushed.length, 1)
+            compare(pushed[0].args, ["edit", name])
+            var p = open(pushed[0].url, pushed[0].args)
+            var closed = false
+            p.closed.connect(function () { closed = true })
+            compare(labelled(p, "Full name:").text, "No Mail")
+            User.typeInto(tc, labelled(p, "E-mail:"), name + "@corp.test")
+            pressApply(p)
+            tryVerify(function () { return closed })
+            compare(Catalogue.rows(row), [[name, "No Mail", name + "@corp.test", 1]])
+            Catalogue.run("DELETE FROM users WHERE username = '" + name + "'")
+        }
+
+        function test_groupsWithUsersAreKept() {
+            server()
+            var p = open(pageSources.usersGroups, [])
+            loaded(p)
+            var row = rowOf(p, 1, "Nobody")
+            verify(row >= 0)
+            selectRow(p, row)
+            verify(p.table.isSelectedRestrictedElement)
+        }
+    }
+}
