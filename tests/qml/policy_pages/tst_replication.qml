@@ -1,0 +1,108 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import ".."
+import KSDb 1.0
+import KSServ 1.0
+import "qrc:/qml/StrategiesPage"
+import "qrc:/qml/StrategiesPage/PreparedRules"
+import "qrc:/qml/RemoteReplication"
+import "qrc:/qml/modelsView"
+import "qrc:/qml/RemoteReplication/ReplicationLogic.js" as RL
+
+// The replication pages: the period as a table, then the editor and the list against the
+// catalogue and the substitute server.
+PolicyHarness {
+    id: harness
+
+    PolicyCase {
+        id: tc
+        name: "Replication"
+
+        function test_replicationPeriod_data() {
+            return [
+                { tag: "2 hours 30 minutes", text: "02:30:00", p: { count: 150, unit: 0 } },
+                { tag: "3 hours", text: "03:00:00", p: { count: 3, unit: 1 } },
+                { tag: "2 days", text: "2 days", p: { count: 2, unit: 2 } },
+                { tag: "zero changes nothing", text: "00:00:00", p: null },
+                { tag: "anything else", text: "soon", p: { count: 3, unit: 1 } },
+            ]
+        }
+        function test_replicationPeriod(d) {
+            compare(RL.periodOf(d.text), d.p)
+            compare(RL.hwidOf("host (a (b)) (hw-1)"), "hw-1")
+        }
+
+        function test_h_replicationCreateAndRun() {
+            server()
+            if (count("SELECT id FROM pool_list WHERE pool_type = 4") === 0)
+                sql("INSERT INTO pool_list (pool_name, pool_type) VALUES ('" + harness.tag + " block', 4) RETURNING id").get("id")
+            // The destination's restore parameters: the columns of the module's replica table.
+            var sep = ":PWD_SEPARATE:"
+            SimServer.reply("GET MODULE RESTORE PARAMETERS LIST:" + SimServer.user + sep + SimServer.password + sep
+                            + harness.tag + "-dst-hw" + sep, "LOOK MODULE RESTORE PARAMETERS LIST", "text_list",
+                            ["target_path:string::Folder to restore into:", "overwrite:bool:false:Overwrite existing files"])
+            // Opened in Russian: the module is shown translated and its stored name kept.
+            try {
+                verify(Translations.use("ru"))
+                var e = open(replicaComp, ["add", [["client", harness.source], ["resource_type", "File system"]]])
+            } finally {
+                Translations.use("")
+            }
+            var p = e.page
+            compare(e.closed.count, 0)
+            compare(p.sourceBox.currentText, harness.tag + "-src (" + harness.tag + "-src-hw)")
+            compare(p.moduleBox.currentText, "File system")
+            compare(p.moduleBox.field.text, "Файловая система")
+            var at = p.destIds.map(Number).indexOf(harness.destination)
+            verify(at !== -1, "the destination is offered")
+            p.destBox.setCurrentIndex(at)
+            p.destinationChosen()
+            verify(SimServer.requests().some(function (l) {
+                return l.indexOf("GET MODULE RESTORE PARAMETERS LIST:") === 0 && l.indexOf(harness.tag + "-dst-hw") !== -1
+            }), "restore parameters were asked of the destination")
+            compare(p.restoreField.text, "Файловая система", "the module as its list shows it")
+            compare(p.restoreSettings.getParamsNames(), [])
+            p.restoreSettings.useDefaultSettings = false
+            compare(p.restoreSettings.getParamsNames(), ["target_path", "overwrite"])
+            p.resourceField.text = "/srv/data"
+            p.destinationField.text = ""
+            verify(!p.save(), "an empty destination directory is refused")
+            compare(e.closed.count, 0)
+            p.destinationField.text = "/replica"
+            p.periodCount.setValue(2)
+            p.periodUnit.setCurrentIndex(1)
+            p.keepField.setValue(3)
+            shot(p, "replication-editor")
+            verify(p.save())
+            compare(e.closed.count, 1)
+            var id = Number(scalar("SELECT max(id) FROM remote_replication WHERE client = " + harness.source))
+            var v = KSDb.exec(KSDb.GetRemoteReplics, [id])
+            compare(v.length, 22)
+            compare([Number(v[0]), v[1], v[2], Number(v[3]), v[4], Number(v[11])],
+                    [harness.source, "File system", "/srv/data", harness.destination, "/replica", 3])
+            compare(count("SELECT id FROM filesystem_apply_replica_extentions WHERE rule = " + id), 1)
+
+            var list = createTemporaryObject(replicaListComp, harness)
+            list.set([["client", harness.source]])
+            tryCompare(list.table, "rowCount", 1, 10000)
+            list.table.selection.select(0, 0)
+            list.table.currentRow = 0
+            shot(list, "replication-list")
+            list.execute()
+            list.table.customTableDialog.acceptAction()
+            verify(SimServer.requests().some(function (l) {
+                return l.indexOf("KSM EXEC REMOTE REPLICATION:") === 0 && l.indexOf(String(id)) !== -1
+            }), "the rule was run")
+            compare(count("SELECT task_id FROM task_queue WHERE replication_rule = " + id + " AND task_type = 10"), 1)
+
+            // Read back in Edit: a stored 2 h 30 min shows as 150 mins.
+            sql("UPDATE remote_replication SET period = '02:30:00' WHERE id = " + id + " RETURNING id").get("id")
+            e = open(replicaComp, ["edit", id, harness.source])
+            compare(e.closed.count, 0)
+            compare([e.page.periodCount.getValue(), e.page.periodUnit.currentIndex], [150, 0])
+            compare(e.page.keepField.getValue(), 3)
+            shot(e.page, "replication-editor-edit")
+        }
+    }
+}
