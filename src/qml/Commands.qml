@@ -2,14 +2,17 @@ import QtQml 2.15
 import KSDb 1.0
 
 // How a page runs catalogue commands and reads look-ups: one object per page, so that a test can
-// wrap one page's `exec` to see what it sends.
+// wrap one page's `exec` to see what it sends. Pages call `run` and the helpers on it, never `exec`:
+// a failed command then behaves alike everywhere.
 QtObject {
     // Names the page in the log line of a failed command.
     property string who
-    // Runs a catalogue command; a failure was shown by the catalogue layer and raises a script error.
+    // The one call into the catalogue, and the hook tests wrap; a failure was shown by the catalogue
+    // layer and raises a script error, which `run` turns into its answer.
     property var exec: function (command, args) { return KSDb.exec(command, args) }
 
-    // {ok, value}: a failed command leaves the page as it is instead of stopping the caller.
+    // {ok, value}: a failed command is logged and leaves the page as it is instead of stopping the
+    // caller; the page does nothing it would do on success.
     function run(command, args) {
         try {
             return { ok: true, value: exec(command, args) }
