@@ -40,7 +40,7 @@ StoragePropertyPage {
             return
         }
         if (mode === "Edit") {
-            if (commands.exec(KSDb.UpdateBlockDeviceStorage, [pools.recordId, description.text, workers.getValue()]))
+            if (commands.run(KSDb.UpdateBlockDeviceStorage, [pools.recordId, description.text, workers.getValue()]).value)
                 closed()
         } else if (overwrite.checked) {
             dialog.ask(qsTr("Overwrite filesystem"), qsTr("Data of the selected block device will be overwritten. Continue?"), page.send)

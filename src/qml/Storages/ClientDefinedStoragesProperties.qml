@@ -39,7 +39,7 @@ StoragePropertyPage {
             return
         }
         storageId = String(args[1])
-        var v = commands.exec(KSDb.GetClientDefinedStorage, [storageId])
+        var v = commands.run(KSDb.GetClientDefinedStorage, [storageId]).value
         if (!v)
             return
         pool.setCurrentText(String(v[0]))

@@ -42,7 +42,7 @@ StoragePropertyPage {
         fuse = map
         if (editing) {
             cloudId = String(args[1])
-            fill(commands.exec(KSDb.GetCloudStorage, [cloudId]))
+            fill(commands.run(KSDb.GetCloudStorage, [cloudId]).value)
         } else {
             pool.setModel(Object.keys(map))
             pool.setCurrentIndex(0)

@@ -68,15 +68,15 @@ StoragePropertyPage {
         compressions = rows("SELECT compression FROM compression_type ORDER BY ct_id", "compression")
         compressionBox.setModel(Names.shownNames(compressions), compressions)
         compressionBox.setCurrentIndex(0)
-        var sizes = commands.exec(KSDb.GetBlockSizesList, [])
+        var sizes = commands.run(KSDb.GetBlockSizesList, []).value
         blockSizes = sizes ? Array.prototype.slice.call(sizes).map(String) : [""]
         blockSizeChoice.setModel(blockSizes)
         blockSizeChoice.setCurrentIndex(Math.min(4, blockSizes.length - 1))
-        var units = commands.exec(KSDb.GetSizeUnitsList, []) || []
+        var units = commands.listOf(KSDb.GetSizeUnitsList, [])
         units = Array.prototype.slice.call(units).map(String)
         blockSize.setUnitList(units.slice(0, units.length - 1))
         transferBuffer.setUnitList(units)
-        retention.setPeriodList(commands.exec(KSDb.GetPeriodList, [true]) || [], commands.exec(KSDb.GetPeriodList, []) || [])
+        retention.setPeriodList(commands.listOf(KSDb.GetPeriodList, [true]), commands.listOf(KSDb.GetPeriodList, []))
         bdDefaults = defaultsOf("pool_block_device_extention")
         nativeDefaults = defaultsOf("pool_tape_library_native_extention")
         resetDefaults()
@@ -149,7 +149,7 @@ StoragePropertyPage {
         } else if ((kind === "clone" || kind === "edit") && args.length === 2 && args[1] !== undefined && args[1] !== null) {
             mode = kind === "clone" ? "Clone" : "Edit"
             poolId = String(args[1])
-            fill(commands.exec(KSDb.GetPool, [poolId]))
+            fill(commands.run(KSDb.GetPool, [poolId]).value)
         } else {
             console.warn("[Warn] PoolProperties: unknown args:", JSON.stringify(args))
             Qt.callLater(page.closed)

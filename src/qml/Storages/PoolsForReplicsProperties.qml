@@ -28,13 +28,13 @@ StoragePropertyPage {
         if (openedAs(args, 4, 5) === "")
             return
         ownerId = String(args[1]); ownerPool = String(args[2]); kind = Number(args[3])
-        period.setPeriodList(commands.exec(KSDb.GetPeriodList, [true]) || [], commands.exec(KSDb.GetPeriodList, []) || [])
+        period.setPeriodList(commands.listOf(KSDb.GetPeriodList, [true]), commands.listOf(KSDb.GetPeriodList, []))
         if (!editing) {
             loadDestinations()
             return
         }
         operationId = String(args[4])
-        var v = commands.exec(KSDb.GetPoolOperation, [kind, operationId])
+        var v = commands.run(KSDb.GetPoolOperation, [kind, operationId]).value
         if (!v)
             return
         pools.setModel([String(v[1])])
@@ -50,7 +50,7 @@ StoragePropertyPage {
         windowEnd.text = Logic.timeText(v[9])
     }
     function loadDestinations() {
-        var list = commands.exec(KSDb.GetAvailableDestinationPools, [ownerPool, Math.max(action.getCurrentIndex(), 0)])
+        var list = commands.run(KSDb.GetAvailableDestinationPools, [ownerPool, Math.max(action.getCurrentIndex(), 0)]).value
         list = list ? Array.prototype.slice.call(list).map(String) : []
         if (list.length === 0) {
             Notifier.showWarning(qsTr("There are no available pools for current action."))

@@ -64,7 +64,7 @@ StorageTablePage {
     }
     function remove() {
         if (canDelete)
-            deleteChosen(qsTr("Delete selected pools?"), function (list) { commands.exec(KSDb.DeletePoolOperation, [kind, list]) })
+            deleteChosen(qsTr("Delete selected pools?"), function (list) { commands.run(KSDb.DeletePoolOperation, [kind, list]) })
     }
     menu: [[qsTr("Add"), page.add, page.canAdd], [qsTr("Edit"), page.edit, page.canEdit], [qsTr("Delete"), page.remove, page.canDelete]]
     onDoubleClicked: edit()

@@ -37,7 +37,7 @@ QtObject {
             return undefined
         }
         recordId = String(args[1])
-        var v = form.commands.exec(read, [recordId])
+        var v = form.commands.run(read, [recordId]).value
         if (v) {
             form.pool.setModel([String(v[1])])
             form.pool.setCurrentIndex(0)

@@ -35,11 +35,8 @@ PropertyPage {
     // Runs the mode's save command with `args`; a refused command has told the user why, and the
     // form stays open as typed.
     function saveWith(args) {
-        try {
-            if (commands.exec(saveCommand, args))
-                closed()
-        } catch (e) {
-        }
+        if (commands.run(saveCommand, args).value)
+            closed()
     }
     // Adds a record of `values`, or updates record `id` with them.
     function save(id, values) {

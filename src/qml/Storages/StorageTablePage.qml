@@ -54,11 +54,11 @@ CustomPageInStackView {
             table.updateModel()
         })
     }
-    // Deletes the chosen rows one by one with the delete command.
+    // Deletes the chosen rows one by one with the delete command; the first refused one stops the rest.
     function deleteEach(question) {
         if (canDelete)
             deleteChosen(question, function (list) {
-                list.forEach(function (id) { page.commands.exec(page.deleteCommand, [id, false]) })
+                list.every(function (id) { return page.commands.run(page.deleteCommand, [id, false]).ok })
             })
     }
     function shown(role, value) {

@@ -41,7 +41,7 @@ PropertyPage {
             ids = list.map(String)
             mode = kind === "clone" ? "Clone" : (ids.length > 1 ? "MultiEdit" : "Edit")
             if (mode !== "MultiEdit")
-                fill(commands.exec(KSDb.GetCartrige, [ids[0]]))
+                fill(commands.run(KSDb.GetCartrige, [ids[0]]).value)
         } else {
             console.warn("[Warn] TapeCartridgesProperties: unknown args:", JSON.stringify(args))
             Qt.callLater(page.closed)

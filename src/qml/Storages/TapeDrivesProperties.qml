@@ -36,8 +36,8 @@ PropertyPage {
         var lists = driveTable.selectedRows().map(function (d) { return Logic.driveValues(d, page.libraryId) })
         if (lists.length === 0)
             return
-        commands.exec(KSDb.AddTapeDrive, lists)
-        closed()
+        if (commands.run(KSDb.AddTapeDrive, lists).ok)
+            closed()
     }
 
     TapeServer { id: link; closesWithoutServiceMode: page }

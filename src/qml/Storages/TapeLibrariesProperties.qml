@@ -82,14 +82,9 @@ PropertyPage {
         var changer = changerTable.selectedRows()[0]
         var drives = driveTable.selectedRows().map(function (d) { return Logic.driveValues(d, 0) })
         busy = true
-        var id
-        try {
-            id = commands.exec(KSDb.AddTapeLibrary, [[vendor.text, model.text, mediaServer.currentText, description.text],
-                                                 Logic.changerValues(changer), drives, [pool.currentText]])
-        } catch (e) {
-            // The command layer has shown the failure already; the form stays as typed.
-            id = undefined
-        }
+        // A refused command has told the user why; the form stays as typed.
+        var id = commands.run(KSDb.AddTapeLibrary, [[vendor.text, model.text, mediaServer.currentText, description.text],
+                                                    Logic.changerValues(changer), drives, [pool.currentText]]).value
         busy = false
         if (id !== undefined && Number(id) > 0)
             closed()

@@ -117,11 +117,11 @@ CustomPageInStackView {
         changerDialog.open()
     }
     function saveChanger() {
-        commands.exec(KSDb.UpdateRobot, [changerId, [changerPath.text, String(changers.getCurrent(2)),
-                                                 String(changers.getCurrent(3)), changerDevice.text,
-                                                 String(changers.getCurrent(5)), String(changers.getCurrent(6)),
-                                                 String(changers.getCurrent(7))]])
-        startRefresh()
+        if (commands.run(KSDb.UpdateRobot, [changerId, [changerPath.text, String(changers.getCurrent(2)),
+                                                        String(changers.getCurrent(3)), changerDevice.text,
+                                                        String(changers.getCurrent(5)), String(changers.getCurrent(6)),
+                                                        String(changers.getCurrent(7))]]).ok)
+            startRefresh()
     }
     function addDrive() {
         if (!canAddDrive)
@@ -146,8 +146,10 @@ CustomPageInStackView {
             return
         var ids = drives.getSelected(0)
         dialog.ask(qsTr("Delete drive"), qsTr("Delete current tape drive?"), function () {
+            // The first refused deletion stops the rest.
             for (var i = 0; i < ids.length; ++i)
-                commands.exec(KSDb.DeleteTapeDrive, [String(ids[i]), false])
+                if (!commands.run(KSDb.DeleteTapeDrive, [String(ids[i]), false]).ok)
+                    break
             drives.selection.clear()
             startRefresh()
         })
@@ -171,11 +173,11 @@ CustomPageInStackView {
     }
     function saveDrive() {
         driveElement.finish()
-        commands.exec(KSDb.UpdateTapeDrive, [String(drives.getCurrent(0)),
-                  [drivePath.text, String(drives.getCurrent(2)), String(drives.getCurrent(3)), driveDevice.text,
-                   driveNst.text, 1, String(drives.getCurrent(6)), driveElement.getValue(),
-                   String(drives.getCurrent(8))]])
-        startRefresh()
+        if (commands.run(KSDb.UpdateTapeDrive, [String(drives.getCurrent(0)),
+                         [drivePath.text, String(drives.getCurrent(2)), String(drives.getCurrent(3)), driveDevice.text,
+                          driveNst.text, 1, String(drives.getCurrent(6)), driveElement.getValue(),
+                          String(drives.getCurrent(8))]]).ok)
+            startRefresh()
     }
 
     PageSources { id: pageSources }
