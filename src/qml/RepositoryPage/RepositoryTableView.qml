@@ -78,7 +78,7 @@ CustomPageInStackView {
                                  + Logic.liveTaskText(live, qsTr("Repository ID: %1 Tasks ID: %2\n")), [])
             return
         }
-        var chain = commands.exec(KSDb.BuildArchiveDependencyChain, [ids])
+        var chain = commands.run(KSDb.BuildArchiveDependencyChain, [ids]).value
         if (!Logic.isListReply(chain))
             return
         chain = chain.map(String)
@@ -162,7 +162,7 @@ CustomPageInStackView {
         ovirtId = ids && ids.length > 0 && ids[0] !== "Error" ? Number(ids[0]) : -1
         if (Authorizer.checkUserPermission(0x3c)) {
             // A map from module name to its alias; a failed command gives none.
-            var types = commands.exec(KSDb.GetBackedUpResourceTypes, [])
+            var types = commands.run(KSDb.GetBackedUpResourceTypes, []).value
             extraInfoAliases = Logic.isMapReply(types) ? types : ({})
             var list = Object.keys(extraInfoAliases).sort()
             extraInfoModules = GuiConfig.experimentalLogic() ? list

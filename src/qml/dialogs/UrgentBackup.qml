@@ -66,7 +66,7 @@ PropertyPage {
     }
     function run(isServer, command, args) {
         lastOk = false
-        var v = isServer ? KSServ.exec(command, args) : commands.exec(command, args)
+        var v = isServer ? KSServ.exec(command, args) : commands.run(command, args).value
         return lastOk ? (v === undefined ? true : v) : undefined
     }
     function loadLookUps() {
@@ -82,8 +82,7 @@ PropertyPage {
         }
         poolSizes = Utils.transferBufferSizes(kinds)
         // The units first: the chosen pool's buffer sets its own unit.
-        var units = commands.exec(KSDb.GetSizeUnitsList, [])
-        buffer.unitList = units || []
+        buffer.unitList = commands.listOf(KSDb.GetSizeUnitsList, [])
         pools.setModel(names.map(String))
         pools.setCurrentIndex(0, true)
         poolChosen()
@@ -101,9 +100,9 @@ PropertyPage {
         clientIds = ids.map(String)
         clientHwids = hw.map(String)
         clients.setModel(shown.map(String))
-        var periods = commands.exec(KSDb.GetPeriodList, [true])
-        periodsRaw = commands.exec(KSDb.GetPeriodList, [false]) || []
-        duration.periodList = periods || []
+        var periods = commands.listOf(KSDb.GetPeriodList, [true])
+        periodsRaw = commands.listOf(KSDb.GetPeriodList, [false])
+        duration.periodList = periods
         duration.untranslatedPeriodList = periodsRaw
         duration.curIndex = 3
         return true
@@ -132,15 +131,16 @@ PropertyPage {
     function loadType() {
         var type = types.currentText
         moduleSettings.initDefault(type, hwid())
-        var backupKeys = commands.exec(KSDb.GetModuleBackupTypes, [type])
+        var backupKeys = commands.run(KSDb.GetModuleBackupTypes, [type]).value
         backupKeys = Logic.isListReply(backupKeys) ? backupKeys.map(String) : []
         backupTypes.setModel(Names.shownNames(backupKeys), backupKeys)
         if (backupTypes.model.length > 0)
             backupTypes.setCurrentIndex(0, true)
         resource.text = ""
         resource.placeholdertext = selector.getDefaultPath(type)
-        var system = commands.exec(KSDb.GetSystemModuleName, [type])
-        var reply = String(system) === "Error" ? undefined : run(true, KSServ.MSG_DOES_CLIENT_MODULE_SUPPORT_ARCHIVING, [hwid(), String(system)])
+        var system = commands.run(KSDb.GetSystemModuleName, [type])
+        var reply = !system.ok || String(system.value) === "Error" ? undefined
+                                                                   : run(true, KSServ.MSG_DOES_CLIENT_MODULE_SUPPORT_ARCHIVING, [hwid(), String(system.value)])
         archivingVisible = reply !== undefined && String(reply).indexOf("Supports") !== -1
     }
     function poolChosen() {

@@ -74,7 +74,7 @@ CustomPageInStackView {
     }
     function db(command, args) {
         lastDbOk = false
-        var value = commands.exec(command, args)
+        var value = commands.run(command, args).value
         return lastDbOk ? value : undefined
     }
     function init(id) {
@@ -115,7 +115,11 @@ CustomPageInStackView {
     }
     function loadClients() {
         var hwid = details.getRecordData("client_hwid")
-        var table = moduleAlias !== "" ? moduleAlias : String(commands.exec(KSDb.GetSystemModuleName, [resourceType]))
+        var table = moduleAlias !== "" ? moduleAlias : db(KSDb.GetSystemModuleName, [resourceType])
+        if (table === undefined) {
+            closed()
+            return false
+        }
         var list = table + Utils.moduleClientListPostfix()
         var timeout = String(Authorizer.clientTimeout())
         var statement = Authorizer.withSqlValue("SELECT client_id, hwid, format('%s (%s)', hostname, hwid) AS host FROM clients WHERE centralized_restore='t' AND EXTRACT (EPOCH FROM now() - last_online) < " + timeout

@@ -40,7 +40,7 @@ PropertyPage {
     }
     function run(isServer, command, args) {
         lastOk = false
-        var v = isServer ? KSServ.exec(command, args) : commands.exec(command, args)
+        var v = isServer ? KSServ.exec(command, args) : commands.run(command, args).value
         return lastOk ? (v === undefined ? true : v) : undefined
     }
     function initPools() {

@@ -60,7 +60,7 @@ CustomPageInStackView {
             closed()
             return
         }
-        var params = commands.exec(KSDb.GetDetailsParams, [module])
+        var params = commands.run(KSDb.GetDetailsParams, [module]).value
         if (!params || typeof params === "string" || params.length === undefined) {
             closed()
             return

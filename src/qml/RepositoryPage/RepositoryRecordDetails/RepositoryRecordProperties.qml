@@ -54,7 +54,7 @@ PropertyPage {
                 fileList = reply[1]
             }
         }
-        var props = commands.exec(KSDb.GetRecordRepositoryProperties, [recordId, type])
+        var props = commands.run(KSDb.GetRecordRepositoryProperties, [recordId, type]).value
         if (!Logic.isListReply(props)) {
             closed()
             return
