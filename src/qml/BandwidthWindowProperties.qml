@@ -50,12 +50,7 @@ EditorPage {
     }
     function load(id) {
         windowId = id
-        try {
-            var v = commands.exec(getCommand, [id])
-        } catch (e) {
-            console.warn(e)
-            return
-        }
+        var v = commands.run(getCommand, [id]).value
         if (!v || v.length < 5)
             return
         ownerId = v[0]
@@ -81,15 +76,9 @@ EditorPage {
         return [ownerId, backupField.getValue(), restoreField.getValue(), startText, endText]
     }
     function save() {
-        try {
-            if (editorState === "edit")
-                commands.exec(updateCommand, [windowId, values()])
-            else
-                commands.exec(addCommand, values())
-        } catch (e) {
-            console.warn(e)
+        var r = editorState === "edit" ? commands.run(updateCommand, [windowId, values()]) : commands.run(addCommand, values())
+        if (!r.ok)
             return false
-        }
         root.closed()
         return true
     }

@@ -68,7 +68,7 @@ AdminPropertyPage {
     }
     Component.onCompleted: {
         notify.setModel(commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname"))
-        period.setPeriodList(commands.exec(KSDb.GetPeriodList, [true]) || [], commands.exec(KSDb.GetPeriodList, []) || [])
+        period.setPeriodList(commands.listOf(KSDb.GetPeriodList, [true]), commands.listOf(KSDb.GetPeriodList, []))
     }
 
     CustomSwitchWithLabel {

@@ -79,14 +79,10 @@ Item {
     }
     function deleteClient() {
         var id = tree.args[1], name = tree.args[2]
-        var withArchives
-        try {
-            withArchives = commands.exec(KSDb.CheckArchivesBeforeRemoving, [3, selectedHwid])
-        } catch (e) {
-            console.log("ObjectTreeView: archive check failed:", e)
+        var check = commands.run(KSDb.CheckArchivesBeforeRemoving, [3, selectedHwid])
+        if (!check.ok)
             return
-        }
-        if (withArchives)
+        if (check.value)
             tree.dialogAction(qsTr("Delete selected client %1 with related archives?").arg(name), [id],
                               KSDb.DeleteClient, ["%1", false], "Cascade")
         else

@@ -59,13 +59,8 @@ CustomPageInStackView {
     }
     function remove() { confirm.showDialog(qsTr("Delete selected maintenance plans?")) }
     function doRemove() {
-        view.getSelected(0).forEach(function (id) {
-            try {
-                commands.exec(KSDb.DeleteRoutMaintPlan, [String(id), false])
-            } catch (e) {
-                console.log("RMP: deleting plan", id, "failed:", e)
-            }
-        })
+        // The first refused deletion stops the rest.
+        view.getSelected(0).every(function (id) { return commands.run(KSDb.DeleteRoutMaintPlan, [String(id), false]).ok })
         view.selection.clear()
         view.updateModel()
     }

@@ -21,11 +21,7 @@ CustomPageInStackView {
 
     function set(args) {}
     function briefCheck() {
-        try {
-            commands.exec(KSDb.CheckBrokenModules, [])
-        } catch (e) {
-            console.log("Diagnostics: brief check failed:", e)
-        }
+        commands.run(KSDb.CheckBrokenModules, [])
     }
 
     PageSources { id: pageSources }
