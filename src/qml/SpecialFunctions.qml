@@ -8,6 +8,7 @@ import "ShellLogic.js" as ShellLogic
 Item {
     id: root
     property bool __served: false
+    readonly property Commands commands: Commands { who: "SpecialFunctions" }
     Connections {
         target: KSServ
         function onActionExecuted(act) { root.__served = true }
@@ -15,12 +16,7 @@ Item {
     function exec(action, args) {
         var target = ShellLogic.commandTarget(action, KSDb.Count, KSServ.Count)
         if (target === "db") {
-            try {
-                KSDb.exec(action, args)
-                return true
-            } catch (e) {
-                console.log("SpecialFunctions.exec:", action, e)
-            }
+            return commands.run(action, args).ok
         } else if (target === "serv") {
             // The server catalogue reports a failure itself and returns nothing, as it may on success.
             __served = false
