@@ -115,10 +115,14 @@ CustomPageInStackView {
     }
     function loadClients() {
         var hwid = details.getRecordData("client_hwid")
-        var table = moduleAlias !== "" ? moduleAlias : db(KSDb.GetSystemModuleName, [resourceType])
-        if (table === undefined) {
-            closed()
-            return false
+        var table = moduleAlias
+        if (table === "") {
+            var name = commands.run(KSDb.GetSystemModuleName, [resourceType])
+            if (!name.ok) {
+                closed()
+                return false
+            }
+            table = String(name.value)
         }
         var list = table + Utils.moduleClientListPostfix()
         var timeout = String(Authorizer.clientTimeout())
