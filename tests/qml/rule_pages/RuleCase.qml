@@ -28,8 +28,11 @@ PageCase {
         var ok = Screenshots.save(item, name)
         verify(ok, name)
     }
+    // The client's own rules: a group rule another document adds at the same time reaches every
+    // client of the group, this one too.
     function rulesOfClient() {
-        return count("SELECT id FROM global_schedule WHERE client_id = " + harness.clientId)
+        return count("SELECT id FROM global_schedule WHERE client_id = " + harness.clientId
+                     + " AND name NOT LIKE '[Group Rule][%'")
     }
     function openEditor(args) {
         var page = createTemporaryObject(harness.propsComp, harness)
