@@ -1,6 +1,6 @@
-// Qt Quick Test of the tape library pages: a real session logged in through the substitute server,
-// the shell's table models, and the server's own catalogue where the test puts a library of its
-// own (device paths and volume tags carry the process id, so parallel tests never share them).
+// Qt Quick Test of the tape library pages: a real session logged in through a substitute server of
+// this run's own on a catalogue of its own, and the shell's table models. Its own, because adding a
+// library locks the tape tables until it commits and the tests script the server's refusals.
 #include "model.h"
 #include "page_test_driver.h"
 
@@ -11,7 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    ksmtest::PageTestDriver server;
+    ksmtest::PageTestDriver server(ksmtest::PageTestDriver::Server::Private);
     return server.exec(argc, argv, "tape_pages", QUICK_TEST_SOURCE_DIR, QStringLiteral("SimServer"),
                        [](QQmlEngine* engine, QQmlContext* ctx) {
                            // The models the shell publishes at login.
