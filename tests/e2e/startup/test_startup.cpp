@@ -322,7 +322,7 @@ TEST(StartupLogin, ALoginThroughTheProgramShowsTheMainWindow)
         ASSERT_TRUE(query.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(user, password)) ||
                     query.exec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(user, password)));
         ASSERT_TRUE(
-            query.exec(QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1").arg(user)));
+            query.exec(QStringLiteral("GRANT pg_read_all_data TO %1").arg(user)));
         ASSERT_TRUE(
             query.exec(QStringLiteral("INSERT INTO users (username, group_id) VALUES ('%1', 1)").arg(user)));
     }

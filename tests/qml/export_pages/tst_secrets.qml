@@ -55,7 +55,7 @@ ExportHarness {
                 var name = harness.tag + "_" + roles[i]
                 exec("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '" + name + "') THEN CREATE ROLE "
                      + name + " LOGIN PASSWORD '" + Catalogue.password + "'; END IF; END $$")
-                exec("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + name)
+                exec("GRANT pg_read_all_data TO " + name)
                 users.push(Number(value("INSERT INTO users (username, group_id) VALUES ('" + name + "', 1) RETURNING id")))
             }
             exec("INSERT INTO administrators (administrator, client_group) VALUES (" + users[0] + ", 1)")

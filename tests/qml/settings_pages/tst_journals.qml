@@ -64,8 +64,7 @@ Item {
             var name = tag("logreader")
             Catalogue.run("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '" + name + "') THEN CREATE ROLE "
                           + name + " LOGIN PASSWORD '" + Catalogue.password + "'; END IF; END $$")
-            Catalogue.run("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + name)
-            Catalogue.run("GRANT SELECT ON ALL SEQUENCES IN SCHEMA public TO " + name)
+            Catalogue.run("GRANT pg_read_all_data TO " + name)
             var id = Catalogue.value("INSERT INTO users (username, group_id) VALUES ('" + name + "', 1) RETURNING id")
             Catalogue.run("INSERT INTO administrators (administrator, client_group) VALUES (" + id + ", 1)")
             var note = "Only a supervisor or the superuser can change the logging settings."

@@ -58,7 +58,7 @@ public slots:
         const QString name = QStringLiteral("shell%1%2x").arg(base).arg(QCoreApplication::applicationPid());
         const bool ok =
             run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(name, userPassword)) &&
-            run(QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1").arg(name)) &&
+            run(QStringLiteral("GRANT pg_read_all_data TO %1").arg(name)) &&
             run(QStringLiteral("INSERT INTO users (username, group_id) VALUES ('%1', 1)").arg(name));
         return ok ? name : QString();
     }

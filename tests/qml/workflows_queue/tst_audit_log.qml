@@ -45,7 +45,7 @@ WorkflowCase {
         var name = "wqauditor" + Catalogue.pid
         wf.run("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '" + name + "') THEN CREATE ROLE "
                + name + " LOGIN PASSWORD '" + Catalogue.password + "'; END IF; END $$")
-        wf.run("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + name)
+        wf.run("GRANT pg_read_all_data TO " + name)
         wf.run("INSERT INTO users (username, group_id) VALUES ('" + name + "', 1)")
         var before = wf.snapshot(["auditors"])
         wf.open("qrc:/qml/AdminingPage/AuditorProperties.qml", [], "Add auditor")

@@ -91,7 +91,7 @@ protected:
     void createUser(const QString& name, const QStringList& roleTables = {}, int group = 1)
     {
         exec(admin, QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(name, password));
-        exec(admin, QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1").arg(name));
+        exec(admin, QStringLiteral("GRANT pg_read_all_data TO %1").arg(name));
         exec(admin,
              QStringLiteral("INSERT INTO users (username, group_id) VALUES ('%1', %2)").arg(name).arg(group));
         const QString id = QStringLiteral("(SELECT id FROM users WHERE username='%1')").arg(name);
