@@ -546,18 +546,30 @@ function railFaults(root, say) {
 }
 
 // Texts of the program's own sources shown as written on a page of another language: `texts`
-// maps each source text that has a translation to true. Values from the catalogue (table cells,
-// tree nodes, a choice's shown value, the user menu's values) are left out: a client group the
-// administrator named "Office" is not a text of the program.
-var dataHolders = /(^|\/)(ModelItemDelegate|CustomTreeViewItem|UserData|CustomComboBox[A-Za-z]*)(#[^/]*)?\//
+// maps each source text that has a translation to true. Values from the catalogue (tree nodes,
+// a choice's shown value, the user menu's values) are left out: a client group the
+// administrator named "Office" is not a text of the program. A table cell is measured by the
+// same rule: its text is the program's where it is one of the program's texts, a catalogue
+// value the program names ("Done") or a word a page gives a value ("Yes").
+var dataHolders = /(^|\/)(CustomTreeViewItem|UserData|CustomComboBox[A-Za-z]*)(#[^/]*)?\//
 function untranslatedTexts(found, say, texts, root) {
     found.texts.forEach(function (t) {
         var shown = shownText(t.item).trim()
         if (shown === "" || /[А-Яа-яЁё]/.test(shown) || !/[A-Za-z]{2}/.test(shown) || texts[shown] !== true)
             return
-        if (!dataHolders.test(pathOf(t.item, root)))
+        if (cellOf(t.item))
+            say(t.item, "a table cell shown untranslated")
+        else if (!dataHolders.test(pathOf(t.item, root)))
             say(t.item, "shown untranslated")
     })
+}
+// The table cell a text is drawn in (the delegate that words a value), or null.
+function cellOf(item) {
+    for (var p = item.parent, n = 0; p && n < 3; p = p.parent, ++n) {
+        if (p.convertedText !== undefined && p.figureRoles !== undefined)
+            return p
+    }
+    return null
 }
 
 // The source texts of a Qt translation file (its XML text) that have a translation of their own.
