@@ -546,21 +546,26 @@ function railFaults(root, say) {
 }
 
 // Texts of the program's own sources shown as written on a page of another language: `texts`
-// maps each source text that has a translation to true. Values from the catalogue (tree nodes,
-// a choice's shown value, the user menu's values) are left out: a client group the
-// administrator named "Office" is not a text of the program. A table cell is measured by the
-// same rule: its text is the program's where it is one of the program's texts, a catalogue
-// value the program names ("Done") or a word a page gives a value ("Yes").
+// maps each source text that has a translation to the translation contexts it has one in.
+// Values from the catalogue (tree nodes, a choice's shown value, the user menu's values) are
+// left out: a client group the administrator named "Office" is not a text of the program. A
+// table cell holds catalogue values too, so its text counts as the program's only where the
+// program words it: one of `valueNames` (the catalogue values the program names, "Done", and
+// the cells' "Yes" and "No"), or a text the page or table drawing the cell translates.
 var dataHolders = /(^|\/)(CustomTreeViewItem|UserData|CustomComboBox[A-Za-z]*)(#[^/]*)?\//
-function untranslatedTexts(found, say, texts, root) {
+function untranslatedTexts(found, say, texts, root, valueNames) {
     found.texts.forEach(function (t) {
         var shown = shownText(t.item).trim()
-        if (shown === "" || /[А-Яа-яЁё]/.test(shown) || !/[A-Za-z]{2}/.test(shown) || texts[shown] !== true)
+        if (shown === "" || /[А-Яа-яЁё]/.test(shown) || !/[A-Za-z]{2}/.test(shown) || !texts[shown])
             return
-        if (cellOf(t.item))
-            say(t.item, "a table cell shown untranslated")
-        else if (!dataHolders.test(pathOf(t.item, root)))
+        if (cellOf(t.item)) {
+            if ((valueNames && valueNames[shown] === true) || typesAbove(t.item, root).some(function (type) {
+                return texts[shown].indexOf(type) !== -1
+            }))
+                say(t.item, "a table cell shown untranslated")
+        } else if (!dataHolders.test(pathOf(t.item, root))) {
             say(t.item, "shown untranslated")
+        }
     })
 }
 // The table cell a text is drawn in (the delegate that words a value), or null.
@@ -571,8 +576,16 @@ function cellOf(item) {
     }
     return null
 }
+// The QML types an item lies in, up to root: the components whose texts it may show.
+function typesAbove(item, root) {
+    var out = []
+    for (var p = item.parent; p && p !== root; p = p.parent)
+        out.push(typeOf(p))
+    return out
+}
 
-// The source texts of a Qt translation file (its XML text) that have a translation of their own.
+// The source texts of a Qt translation file (its XML text) that have a translation of their own,
+// each with the contexts it has one in.
 function translatedSources(ts) {
     var out = {}
     var decode = function (x) {
@@ -580,14 +593,22 @@ function translatedSources(ts) {
                 .replace(/&#x([0-9a-f]+);/gi, function (m, h) { return String.fromCharCode(parseInt(h, 16)) })
                 .replace(/&amp;/g, "&")
     }
+    var contexts = /<context>\s*<name>([\s\S]*?)<\/name>([\s\S]*?)<\/context>/g
     var re = /<source>([\s\S]*?)<\/source>[\s\S]*?<translation([^>]*)>([\s\S]*?)<\/translation>/g
-    var m
-    while ((m = re.exec(ts)) !== null) {
-        if (/type="(unfinished|vanished|obsolete)"/.test(m[2]))
-            continue
-        var source = decode(m[1]).trim(), translation = decode(m[3]).trim()
-        if (source !== "" && translation !== "" && translation !== source && /[A-Za-z]{2}/.test(source))
-            out[source] = true
+    var c, m
+    while ((c = contexts.exec(ts)) !== null) {
+        var context = decode(c[1]).trim()
+        re.lastIndex = 0
+        while ((m = re.exec(c[2])) !== null) {
+            if (/type="(unfinished|vanished|obsolete)"/.test(m[2]))
+                continue
+            var source = decode(m[1]).trim(), translation = decode(m[3]).trim()
+            if (source === "" || translation === "" || translation === source || !/[A-Za-z]{2}/.test(source))
+                continue
+            out[source] = out[source] || []
+            if (out[source].indexOf(context) === -1)
+                out[source].push(context)
+        }
     }
     return out
 }
@@ -627,6 +648,6 @@ function measure(root, bounds, options) {
         sortMarks(found, sayAs("raw"), options.isHeader)
     railFaults(root, sayAs("rail"))
     if (options.programTexts)
-        untranslatedTexts(found, sayAs("untranslated"), options.programTexts, root)
+        untranslatedTexts(found, sayAs("untranslated"), options.programTexts, root, options.valueNames)
     return out
 }

@@ -5,6 +5,8 @@ import KSDb 1.0
 import KSServ 1.0
 import "qrc:/qml/"
 import "qrc:/qml/ShellLogic.js" as ShellLogic
+import "qrc:/qml/CatalogueNames.js" as CatalogueNames
+import "qrc:/common_gui/qml/modelsView/TableViewLogic.js" as Cells
 import "Measures.js" as Measures
 
 // Page tour driver, loaded by main.qml when the tour's program (ksm-tour) runs with
@@ -100,7 +102,8 @@ Item {
             var window = tour.Window.window
             var found = Measures.measure(window.contentItem, window, {
                 isHeader: function (item) { return item.objectName === "columnHeader" && item.sortingType !== undefined },
-                programTexts: programTexts
+                programTexts: programTexts,
+                valueNames: valueNames
             })
             var mark = markFault(n)
             return mark ? found.concat([mark]) : found
@@ -121,6 +124,12 @@ Item {
         if (Object.keys(texts).length === 0)
             log("FAILED the translation file could not be read: texts are not measured")
         return texts
+    }
+    // The catalogue values the program names in table cells, and the cells' own words.
+    readonly property var valueNames: {
+        var out = {}
+        CatalogueNames.CATALOGUE_NAMES.concat(Cells.YES_NO).forEach(function (v) { out[v] = true })
+        return out
     }
     // The rail marks the entry of a page's section: that of the page a user starts from on the
     // way to it (the first of its route), or its own. A finding, or null.

@@ -3,8 +3,8 @@ import QtTest 1.15
 import "../../../scripts/tour/Measures.js" as Measures
 
 // The tour's measure of texts left in English on a Russian page: the program's own texts are
-// faults wherever they are drawn, table cells included; catalogue values and translated texts
-// are none.
+// faults wherever they are drawn, table cells included; catalogue values that happen to match
+// one of the program's texts, and translated texts, are none.
 Item {
     id: page
     width: 600
@@ -19,6 +19,13 @@ Item {
         height: 20
         Text { id: label }
     }
+    // A page that words some of its cells with texts of its own.
+    component RulesList: Item {
+        width: 150
+        height: 60
+        Cell { text: "Every day" }
+        Cell { y: 30; text: "Office" }
+    }
     Component {
         id: shown
         Item {
@@ -27,9 +34,10 @@ Item {
             Text { x: 10; y: 40; text: "Применить" }
             Cell { x: 200; y: 10; text: "Done" }
             Cell { x: 200; y: 40; text: "Выполнена" }
-            // A client group the administrator named so: not one of the program's texts.
-            Cell { x: 200; y: 70; text: "Datacenter" }
+            // A client group named as a column title of another page is translated.
+            Cell { x: 200; y: 70; text: "Office" }
             Cell { x: 200; y: 100; text: "ws-accounting" }
+            RulesList { x: 400; y: 10 }
         }
     }
 
@@ -40,11 +48,27 @@ Item {
         function test_program_texts_left_in_english_are_found_in_cells_too() {
             var item = createTemporaryObject(shown, page)
             waitForRendering(item)
+            var texts = { "Apply": ["Shell"], "Done": ["CatalogueNames"], "Every day": ["RulesList"],
+                          "Office": ["Users"] }
             var found = Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height },
-                                         { programTexts: { "Apply": true, "Done": true } })
+                                         { programTexts: texts, valueNames: { "Done": true } })
             compare(found.filter(function (f) { return f.kind === "untranslated" })
                          .map(function (f) { return f.path.replace(/^.*\//, "") + ": " + f.detail }),
-                    ["Text \"Apply\": shown untranslated", "Text \"Done\": a table cell shown untranslated"])
+                    ["Text \"Apply\": shown untranslated", "Text \"Done\": a table cell shown untranslated",
+                     "Text \"Every day\": a table cell shown untranslated"])
+        }
+
+        // The measure reads the translation file's texts by context, translated ones only.
+        function test_translated_sources_keep_their_contexts() {
+            var ts = "<TS><context><name>Users</name>"
+                    + "<message><source>Office</source><translation>Офис</translation></message>"
+                    + "<message><source>Phone</source><translation type=\"unfinished\"></translation></message>"
+                    + "</context><context><name>Clients</name>"
+                    + "<message><source>Office</source><translation>Офис</translation></message>"
+                    + "<message><source>Bits &amp; bytes</source><translation>Биты и байты</translation></message>"
+                    + "</context></TS>"
+            compare(JSON.stringify(Measures.translatedSources(ts)),
+                    JSON.stringify({ "Office": ["Users", "Clients"], "Bits & bytes": ["Clients"] }))
         }
     }
 }
