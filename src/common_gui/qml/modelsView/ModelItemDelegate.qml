@@ -69,7 +69,10 @@ Item {
             // A path keeps its end, the file name that tells its rows apart: its column's cells all
             // hold paths, or this one does.
             elide: root.pathColumn || Logic.isPath(text) ? Text.ElideLeft : Text.ElideRight
-            text: root.minutesText !== "" && root.width < root.implicitWidth ? root.minutesText : root.convertedText
+            // A cell without a value says so with a dash, as the read-only fields of the property
+            // pages do: a blank reads as a value not yet loaded.
+            text: root.convertedText === "" ? "\u2014"
+                : root.minutesText !== "" && root.width < root.implicitWidth ? root.minutesText : root.convertedText
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize
             // The status fills are light in every theme: their text is the theme's status text
@@ -86,7 +89,8 @@ Item {
             if (p.__pointerInside !== undefined)
                 __table = p
     }
-    readonly property bool __pointed: (label.truncated || label.text !== convertedText) && __table !== null && __table.__pointerInside
+    readonly property bool __pointed: (label.truncated || (convertedText !== "" && label.text !== convertedText))
+                                      && __table !== null && __table.__pointerInside
                                       && contains(mapFromItem(__table, __table.__pointer.x, __table.__pointer.y))
     // Made only while wanted: a tooltip per cell would be thousands of popups on a long table.
     // Below the cell, never over it: a tooltip under the pointer would take the click meant for
