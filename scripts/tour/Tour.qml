@@ -81,6 +81,8 @@ Item {
          "the group rules list shows every one of its columns until the user hides some: more than any window holds"],
         [/./, "sideways", /\/(RepositoryTableView|TasksTableView|RulesTableView|PolicyTableView|RemoteReplicationTableView|BlockDevicesTableView|CloudsTableView|TapeCartridgesTableView|ClientRequestsToAddTableView|MediaServers|ReportsTableView|RoutMaintPlanTableView|RoutMaintPlanAllClientsTableView|UnauthorisedClients|ClientsForPreparedResources|PoolGroupsTableView|ExportRulesTableView|ImportRulesTableView|DisasterRecoveryPlanTableView|GranularRestoreVMFiles|NotificationsQueue|PoolsForReplicsTableView|ReportTargetsTableView|TapeLibrariesTableView|Users|ClientDefinedStoragesTableView)\/ContentItem#[A-Za-z]+\/(CustomTableView|TableUnderButtons|TapeTable)\/ScrollViewHelper\/ListView$/,
          "the columns the list shows by default do not fit the view even with their texts cut to their short start and their titles to the letters that tell them apart (in an 800-px window, or at any size for the widest lists), so it scrolls sideways with every value whole"],
+        ["page-administrators", "untranslated", /\/Administrators\/.*\/ModelItemDelegate\/Text "Office"$/,
+         "the demo administrator looks after the client group the demo catalogue names Office, which the page's office column also names in its title"],
         ["page-tapeDrivesProperties", "sideways", /\/TapeDrivesProperties\/ContentItem#PropertyPage\/CustomScrollView\/ScrollViewHelper\/TapeDeviceTable\/ScrollViewHelper\/ListView$/,
          "the media server's drives show the nine values that tell a drive apart, more than an 800-px window holds even cut to their short start, so the list scrolls sideways with every value whole"],
     ]
