@@ -82,8 +82,9 @@ Column {
                 yAxis.tickCount = axis.tickCount
                 yAxis.labelFormat = "%." + axis.decimals + "f"
                 if (root.range !== null) {
-                    xAxis.min = new Date(root.range.min)
-                    xAxis.max = new Date(root.range.max)
+                    var times = Logic.timeAxis(root.range, root.tickCount)
+                    xAxis.min = new Date(times.min)
+                    xAxis.max = new Date(times.max)
                 }
             }
             DashboardWidgetTitle {
