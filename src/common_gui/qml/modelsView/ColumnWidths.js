@@ -17,7 +17,7 @@
 //
 // fit() returns { widths, sideways }. The steps, each taken only when the one before does not fit:
 //  1. every title and value whole; the room to spare goes to the text columns in proportion to
-//     what they hold;
+//     what they hold (in an empty table, to those with the longer titles);
 //  2. titles wrap onto two lines, the longest first;
 //  3. moments give up their seconds;
 //  4. text columns share what the others leave in proportion to what they hold, each keeping its
@@ -112,8 +112,12 @@ function fit(columns, available, caps) {
     var text = function (set) { return set.map(function (w, i) { return columns[i].fixed ? 0 : w }) }
     var fixed = function (set) { return set.map(function (w, i) { return columns[i].fixed ? w : 0 }) }
     // A text column takes room in proportion to its values; one most rows leave empty as its start.
+    // An empty table shares its room among its longer titles: a short one (an id's) holds nothing
+    // that more room would show, and its sort mark would stand apart from it.
+    var meanTitle = sum(columns.map(function (c) { return c.header })) / Math.max(1, columns.length)
     var weights = columns.map(function (c) {
-        return c.fixed ? 0 : !rows ? c.header : c.rare ? Math.min(c.content, squeezeCap) : c.content || 0
+        return c.fixed ? 0 : !rows ? (c.header >= meanTitle ? c.header : 0)
+                             : c.rare ? Math.min(c.content, squeezeCap) : c.content || 0
     })
     var done = function (widths) { return { sideways: false, widths: widths } }
     if (sum(want) <= available)
