@@ -53,7 +53,10 @@ Item {
     Rectangle {
         id: badge
         anchors.verticalCenter: parent.verticalCenter
-        x: root.rightAligned ? parent.width - width - GuiConfig.style.itemSpacing : GuiConfig.style.itemSpacing
+        // The dash of a missing value stands in the middle: beside figures on the right and texts on
+        // the left alike.
+        x: root.convertedText === "" ? (parent.width - width) / 2
+         : root.rightAligned ? parent.width - width - GuiConfig.style.itemSpacing : GuiConfig.style.itemSpacing
         width: Math.min(label.implicitWidth + 2 * GuiConfig.style.itemSpacing, parent.width - 2 * GuiConfig.style.itemSpacing)
         height: label.implicitHeight + GuiConfig.style.itemSpacing
         radius: GuiConfig.style.itemRadius === 0 ? 0 : height / 2.5
