@@ -62,6 +62,7 @@ C1.TableView {
             getColumn(c).width = fitted.widths[c]
     }
     onWidthChanged: fitColumns()
+    ScrollBarUnderRows { table: view }
     // A vertical scroll bar that comes with more rows narrows the viewport.
     Connections {
         target: view.viewport

@@ -35,16 +35,7 @@ Item {
         target: fit.view ? fit.view.viewport : null
         function onWidthChanged() { if (fit.view.modelIsLoaded) fit.later() }
     }
-    // The horizontal scroll bar right under the last row, not at the foot of a view that its
-    // page made taller than its rows.
-    Binding {
-        target: fit.view ? fit.view.__scroller : null
-        property: "bottomMargin"
-        when: fit.view !== null && fit.view.__horizontalScrollBar.visible && fit.view.flickableItem !== null
-        value: fit.view ? Math.max(0, fit.view.height - fit.view.__horizontalScrollBar.height
-                                      - fit.view.flickableItem.contentHeight) : 0
-        restoreMode: Binding.RestoreBindingOrValue
-    }
+    ScrollBarUnderRows { table: fit.view }
 
     function run() {
         if (!view)
