@@ -125,8 +125,9 @@ AdminPropertyPage {
         titleFont.pixelSize: GuiConfig.style.itemTextSize
         PieSeries {
             id: pie
-            size: 0.8
-            // Slices of nothing still draw their borders as a stroke over the line below.
+            // Slices of nothing still draw their borders as a stroke over the line below, hidden
+            // series or not: a pie of no size has none to draw.
+            size: page.hasSizes ? 0.8 : 0
             visible: page.hasSizes
             PieSlice { label: qsTr("Client operations") + ": " + page.mbText(page.sizes[0]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[0] : 0 }
             PieSlice { label: qsTr("Media server operations") + ": " + page.mbText(page.sizes[1]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[1] : 0 }
