@@ -3,11 +3,11 @@
 // ellipsis or down to an ellipsis and a letter, content wider than its viewport, texts drawn
 // over each other, over a picture or under a control lying over their tab row, fields left
 // editable on a page that says the role may not save, sizes in raw units and sort marks that
-// the rows contradict, section buttons outside the main menu's rail and, given the program's
-// texts, those shown untranslated. measure() returns one
-// finding per fault: { kind, path, detail }, the path naming the item by the types and object
-// names above it. Tables are measured too: text cut beside columns with room to spare, headers
-// cut alike, a sideways scroll bar far below the rows.
+// the rows contradict, section buttons outside the main menu's rail, chart axes ticking at odd
+// values and, given the program's texts, those shown untranslated (in table cells too).
+// measure() returns one finding per fault: { kind, path, detail }, the path naming the item by
+// the types and object names above it. Tables are measured too: text cut beside columns with
+// room to spare, headers cut alike, a sideways scroll bar far below the rows.
 
 // ---------------------------------------------------------------- what an item is
 
@@ -46,6 +46,14 @@ function neverScrollsSideways(item) {
 }
 function isTable(item) {
     return item.__listView !== undefined && item.modelApi !== undefined && typeof item.getColumn === "function"
+}
+function isChart(item) {
+    return typeof item.axisX === "function" && typeof item.series === "function" && item.count !== undefined
+}
+// A table view of the controls library that a page fills itself (a device list): measured for
+// its scroll bar only.
+function isPlainTable(item) {
+    return item.__horizontalScrollBar !== undefined && item.__listView !== undefined
 }
 function shownText(item) {
     if (isText(item) || isInput(item))
@@ -127,7 +135,7 @@ function pictureRect(item) {
 // show in (its clipping ancestors' and the window's), the layer it lies in (the window's pages
 // or one popup) and the scrolling views around it.
 function collect(root, bounds) {
-    var found = { texts: [], pictures: [], flickables: [], tables: [], refusals: [], fields: [], strips: [] }
+    var found = { texts: [], pictures: [], flickables: [], tables: [], lists: [], charts: [], refusals: [], fields: [], strips: [] }
     var layers = 0
     function visit(item, ctx) {
         if (!item || !item.visible || item.opacity <= 0.01 || item.width < 0 || item.height < 0)
@@ -167,8 +175,12 @@ function collect(root, bounds) {
                 here = copy(here, { scrolled: true, wide: item.contentWidth > item.width + 1 ? item : here.wide })
             }
         }
+        if (isChart(item))
+            found.charts.push(item)
         if (isTable(item))
             found.tables.push(item)
+        else if (isPlainTable(item))
+            found.lists.push(item)
         if (item.objectName === "roleRefusal" && shownText(item) !== "")
             found.refusals.push(item)
         if (isField(item, type))
@@ -418,7 +430,8 @@ function sortMarks(found, say, headerTest) {
 }
 // The columns of a table that cut what they show while room is left: a column whose text is
 // cut while another column of the table has room to spare; two headers cut to the same text;
-// a sideways scroll bar standing more than a row's height below the last row.
+// a sideways scroll bar standing more than a row's height below the last row (of the tables a
+// page fills itself too).
 function tableWidths(found, say, metrics) {
     var spare = 8
     found.tables.forEach(function (table) {
@@ -460,14 +473,20 @@ function tableWidths(found, say, metrics) {
                 if (titles[a] !== null && titles[a] === titles[b] && columns[a].title !== columns[b].title)
                     say(table, "headers \"" + brief(columns[a].title) + "\" and \"" + brief(columns[b].title)
                         + "\" both read \"" + brief(titles[a]) + "\"")
-        var bar = table.__horizontalScrollBar
-        var lastRow = list && list.count > 0 && typeof list.itemAtIndex === "function" ? list.itemAtIndex(list.count - 1) : null
-        if (bar && bar.visible && lastRow) {
-            var below = bar.mapToItem(null, 0, 0).y - lastRow.mapToItem(null, 0, lastRow.height).y
-            if (below > lastRow.height + 1)
-                say(table, "sideways scroll bar " + Math.round(below) + " px below the last row")
-        }
+        barBelowRows(table, say)
     })
+    found.lists.forEach(function (table) { barBelowRows(table, say) })
+}
+// A sideways scroll bar standing more than a row's height below the last row of its table.
+function barBelowRows(table, say) {
+    var list = table.__listView
+    var bar = table.__horizontalScrollBar
+    var lastRow = list && list.count > 0 && typeof list.itemAtIndex === "function" ? list.itemAtIndex(list.count - 1) : null
+    if (bar && bar.visible && lastRow) {
+        var below = bar.mapToItem(null, 0, 0).y - lastRow.mapToItem(null, 0, lastRow.height).y
+        if (below > lastRow.height + 1)
+            say(table, "sideways scroll bar " + Math.round(below) + " px below the last row")
+    }
 }
 // The header delegate of column `index` of a table's list, and the text it shows, as cut.
 function headerAt(list, index) {
@@ -613,6 +632,51 @@ function translatedSources(ts) {
     return out
 }
 
+// Chart axes whose ticks stand at odd values: a value axis steps by 1, 2, 2.5 or 5 times a power
+// of ten from a multiple of its step; a time axis steps by a round span (seconds that divide a
+// minute, minutes that divide an hour, hours that divide a day, whole days) from a moment of the
+// local day that is a multiple of it.
+var roundSeconds = [1, 2, 5, 10, 15, 20, 30, 40, 60, 120, 180, 240, 300, 600, 900, 1200, 1800, 3600, 7200, 10800,
+                    14400, 21600, 43200]
+function oddTicks(found, say) {
+    var near = function (a, b) { return Math.abs(a - b) <= 1e-6 * Math.max(1, Math.abs(b)) }
+    found.charts.forEach(function (chart) {
+        var axes = []
+        for (var i = 0; i < chart.count; ++i) {
+            var series = chart.series(i)
+            if (!series || series.visible === false)
+                continue
+            ;[chart.axisX(series), chart.axisY(series)].forEach(function (a) {
+                if (a && a.visible && axes.indexOf(a) === -1)
+                    axes.push(a)
+            })
+        }
+        axes.forEach(function (axis) {
+            if (axis.tickCount === undefined || axis.tickCount < 2 || axis.min === undefined)
+                return
+            var time = axis.min instanceof Date
+            var min = time ? axis.min.getTime() : Number(axis.min), max = time ? axis.max.getTime() : Number(axis.max)
+            if (!isFinite(min) || !isFinite(max) || max <= min)
+                return
+            var step = (max - min) / (axis.tickCount - 1)
+            var round
+            if (time) {
+                var local = min - axis.min.getTimezoneOffset() * 60000
+                var seconds = step / 1000
+                round = (roundSeconds.some(function (r) { return near(seconds, r) })
+                         || (near(seconds / 86400, Math.round(seconds / 86400)) && seconds >= 86400))
+                        && near(local / step, Math.round(local / step))
+            } else {
+                var scale = Math.pow(10, Math.floor(Math.log(step) / Math.LN10 + 1e-9))
+                round = [1, 2, 2.5, 5, 10].some(function (m) { return near(step / scale, m) }) && near(min / step, Math.round(min / step))
+            }
+            if (!round)
+                say(chart, (time ? "time" : "value") + " axis ticks every " + (time ? Math.round(step / 1000) + " s" : +step.toPrecision(4))
+                    + " from " + (time ? axis.min.toTimeString().substring(0, 8) : +min.toPrecision(6)))
+        })
+    })
+}
+
 // Every finding on the shown items under root, within bounds (the window's size). The option
 // `isHeader` tells a table's column header, whose sort mark is checked against the rows.
 function measure(root, bounds, options) {
@@ -647,6 +711,7 @@ function measure(root, bounds, options) {
     if (options.isHeader)
         sortMarks(found, sayAs("raw"), options.isHeader)
     railFaults(root, sayAs("rail"))
+    oddTicks(found, sayAs("ticks"))
     if (options.programTexts)
         untranslatedTexts(found, sayAs("untranslated"), options.programTexts, root, options.valueNames)
     return out

@@ -1,0 +1,54 @@
+import QtQuick 2.15
+import QtTest 1.15
+import QtCharts 2.15
+import "../../../scripts/tour/Measures.js" as Measures
+
+// The tour's measure of chart axes: ticks at round values (0, 10, 20; 01:53:20, 01:54:00) are
+// none of its faults, ticks at odd ones (7.2, 14.4; 01:53:32, 01:54:05) are.
+Item {
+    id: page
+    width: 600
+    height: 300
+
+    function at(h, m, s) { return new Date(2026, 11, 15, h, m, s) }
+
+    component Chart: ChartView {
+        id: chart
+        property real valueMax: 30
+        property int valueTicks: 4
+        property date timeMin: page.at(1, 53, 20)
+        property int timeStep: 40
+        width: 600
+        height: 300
+        legend.visible: false
+        LineSeries {
+            axisX: DateTimeAxis {
+                min: chart.timeMin
+                max: new Date(chart.timeMin.getTime() + 9 * chart.timeStep * 1000)
+                tickCount: 10
+            }
+            axisY: ValueAxis { min: 0; max: chart.valueMax; tickCount: chart.valueTicks }
+            XYPoint { x: page.at(1, 54, 0).getTime(); y: 5 }
+        }
+    }
+    Component { id: roundChart; Chart {} }
+    Component { id: oddValues; Chart { valueMax: 28.8; valueTicks: 5 } }
+    Component { id: oddTimes; Chart { timeMin: page.at(1, 53, 32); timeStep: 33 } }
+
+    TestCase {
+        name: "MeasuresCharts"
+        when: windowShown
+
+        function test_odd_ticks_data() {
+            return [{ tag: "round values and moments", chart: roundChart, found: [] },
+                    { tag: "odd values", chart: oddValues, found: ["value axis ticks every 7.2 from 0"] },
+                    { tag: "odd moments", chart: oddTimes, found: ["time axis ticks every 33 s from 01:53:32"] }]
+        }
+        function test_odd_ticks(d) {
+            var chart = createTemporaryObject(d.chart, page)
+            waitForRendering(chart)
+            compare(Measures.measure(chart, { x: 0, y: 0, width: page.width, height: page.height })
+                        .filter(function (f) { return f.kind === "ticks" }).map(function (f) { return f.detail }), d.found)
+        }
+    }
+}

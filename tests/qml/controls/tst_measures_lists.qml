@@ -1,0 +1,60 @@
+import QtQuick 2.15
+import QtTest 1.15
+import QtQuick.Controls 1.4 as C1
+import "qrc:/common_gui/qml/modelsView/" as ModelsView
+import "../../../scripts/tour/Measures.js" as Measures
+
+// A table a page fills itself (a media server's device list) in a view taller than its rows and
+// narrower than its columns: the tour finds its sideways scroll bar far below the rows, and the
+// binding the tables share puts the bar right under them.
+Item {
+    id: page
+    width: 400
+    height: 400
+
+    component DeviceList: C1.TableView {
+        width: 300
+        height: 300
+        model: ListModel {
+            ListElement { a: "[3:0:0:0]"; b: "Tape drive" }
+            ListElement { a: "[3:0:0:2]"; b: "Tape drive" }
+        }
+        C1.TableViewColumn { role: "a"; title: "SCSI path"; width: 250 }
+        C1.TableViewColumn { role: "b"; title: "Device type"; width: 250 }
+    }
+    Component {
+        id: atFoot
+        DeviceList {}
+    }
+    Component {
+        id: underRows
+        DeviceList {
+            id: list
+            ModelsView.ScrollBarUnderRows { table: list }
+        }
+    }
+
+    TestCase {
+        name: "MeasuresLists"
+        when: windowShown
+
+        function barFindings(item) {
+            return Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height })
+                    .filter(function (f) { return f.detail.indexOf("sideways scroll bar") === 0 })
+        }
+
+        function test_scroll_bar_stands_under_the_rows_data() {
+            return [{ tag: "at the foot of the view", list: atFoot, found: 1 },
+                    { tag: "under the rows", list: underRows, found: 0 }]
+        }
+        function test_scroll_bar_stands_under_the_rows(d) {
+            var list = createTemporaryObject(d.list, page)
+            // Shown and laid out: both rows drawn and the scroll bar placed.
+            tryVerify(function () {
+                return list.__horizontalScrollBar.visible && list.__listView.count === 2
+                        && list.__listView.itemAtIndex(1) !== null && list.__horizontalScrollBar.height > 0
+            })
+            compare(barFindings(list).length, d.found)
+        }
+    }
+}
