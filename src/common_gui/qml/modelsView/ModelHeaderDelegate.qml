@@ -250,8 +250,10 @@ Rectangle {
     TextMetrics { id: sortMarkMetrics; text: "\u25BC"; font: sortMark.font }
     Row {
         id: marks
-        anchors.right: parent.right
-        anchors.rightMargin: GuiConfig.style.itemSpacing
+        // Right after a title shown whole on one line, so that a wide column's mark stays with its
+        // own title rather than stand beside the next one; at the column's edge otherwise.
+        x: Math.min(parent.width - width - GuiConfig.style.itemSpacing,
+                    title.x + Math.ceil(root.measure(root.fullTitle)) + GuiConfig.style.itemSpacing)
         anchors.verticalCenter: parent.verticalCenter
         // Only the marks shown take room from the title.
         readonly property bool sorted: root.sortingType !== ModelHeaderDelegate.SortingType.NotSorted
