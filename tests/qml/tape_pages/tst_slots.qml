@@ -165,13 +165,13 @@ TapeWindow {
             setServiceMode(false)
             var p = openSlots(f)
             tryVerify(function () { return cellsOf(p.slots, 4).length === 6 }, 5000, "slot status cells")
-            var statuses = cellsOf(p.slots, 4).concat(cellsOf(p.loaded, 4)).filter(function (c) { return c.textAlias.text !== "" })
+            var statuses = cellsOf(p.slots, 4).concat(cellsOf(p.loaded, 4)).filter(function (c) { return c.convertedText !== "" })
             compare(texts(statuses).sort(), ["Exported", "Frozen", "Ready", "Ready", "Ready"])
             statuses.forEach(function (c) { verify(c.keptWhole, c.textAlias.text + " is a pill") })
             // An empty slot's status is no pill at all, not an empty one.
-            compare(cellsOf(p.slots, 4).filter(function (c) { return c.textAlias.text === "" && !c.keptWhole }).length, 2)
+            compare(cellsOf(p.slots, 4).filter(function (c) { return c.convertedText === "" && !c.keptWhole }).length, 2)
             cellsOf(p.slots, 2).forEach(function (c) { verify(!c.keptWhole, c.textAlias.text + " is plain text") })
-            compare(texts(cellsOf(p.slots, 3)).filter(function (t) { return t !== "" && t !== "LTO-7" }), ["Cleaning"])
+            compare(texts(cellsOf(p.slots, 3)).filter(function (t) { return t !== "" && t !== "\u2014" && t !== "LTO-7" }), ["Cleaning"])
             verify(p.serviceNotice.visible)
             compare(top.dialogTexts, [])
             // The stored type still decides: a cleaning cartridge is left out of a format.
