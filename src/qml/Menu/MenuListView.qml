@@ -179,6 +179,10 @@ Flickable {
         var found = null
         for (var i = shownPages.length - 1; i >= 0 && found === null; --i) {
             var url = shownPages[i][0]
+            // Pushed as a component: a hub's first page, which its section marks, or above it the
+            // header's local configuration, which leaves the rail unmarked as the other header pages do.
+            if (url === "" && i >= 2)
+                break
             if (url === "")
                 continue
             if (ShellLogic.raillessPages.some(function (key) { return pageUrl(key) === url }))

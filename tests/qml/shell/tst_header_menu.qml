@@ -88,6 +88,9 @@ MainDocument {
             var stack = win().loaderItem
             tryCompare(stack, "depth", 2)
             compare(stack.titleText, data.title)
+            // No section stands for a header page: the rail is left unmarked.
+            tryVerify(function () { return menuView().markedEntry().length === 0 }, 5000,
+                      "marked: " + JSON.stringify(menuView().markedEntry()))
             var page = stack.topPage
             compare(page.applyButton !== null, data.apply)
             if (data.apply) {
@@ -101,6 +104,7 @@ MainDocument {
             stack.pop()
             compare(stack.depth, 1)
             compare(stack.topPage.pageName, "Dashboard")
+            tryVerify(function () { return JSON.stringify(menuView().markedEntry()) === JSON.stringify(["Dashboard", ""]) })
         }
 
         // A language change reloads the current view into its first state; a reload of the same
