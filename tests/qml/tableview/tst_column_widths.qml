@@ -144,6 +144,8 @@ Item {
                   columns: [T(120, 60), T(600, 60), F(145, 120, 60)], out: [120, 260, 120] },
                 { tag: "a value most rows leave empty gives way to the one every row holds", available: 400,
                   columns: [rareColumn(160, 60), T(500, 60)], out: [60, 340] },
+                { tag: "a column no row fills gives its title's words before a value is cut", available: 300,
+                  columns: [T(300, 60), T(0, 200, 110, 60)], out: [240, 60] },
                 { tag: "the same value in every row keeps its length", available: 400,
                   columns: [T(160, 60), T(500, 60)], out: [150, 250] },
                 { tag: "two long texts share in proportion", available: 720,

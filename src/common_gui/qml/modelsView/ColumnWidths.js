@@ -21,8 +21,9 @@
 //  2. titles wrap onto two lines, the longest first;
 //  3. moments give up their seconds;
 //  4. text columns share what the others leave in proportion to what they hold, each keeping its
-//     values up to `caps.value` whole (a column most rows leave empty, `rare`, only their start):
-//     a text column is cut only where no other column has room to spare;
+//     values up to `caps.value` whole (a column most rows leave empty, `rare`, only their start;
+//     one no row fills, its title's first words): a text column is cut only where no other
+//     column has room to spare;
 //  5. titles are cut to their distinct first words, the longest first, so that a figure's column
 //     is no wider than its values and the start of its title;
 //  6. text columns give way further, again in proportion to what they hold, down to their short
@@ -101,7 +102,10 @@ function fit(columns, available, caps) {
         want.push(Math.max(content, c.header))
         wrapped.push(Math.max(content, wrap))
         coarse.push(Math.max(shortest, wrap))
-        kept.push(c.fixed ? coarse[coarse.length - 1] : Math.min(coarse[coarse.length - 1], Math.max(wrap, values)))
+        // A column no row fills holds nothing to cut: its title gives way to its first words
+        // before any value does.
+        var title = rows && content === 0 ? floor : wrap
+        kept.push(c.fixed && content > 0 ? coarse[coarse.length - 1] : Math.min(coarse[coarse.length - 1], Math.max(title, values)))
         titled.push(c.fixed ? Math.max(shortest, floor) : Math.min(coarse[coarse.length - 1], Math.max(floor, values)))
         var squeeze = function (cap) {
             return Math.min(titled[titled.length - 1], Math.max(c.readable || 0, Math.min(content, cap)))
