@@ -109,6 +109,20 @@ function namesInUse(names, counts) {
 
 // ---------------------------------------------------------------- clients
 
+// Shows GetClientSettings' answer `v` in a client's settings fields `f` (group, description, pool,
+// the four switches, capacity); returns the quota as loaded, which Apply keeps while limits are off.
+function showClientSettings(f, v) {
+    f.group.setCurrentText(String(v[0]))
+    f.description.setText(v[1] === undefined || v[1] === null ? "" : String(v[1]))
+    f.pool.setCurrentText(String(v[2]))
+    f.localSchedule.checked = v[3] === true
+    f.restrictionList.checked = v[4] === true
+    f.clientSideBackup.checked = v[5] === true
+    f.clientSideRestore.checked = v[6] === true
+    f.capacity.setValue(v[7])
+    return v[7]
+}
+
 // The capacity sent is the one the form shows, or while limits are off (the form only says
 // "Unlimited" then) the one the client has: a stand-in value would change a quota the user never
 // touched.

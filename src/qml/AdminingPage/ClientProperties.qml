@@ -23,16 +23,10 @@ AddEditPropertyPage {
         var r = commands.run(KSDb.GetClientSettings, [id])
         if (!r.ok || !r.value)
             return
-        var v = r.value
-        groupField.setCurrentText(String(v[0]))
-        descriptionField.setText(v[1] === undefined || v[1] === null ? "" : v[1])
-        poolField.setCurrentText(String(v[2]))
-        localSchedule.checked = v[3] === true
-        restrictionList.checked = v[4] === true
-        clientSideBackup.checked = v[5] === true
-        clientSideRestore.checked = v[6] === true
-        storedCapacity = v[7]
-        capacityField.setValue(v[7])
+        storedCapacity = Logic.showClientSettings({ group: groupField, description: descriptionField, pool: poolField,
+                                                    localSchedule: localSchedule, restrictionList: restrictionList,
+                                                    clientSideBackup: clientSideBackup,
+                                                    clientSideRestore: clientSideRestore, capacity: capacityField }, r.value)
     }
     function typed() {
         return { host: hostField.text, hwid: hwidField.text, group: groupField.currentText, pool: poolField.currentText,

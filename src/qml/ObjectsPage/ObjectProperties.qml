@@ -80,16 +80,10 @@ AdminPropertyPage {
         var r = commands.run(KSDb.GetClientSettings, [clientId])
         if (!r.ok || !r.value)
             return
-        var v = r.value
-        groupField.setCurrentText(String(v[0]))
-        descriptionField.setText(text(v[1]))
-        poolField.setCurrentText(String(v[2]))
-        localSchedule.checked = v[3] === true
-        restrictionList.checked = v[4] === true
-        clientSideBackup.checked = v[5] === true
-        clientSideRestore.checked = v[6] === true
-        storedCapacity = v[7]
-        capacityField.setValue(v[7])
+        storedCapacity = Logic.showClientSettings({ group: groupField, description: descriptionField, pool: poolField,
+                                                    localSchedule: localSchedule, restrictionList: restrictionList,
+                                                    clientSideBackup: clientSideBackup,
+                                                    clientSideRestore: clientSideRestore, capacity: capacityField }, r.value)
     }
     function typed() {
         return { group: groupField.currentText, description: descriptionField.text, pool: poolField.currentText,
