@@ -7,7 +7,8 @@ DashboardBlock {
     id: root
     property var itemsModel: []
     readonly property real room: width - 2 * GuiConfig.style.marginsSizeOfPageBlock
-    readonly property var needs: itemsModel.map(function (m) {
+    // Read with the metrics' font, so that the widths are measured again when the font comes.
+    readonly property var needs: !words.font ? [] : itemsModel.map(function (m) {
         var longest = String(m.name).split(/\s+/).reduce(function (a, b) { return words.advanceWidth(b) > words.advanceWidth(a) ? b : a }, "")
         return Math.max(words.advanceWidth(longest), 2 * GuiConfig.style.itemHeight) + 2 * GuiConfig.style.itemSpacing
     })

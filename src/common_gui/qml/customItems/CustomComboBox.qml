@@ -18,7 +18,8 @@ ComboBox {
     leftPadding: GuiConfig.style.itemHeight / 3
     // As wide as its longest entry and the indicator, so a short list (units, days) is never
     // shown blank or cut where the layout can give it that room.
-    readonly property real longestEntryWidth: widestEntry(model, count)
+    // The metrics' font is passed so that the width is measured again when the font comes.
+    readonly property real longestEntryWidth: widestEntry(model, count, entryMetrics.font)
     implicitWidth: Math.ceil(longestEntryWidth) + 1 + leftPadding + rightPadding + shownText.rightPadding
 
     function widestEntry(entries, n) {
