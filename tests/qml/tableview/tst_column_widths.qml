@@ -113,7 +113,8 @@ Item {
         // room to spare to the text in proportion; titles on two lines; moments without seconds;
         // text sharing what is left in proportion, its values up to 150 whole; titles cut to
         // their distinct words; text squeezed in proportion down to its short values (60 unless a
-        // case says); else sideways with every value whole (an empty table cuts its titles instead).
+        // case says); else sideways with every value whole and the columns in sight ending at the
+        // view's edge (an empty table cuts its titles instead).
         function fixedColumn(content, least, header, wrapped, floor) {
             return { fixed: true, content: content, least: least, header: header, wrapped: wrapped || header,
                      floor: floor || header, readable: 40 }
@@ -155,11 +156,15 @@ Item {
                 { tag: "long titles over figures cut to their distinct letters rather than scroll", available: 250,
                   columns: [F(40, 40, 200, 150, 150), F(40, 40, 200, 150, 150), T(100, 60)], out: [83, 83, 83] },
                 { tag: "too many columns scroll with their values whole", available: 200,
-                  columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [145, 200, 200], sideways: true },
+                  columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [200, 200, 200], sideways: true },
+                { tag: "scrolling: the columns in sight end at the view's edge, the room to their text",
+                  available: 420, caps: { short: 100 },
+                  columns: [F(40, 40, 40), T(300, 60), F(145, 120, 60), T(300, 60), T(300, 60)],
+                  out: [40, 235, 145, 200, 200], sideways: true },
                 { tag: "crowded text keeps its short values", available: 330, caps: { short: 100 },
                   columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [120, 105, 105] },
                 { tag: "text is not cut below its short values: the table scrolls", available: 300,
-                  caps: { short: 100 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [145, 200, 200],
+                  caps: { short: 100 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [300, 200, 200],
                   sideways: true },
                 { tag: "an empty table cuts its titles rather than scroll", available: 260,
                   columns: [T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80)],

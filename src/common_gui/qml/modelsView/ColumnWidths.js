@@ -30,8 +30,8 @@
 //     values whole (an empty table's to their titles' first letters); then every title down to
 //     the letters that tell it from the others, the longest first;
 //  7. a table with rows scrolls sideways with its values and titles whole (a long text up to
-//     `caps.sideways`) rather than cut a text to its first few letters; an empty table never
-//     does.
+//     `caps.sideways`) rather than cut a text to its first few letters, the columns in sight
+//     before it is scrolled widened to end at the view's edge; an empty table never does.
 
 function sum(list) {
     var total = 0
@@ -143,9 +143,24 @@ function fit(columns, available, caps) {
     if (sum(squeezed) <= available || !rows)
         return done(levelled(titled, squeezed, available))
     var most = caps.sideways || Infinity
-    return { sideways: true, widths: columns.map(function (c, i) {
+    return { sideways: true, widths: toEdge(columns.map(function (c, i) {
         return c.fixed ? wrapped[i] : Math.floor(Math.max(titled[i], Math.min(wrapped[i], most)))
-    }) }
+    }), weights, available) }
+}
+
+// The columns a sideways table shows before it is scrolled fill its view, and the first that
+// does not fit whole starts at the view's edge: a column cut there mid-word reads as cut text.
+// The room left goes to the whole columns' text in proportion (evenly where they hold none).
+function toEdge(widths, weights, available) {
+    var k = 0, used = 0
+    while (k < widths.length && used + widths[k] <= available)
+        used += widths[k++]
+    if (k === 0 || k === widths.length)
+        return widths
+    var first = weights.slice(0, k)
+    if (sum(first) <= 0)
+        first = first.map(function () { return 1 })
+    return spread(widths.slice(0, k), first, available).concat(widths.slice(k))
 }
 
 // `widths` and the room left over, given to the columns in proportion to `weights` (to none when
