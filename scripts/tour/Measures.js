@@ -428,10 +428,11 @@ function sortMarks(found, say, headerTest) {
         })
     })
 }
-// The columns of a table that cut what they show while room is left: a column whose text is
-// cut while another column of the table has room to spare; two headers cut to the same text;
-// a sideways scroll bar standing more than a row's height below the last row (of the tables a
-// page fills itself too).
+// The columns of a table that cut what they show while room is left: a column whose text or
+// title is cut while another column of the table has room to spare; two headers cut to the same
+// text; a title cut where it has room; in a table that scrolls sideways, a column cut by the
+// view's edge before the user scrolls; a sideways scroll bar standing more than a row's height
+// below the last row (of the tables a page fills itself too).
 function tableWidths(found, say, metrics) {
     var spare = 8
     found.tables.forEach(function (table) {
@@ -439,6 +440,7 @@ function tableWidths(found, say, metrics) {
             return
         var list = table.__listView
         var rows = list && list.children[0] ? list.children[0].children : []
+        var sideways = table.__horizontalScrollBar !== undefined && table.__horizontalScrollBar.visible === true
         var columns = []
         // A row holds a cell for every column, shown or not, and the header one for each.
         for (var i = 0; i < table.columnCount; ++i) {
@@ -459,14 +461,27 @@ function tableWidths(found, say, metrics) {
             }
             if (header && header.implicitWidth !== undefined)
                 entry.needs = Math.max(entry.needs, header.implicitWidth)
+            titleFaults(table, header, entry, sideways, metrics, say)
             columns.push(entry)
         }
         var roomy = columns.filter(function (c) { return c.width - c.needs > spare })
+        // A sideways table widens the columns in sight to the view's edge and caps a long text on
+        // purpose: the room that gives is not room a cut text was refused.
         columns.forEach(function (c) {
-            if (c.cut && roomy.length > 0)
+            if (c.cut && roomy.length > 0 && !sideways)
                 say(table, "\"" + brief(c.title) + "\" cut while \"" + brief(roomy[0].title) + "\" has "
                     + Math.round(roomy[0].width - roomy[0].needs) + " px to spare")
         })
+        if (sideways && list.contentX <= list.originX + 1)
+            columns.forEach(function (c) {
+                var h = c.header
+                if (!h || !h.visible)
+                    return
+                var x = h.mapToItem(list, 0, 0).x, seen = list.width - x
+                if (x < list.width - 2 && x + h.width > list.width + 2 && seen < Math.min(c.needs, h.width) - 2)
+                    say(table, "\"" + brief(c.title) + "\" cut by the view's edge before it is scrolled: "
+                        + Math.round(seen) + " of " + Math.round(Math.min(c.needs, h.width)) + " px in sight")
+            })
         var titles = columns.map(function (c) { return c.header ? headerText(c.header, metrics) : null })
         for (var a = 0; a < titles.length; ++a)
             for (var b = a + 1; b < titles.length; ++b)
@@ -476,6 +491,28 @@ function tableWidths(found, say, metrics) {
         barBelowRows(table, say)
     })
     found.lists.forEach(function (table) { barBelowRows(table, say) })
+}
+// A title cut, or broken onto two lines, where its column holds it whole on one line; a title
+// cut in a table that scrolls sideways, where every title has the room it needs. A cut title
+// counts as a cut value of its column.
+function titleFaults(table, header, entry, sideways, metrics, say) {
+    var label = header ? header.titleLabel : null
+    if (!label || header.fullTitle === undefined || !header.visible)
+        return
+    var full = String(header.fullTitle), shown = headerText(header, metrics)
+    metrics.font = label.font
+    metrics.text = full
+    var needs = Math.max(metrics.advanceWidth, metrics.boundingRect.x + metrics.boundingRect.width)
+    if ((label.truncated || String(label.text).indexOf("\n") >= 0)
+            && (label.width + 0.5 >= needs || header.width >= header.implicitWidth))
+        say(table, "title \"" + brief(full) + "\" shown as \"" + brief(String(label.text).replace(/\n/g, " / "))
+            + "\" in a column that holds it on one line (" + label.width.toFixed(1) + " px for "
+            + needs.toFixed(1) + ")")
+    if (shown === null || shown === full)
+        return
+    entry.cut = true
+    if (sideways)
+        say(table, "title \"" + brief(full) + "\" cut to \"" + brief(shown) + "\" in a table that scrolls sideways")
 }
 // A sideways scroll bar standing more than a row's height below the last row of its table.
 function barBelowRows(table, say) {
