@@ -26,6 +26,28 @@ protected:
     void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGTERM); }
 };
 
+// Whether every thread of the process is stopped: the signal takes effect after kill() returns,
+// and on a loaded machine a thread not yet stopped may still finish a handshake.
+bool allThreadsStopped(qint64 pid)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& thread : threads) {
+        QFile stat(tasks.filePath(thread) + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue; // gone
+        // "pid (name) S ...": the state follows the name's closing parenthesis.
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        if (close < 0 || close + 2 >= line.size())
+            return false;
+        const char state = line.at(close + 2);
+        if (state != 'T' && state != 't')
+            return false;
+    }
+    return !threads.isEmpty();
+}
+
 } // namespace
 
 PrivateSimServer::PrivateSimServer() = default;
@@ -98,8 +120,12 @@ int PrivateSimServer::start(const QString& dbName)
 
 void PrivateSimServer::suspend()
 {
-    if (mProcess && mProcess->state() != QProcess::NotRunning)
-        ::kill(static_cast<pid_t>(mProcess->processId()), SIGSTOP);
+    if (!mProcess || mProcess->state() == QProcess::NotRunning)
+        return;
+    const qint64 pid = mProcess->processId();
+    ::kill(static_cast<pid_t>(pid), SIGSTOP);
+    for (int i = 0; i < 6000 && !allThreadsStopped(pid); ++i)
+        QThread::msleep(5);
 }
 
 void PrivateSimServer::resume()
