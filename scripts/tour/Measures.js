@@ -502,7 +502,7 @@ function titleFaults(table, header, entry, sideways, metrics, say) {
     var full = String(header.fullTitle), shown = headerText(header, metrics)
     metrics.font = label.font
     metrics.text = full
-    var needs = Math.max(metrics.advanceWidth, metrics.boundingRect.x + metrics.boundingRect.width)
+    var needs = Math.max(metrics.advanceWidth + 1, metrics.boundingRect.x + metrics.boundingRect.width)
     if ((label.truncated || String(label.text).indexOf("\n") >= 0)
             && (label.width + 0.5 >= needs || header.width >= header.implicitWidth))
         say(table, "title \"" + brief(full) + "\" shown as \"" + brief(String(label.text).replace(/\n/g, " / "))

@@ -67,15 +67,11 @@ Rectangle {
     // words that no other title of the table starts with.
     readonly property int floorWidth: Math.min(wrappedWidth, widthFor(measure(
         Widths.distinctStart(fullTitle, tableView && tableView.columns ? tableView.columns : []))))
-    // A text's width as a Text lays it out: a last letter reaching past its advance ("Sent")
-    // counts, else the title is cut by that pixel. Reading the metrics' font ties a binding that
+    // A text's width as the title lays it out. Reading the metrics' font ties a binding that
     // measures to it: a title measured in the font the header had before its own stayed cut or
     // on two lines in a column that held it whole.
     function measure(text) {
-        if (!titleMetrics.font)
-            return 0
-        var r = titleMetrics.boundingRect(text)
-        return Math.max(titleMetrics.advanceWidth(text), r.x + r.width)
+        return titleMetrics.font ? Logic.laidOutWidth(titleMetrics.advanceWidth(text), titleMetrics.boundingRect(text)) : 0
     }
     readonly property string fullTitle: header ? header.value : ""
     // The title shows cut (and whole in a tooltip) when even two lines do not hold it.

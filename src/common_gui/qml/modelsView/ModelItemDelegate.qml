@@ -35,11 +35,9 @@ Item {
 
     implicitHeight: GuiConfig.style.tableViewRowHeight
     // The same 10 px of room on each side as the header gives its title. A moment is measured
-    // whole even while it shows its minutes; other texts as the label draws them, which a glyph
-    // running past its advance ("f") makes a pixel wider.
-    // Both measured apart from the label, whose text follows from the width: a glyph's overhang
-    // is where its ink ends past the advance.
-    implicitWidth: Math.ceil(minutesText === "" ? Math.max(wholeText.advanceWidth, wholeText.boundingRect.x + wholeText.boundingRect.width)
+    // whole even while it shows its minutes; other texts as the label lays them out. Both
+    // measured apart from the label, whose text follows from the width.
+    implicitWidth: Math.ceil(minutesText === "" ? Logic.laidOutWidth(wholeText.advanceWidth, wholeText.boundingRect)
                                                 : wholeText.advanceWidth) + 4 * GuiConfig.style.itemSpacing
     // A moment whose column has no room for its seconds shows its minutes: a coarser moment, where
     // a cut one would read as another; the tooltip keeps the seconds. `leastWidth` is the width

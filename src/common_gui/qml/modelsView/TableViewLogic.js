@@ -226,6 +226,13 @@ function isYesNo(value, text) {
                                        || text === qsTranslate("CellValues", YES_NO[1])))
 }
 
+// The width a Text lays a line of text out in, from its metrics: the advance, and the pixel a
+// last letter may reach past it ("Last", "Sent"), or further where its ink ends. Measured at
+// the advance alone, such a text is cut in a column as wide as it asked.
+function laidOutWidth(advance, rect) {
+    return Math.max(advance + 1, rect.x + rect.width)
+}
+
 // The least width that shows a title whole on at most two lines: the wider half of its best
 // split between words. A header wraps its title rather than cut it or widen its column.
 function wrappedWidth(title, measure) {
