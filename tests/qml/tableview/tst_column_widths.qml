@@ -113,8 +113,8 @@ Item {
         // room to spare to the text in proportion; titles on two lines; moments without seconds;
         // text sharing what is left in proportion, its values up to 150 whole; titles cut to
         // their distinct words; text squeezed in proportion down to its short values (60 unless a
-        // case says); else sideways with every value whole and the columns in sight ending at the
-        // view's edge (an empty table cuts its titles instead).
+        // case says); else sideways with every value and title whole and the columns in sight
+        // ending at the view's edge.
         function fixedColumn(content, least, header, wrapped, floor) {
             return { fixed: true, content: content, least: least, header: header, wrapped: wrapped || header,
                      floor: floor || header, readable: 40 }
@@ -169,6 +169,9 @@ Item {
                 { tag: "an empty table cuts its titles rather than scroll", available: 260,
                   columns: [T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80)],
                   out: [65, 65, 65, 65] },
+                { tag: "an empty table too narrow for its titles' letters scrolls with them whole", available: 100,
+                  columns: [T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80)],
+                  out: [100, 90, 90, 90], sideways: true },
                 { tag: "an empty table with room shares it by its titles", available: 400,
                   columns: [T(0, 100), T(0, 100)], out: [200, 200] },
             ]

@@ -29,9 +29,9 @@
 //  6. text columns give way further, again in proportion to what they hold, down to their short
 //     values whole (an empty table's to their titles' first letters); then every title down to
 //     the letters that tell it from the others, the longest first;
-//  7. a table with rows scrolls sideways with its values and titles whole (a long text up to
-//     `caps.sideways`) rather than cut a text to its first few letters, the columns in sight
-//     before it is scrolled widened to end at the view's edge; an empty table never does.
+//  7. the table scrolls sideways with its values and titles whole (a long text up to
+//     `caps.sideways`) rather than cut a text or a title below the letters that tell it apart,
+//     the columns in sight before it is scrolled widened to end at the view's edge.
 
 function sum(list) {
     var total = 0
@@ -140,7 +140,7 @@ function fit(columns, available, caps) {
         var squeezes = shared(weights, text(short), text(titled), available - sum(fixed(titled)))
         return done(titled.map(function (w, i) { return columns[i].fixed ? w : squeezes[i] }))
     }
-    if (sum(squeezed) <= available || !rows)
+    if (sum(squeezed) <= available)
         return done(levelled(titled, squeezed, available))
     var most = caps.sideways || Infinity
     return { sideways: true, widths: toEdge(columns.map(function (c, i) {
