@@ -113,8 +113,9 @@ Item {
         // room to spare to the text in proportion; titles on two lines; moments without seconds;
         // text sharing what is left in proportion, its values up to 150 whole; titles cut to
         // their distinct words; text squeezed in proportion down to its short values (60 unless a
-        // case says); else sideways with every value and title whole and the columns in sight
-        // ending at the view's edge.
+        // case says); else sideways with every value and title whole (a long text up to 200) and
+        // no column cut by the view's edge: a long text cut already ends there, else the columns
+        // in sight widen to it.
         function fixedColumn(content, least, header, wrapped, floor) {
             return { fixed: true, content: content, least: least, header: header, wrapped: wrapped || header,
                      floor: floor || header, readable: 40 }
@@ -164,7 +165,7 @@ Item {
                 { tag: "crowded text keeps its short values", available: 330, caps: { short: 100 },
                   columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [120, 105, 105] },
                 { tag: "text is not cut below its short values: the table scrolls", available: 300,
-                  caps: { short: 100 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [300, 200, 200],
+                  caps: { short: 100 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [145, 155, 200],
                   sideways: true },
                 { tag: "an empty table cuts its titles rather than scroll", available: 260,
                   columns: [T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80)],

@@ -31,7 +31,7 @@
 //     the letters that tell it from the others, the longest first;
 //  7. the table scrolls sideways with its values and titles whole (a long text up to
 //     `caps.sideways`) rather than cut a text or a title below the letters that tell it apart,
-//     the columns in sight before it is scrolled widened to end at the view's edge.
+//     and no column cut by the view's edge before it is scrolled (see toEdge).
 
 function sum(list) {
     var total = 0
@@ -143,19 +143,27 @@ function fit(columns, available, caps) {
     if (sum(squeezed) <= available)
         return done(levelled(titled, squeezed, available))
     var most = caps.sideways || Infinity
-    return { sideways: true, widths: toEdge(columns.map(function (c, i) {
+    var widths = columns.map(function (c, i) {
         return c.fixed ? wrapped[i] : Math.floor(Math.max(titled[i], Math.min(wrapped[i], most)))
-    }), weights, available) }
+    })
+    // A long text already cut to `most` may be cut further, down to its title's first words.
+    var least = widths.map(function (w, i) { return !columns[i].fixed && columns[i].content > w ? titled[i] : w })
+    return { sideways: true, widths: toEdge(widths, least, weights, available) }
 }
 
-// The columns a sideways table shows before it is scrolled fill its view, and the first that
-// does not fit whole starts at the view's edge: a column cut there mid-word reads as cut text.
-// The room left goes to the whole columns' text in proportion (evenly where they hold none).
-function toEdge(widths, weights, available) {
+// The columns a sideways table shows before it is scrolled fill its view, and none is cut
+// there mid-word: the first that does not fit whole ends at the view's edge where it may be cut
+// that far (`least`), or else starts there, the room left going to the whole columns' text in
+// proportion (evenly where they hold none).
+function toEdge(widths, least, weights, available) {
     var k = 0, used = 0
     while (k < widths.length && used + widths[k] <= available)
         used += widths[k++]
-    if (k === 0 || k === widths.length)
+    if (k === widths.length)
+        return widths
+    if (least[k] <= available - used)
+        return widths.slice(0, k).concat([Math.floor(available - used)]).concat(widths.slice(k + 1))
+    if (k === 0)
         return widths
     var first = weights.slice(0, k)
     if (sum(first) <= 0)
