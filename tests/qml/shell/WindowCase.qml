@@ -13,13 +13,15 @@ TestCase {
     // The document makes its notification dialog after the first frame; ask for it directly.
     function dialog() { return root().notifier() }
 
-    function loginAs(flags, tables) {
+    // `superUser` is the catalogue's super user, who alone sees the global configuration.
+    function loginAs(flags, tables, superUser) {
         if (dialog().visible)
             dialog().close()
         if (String(root().loader.source).indexOf("Window.qml") >= 0)
             Authorizer.logOut()
         Authorizer.reset()
         Authorizer.roleFlags = flags
+        Authorizer.superUser = superUser === true
         KSDb.tables = tables
         Authorizer.loggedIn()
         tryVerify(function () { return String(root().loader.source).indexOf("Window.qml") >= 0 && win() && win().header !== undefined }, 20000)

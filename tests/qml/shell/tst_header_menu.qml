@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../UserActions.js" as User
 
 // The header menu: the service mode switch and the settings pages it opens, in each theme and
 // language.
@@ -77,14 +78,23 @@ MainDocument {
         // button and, on Local configuration, an Apply button inside that bar.
         function test_settingsPagesOpenWithTitleBar_data() {
             return [
-                { tag: "local configuration", index: 1, title: "Local configuration", apply: true },
-                { tag: "about", index: 3, title: "About Kestrova", apply: false },
-                { tag: "global configuration", index: 0, title: "Global configuration", apply: false }
+                { tag: "local configuration", entry: "Local configuration", title: "Local configuration", apply: true },
+                { tag: "about", entry: "About Kestrova...", title: "About Kestrova", apply: false },
+                { tag: "global configuration", entry: "Global configuration...", title: "Global configuration", apply: false }
             ]
         }
         function test_settingsPagesOpenWithTitleBar(data) {
-            loginAs(0x11, [])
-            win().headerMenu.click(data.index)
+            loginAs(0x11, [], true)
+            // The settings button of the header opens the menu; the entry is pressed in it.
+            User.click(testCase, win().header.button(2))
+            var menu = win().headerMenu
+            tryCompare(menu, "opened", true)
+            var item = null
+            tryVerify(function () {
+                item = findShown(menu.contentItem, function (it) { return it.buttonText === data.entry })
+                return item !== null && item.width > 0
+            })
+            User.click(testCase, item)
             var stack = win().loaderItem
             tryCompare(stack, "depth", 2)
             compare(stack.titleText, data.title)
