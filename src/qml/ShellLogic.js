@@ -300,8 +300,11 @@ var pageOwners = {
     taskLogsView: "tasksTableView",
     checkExtensionsExists: "diagnosticsPage", compareExtensionsTables: "diagnosticsPage"
 }
-// Pages of the header: no entry of the rail stands for them.
+// Pages of the header: no entry of the rail stands for them, however they were opened.
 var raillessPages = ["globalSettings", "aboutKestrova", "urgentBackup"]
+// Section pages that no entry opens as they stand, by document, and the rail section they
+// belong to: the whole hub is Administration's, the storages' tiles are the Storages entries.
+var sectionPages = { "AdminingPage/AdminingPage.qml": "Administration", "Storages/StoragesPage.qml": "Storages" }
 
 // The registry keys a role meets: every page that a menu or hub entry shows it, plus the pages
 // that only other pages open; entries hidden from the role drop their page unless another shows it.

@@ -101,27 +101,35 @@ Flickable {
         markShown()
     }
     function sameParams(a, b) { return JSON.stringify(a || []) === JSON.stringify(b || []) }
-    // The shown entry that opens `url` as [section, entry or -1], or null; a section loaded with
-    // parameters is the entry with the same ones (the hub shows other groups for each).
+    // The shown section that opens `url` as [section, entry or -1], or null; a section loaded
+    // with parameters is the entry with the same ones (the hub shows other groups for each). An
+    // entry hidden from this session leaves the page to its section: a supervisor's secret
+    // storages are still Security's.
     function entryOf(url, params) {
+        var hidden = null
         for (var i = 0; i < sectionsModel.count; ++i) {
             var source = menuList[sectionsModel.get(i).externalModelIndex]
             var item = sectionRepeater.itemAt(i)
-            var candidates = []
-            if (typeof source[3] === "string")
-                candidates.push([source[3], source.length > 4 ? source[4] : [], -1])
-            else if (item)
-                for (var j = 0; j < item.entriesModel.count; ++j) {
-                    var entry = source[3][item.entriesModel.get(j).externalModelIndex]
-                    candidates.push([entry[2], entry.length > 3 ? entry[3] : [], j])
-                }
+            var candidates = typeof source[3] === "string"
+                    ? [[source[3], source.length > 4 ? source[4] : [], -1]]
+                    : source[3].map(function (entry, e) { return [entry[2], entry.length > 3 ? entry[3] : [], shownEntry(item, e)] })
             for (var k = 0; k < candidates.length; ++k) {
-                if (pageUrl(candidates[k][0]) !== url)
+                var c = candidates[k]
+                if (pageUrl(c[0]) !== url || (params !== null && !sameParams(params, c[1])))
                     continue
-                if (params === null || sameParams(params, candidates[k][1]))
-                    return [i, candidates[k][2]]
+                if (c[2] !== null)
+                    return [i, c[2]]
+                if (hidden === null)
+                    hidden = [i, -1]
             }
         }
+        return hidden
+    }
+    // The place in the submenu of a section's entry `external`, or null while it is hidden.
+    function shownEntry(item, external) {
+        for (var j = 0; item && j < item.entriesModel.count; ++j)
+            if (item.entriesModel.get(j).externalModelIndex === external)
+                return j
         return null
     }
     function keyOf(url) {
@@ -130,25 +138,25 @@ Flickable {
                 return key
         return ""
     }
-    // The entry of the section whose tile or tab opens `url`; the hub's groups without an entry
-    // of their own are under the hub's own entry, "System".
-    function homeEntryOf(url) {
-        for (var i = 0; i < homes.length; ++i) {
-            if (pageUrl(homes[i][0]) !== url)
-                continue
-            var home = homes[i][1]
-            var found = entryOf(pageUrl(home[0]), home[1])
-            if (found === null && home[0] === "adminingPage")
-                found = entryOf(pageUrl(home[0]), ["objects"])
-            if (found !== null)
-                return found
-        }
+    // [page key, parameters] of the section page whose tile or tab opens `url`, or null.
+    function homeOf(url) {
+        for (var i = 0; i < homes.length; ++i)
+            if (pageUrl(homes[i][0]) === url)
+                return homes[i][1]
+        return null
+    }
+    // The shown section a section page without an entry of its own belongs to, or null.
+    function sectionOf(url) {
+        var name = ShellLogic.sectionPages[String(url).replace("qrc:/qml/", "")]
+        for (var i = 0; name !== undefined && i < sectionsModel.count; ++i)
+            if (sectionsModel.get(i).name === name)
+                return [i, -1]
         return null
     }
     // The entry that stands for the page at `url` (loaded with `params`, or pushed: null),
     // whichever way it was reached: its own entry, else that of the page that owns it, else
-    // that of the section whose tile opens it; null for a page of the header or one no entry
-    // stands for.
+    // that of the section page whose tile opens it, else the section it belongs to; null for a
+    // page of the header or one no shown section stands for.
     function pageEntryOf(url, params) {
         for (var depth = 0; url !== "" && depth < 10; ++depth) {
             if (ShellLogic.raillessPages.some(function (key) { return pageUrl(key) === url }))
@@ -157,10 +165,11 @@ Flickable {
             if (found !== null)
                 return found
             var owner = ShellLogic.pageOwners[keyOf(url)]
-            if (owner === undefined)
-                return homeEntryOf(url)
-            url = pageUrl(owner)
-            params = null
+            var home = owner === undefined ? homeOf(url) : [owner, null]
+            if (home === null)
+                return sectionOf(url)
+            url = pageUrl(home[0])
+            params = home[1]
         }
         return null
     }

@@ -22,11 +22,12 @@ MainDocument {
             }
             return []
         }
+        function same(a, b) { return JSON.stringify(a) === JSON.stringify(b) }
         function clickEntry(sectionName, entryName) {
             var names = sectionNames()
             var section = menuView().section(names.indexOf(sectionName))
             if (!section.expanded)
-                menuView().clickSection(names.indexOf(sectionName))
+                User.click(testCase, section.sectionButton)
             var entry = null
             tryVerify(function () {
                 entry = findShown(section, function (it) { return it.text === entryName && it.isCurrent !== undefined })
@@ -34,54 +35,174 @@ MainDocument {
             })
             // The sections below move down on the next polish; until then one of them covers the entry.
             waitForRendering(entry)
-            mouseClick(entry)
+            User.click(testCase, entry)
+        }
+        function clickSection(sectionName) {
+            User.click(testCase, menuView().section(sectionNames().indexOf(sectionName)).sectionButton)
         }
         function pressBack() {
             var back = findShown(win().loaderItem, function (it) { return it.toString().indexOf("BackButton") === 0 })
             verify(back !== null)
             waitForRendering(back)
-            mouseClick(back)
+            User.click(testCase, back)
         }
-        function openStoragesTile(index) {
+        // A tile of the hub or of the storages page.
+        function clickTile(name) {
             var hub = win().loaderItem
-            tryVerify(function () { return hub.topPage !== null && hub.topPage.group !== undefined })
-            waitForRendering(hub.topPage)
-            mouseClick(hub.topPage.group.tiles.itemAt(index))
-            tryCompare(hub, "depth", 2)
+            tryVerify(function () { return hub.topPage !== null && hub.topPage.visible })
+            var tile = null
+            tryVerify(function () {
+                tile = findShown(hub.topPage, function (it) { return it.name === name && it.itemIndex !== undefined })
+                return tile !== null && tile.width > 0
+            }, 5000, "the tile " + name)
+            // The hub lists every group where it shows no tabs: the wheel brings a low tile in.
+            var inside = function () {
+                var y = tile.mapToItem(hub, 0, 0).y
+                return y >= 0 && y + tile.height <= hub.height
+            }
+            tryVerify(function () {
+                if (!inside())
+                    mouseWheel(hub.topPage, hub.topPage.width / 2, hub.topPage.height / 2, 0, -120)
+                return inside()
+            }, 5000, "the tile " + name + " scrolled into the page")
+            var depth = hub.depth
+            User.click(testCase, tile)
+            tryVerify(function () { return hub.depth === depth + 1 }, 5000, "the tile " + name + " opened no page")
         }
+        function clickStatusLine(text) {
+            var line = null
+            tryVerify(function () {
+                line = findShown(mainMenu().statusPanel, function (it) { return it.fullText === text })
+                return line !== null && line.height > 0
+            })
+            User.click(testCase, line)
+        }
+        function pressAdd() {
+            var stack = win().loaderItem
+            var add = null
+            tryVerify(function () {
+                add = findShown(stack.topPage, function (it) { return it.state === "AddButton" && it.enabled })
+                return add !== null && add.width > 0
+            }, 10000, "the list's Add button")
+            var depth = stack.depth
+            User.click(testCase, add)
+            tryCompare(stack, "depth", depth + 1)
+        }
+        // A button of the header: 0 urgent backup, 2 the settings menu; with `entry`, that entry of the menu.
+        function pressHeader(i, entry) {
+            User.click(testCase, win().header.button(i))
+            if (entry === undefined)
+                return
+            var menu = win().headerMenu
+            tryCompare(menu, "opened", true)
+            var item = null
+            tryVerify(function () {
+                item = findShown(menu.contentItem, function (it) { return it.buttonText === entry })
+                return item !== null && item.width > 0
+            })
+            User.click(testCase, item)
+        }
+
+        // The rail marks [section, entry] of the page on top, by one rule whichever way the user
+        // reached it: its own entry, else its list's, else that of the section whose tile opens
+        // it, else its section alone; a page of the header leaves the rail unmarked. Each row is
+        // a session (role flags, table privileges) and the user's steps, each with the mark after it.
         function test_railMarksTheShownPage_data() {
             var section = function (file) { return function () { win().openSection(win().urlArray.indexOf(file)) } }
+            var entry = function (s, e) { return function () { clickEntry(s, e) } }
+            var tile = function (name) { return function () { clickTile(name) } }
+            var header = function (i, e) { return function () { pressHeader(i, e) } }
+            var status = function (text, count) {
+                return function () {
+                    mainMenu().statusPanel[count] = 2
+                    clickStatusLine(text)
+                }
+            }
+            var hub = section("AdminingPage/AdminingPage.qml")
             return [
                 { tag: "a section opened by its index", steps: [
                     [section("RepositoryPage/RepositoryPage.qml"), ["Repository", ""]],
                     [section("ServersPage/ServersPage.qml"), ["Infrastructure", "Servers"]],
+                    [section("LogsPage/LogsPage.qml"), ["Security", "Logs"]],
+                    [hub, ["Administration", ""]],
+                    [section("Storages/StoragesPage.qml"), ["Storages", ""]],
                     [section("Dashboard/DashboardPage.qml"), ["Dashboard", ""]]] },
-                { tag: "a hub tile and back", steps: [
-                    [section("Storages/StoragesPage.qml"), []],
-                    [function () { openStoragesTile(0) }, ["Storages", "Pools"]],
-                    [pressBack, []],
-                    [function () { openStoragesTile(5) }, ["Storages", "Clouds"]]] },
-                { tag: "rail entries", steps: [
-                    [function () { clickEntry("Backups", "Global Schedule") }, ["Backups", "Global Schedule"]],
-                    [function () { clickEntry("Administration", "System") }, ["Administration", "System"]],
-                    [function () { menuView().clickSection(sectionNames().indexOf("Tasks")) }, ["Tasks", ""]]] }
+                { tag: "the storages page's tiles and back", steps: [
+                    [section("Storages/StoragesPage.qml"), ["Storages", ""]],
+                    [tile("Pools"), ["Storages", "Pools"]],
+                    [pressBack, ["Storages", ""]],
+                    [tile("Clouds"), ["Storages", "Clouds"]]] },
+                { tag: "the hub's tiles, a sub-page, an editor and back", client: true, steps: [
+                    [hub, ["Administration", ""]],
+                    [tile("Clients"), ["Administration", "System"]],
+                    [pressBack, ["Administration", ""]],
+                    [tile("Task queue"), ["Tasks", ""]],
+                    [pressBack, ["Administration", ""]],
+                    [tile("Disaster recovery plan"), ["Backups", "Disaster recovery plan"]],
+                    [pressAdd, ["Backups", "Disaster recovery plan"]],
+                    [pressBack, ["Backups", "Disaster recovery plan"]],
+                    [pressBack, ["Administration", ""]]] },
+                { tag: "rail entries and sections", steps: [
+                    [entry("Backups", "Global Schedule"), ["Backups", "Global Schedule"]],
+                    [entry("Administration", "System"), ["Administration", "System"]],
+                    [tile("Client groups"), ["Administration", "System"]],
+                    [entry("Storages", "Pools"), ["Storages", "Pools"]],
+                    [pressAdd, ["Storages", "Pools"]],
+                    [function () { clickSection("Tasks") }, ["Tasks", ""]]] },
+                { tag: "status lines", steps: [
+                    [status("2 unauthorized media servers", "unauthorizedMediaNumber"), ["Administration", "System"]],
+                    [status("2 obsoleted rules", "obsoletedRulesNumber"), ["Backups", "Global Schedule"]],
+                    [status("2 client requests to add rule", "clientsRequestsToAdd"), ["Backups", "Client requests"]]] },
+                { tag: "the header's pages over a list", client: true, superUser: true, steps: [
+                    [entry("Backups", "Strategies"), ["Backups", "Strategies"]],
+                    [header(0), []],
+                    [pressBack, ["Backups", "Strategies"]],
+                    [header(2, "Local configuration"), []],
+                    [pressBack, ["Dashboard", ""]],
+                    [header(2, "Global configuration..."), []],
+                    [pressBack, ["Dashboard", ""]],
+                    [header(2, "About Kestrova..."), []]] },
+                // A user has no Backups section: the obsolete rules leave the mark to the
+                // dashboard below them.
+                { tag: "a supervisor", flags: 0x08, tables: ["users", "user_groups"], steps: [
+                    [hub, ["Administration", ""]],
+                    [entry("Security", "Users"), ["Security", "Users"]],
+                    [tile("Notification groups"), ["Security", "Users"]]] },
+                { tag: "a user", flags: 0x01, steps: [
+                    [entry("Storages", "Clouds"), ["Storages", "Clouds"]],
+                    [status("2 obsoleted rules", "obsoletedRulesNumber"), ["Dashboard", ""]]] }
             ]
         }
         function test_railMarksTheShownPage(data) {
-            loginAs(0x11, [])
+            loginAs(data.flags === undefined ? 0x11 : data.flags, data.tables || [], data.superUser)
             compare(markedEntry(), ["Dashboard", ""])
-            for (var i = 0; i < data.steps.length; ++i) {
-                data.steps[i][0]()
-                var want = data.steps[i][1]
-                tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(want) }, 5000,
-                          "step " + i + ": " + JSON.stringify(markedEntry()))
+            // The urgent backup and a plan need an online client, the urgent backup a pool too.
+            if (data.client) {
+                verify(Catalogue.exec("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('rail-mark', 'rail-mark-hw', 1, now())"))
+                verify(Catalogue.exec("INSERT INTO pool_list (pool_name) VALUES ('rail-mark')"))
+            }
+            try {
+                for (var i = 0; i < data.steps.length; ++i) {
+                    data.steps[i][0]()
+                    var want = data.steps[i][1]
+                    tryVerify(function () { return same(markedEntry(), want) }, 5000,
+                              "step " + i + ": " + JSON.stringify(markedEntry()))
+                    // The rail's own answer for the page on top agrees with what it shows.
+                    compare(menuView().markedEntry(), want, "step " + i)
+                }
+            } finally {
+                if (data.client) {
+                    Catalogue.exec("DELETE FROM clients WHERE hostname = 'rail-mark'")
+                    Catalogue.exec("DELETE FROM pool_list WHERE pool_name = 'rail-mark'")
+                }
             }
         }
 
-        // Pages that open from a section's tiles or tabs are marked by that section's entry, on
-        // whichever stack they lie (the tour's and the status panel's go on the dashboard's);
-        // the settings menu's pages have no entry and leave the rail unmarked.
+        // Pages that only the tour or another page opens, on whichever stack they lie (the
+        // tour's and the status panel's go on the dashboard's), for each role that sees them
+        // differently; the settings menu's pages have no entry and leave the rail unmarked.
         function test_railMarksTheHomeOfTilePages_data() {
+            var all = ["users", "user_groups", "secret_storages", "secret_methods", "secret_methods_user_access_list"]
             return [
                 { tag: "a hub tile", page: "clients", want: ["Administration", "System"] },
                 { tag: "a hub queue is a tab of Tasks", page: "tasksTableView", want: ["Tasks", ""] },
@@ -95,16 +216,28 @@ MainDocument {
                   want: ["Backups", "Disaster recovery plan"] },
                 { tag: "a sub-page of a hub tile", page: "unauthorisedMediaServers", want: ["Administration", "System"] },
                 { tag: "a sub-page of a sub-page", page: "modulesForPreparedResources", want: ["Backups", "Strategies"] },
-                { tag: "a pool's editor", page: "poolProperties", want: ["Storages", "Pools"] }
+                { tag: "a pool's editor", page: "poolProperties", want: ["Storages", "Pools"] },
+                { tag: "secret storages for a super user", tables: all, page: "secretStoragesTableView",
+                  want: ["Security", "Secret strorages"] },
+                { tag: "secret storages for a supervisor", flags: 0x08, tables: ["users", "user_groups"],
+                  page: "secretStoragesTableView", want: ["Security", ""] },
+                { tag: "a secret method for a supervisor", flags: 0x08, tables: ["users", "user_groups"],
+                  page: "secretMethodProperties", want: ["Security", ""] },
+                { tag: "user access to secrets for a supervisor", flags: 0x08, tables: ["users", "user_groups"],
+                  page: "userAccessToSecretsTableView", want: ["Security", ""] },
+                { tag: "a supervisor's urgent backup", flags: 0x08, page: "urgentBackup", want: [] },
+                { tag: "a client's editor for a user", flags: 0x01, page: "objectProperties", want: ["Infrastructure", ""] },
+                { tag: "a maintenance plan for a user", flags: 0x01, page: "routMaintPlanTableView", want: ["Administration", ""] }
             ]
         }
         function test_railMarksTheHomeOfTilePages(data) {
-            loginAs(0x11, ["users", "user_groups"])
+            loginAs(data.flags === undefined ? 0x11 : data.flags, data.tables || ["users", "user_groups"])
             var sources = pageSources()
             menuView().follow([[String(sources.dashboardPage), null], [String(sources[data.page]), null]])
             compare(markedEntry(), data.want)
         }
-        // Every page a registry key names and no header menu opens has an entry to mark.
+        // Every page a registry key names and no header menu opens has a section to mark, also
+        // where its entry is hidden from the session.
         function test_everyPageHasAnEntry() {
             loginAs(0x11, ["users", "user_groups", "supervisors", "maintainers", "administrators", "auditors",
                            "export_import_system_list", "export_rules", "import_rules", "secret_storages",
@@ -119,64 +252,7 @@ MainDocument {
                 if (menuView().pageEntryOf(url, null) === null)
                     none.push(key)
             }
-            // Entries hidden from this session: the directory service's and the experimental ones.
-            none = none.filter(function (k) {
-                return (!/^msAd/.test(k) || GuiConfig.isUsedMsAd()) && (!/^groupRule/.test(k) || GuiConfig.experimentalLogic())
-            })
             compare(none, [])
-        }
-        // The mark follows the page whichever way the user reached it: a status line, a hub
-        // tile and the Add button of its list, the section's own list.
-        function test_railMarksThePageReachedEveryWay() {
-            loginAs(0x11, [])
-            var panel = mainMenu().statusPanel
-            panel.unauthorizedMediaNumber = 2
-            var line = null
-            tryVerify(function () {
-                line = findShown(panel, function (it) { return it.fullText === "2 unauthorized media servers" })
-                return line !== null && line.height > 0
-            })
-            waitForRendering(line)
-            mouseClick(line)
-            tryVerify(function () { return String(win().loaderItem.sources).indexOf("UnauthorisedMediaServers") >= 0 })
-            tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Administration", "System"]) },
-                      5000, "a status line: " + JSON.stringify(markedEntry()))
-
-            clickEntry("Administration", "Maintenance plan")
-            tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Administration", "Maintenance plan"]) })
-            // The hub's plans group opens the recovery plans; their Add opens the editor.
-            win().openFromMenu(pageSources().adminingPage, ["plans"], "")
-            var hub = win().loaderItem
-            var plans = null
-            tryVerify(function () {
-                if (hub.topPage === null || hub.topPage.groupRepeater === undefined)
-                    return false
-                for (var i = 0; i < hub.topPage.groupRepeater.count; ++i) {
-                    var g = hub.topPage.groupRepeater.itemAt(i)
-                    if (g && g.visible && g.groupMark === "plans")
-                        plans = g
-                }
-                return plans !== null && plans.tiles.count > 0 && plans.tiles.itemAt(0).width > 0
-            })
-            waitForRendering(hub.topPage)
-            mouseClick(plans.tiles.itemAt(0))
-            tryCompare(hub, "depth", 2)
-            tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Backups", "Disaster recovery plan"]) },
-                      5000, "a hub tile: " + JSON.stringify(markedEntry()))
-            // The editor needs a client to plan for.
-            verify(Catalogue.exec("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('plan-mark', 'plan-mark-hw', 1, now())"))
-            var add = null
-            tryVerify(function () {
-                add = findShown(hub.topPage, function (it) { return it.state === "AddButton" && it.enabled })
-                return add !== null && add.width > 0
-            }, 10000, "the plans' Add button")
-            waitForRendering(add)
-            mouseClick(add)
-            tryCompare(hub, "depth", 3)
-            tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Backups", "Disaster recovery plan"]) },
-                      5000, "an editor: " + JSON.stringify(markedEntry()))
-            hub.pop()
-            verify(Catalogue.exec("DELETE FROM clients WHERE hostname = 'plan-mark'"))
         }
         // The rail shows every section of each demo role in an 800×700 window, with the
         // service mode and every counter line taking their room below it.
@@ -201,16 +277,6 @@ MainDocument {
             compare(User.layoutFaults(mainMenu()).filter(function (f) { return f.indexOf("rail:") === 0 }), [])
             var view = menuView()
             verify(view.contentHeight <= view.height, view.contentHeight + " in " + view.height)
-        }
-        // The global configuration opened from the settings menu, as the user opens it.
-        function test_settingsPageLeavesTheRailUnmarked() {
-            loginAs(0x11, [])
-            compare(markedEntry(), ["Dashboard", ""])
-            win().headerMenu.click(0)
-            tryCompare(win().loaderItem, "depth", 2)
-            tryVerify(function () { return markedEntry().length === 0 }, 5000, JSON.stringify(markedEntry()))
-            win().loaderItem.pop()
-            tryVerify(function () { return JSON.stringify(markedEntry()) === JSON.stringify(["Dashboard", ""]) })
         }
         // A window too low for the whole rail scrolls it to the marked section, which would
         // otherwise sit cut off below the last whole icon.
