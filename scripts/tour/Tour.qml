@@ -134,24 +134,31 @@ Item {
         return out
     }
     // The rail marks the entry of a page's section: that of the page a user starts from on the
-    // way to it (the first of its route), or its own. A finding, or null.
+    // way to it (the first of its route), or its own. Every section page belongs to a section of
+    // the rail, so it marks one at least; the header's pages leave the rail unmarked. A finding,
+    // or null.
     function markFault(n) {
-        var m = /^page-(.*)$/.exec(n)
-        if (!m || !win)
-            return null
-        var rail = win.mainMenuItem ? win.mainMenuItem.menuListView : null
+        var rail = win && win.mainMenuItem ? win.mainMenuItem.menuListView : null
         if (!rail || !rail.visible)
+            return null
+        var marked = rail.markedEntry()
+        var finding = function (detail) { return { kind: "mark", path: "MainMenu/MenuListView", detail: detail } }
+        if (n === "hub" || /^section-/.test(n))
+            return marked.length > 0 ? null : finding(n + ": a section page leaves the rail unmarked")
+        var m = /^page-(.*)$/.exec(n)
+        if (["local-configuration", "about", "global-configuration"].indexOf(n) >= 0
+                || (m && ShellLogic.raillessPages.indexOf(m[1]) >= 0))
+            return marked.length === 0 ? null : finding(n + ": a page of the header marks " + JSON.stringify(marked))
+        if (!m)
             return null
         var route = routes[m[1]] || extraRoutes[m[1]]
         var start = route ? route[0][0] : m[1]
         if (registry[start] === undefined)
             return null
         var want = rail.entryNames(rail.pageEntryOf(registry[start], null))
-        var marked = rail.markedEntry()
         if (want.length === 0 || JSON.stringify(want) === JSON.stringify(marked))
             return null
-        return { kind: "mark", path: "MainMenu/MenuListView", detail: m[1] + ": marks " + JSON.stringify(marked)
-                 + " where the page's section is " + JSON.stringify(want) }
+        return finding(m[1] + ": marks " + JSON.stringify(marked) + " where the page's section is " + JSON.stringify(want))
     }
     function isNewFault(n, f) { return !reported[f.kind + "|" + f.path + "|" + f.detail] && excuse(n, f) === "" }
     function report(n, findings) {
