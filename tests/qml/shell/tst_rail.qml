@@ -77,15 +77,16 @@ MainDocument {
             })
             User.click(testCase, line)
         }
-        function pressAdd() {
+        // A button of the page on top, by its preset, that opens a page.
+        function press(state) {
             var stack = win().loaderItem
-            var add = null
+            var button = null
             tryVerify(function () {
-                add = findShown(stack.topPage, function (it) { return it.state === "AddButton" && it.enabled })
-                return add !== null && add.width > 0
-            }, 10000, "the list's Add button")
+                button = findShown(stack.topPage, function (it) { return it.state === state && it.enabled })
+                return button !== null && button.width > 0
+            }, 10000, "the page's " + state)
             var depth = stack.depth
-            User.click(testCase, add)
+            User.click(testCase, button)
             tryCompare(stack, "depth", depth + 1)
         }
         // A button of the header: 0 urgent backup, 2 the settings menu; with `entry`, that entry of the menu.
@@ -119,6 +120,7 @@ MainDocument {
                 }
             }
             var hub = section("AdminingPage/AdminingPage.qml")
+            var add = function () { press("AddButton") }
             return [
                 { tag: "a section opened by its index", steps: [
                     [section("RepositoryPage/RepositoryPage.qml"), ["Repository", ""]],
@@ -132,14 +134,16 @@ MainDocument {
                     [tile("Pools"), ["Storages", "Pools"]],
                     [pressBack, ["Storages", ""]],
                     [tile("Clouds"), ["Storages", "Clouds"]]] },
-                { tag: "the hub's tiles, a sub-page, an editor and back", client: true, steps: [
+                { tag: "the hub's tiles, a sub-page, an editor and back", catalogue: true, steps: [
                     [hub, ["Administration", ""]],
                     [tile("Clients"), ["Administration", "System"]],
+                    [function () { press("UnauthorizedClientsButton") }, ["Administration", "System"]],
+                    [pressBack, ["Administration", "System"]],
                     [pressBack, ["Administration", ""]],
                     [tile("Task queue"), ["Tasks", ""]],
                     [pressBack, ["Administration", ""]],
                     [tile("Disaster recovery plan"), ["Backups", "Disaster recovery plan"]],
-                    [pressAdd, ["Backups", "Disaster recovery plan"]],
+                    [add, ["Backups", "Disaster recovery plan"]],
                     [pressBack, ["Backups", "Disaster recovery plan"]],
                     [pressBack, ["Administration", ""]]] },
                 { tag: "rail entries and sections", steps: [
@@ -147,13 +151,13 @@ MainDocument {
                     [entry("Administration", "System"), ["Administration", "System"]],
                     [tile("Client groups"), ["Administration", "System"]],
                     [entry("Storages", "Pools"), ["Storages", "Pools"]],
-                    [pressAdd, ["Storages", "Pools"]],
+                    [add, ["Storages", "Pools"]],
                     [function () { clickSection("Tasks") }, ["Tasks", ""]]] },
                 { tag: "status lines", steps: [
                     [status("2 unauthorized media servers", "unauthorizedMediaNumber"), ["Administration", "System"]],
                     [status("2 obsoleted rules", "obsoletedRulesNumber"), ["Backups", "Global Schedule"]],
                     [status("2 client requests to add rule", "clientsRequestsToAdd"), ["Backups", "Client requests"]]] },
-                { tag: "the header's pages over a list", client: true, superUser: true, steps: [
+                { tag: "the header's pages over a list", catalogue: true, superUser: true, steps: [
                     [entry("Backups", "Strategies"), ["Backups", "Strategies"]],
                     [header(0), []],
                     [pressBack, ["Backups", "Strategies"]],
@@ -162,12 +166,12 @@ MainDocument {
                     [header(2, "Global configuration..."), []],
                     [pressBack, ["Dashboard", ""]],
                     [header(2, "About Kestrova..."), []]] },
-                // A user has no Backups section: the obsolete rules leave the mark to the
-                // dashboard below them.
                 { tag: "a supervisor", flags: 0x08, tables: ["users", "user_groups"], steps: [
                     [hub, ["Administration", ""]],
                     [entry("Security", "Users"), ["Security", "Users"]],
                     [tile("Notification groups"), ["Security", "Users"]]] },
+                // A user has no Backups section: the obsolete rules leave the mark to the
+                // dashboard below them.
                 { tag: "a user", flags: 0x01, steps: [
                     [entry("Storages", "Clouds"), ["Storages", "Clouds"]],
                     [status("2 obsoleted rules", "obsoletedRulesNumber"), ["Dashboard", ""]]] }
@@ -176,10 +180,14 @@ MainDocument {
         function test_railMarksTheShownPage(data) {
             loginAs(data.flags === undefined ? 0x11 : data.flags, data.tables || [], data.superUser)
             compare(markedEntry(), ["Dashboard", ""])
-            // The urgent backup and a plan need an online client, the urgent backup a pool too.
-            if (data.client) {
-                verify(Catalogue.exec("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('rail-mark', 'rail-mark-hw', 1, now())"))
-                verify(Catalogue.exec("INSERT INTO pool_list (pool_name) VALUES ('rail-mark')"))
+            // The urgent backup and a plan need an online client, the urgent backup a pool, the
+            // clients' list an unauthorised client to open their page.
+            var made = [["clients", "INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('rail-mark', 'rail-mark-hw', 1, now())"],
+                        ["pool_list", "INSERT INTO pool_list (pool_name) VALUES ('rail-mark')"],
+                        ["unauthorised_clients", "INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('rail-mark', 'rail-mark-hw')"]]
+            if (data.catalogue) {
+                made.forEach(function (m) { verify(Catalogue.exec(m[1])) })
+                Catalogue.refreshCounters()
             }
             try {
                 for (var i = 0; i < data.steps.length; ++i) {
@@ -191,10 +199,10 @@ MainDocument {
                     compare(menuView().markedEntry(), want, "step " + i)
                 }
             } finally {
-                if (data.client) {
-                    Catalogue.exec("DELETE FROM clients WHERE hostname = 'rail-mark'")
-                    Catalogue.exec("DELETE FROM pool_list WHERE pool_name = 'rail-mark'")
-                }
+                if (data.catalogue)
+                    made.forEach(function (m) {
+                        Catalogue.exec("DELETE FROM " + m[0] + " WHERE " + (m[0] === "pool_list" ? "pool_name" : "hostname") + " = 'rail-mark'")
+                    })
             }
         }
 
