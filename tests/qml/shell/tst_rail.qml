@@ -195,7 +195,7 @@ MainDocument {
                     var want = data.steps[i][1]
                     tryVerify(function () { return same(markedEntry(), want) }, 5000,
                               "step " + i + ": " + JSON.stringify(markedEntry()))
-                    // The rail's own answer for the page on top agrees with what it shows.
+                    // The rail's account of its mark, which the tour reads, agrees with its buttons.
                     compare(menuView().markedEntry(), want, "step " + i)
                 }
             } finally {
