@@ -69,10 +69,14 @@ MainDocument {
             User.click(testCase, tile)
             tryVerify(function () { return hub.depth === depth + 1 }, 5000, "the tile " + name + " opened no page")
         }
-        function clickStatusLine(text) {
+        // A status line, its counter set to 2 (again, should the counters watcher read the
+        // shared catalogue meanwhile).
+        function clickStatusLine(text, count) {
+            var panel = mainMenu().statusPanel
             var line = null
             tryVerify(function () {
-                line = findShown(mainMenu().statusPanel, function (it) { return it.fullText === text })
+                panel[count] = 2
+                line = findShown(panel, function (it) { return it.fullText === text })
                 return line !== null && line.height > 0
             })
             User.click(testCase, line)
@@ -113,12 +117,7 @@ MainDocument {
             var entry = function (s, e) { return function () { clickEntry(s, e) } }
             var tile = function (name) { return function () { clickTile(name) } }
             var header = function (i, e) { return function () { pressHeader(i, e) } }
-            var status = function (text, count) {
-                return function () {
-                    mainMenu().statusPanel[count] = 2
-                    clickStatusLine(text)
-                }
-            }
+            var status = function (text, count) { return function () { clickStatusLine(text, count) } }
             var hub = section("AdminingPage/AdminingPage.qml")
             var add = function () { press("AddButton") }
             return [
@@ -199,10 +198,14 @@ MainDocument {
                     compare(menuView().markedEntry(), want, "step " + i)
                 }
             } finally {
-                if (data.catalogue)
+                if (data.catalogue) {
                     made.forEach(function (m) {
                         Catalogue.exec("DELETE FROM " + m[0] + " WHERE " + (m[0] === "pool_list" ? "pool_name" : "hostname") + " = 'rail-mark'")
                     })
+                    // The counters watcher reads the catalogue as it was: a later row's status lines,
+                    // set by hand, are not overwritten by its next refresh.
+                    Catalogue.refreshCounters()
+                }
             }
         }
 
