@@ -146,16 +146,20 @@ function fit(columns, available, caps) {
     var widths = columns.map(function (c, i) {
         return c.fixed ? wrapped[i] : Math.floor(Math.max(titled[i], Math.min(wrapped[i], most)))
     })
-    // A long text already cut to `most` may be cut further, down to its title's first words.
-    var least = widths.map(function (w, i) { return !columns[i].fixed && columns[i].content > w ? titled[i] : w })
-    return { sideways: true, widths: toEdge(widths, least, weights, available) }
+    // A text at the view's edge may be cut there down to what a crowded column keeps of it.
+    var least = widths.map(function (w, i) {
+        return columns[i].fixed ? w : Math.min(w, Math.max(short[i], columns[i].floor || 0))
+    })
+    return { sideways: true, widths: toEdge(widths, least, want, weights, available) }
 }
 
 // The columns a sideways table shows before it is scrolled fill its view, and none is cut
-// there mid-word: the first that does not fit whole ends at the view's edge where it may be cut
-// that far (`least`), or else starts there, the room left going to the whole columns' text in
-// proportion (evenly where they hold none).
-function toEdge(widths, least, weights, available) {
+// there mid-word: the first that does not fit whole ends at the view's edge where its text may
+// be cut that far (`least`; it shows whole in its tooltip), rather than leave a column's width
+// of empty room in sight; or else starts there, the room left first putting the whole columns'
+// titles back on one line (`want`), the longest last, then going to their text in proportion
+// (evenly where they hold none).
+function toEdge(widths, least, want, weights, available) {
     var k = 0, used = 0
     while (k < widths.length && used + widths[k] <= available)
         used += widths[k++]
@@ -165,10 +169,14 @@ function toEdge(widths, least, weights, available) {
         return widths.slice(0, k).concat([Math.floor(available - used)]).concat(widths.slice(k + 1))
     if (k === 0)
         return widths
+    var shown = widths.slice(0, k)
+    var oneLine = shown.map(function (w, i) { return Math.max(w, want[i]) })
+    if (sum(oneLine) >= available)
+        return levelled(oneLine, shown, available).concat(widths.slice(k))
     var first = weights.slice(0, k)
     if (sum(first) <= 0)
         first = first.map(function () { return 1 })
-    return spread(widths.slice(0, k), first, available).concat(widths.slice(k))
+    return spread(oneLine, first, available).concat(widths.slice(k))
 }
 
 // `widths` and the room left over, given to the columns in proportion to `weights` (to none when
