@@ -22,7 +22,11 @@ CustomPageInStackView {
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.topMargin: GuiConfig.style.spacingOfPageBlock
-        width: Math.min(parent.width - 2 * GuiConfig.style.spacingOfPageBlock, GuiConfig.style.widthOfPageGridColumn)
+        // Wide enough for the sentence on one line where the page has room: a word wrapped
+        // alone onto a second line ("Servers.") reads as cut.
+        width: Math.min(parent.width - 2 * GuiConfig.style.spacingOfPageBlock,
+                        Math.max(GuiConfig.style.widthOfPageGridColumn,
+                                 sentence.implicitWidth + 4 * GuiConfig.style.spacingOfPageBlock))
         height: emptyColumn.height + 4 * GuiConfig.style.spacingOfPageBlock
         radius: GuiConfig.style.blockRadius
         color: GuiConfig.style.backgroundColorOfPageBlock
@@ -37,6 +41,7 @@ CustomPageInStackView {
                 opacity: 0.3
             }
             EmptyStateText {
+                id: sentence
                 objectName: "emptyState"
                 width: parent.width
                 text: root.emptyText

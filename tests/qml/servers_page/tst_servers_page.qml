@@ -159,6 +159,8 @@ Item {
             verify(line.visible)
             compare(line.text, "No pool chosen. Choose a pool in the tree under Infrastructure → Servers.")
             verify(top.readableOnPage(line.color), String(line.color))
+            // A page with room holds the sentence on one line, no word left alone on a second.
+            tryCompare(line, "lineCount", 1)
         }
     }
 
