@@ -171,8 +171,13 @@ function toEdge(widths, least, want, weights, available) {
         return widths
     var shown = widths.slice(0, k)
     var oneLine = shown.map(function (w, i) { return Math.max(w, want[i]) })
-    if (sum(oneLine) >= available)
-        return levelled(oneLine, shown, available).concat(widths.slice(k))
+    if (sum(oneLine) >= available) {
+        // The pixels the level's rounding leaves go to the last column in sight, so the next
+        // starts right at the edge.
+        var level = levelled(oneLine, shown, available)
+        level[k - 1] += Math.floor(available - sum(level))
+        return level.concat(widths.slice(k))
+    }
     var first = weights.slice(0, k)
     if (sum(first) <= 0)
         first = first.map(function () { return 1 })
