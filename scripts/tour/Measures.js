@@ -504,7 +504,7 @@ function titleFaults(table, header, entry, sideways, metrics, say) {
     metrics.text = full
     var needs = Math.max(metrics.advanceWidth + 1, metrics.boundingRect.x + metrics.boundingRect.width)
     if ((label.truncated || String(label.text).indexOf("\n") >= 0)
-            && (label.width + 0.5 >= needs || header.width >= header.implicitWidth))
+            && (label.width >= needs || header.width >= header.implicitWidth))
         say(table, "title \"" + brief(full) + "\" shown as \"" + brief(String(label.text).replace(/\n/g, " / "))
             + "\" in a column that holds it on one line (" + label.width.toFixed(1) + " px for "
             + needs.toFixed(1) + ")")
