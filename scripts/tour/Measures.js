@@ -429,7 +429,8 @@ function sortMarks(found, say, headerTest) {
     })
 }
 // The columns of a table that cut what they show while room is left: a column whose text or
-// title is cut while another column of the table has room to spare; two headers cut to the same
+// title is cut, or whose title stands on two lines, while another column of the table has room
+// to spare; two headers cut to the same
 // text; a title cut where it has room; in a table that scrolls sideways, a column cut by the
 // view's edge before the user scrolls; a sideways scroll bar standing more than a row's height
 // below the last row (of the tables a page fills itself too).
@@ -471,14 +472,22 @@ function tableWidths(found, say, metrics) {
             if (c.cut && roomy.length > 0 && !sideways)
                 say(table, "\"" + brief(c.title) + "\" cut while \"" + brief(roomy[0].title) + "\" has "
                     + Math.round(roomy[0].width - roomy[0].needs) + " px to spare")
+            // A title on two lines that another column's room would put on one.
+            var label = c.header ? c.header.titleLabel : null
+            var missing = c.header ? c.header.implicitWidth - c.width : 0
+            var giver = roomy.filter(function (r) { return r !== c && r.width - r.needs - spare >= missing })[0]
+            if (!sideways && label && String(label.text).indexOf("\n") >= 0 && giver)
+                say(table, "title \"" + brief(c.title) + "\" on two lines while \"" + brief(giver.title) + "\" has "
+                    + Math.round(giver.width - giver.needs) + " px to spare")
         })
         if (sideways && list.contentX <= list.originX + 1)
             columns.forEach(function (c) {
                 var h = c.header
                 if (!h || !h.visible)
                     return
+                // A sliver narrower than the room before a cell's text shows no text to cut.
                 var x = h.mapToItem(list, 0, 0).x, seen = list.width - x
-                if (x < list.width - 2 && x + h.width > list.width + 2 && seen < Math.min(c.needs, h.width) - 2)
+                if (seen > 10 && x + h.width > list.width + 2 && seen < Math.min(c.needs, h.width) - 2)
                     say(table, "\"" + brief(c.title) + "\" cut by the view's edge before it is scrolled: "
                         + Math.round(seen) + " of " + Math.round(Math.min(c.needs, h.width)) + " px in sight")
             })
