@@ -146,17 +146,19 @@ function fit(columns, available, caps) {
     var widths = columns.map(function (c, i) {
         return c.fixed ? wrapped[i] : Math.floor(Math.max(titled[i], Math.min(wrapped[i], most)))
     })
-    // A text at the view's edge may be cut there down to what a crowded column keeps of it.
+    // A long text at the view's edge may be cut there down to the part any text keeps whole;
+    // every other value stays whole.
     var least = widths.map(function (w, i) {
-        return columns[i].fixed ? w : Math.min(w, Math.max(short[i], columns[i].floor || 0))
+        var c = columns[i]
+        return c.fixed || !(c.content > valueCap) ? w : Math.min(w, Math.max(valueCap, c.floor || 0))
     })
     return { sideways: true, widths: toEdge(widths, least, want, weights, available) }
 }
 
 // The columns a sideways table shows before it is scrolled fill its view, and none is cut
-// there mid-word: the first that does not fit whole ends at the view's edge where its text may
-// be cut that far (`least`; it shows whole in its tooltip), rather than leave a column's width
-// of empty room in sight; or else starts there, the room left first putting the whole columns'
+// there mid-word: the first that does not fit whole ends at the view's edge where it is a long
+// text that may be cut that far (`least`; it shows whole in its tooltip), rather than leave a
+// column's width of empty room in sight; or else starts there, the room left first putting the whole columns'
 // titles back on one line (`want`), the longest last, then going to their text in proportion
 // (evenly where they hold none).
 function toEdge(widths, least, want, weights, available) {
