@@ -146,11 +146,11 @@ function fit(columns, available, caps) {
     var widths = columns.map(function (c, i) {
         return c.fixed ? wrapped[i] : Math.floor(Math.max(titled[i], Math.min(wrapped[i], most)))
     })
-    // A long text at the view's edge may be cut there down to the part any text keeps whole;
-    // every other value stays whole.
+    // A long text at the view's edge may be cut there down to the part any text keeps whole,
+    // its title whole on two lines; every other value stays whole.
     var least = widths.map(function (w, i) {
         var c = columns[i]
-        return c.fixed || !(c.content > valueCap) ? w : Math.min(w, Math.max(valueCap, c.floor || 0))
+        return c.fixed || !(c.content > valueCap) ? w : Math.min(w, Math.max(valueCap, c.wrapped || c.header))
     })
     return { sideways: true, widths: toEdge(widths, least, want, weights, available) }
 }
