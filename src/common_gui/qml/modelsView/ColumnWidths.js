@@ -156,11 +156,11 @@ function fit(columns, available, caps) {
 }
 
 // The columns a sideways table shows before it is scrolled fill its view, and none is cut
-// there mid-word: the first that does not fit whole ends at the view's edge where it is a long
+// there mid-word. The first that does not fit whole ends at the view's edge where it is a long
 // text that may be cut that far (`least`; it shows whole in its tooltip), rather than leave a
-// column's width of empty room in sight; or else starts there, the room left first putting the whole columns'
-// titles back on one line (`want`), the longest last, then going to their text in proportion
-// (evenly where they hold none).
+// column's width of empty room in sight; or else it starts there, and the room left first puts
+// the titles in sight back on one line (`want`), the longest last, then goes to their text in
+// proportion (evenly where they hold none).
 function toEdge(widths, least, want, weights, available) {
     var k = 0, used = 0
     while (k < widths.length && used + widths[k] <= available)
