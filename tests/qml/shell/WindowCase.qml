@@ -43,6 +43,16 @@ TestCase {
                 return win().children[i]
         return null
     }
+    // The [section, entry] the rail shows marked, read from its buttons; [] where none is.
+    function markedEntry() {
+        for (var i = 0; i < menuView().sectionsModel.count; ++i) {
+            var s = menuView().section(i)
+            if (s.isCurrent)
+                return [menuView().sectionsModel.get(i).name,
+                        s.currentSubIndex >= 0 ? s.entriesModel.get(s.currentSubIndex).subName : ""]
+        }
+        return []
+    }
     function menuView() { return mainMenu().menuListView }
     function sectionNames() {
         var out = []

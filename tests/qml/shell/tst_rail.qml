@@ -1,9 +1,7 @@
 import QtQuick 2.15
 import "../UserActions.js" as User
-import "qrc:/qml/ShellLogic.js" as ShellLogic
 
-// The menu rail: the entry it marks for the page shown, however the page was reached, and how
-// it fits and scrolls.
+// The menu rail: the entry it marks for the page shown, however the page was reached.
 MainDocument {
     id: top
 
@@ -11,17 +9,6 @@ MainDocument {
         id: testCase
         name: "Rail"
 
-        // The rail marks [section, entry] of the page shown, whichever way it was opened; a page
-        // that no entry opens leaves the mark of the page below it.
-        function markedEntry() {
-            for (var i = 0; i < menuView().sectionsModel.count; ++i) {
-                var s = menuView().section(i)
-                if (s.isCurrent)
-                    return [menuView().sectionsModel.get(i).name,
-                            s.currentSubIndex >= 0 ? s.entriesModel.get(s.currentSubIndex).subName : ""]
-            }
-            return []
-        }
         function same(a, b) { return JSON.stringify(a) === JSON.stringify(b) }
         function clickEntry(sectionName, entryName) {
             var names = sectionNames()
@@ -207,138 +194,6 @@ MainDocument {
                     Catalogue.refreshCounters()
                 }
             }
-        }
-
-        // Pages that only the tour or another page opens, on whichever stack they lie (the
-        // tour's and the status panel's go on the dashboard's), for each role that sees them
-        // differently; the settings menu's pages have no entry and leave the rail unmarked.
-        function test_railMarksTheHomeOfTilePages_data() {
-            var all = ["users", "user_groups", "secret_storages", "secret_methods", "secret_methods_user_access_list"]
-            return [
-                { tag: "a hub tile", page: "clients", want: ["Administration", "System"] },
-                { tag: "a hub queue is a tab of Tasks", page: "tasksTableView", want: ["Tasks", ""] },
-                { tag: "a logs tile", page: "logsView", want: ["Security", "Logs"] },
-                { tag: "a hub group of its own entry", page: "usersGroups", want: ["Security", "Users"] },
-                { tag: "the settings menu", page: "globalSettings", want: [] },
-                { tag: "the header's urgent backup", page: "urgentBackup", want: [] },
-                { tag: "an editor is marked by its list", page: "ruleProperties", want: ["Backups", "Global Schedule"] },
-                { tag: "a section's first page", page: "disasterRecoveryPlanTableView", want: ["Backups", "Disaster recovery plan"] },
-                { tag: "an editor of a section's first page", page: "disasterRecoveryPlanProperties",
-                  want: ["Backups", "Disaster recovery plan"] },
-                { tag: "a sub-page of a hub tile", page: "unauthorisedMediaServers", want: ["Administration", "System"] },
-                { tag: "a sub-page of a sub-page", page: "modulesForPreparedResources", want: ["Backups", "Strategies"] },
-                { tag: "a pool's editor", page: "poolProperties", want: ["Storages", "Pools"] },
-                { tag: "secret storages for a super user", tables: all, page: "secretStoragesTableView",
-                  want: ["Security", "Secret strorages"] },
-                { tag: "secret storages for a supervisor", flags: 0x08, tables: ["users", "user_groups"],
-                  page: "secretStoragesTableView", want: ["Security", ""] },
-                { tag: "a secret method for a supervisor", flags: 0x08, tables: ["users", "user_groups"],
-                  page: "secretMethodProperties", want: ["Security", ""] },
-                { tag: "user access to secrets for a supervisor", flags: 0x08, tables: ["users", "user_groups"],
-                  page: "userAccessToSecretsTableView", want: ["Security", ""] },
-                { tag: "a supervisor's urgent backup", flags: 0x08, page: "urgentBackup", want: [] },
-                { tag: "a client's editor for a user", flags: 0x01, page: "objectProperties", want: ["Infrastructure", ""] },
-                { tag: "a maintenance plan for a user", flags: 0x01, page: "routMaintPlanTableView", want: ["Administration", ""] }
-            ]
-        }
-        function test_railMarksTheHomeOfTilePages(data) {
-            loginAs(data.flags === undefined ? 0x11 : data.flags, data.tables || ["users", "user_groups"])
-            var sources = pageSources()
-            menuView().follow([[String(sources.dashboardPage), null], [String(sources[data.page]), null]])
-            compare(markedEntry(), data.want)
-        }
-        // Every page a registry key names and no header menu opens has a section to mark, also
-        // where its entry is hidden from the session.
-        function test_everyPageHasAnEntry() {
-            loginAs(0x11, ["users", "user_groups", "supervisors", "maintainers", "administrators", "auditors",
-                           "export_import_system_list", "export_rules", "import_rules", "secret_storages",
-                           "secret_methods", "secret_methods_user_access_list", "media_servers"])
-            var sources = pageSources()
-            var none = []
-            for (var key in sources) {
-                var url = sources[key]
-                if (typeof url !== "string" || url.indexOf("qrc:/qml/") !== 0 || ShellLogic.raillessPages.indexOf(key) >= 0
-                        || key === "menuStackView" || url.indexOf("Demo.qml") >= 0)
-                    continue
-                if (menuView().pageEntryOf(url, null) === null)
-                    none.push(key)
-            }
-            compare(none, [])
-        }
-        // The rail shows every section of each demo role in an 800×700 window, with the
-        // service mode and every counter line taking their room below it.
-        function test_railFitsEveryRole_data() {
-            return [{ tag: "supervisor", flags: 0x08 }, { tag: "administrator", flags: 0x04 },
-                    { tag: "maintainer", flags: 0x02 }, { tag: "auditor", flags: 0x20 }, { tag: "user", flags: 0x01 }]
-        }
-        function test_railFitsEveryRole(data) {
-            top.width = 800
-            top.height = 700
-            loginAs(data.flags, ["users", "user_groups", "export_rules", "secret_storages"])
-            var panel = mainMenu().statusPanel
-            panel.isServiceMode = true
-            panel.unauthorizedClientNumber = 3
-            panel.unauthorizedMediaNumber = 2
-            panel.obsoletedRulesNumber = 4
-            panel.obsoletedStrategiesNumber = 5
-            panel.clientsRequestsToAdd = 6
-            panel.clientsRequestsToDel = 7
-            tryVerify(function () { return menuView().isMinimal && menuView().height > 0 })
-            waitForRendering(win())
-            compare(User.layoutFaults(mainMenu()).filter(function (f) { return f.indexOf("rail:") === 0 }), [])
-            var view = menuView()
-            verify(view.contentHeight <= view.height, view.contentHeight + " in " + view.height)
-        }
-        // A window too low for the whole rail scrolls it to the marked section, which would
-        // otherwise sit cut off below the last whole icon.
-        function test_railScrollsToItsMark() {
-            top.height = 330
-            loginAs(0x08, [])
-            var names = sectionNames()
-            var view = menuView()
-            tryVerify(function () { return view.height > 0 && view.contentHeight > view.height }, 5000, "the rail does not fit")
-            win().openFromMenu(pageSources().adminingPage, ["objects"], "")
-            var s = view.section(names.indexOf("Administration"))
-            tryVerify(function () { return s.isCurrent })
-            tryVerify(function () {
-                var y = s.mapToItem(view, 0, 0).y
-                return y >= 0 && y + s.sectionButton.height <= view.height
-            }, 5000, "Administration lies inside the rail")
-        }
-
-        // A window too low for the whole rail shows that sections lie beyond its edge, and a
-        // click on the band at that edge brings them in; a rail that fits shows no band.
-        function test_railShowsSectionsBeyondItsEdge() {
-            top.height = 330
-            loginAs(0x08, [])
-            var names = sectionNames()
-            var view = menuView()
-            var above = mainMenu().railEdge(-1), below = mainMenu().railEdge(1)
-            tryVerify(function () { return view.height > 0 && view.contentHeight > view.height }, 5000, "the rail does not fit")
-            var last = view.section(names.length - 1)
-            var inside = function (s) {
-                var y = s.mapToItem(view, 0, 0).y
-                return y >= 0 && y + s.sectionButton.height <= view.height
-            }
-            verify(!inside(last), "the last section is cut off")
-            tryVerify(function () { return below.visible }, 5000, "a band says more lies below")
-            verify(!above.visible)
-            for (var i = 0; i < names.length && below.visible; ++i) {
-                var before = view.contentY
-                mouseClick(below)
-                verify(view.contentY > before, "the click scrolled the rail")
-            }
-            verify(!below.visible, "the rail's end is reached")
-            verify(inside(last), names[names.length - 1] + " lies inside the rail")
-            verify(above.visible, "a band says more lies above")
-            var end = view.contentY
-            mouseClick(above)
-            verify(view.contentY < end)
-            verify(below.visible)
-
-            top.height = 900
-            tryVerify(function () { return view.contentHeight <= view.height }, 5000, "the rail fits")
-            verify(!below.visible && !above.visible, "no band where nothing lies beyond")
         }
     }
 }
