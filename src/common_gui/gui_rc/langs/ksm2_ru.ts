@@ -3021,7 +3021,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Run</source>
-        <translation>Запуск</translation>
+        <translation>Работа</translation>
     </message>
 </context>
 <context>
@@ -3801,7 +3801,7 @@ to get the support</source>
     </message>
     <message>
         <source>Run</source>
-        <translation>Запуск</translation>
+        <translation>Работа</translation>
     </message>
 </context>
 <context>
@@ -8905,7 +8905,7 @@ Restore params from DB :
     </message>
     <message>
         <source>Run</source>
-        <translation>Запуск</translation>
+        <translation>Работа</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -14171,7 +14171,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Run</source>
-        <translation>Запуск</translation>
+        <translation>Работа</translation>
     </message>
     <message>
         <source>ID</source>
