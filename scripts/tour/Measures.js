@@ -457,11 +457,11 @@ function tableWidths(found, say, metrics) {
                 var cell = loader ? loader.item : undefined
                 if (!cell || !cell.textAlias || cell.convertedText === undefined || cell.convertedText === "")
                     continue
-                entry.needs = Math.max(entry.needs, cell.implicitWidth)
+                entry.needs = Math.max(entry.needs, tightWidth(cell))
                 entry.cut = entry.cut || cell.textAlias.truncated === true
             }
             if (header && header.implicitWidth !== undefined)
-                entry.needs = Math.max(entry.needs, header.implicitWidth)
+                entry.needs = Math.max(entry.needs, tightWidth(header))
             titleFaults(table, header, entry, sideways, metrics, say)
             columns.push(entry)
         }
@@ -474,7 +474,7 @@ function tableWidths(found, say, metrics) {
                     + Math.round(roomy[0].width - roomy[0].needs) + " px to spare")
             // A title on two lines that another column's room would put on one.
             var label = c.header ? c.header.titleLabel : null
-            var missing = c.header ? c.header.implicitWidth - c.width : 0
+            var missing = c.header ? tightWidth(c.header) - c.width : 0
             var giver = roomy.filter(function (r) { return r !== c && r.width - r.needs - spare >= missing })[0]
             if (!sideways && label && String(label.text).indexOf("\n") >= 0 && giver)
                 say(table, "title \"" + brief(c.title) + "\" on two lines while \"" + brief(giver.title) + "\" has "
@@ -513,7 +513,7 @@ function titleFaults(table, header, entry, sideways, metrics, say) {
     metrics.text = full
     var needs = Math.max(metrics.advanceWidth + 1, metrics.boundingRect.x + metrics.boundingRect.width)
     if ((label.truncated || String(label.text).indexOf("\n") >= 0)
-            && (label.width >= needs || header.width >= header.implicitWidth))
+            && (label.width >= needs || header.width >= tightWidth(header)))
         say(table, "title \"" + brief(full) + "\" shown as \"" + brief(String(label.text).replace(/\n/g, " / "))
             + "\" in a column that holds it on one line (" + label.width.toFixed(1) + " px for "
             + needs.toFixed(1) + ")")
@@ -522,6 +522,11 @@ function titleFaults(table, header, entry, sideways, metrics, say) {
     entry.cut = true
     if (sideways)
         say(table, "title \"" + brief(full) + "\" cut to \"" + brief(shown) + "\" in a table that scrolls sideways")
+}
+// The narrowest a cell or a header shows its text whole: the room a crowded table's cells keep
+// beside their text is theirs to give up before a text is cut, so it is not room to spare.
+function tightWidth(item) {
+    return item.tightWidth !== undefined ? item.tightWidth : item.implicitWidth
 }
 // A sideways scroll bar standing more than a row's height below the last row of its table.
 function barBelowRows(table, say) {

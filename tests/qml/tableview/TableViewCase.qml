@@ -89,6 +89,10 @@ TestCase {
                 byRole[hs[i].role] = hs[i]
         return byRole
     }
+    // The room beside their texts the columns of a crowded table give up before a text is cut.
+    function spareInset() {
+        return TableViewLogic.spareInset(2 * GuiConfig.style.itemSpacing)
+    }
     function shownWidth(v) {
         var sum = 0
         for (var i = 0; i < v.columnCount; ++i)

@@ -34,7 +34,7 @@ Item {
         id: modulesView
         CustomTableView {
             property string query: "SELECT a FROM t %1"
-            width: 740
+            width: 680
             height: 300
             columns: ["ID", "Тип ресурса", "Обзор", "Путь по умолчанию", "Полное", "Инкрементное",
                 "Разностное", "Репликация"]
@@ -45,7 +45,7 @@ Item {
         id: messagesView
         CustomTableView {
             property string query: "SELECT a FROM t %1"
-            width: 900
+            width: 840
             height: 300
             columns: ["ID", "Status", "Notification group", "CC", "Message", "Created", "Sent", "Task"]
         }
@@ -115,7 +115,7 @@ Item {
                 hs = headers(v)
                 for (var role = 0; role < v.columns.length; ++role) {
                     var h = hs[role]
-                    if (!h || v.getColumn(h.shownColumn).width < (d.floors ? h.floorWidth : h.readableWidth))
+                    if (!h || v.getColumn(h.shownColumn).width < (d.floors ? h.floorWidth : h.readableWidth) - spareInset())
                         return false
                 }
                 return d.sideways ? v.__horizontalScrollBar.visible : shownWidth(v) <= v.viewport.width
@@ -271,7 +271,7 @@ Item {
             var date = cellsOf(v, "13.12.2026 19:43")[0]
             verify(date !== undefined && !date.textAlias.truncated, "the date reads to its minutes")
             compare(date.convertedText, "13.12.2026 19:43:51")
-            verify(v.getColumn(3).width >= headers(v)[3].readableWidth, "the address shows its start: " + v.getColumn(3).width)
+            verify(v.getColumn(3).width >= headers(v)[3].readableWidth - spareInset(), "the address shows its start: " + v.getColumn(3).width)
             verify(cellsOf(v, "Backup of /home failed: client did not answer")[0].textAlias.truncated,
                    "the longest message gives way")
         }
@@ -331,7 +331,7 @@ Item {
             tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits")
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible)
-            verify(v.getColumn(h.shownColumn).width >= h.readableWidth, "the title keeps its distinct letters")
+            verify(v.getColumn(h.shownColumn).width >= h.readableWidth - spareInset(), "the title keeps its distinct letters")
         }
 
         // More rows bring a vertical scrollbar: the columns fit the narrower viewport again, so the

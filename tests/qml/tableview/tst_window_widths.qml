@@ -66,7 +66,7 @@ Item {
             if (d.crowded) {
                 compare(User.layoutFaults(v).filter(function (f) { return f.indexOf("sideways:") !== 0 }), [])
                 for (var k = 0; k < v.columnCount; ++k)
-                    verify(v.getColumn(k).width >= headers(v)[k].readableWidth, d.columns[k] + ": " + v.getColumn(k).width)
+                    verify(v.getColumn(k).width >= headers(v)[k].readableWidth - spareInset(), d.columns[k] + ": " + v.getColumn(k).width)
                 var shown = ["43", "100.50 MiB", "db-main"]
                 for (var s = 0; s < shown.length; ++s)
                     verify(!cellsOf(v, shown[s])[0].textAlias.truncated, shown[s] + " is whole")
@@ -107,8 +107,8 @@ Item {
             var users = ["ID", "Имя пользователя", "Имя группы", "Полное имя", "Эл. почта", "Администратор",
                          "Состояние последнего задания"]
             return [
-                { tag: "text beside dates, 800 px", width: 750, columns: queue, rows: "queue", sideways: true,
-                  whole: ["42", "Supervisors", "Backup of /home finished"] },
+                { tag: "text beside dates, 800 px", width: 750, columns: queue, rows: "queue",
+                  whole: ["42", "Supervisors", "Delivered"] },
                 { tag: "text beside dates, 1200 px", width: 910, columns: queue, rows: "queue",
                   whole: ["Delivered", "Supervisors", "Backup of /home finished", "42"] },
                 { tag: "paths, 800 px", width: 750, columns: files, rows: "files", paths: [0],

@@ -12,10 +12,15 @@
 //            letters no other title starts with
 // and `caps` holds `value` (the values a text column keeps whole before any column is
 // squeezed), `short` (what a crowded text column keeps of its values), `squeezed` (what one most
-// rows leave empty keeps; `short` too when not given) and `sideways` (the widest a text column
-// grows in a table that scrolls sideways).
+// rows leave empty keeps; `short` too when not given), `sideways` (the widest a text column
+// grows in a table that scrolls sideways) and `pad` (the room beside its text each column may
+// give up; every width above counts that room).
 //
-// fit() returns { widths, sideways }. The steps, each taken only when the one before does not fit:
+// fit() returns { widths, sideways }. Where the columns do not fit with every value whole
+// (step 3), each first gives up its `pad` and the steps run again on what is left; the room
+// beside a text is the first thing a crowded table does without. Only where even that ends in a
+// table that scrolls sideways, the columns keep their room. The steps, each taken only when the
+// one before does not fit:
 //  1. every title and value whole; the room to spare goes to the text columns in proportion to
 //     what they hold (in an empty table, to those with the longer titles);
 //  2. titles wrap onto two lines, the longest first;
@@ -89,6 +94,27 @@ function shared(weights, low, high, room) {
 
 function fit(columns, available, caps) {
     caps = caps || {}
+    var pad = caps.pad || 0
+    if (pad > 0 && sum(columns.map(coarseWidth)) > available) {
+        var less = function (w) { return w > 0 ? Math.max(0, w - pad) : w }
+        var thin = fitWhole(columns.map(function (c) {
+            return { fixed: c.fixed, rare: c.rare, content: less(c.content), least: less(c.least), header: less(c.header),
+                     wrapped: less(c.wrapped), floor: less(c.floor), readable: less(c.readable) }
+        }), available, caps)
+        if (!thin.sideways)
+            return thin
+    }
+    return fitWhole(columns, available, caps)
+}
+
+// The least a column takes with its values whole: its title on two lines, moments without
+// their seconds.
+function coarseWidth(c) {
+    var content = c.content || 0
+    return Math.max(c.fixed ? Math.min(c.least || content, content) : content, Math.min(c.wrapped || c.header, c.header))
+}
+
+function fitWhole(columns, available, caps) {
     var valueCap = caps.value || Infinity, shortCap = caps.short || caps.squeezed || 0
     var squeezeCap = caps.squeezed || shortCap
     var rows = columns.some(function (c) { return c.content > 0 })
@@ -101,7 +127,7 @@ function fit(columns, available, caps) {
         var values = Math.min(content, c.rare ? squeezeCap : valueCap)
         want.push(Math.max(content, c.header))
         wrapped.push(Math.max(content, wrap))
-        coarse.push(Math.max(shortest, wrap))
+        coarse.push(coarseWidth(c))
         // A column no row fills holds nothing to cut: its title gives way to its first words
         // before any value does.
         var title = rows && content === 0 ? floor : wrap

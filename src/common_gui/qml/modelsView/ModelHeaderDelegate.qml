@@ -60,9 +60,17 @@ Rectangle {
     // columns to their contents reads it. A short title such as "ID" is never cut; a
     // longer one wraps onto a second line, elides below that down to its first letters
     // (`readableWidth`) and shows whole in a tooltip.
-    implicitWidth: widthFor(measure(fullTitle))
+    implicitWidth: widthFor(oneLine)
     // The narrowest width that shows the whole title on two lines.
-    readonly property int wrappedWidth: widthFor(Logic.wrappedWidth(fullTitle, measure))
+    readonly property int wrappedWidth: widthFor(twoLines)
+    // The title's width on one line, and whole on two.
+    readonly property real oneLine: measure(fullTitle)
+    readonly property real twoLines: Logic.wrappedWidth(fullTitle, measure)
+    // The narrowest the header shows its title whole on one line, with the least room beside it.
+    readonly property int tightWidth: Math.ceil(oneLine + marks.width) + 2 * Logic.leastInset
+    // The room kept on either side of the title: less in a crowded table before the title wraps
+    // or is cut, as the cells give it.
+    readonly property int inset: Logic.inset(width - marks.width, [oneLine, twoLines], 2 * GuiConfig.style.itemSpacing)
     // The narrowest the column goes while it has rows: the whole title on two lines, or its first
     // words that no other title of the table starts with.
     readonly property int floorWidth: Math.min(wrappedWidth, widthFor(measure(
@@ -78,7 +86,7 @@ Rectangle {
     readonly property bool titleCut: title.text.replace("\n", " ") !== fullTitle || title.truncated
     // The header's width for a title of that width beside its marks.
     function widthFor(titleWidth) {
-        return Math.ceil(title.x + titleWidth + 2 * GuiConfig.style.itemSpacing + marks.width)
+        return Math.ceil(titleWidth + 4 * GuiConfig.style.itemSpacing + marks.width)
     }
     FontMetrics { id: titleMetrics; font: title.font }
     // The narrowest the column goes, in a crowded table and under the user's hand alike: the
@@ -103,13 +111,15 @@ Rectangle {
         interval: 0
         onTriggered: root.keepTitleReadable()
     }
-    // Widens the column back to readableWidth when it was made narrower.
+    // Widens the column back to readableWidth, less the room it may give up beside the title,
+    // when it was made narrower.
     function keepTitleReadable() {
-        if (!tableView || !header || header.column < 0 || width <= 0 || width >= readableWidth)
+        var least = readableWidth - Logic.spareInset(2 * GuiConfig.style.itemSpacing)
+        if (!tableView || !header || header.column < 0 || width <= 0 || width >= least)
             return
         var column = tableView.getColumn(header.column)
         if (column)
-            column.width = readableWidth
+            column.width = least
     }
     color: GuiConfig.style.tableViewHeaderColor
     // The theme's text colours are made for its pages, not for this fill: black on the light
@@ -233,9 +243,9 @@ Rectangle {
     // Room for the marks is kept beside the title, so a sort or a filter never covers it.
     Text {
         id: title
-        x: 2 * GuiConfig.style.itemSpacing
+        x: root.inset
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(0, marks.x - GuiConfig.style.itemSpacing - x)
+        width: Math.max(0, marks.x - marks.gap - x)
         text: Widths.titleText(root.fullTitle, width, root.measure)
         // Below its distinct words only in a column the user narrowed.
         elide: Text.ElideRight
@@ -257,8 +267,9 @@ Rectangle {
         id: marks
         // Right after a title shown whole on one line, so that a wide column's mark stays with its
         // own title rather than stand beside the next one; at the column's edge otherwise.
-        x: Math.min(parent.width - width - GuiConfig.style.itemSpacing,
-                    title.x + Math.ceil(root.measure(root.fullTitle)) + GuiConfig.style.itemSpacing)
+        x: Math.min(parent.width - width - (root.inset - gap), title.x + Math.ceil(root.oneLine) + gap)
+        // The title's room on the right: half between it and the marks, half after them.
+        readonly property int gap: Math.floor(root.inset / 2)
         anchors.verticalCenter: parent.verticalCenter
         // Only the marks shown take room from the title.
         readonly property bool sorted: root.sortingType !== ModelHeaderDelegate.SortingType.NotSorted

@@ -37,14 +37,21 @@ Item {
     // The same 10 px of room on each side as the header gives its title. A moment is measured
     // whole even while it shows its minutes; other texts as the label lays them out. Both
     // measured apart from the label, whose text follows from the width.
-    implicitWidth: Math.ceil(minutesText === "" ? Logic.laidOutWidth(wholeText.advanceWidth, wholeText.boundingRect)
-                                                : wholeText.advanceWidth) + 4 * GuiConfig.style.itemSpacing
+    readonly property int wholeWidth: Math.ceil(minutesText === "" ? Logic.laidOutWidth(wholeText.advanceWidth, wholeText.boundingRect)
+                                                                   : wholeText.advanceWidth)
+    implicitWidth: wholeWidth + 4 * GuiConfig.style.itemSpacing
     // A moment whose column has no room for its seconds shows its minutes: a coarser moment, where
     // a cut one would read as another; the tooltip keeps the seconds. `leastWidth` is the width
     // below which the text itself is cut.
     readonly property string minutesText: Logic.minutesOf(convertedText)
     readonly property real leastWidth: minutesText === "" ? implicitWidth
                                        : Math.ceil(minutesOnly.advanceWidth) + 4 * GuiConfig.style.itemSpacing
+    // The room kept beside the text: less in a crowded table before the text is cut.
+    readonly property int inset: Logic.inset(width, minutesText === "" ? [wholeWidth] : [wholeWidth, Math.ceil(minutesOnly.advanceWidth)],
+                                             2 * GuiConfig.style.itemSpacing)
+    // The narrowest the cell shows its text whole, with the least room beside it.
+    readonly property int tightWidth: wholeWidth + 2 * Logic.leastInset
+    readonly property bool showsMinutes: minutesText !== "" && width - 2 * Logic.leastInset < wholeWidth
     TextMetrics { id: wholeText; font: label.font; text: root.convertedText }
     TextMetrics { id: minutesOnly; font: label.font; text: root.minutesText }
 
@@ -54,8 +61,11 @@ Item {
         // The dash of a missing value stands in the middle: beside figures on the right and texts on
         // the left alike.
         x: root.convertedText === "" ? (parent.width - width) / 2
-         : root.rightAligned ? parent.width - width - GuiConfig.style.itemSpacing : GuiConfig.style.itemSpacing
-        width: Math.min(label.implicitWidth + 2 * GuiConfig.style.itemSpacing, parent.width - 2 * GuiConfig.style.itemSpacing)
+         : root.rightAligned ? parent.width - width - outer : outer
+        // The room beside the text, half outside the badge and half inside it.
+        readonly property int outer: Math.floor(root.inset / 2)
+        readonly property int inner: root.inset - outer
+        width: Math.min(label.implicitWidth + 2 * inner, parent.width - 2 * outer)
         height: label.implicitHeight + GuiConfig.style.itemSpacing
         radius: GuiConfig.style.itemRadius === 0 ? 0 : height / 2.5
         border.width: 1
@@ -66,14 +76,14 @@ Item {
         Text {
             id: label
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 2 * GuiConfig.style.itemSpacing)
+            width: Math.min(implicitWidth, parent.width - 2 * badge.inner)
             // A path keeps its end, the file name that tells its rows apart: its column's cells all
             // hold paths, or this one does.
             elide: root.pathColumn || Logic.isPath(text) ? Text.ElideLeft : Text.ElideRight
             // A cell without a value says so with a dash, as the read-only fields of the property
             // pages do: a blank reads as a value not yet loaded.
             text: root.convertedText === "" ? "\u2014"
-                : root.minutesText !== "" && root.width < root.implicitWidth ? root.minutesText : root.convertedText
+                : root.showsMinutes ? root.minutesText : root.convertedText
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize
             // The status fills are light in every theme: their text is the theme's status text

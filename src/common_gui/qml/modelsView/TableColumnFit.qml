@@ -78,7 +78,8 @@ Item {
         var available = (view.viewport ? view.viewport.width : view.width) - 1
         var out = Widths.fit(described, available, { value: 6 * itemHeight,
                                                       short: 4 * itemHeight, squeezed: 2 * itemHeight,
-                                                      sideways: Math.max(available / 2, 5 * itemHeight) })
+                                                      sideways: Math.max(available / 2, 5 * itemHeight),
+                                                      pad: Logic.spareInset(2 * GuiConfig.style.itemSpacing) })
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = out.widths[j]
         sideways = out.sideways

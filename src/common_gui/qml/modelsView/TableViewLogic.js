@@ -233,6 +233,25 @@ function laidOutWidth(advance, rect) {
     return Math.max(advance + 1, rect.x + rect.width)
 }
 
+// A cell or a title keeps `full` px of room on each side of its text; in a crowded table it
+// gives that room up, down to `leastInset`, before its text is cut or a title wraps: the room a
+// neighbour's cut value would take reads as spare. `texts` are the widths of the text's forms, the
+// fullest first (a title on one line, then on two; a moment with its seconds, then without); the
+// room is that beside the first form the width holds.
+var leastInset = 4
+function inset(width, texts, full) {
+    for (var i = 0; i < texts.length; ++i) {
+        var room = Math.floor((width - texts[i]) / 2)
+        if (room >= leastInset)
+            return Math.min(full, room)
+    }
+    return leastInset
+}
+// What a column may give of its text's room on both sides, with `full` px on each.
+function spareInset(full) {
+    return 2 * (full - leastInset)
+}
+
 // The least width that shows a title whole on at most two lines: the wider half of its best
 // split between words. A header wraps its title rather than cut it or widen its column.
 function wrappedWidth(title, measure) {
