@@ -7,7 +7,8 @@
 // values and, given the program's texts, those shown untranslated (in table cells too).
 // measure() returns one finding per fault: { kind, path, detail }, the path naming the item by
 // the types and object names above it. Tables are measured too: text cut beside columns with
-// room to spare, headers cut alike, a sideways scroll bar far below the rows.
+// room to spare, headers cut alike, a column's cells starting apart, a sideways scroll bar far
+// below the rows.
 
 // ---------------------------------------------------------------- what an item is
 
@@ -431,8 +432,8 @@ function sortMarks(found, say, headerTest) {
 // The columns of a table that cut what they show while room is left: a column whose text or
 // title is cut, or whose title stands on two lines, while another column of the table has room
 // to spare; two headers cut to the same
-// text; a title cut where it has room; in a table that scrolls sideways, a column cut by the
-// view's edge before the user scrolls; a sideways scroll bar standing more than a row's height
+// text; a title cut where it has room; a column whose cells or title start apart; in a table
+// that scrolls sideways, a column cut by the view's edge before the user scrolls; a sideways scroll bar standing more than a row's height
 // below the last row (of the tables a page fills itself too).
 function tableWidths(found, say, metrics) {
     var spare = 8
@@ -449,7 +450,8 @@ function tableWidths(found, say, metrics) {
             if (!column.visible)
                 continue
             var header = headerAt(list, i)
-            var entry = { title: String(column.title), width: column.width, cut: false, needs: 0, header: header }
+            var entry = { title: String(column.title), width: column.width, cut: false, needs: 0, header: header,
+                          starts: [] }
             for (var r = 0; r < rows.length; ++r) {
                 var rowItem = rows[r] ? rows[r].rowItem : undefined
                 var cellRow = rowItem && rowItem.visible ? rowItem.children[1] : undefined
@@ -459,10 +461,13 @@ function tableWidths(found, say, metrics) {
                     continue
                 entry.needs = Math.max(entry.needs, tightWidth(cell))
                 entry.cut = entry.cut || cell.textAlias.truncated === true
+                if (cell.inset !== undefined && cell.rightAligned === false)
+                    entry.starts.push(cell.textAlias.mapToItem(cell, 0, 0).x)
             }
             if (header && header.implicitWidth !== undefined)
                 entry.needs = Math.max(entry.needs, tightWidth(header))
             titleFaults(table, header, entry, sideways, metrics, say)
+            startFaults(table, header, entry, say)
             columns.push(entry)
         }
         var roomy = columns.filter(function (c) { return c.width - c.needs > spare })
@@ -522,6 +527,17 @@ function titleFaults(table, header, entry, sideways, metrics, say) {
     entry.cut = true
     if (sideways)
         say(table, "title \"" + brief(full) + "\" cut to \"" + brief(shown) + "\" in a table that scrolls sideways")
+}
+// Left-aligned cells of a column that start at different places, or apart from its title.
+function startFaults(table, header, entry, say) {
+    if (entry.starts.length === 0)
+        return
+    var first = Math.min.apply(null, entry.starts), last = Math.max.apply(null, entry.starts)
+    if (last - first > 1)
+        say(table, "cells of \"" + brief(entry.title) + "\" start " + Math.round(last - first) + " px apart")
+    var label = header ? header.titleLabel : null
+    if (label && header.visible && Math.abs(label.x - first) > 1)
+        say(table, "title \"" + brief(entry.title) + "\" starts " + Math.round(label.x - first) + " px from its cells")
 }
 // The narrowest a cell or a header shows its text whole: the room a crowded table's cells keep
 // beside their text is theirs to give up before a text is cut, so it is not room to spare.

@@ -360,6 +360,7 @@ C1.TableView {
     function fitColumns() { fit.run() }
     readonly property alias headerLines: fit.headerLines
     readonly property alias pathRoles: fit.pathRoles
+    readonly property alias textWidths: fit.textWidths
     function updateHeaderLines() { fit.updateHeaderLines() }
 
     // ---- columns and their settings (TableColumnSettings)

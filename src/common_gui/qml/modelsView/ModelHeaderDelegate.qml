@@ -70,7 +70,10 @@ Rectangle {
     readonly property int tightWidth: Math.ceil(oneLine + marks.width) + 2 * Logic.leastInset
     // The room kept on either side of the title: less in a crowded table before the title wraps
     // or is cut, as the cells give it.
-    readonly property int inset: Logic.inset(width - marks.width, [oneLine, twoLines], 2 * GuiConfig.style.itemSpacing)
+    // The same as the column's cells, where the table measured them: they start where the title does.
+    readonly property var columnTexts: tableView && tableView.textWidths !== undefined ? tableView.textWidths[role] : undefined
+    readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing)
+                               : Logic.inset(width - marks.width, [oneLine, twoLines], 2 * GuiConfig.style.itemSpacing)
     // The narrowest the column goes while it has rows: the whole title on two lines, or its first
     // words that no other title of the table starts with.
     readonly property int floorWidth: Math.min(wrappedWidth, widthFor(measure(

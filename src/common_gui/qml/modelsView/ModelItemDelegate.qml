@@ -46,13 +46,17 @@ Item {
     readonly property string minutesText: Logic.minutesOf(convertedText)
     readonly property real leastWidth: minutesText === "" ? implicitWidth
                                        : Math.ceil(minutesOnly.advanceWidth) + 4 * GuiConfig.style.itemSpacing
-    // The room kept beside the text: less in a crowded table before the text is cut.
-    readonly property int inset: Logic.inset(width, minutesText === "" ? [wholeWidth] : [wholeWidth, Math.ceil(minutesOnly.advanceWidth)],
+    // The room kept beside the text: less in a crowded table before the text is cut; the same
+    // in every cell of a column and its title, where the table measured them.
+    readonly property var columnTexts: __table !== null && __table.textWidths !== undefined ? __table.textWidths[role] : undefined
+    readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing)
+                               : Logic.inset(width, minutesText === "" ? [wholeWidth] : [wholeWidth, Math.ceil(minutesOnly.advanceWidth)],
                                              2 * GuiConfig.style.itemSpacing)
     // The narrowest the cell shows its text whole, with the least room beside it.
     readonly property int tightWidth: wholeWidth + 2 * Logic.leastInset
     readonly property bool showsMinutes: minutesText !== "" && width - 2 * Logic.leastInset < wholeWidth
-    TextMetrics { id: wholeText; font: label.font; text: root.convertedText }
+    // A cell without a value shows a dash, which needs its room as a value does.
+    TextMetrics { id: wholeText; font: label.font; text: root.convertedText === "" ? "\u2014" : root.convertedText }
     TextMetrics { id: minutesOnly; font: label.font; text: root.minutesText }
 
     Rectangle {

@@ -16,6 +16,10 @@ Item {
     visible: false
     // The model columns whose values are paths: their cells keep the file name and cut the start.
     property var pathRoles: []
+    // Per model column, the widths of the texts its room is kept beside (TableViewLogic.columnInset):
+    // its widest value's, whole and as a moment without its seconds, and its title's with the
+    // marks, on one line and on two.
+    property var textWidths: ({})
     // Lines of the header row: two once a shown title wraps, so that every header is as high.
     property int headerLines: 1
     property bool sideways: false
@@ -58,7 +62,8 @@ Item {
             return
         }
         __waits = 0
-        var shown = [], described = [], paths = []
+        var shown = [], described = [], paths = [], texts = {}
+        var room = 4 * GuiConfig.style.itemSpacing
         for (var i = 0; i < view.columnCount; ++i) {
             var column = view.getColumn(i)
             if (!column.visible)
@@ -70,10 +75,15 @@ Item {
                              header: header ? header.implicitWidth : column.width,
                              wrapped: header ? header.wrappedWidth : 0, floor: header ? header.floorWidth : 0,
                              readable: header ? header.readableWidth : 0 })
+            var role = Number(String(column.role).substring(3))
             if (cells.paths)
-                paths.push(Number(String(column.role).substring(3)))
+                paths.push(role)
+            texts[role] = { cells: cells.widest <= 0 ? [] : cells.least < cells.widest ? [cells.widest - room, cells.least - room]
+                                                                                     : [cells.widest - room],
+                            title: header ? [header.oneLine + header.marks.width, header.twoLines + header.marks.width] : [] }
         }
         pathRoles = paths
+        textWidths = texts
         var itemHeight = GuiConfig.style.itemHeight
         var available = (view.viewport ? view.viewport.width : view.width) - 1
         var out = Widths.fit(described, available, { value: 6 * itemHeight,

@@ -247,6 +247,13 @@ function inset(width, texts, full) {
     }
     return leastInset
 }
+// The room beside the texts of a column, the same for its title and every cell, so that they
+// start at the same place: the least that its widest value and its title leave. `texts` holds
+// the forms of both (`cells`, `title`, each as `inset` takes them; the title's with its marks).
+function columnInset(width, texts, full) {
+    var of = function (forms) { return forms && forms.length > 0 ? inset(width, forms, full) : full }
+    return Math.min(of(texts.cells), of(texts.title))
+}
 // What a column may give of its text's room on both sides, with `full` px on each.
 function spareInset(full) {
     return 2 * (full - leastInset)
