@@ -148,6 +148,21 @@ Item {
             compare(Catalogue.rows(row), [[name, "No Mail", "", 1]])
             var list = open(pageSources.users, [])
             loaded(list)
+            // Crowded, every row's cells keep the room beside their text that the column keeps.
+            var wide = list.width
+            var fitted = function () {
+                var t = list.table, sum = 0
+                for (var i = 0; i < t.columnCount; ++i)
+                    sum += t.getColumn(i).visible ? t.getColumn(i).width : 0
+                return t.__horizontalScrollBar.visible || sum <= t.viewport.width
+            }
+            for (var w = 0; w < 3; ++w) {
+                list.width = [wide, 900, 760][w]
+                tryVerify(fitted, loadLimit, "fitted at " + list.width)
+                waitForRendering(list)
+                compare(User.layoutFaults(list).filter(function (f) { return f.indexOf("widths:") === 0 }), [], list.width)
+            }
+            list.width = wide
             var r = rowOf(list, 1, name)
             verify(r >= 0)
             selectRow(list, r)

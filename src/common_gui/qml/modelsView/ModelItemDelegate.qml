@@ -97,12 +97,12 @@ Item {
     }
     readonly property bool pathColumn: __table !== null && __table.pathRoles !== undefined
                                        && __table.pathRoles.indexOf(role) !== -1
-    // The table whose pointer the cell follows, found once among its parents.
-    property Item __table: null
-    Component.onCompleted: {
-        for (var p = parent; p && !__table; p = p.parent)
-            if (p.__pointerInside !== undefined)
-                __table = p
+    // The table whose pointer and column widths the cell follows, through the loader that holds
+    // it: a row is made before the list takes it in, so the cell's parents do not reach the table
+    // yet when the cell is complete.
+    readonly property Item __table: {
+        var view = parent && parent.__column ? parent.__column.__view : null
+        return view && view.__pointerInside !== undefined ? view : null
     }
     readonly property bool __pointed: (label.truncated || (convertedText !== "" && label.text !== convertedText))
                                       && __table !== null && __table.__pointerInside
