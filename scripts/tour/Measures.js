@@ -450,7 +450,9 @@ function tableWidths(found, say, metrics) {
             if (!column.visible)
                 continue
             var header = headerAt(list, i)
-            var entry = { title: String(column.title), width: column.width, cut: false, needs: 0, header: header,
+            // `needs` with the least room beside the texts, `wants` with the room they keep where
+            // no value is cut.
+            var entry = { title: String(column.title), width: column.width, cut: false, needs: 0, wants: 0, header: header,
                           starts: [] }
             for (var r = 0; r < rows.length; ++r) {
                 var rowItem = rows[r] ? rows[r].rowItem : undefined
@@ -460,12 +462,14 @@ function tableWidths(found, say, metrics) {
                 if (!cell || !cell.textAlias || cell.convertedText === undefined || cell.convertedText === "")
                     continue
                 entry.needs = Math.max(entry.needs, tightWidth(cell))
+                entry.wants = Math.max(entry.wants, cell.implicitWidth)
                 entry.cut = entry.cut || cell.textAlias.truncated === true
                 if (cell.inset !== undefined && cell.rightAligned === false)
                     entry.starts.push(cell.textAlias.mapToItem(cell, 0, 0).x)
             }
             if (header && header.implicitWidth !== undefined)
                 entry.needs = Math.max(entry.needs, tightWidth(header))
+                entry.wants = Math.max(entry.wants, header.implicitWidth)
             titleFaults(table, header, entry, sideways, metrics, say)
             startFaults(table, header, entry, say)
             columns.push(entry)
@@ -477,13 +481,14 @@ function tableWidths(found, say, metrics) {
             if (c.cut && roomy.length > 0 && !sideways)
                 say(table, "\"" + brief(c.title) + "\" cut while \"" + brief(roomy[0].title) + "\" has "
                     + Math.round(roomy[0].width - roomy[0].needs) + " px to spare")
-            // A title on two lines that another column's room would put on one.
+            // A title on two lines that another column's room would put on one; a title wraps
+            // before the room beside the texts is given up.
             var label = c.header ? c.header.titleLabel : null
-            var missing = c.header ? tightWidth(c.header) - c.width : 0
-            var giver = roomy.filter(function (r) { return r !== c && r.width - r.needs - spare >= missing })[0]
+            var missing = c.header ? c.header.implicitWidth - c.width : 0
+            var giver = columns.filter(function (r) { return r !== c && r.width - r.wants - spare >= missing })[0]
             if (!sideways && label && String(label.text).indexOf("\n") >= 0 && giver)
                 say(table, "title \"" + brief(c.title) + "\" on two lines while \"" + brief(giver.title) + "\" has "
-                    + Math.round(giver.width - giver.needs) + " px to spare")
+                    + Math.round(giver.width - giver.wants) + " px to spare")
         })
         if (sideways && list.contentX <= list.originX + 1)
             columns.forEach(function (c) {
