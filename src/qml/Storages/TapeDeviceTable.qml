@@ -24,7 +24,7 @@ C1.TableView {
         for (var i = 0; i < r.length; ++i) {
             var item = {}
             for (var k = 0; k < keys.length; ++k)
-                item["k" + k] = String(r[i][keys[k]])
+                item["col" + k] = String(r[i][keys[k]])
             list.append(item)
         }
         fitColumns()
@@ -41,26 +41,39 @@ C1.TableView {
         var pad = 4 * GuiConfig.style.itemSpacing
         var advance = function (text) { return metrics.advanceWidth(text) }
         var width = function (text) { return Math.ceil(advance(text)) + pad }
-        var columns = []
+        var columns = [], texts = {}
         for (var k = 0; k < columnCount; ++k) {
             var cells = rows.map(function (row) { return shownText(k, String(row[keys[k]])) })
                             .filter(function (c) { return c !== "" })
             var widths = cells.map(width)
-            var header = width(titles[k])
+            var content = Math.max.apply(null, [0].concat(widths))
+            var twoLines = TableViewLogic.wrappedWidth(titles[k], advance)
             columns.push({ fixed: cells.length > 0 && cells.every(function (c) { return TableViewLogic.alignsRight(c) }),
-                           content: Math.max.apply(null, [0].concat(widths)),
-                           header: header, wrapped: pad + TableViewLogic.wrappedWidth(titles[k], advance),
+                           content: content, header: width(titles[k]), wrapped: pad + twoLines,
                            floor: width(ColumnWidths.distinctStart(titles[k], titles)),
                            readable: width(ColumnWidths.distinctLetters(titles[k], titles)) })
+            texts[k] = { cells: content > 0 ? [content - pad] : [], title: [advance(titles[k]), twoLines] }
         }
         var available = (viewport ? viewport.width : view.width) - 1
         var itemHeight = GuiConfig.style.itemHeight
         var fitted = ColumnWidths.fit(columns, available, { value: 6 * itemHeight,
                                                             short: 4 * itemHeight, squeezed: 2 * itemHeight,
-                                                            sideways: Math.max(available / 2, 5 * itemHeight) })
-        for (var c = 0; c < fitted.widths.length; ++c)
+                                                            sideways: Math.max(available / 2, 5 * itemHeight),
+                                                            pad: TableViewLogic.spareInset(2 * GuiConfig.style.itemSpacing) })
+        var lines = 1
+        for (var c = 0; c < fitted.widths.length; ++c) {
             getColumn(c).width = fitted.widths[c]
+            var room = fitted.widths[c] - 2 * TableViewLogic.columnInset(fitted.widths[c], texts[c], 2 * GuiConfig.style.itemSpacing)
+            if (ColumnWidths.titleText(titles[c], room, advance).indexOf("\n") >= 0)
+                lines = 2
+        }
+        textWidths = texts
+        headerLines = lines
     }
+    // What the cells and titles keep room beside (TableViewLogic.columnInset), per column, and the
+    // lines of the header row: two once a title wraps.
+    property var textWidths: ({})
+    property int headerLines: 1
     onWidthChanged: fitColumns()
     ScrollBarUnderRows { table: view }
     // A vertical scroll bar that comes with more rows narrows the viewport.
@@ -80,14 +93,22 @@ C1.TableView {
     }
 
     headerDelegate: Rectangle {
-        height: GuiConfig.style.tableViewRowHeight
+        implicitHeight: view.headerLines > 1 ? Math.ceil(2 * metrics.lineSpacing + 2 * GuiConfig.style.itemSpacing)
+                                             : GuiConfig.style.tableViewRowHeight
         color: GuiConfig.style.backgroundColorOfDefaultItem
+        // The column's model index: the user may have moved it.
+        readonly property int role: styleData.column >= 0 && styleData.column < view.columnCount
+                                    ? Number(String(view.getColumn(styleData.column).role).substring(3)) : -1
+        // Where the column's cells start.
+        readonly property int inset: view.textWidths[role] !== undefined
+                                     ? TableViewLogic.columnInset(width, view.textWidths[role], 2 * GuiConfig.style.itemSpacing)
+                                     : 2 * GuiConfig.style.itemSpacing
         Text {
             anchors.fill: parent
-            // Where a cell's text starts: its badge's margin and padding.
-            anchors.leftMargin: 2 * GuiConfig.style.itemSpacing
+            anchors.leftMargin: parent.inset
+            anchors.rightMargin: parent.inset
             verticalAlignment: Text.AlignVCenter
-            text: styleData.value
+            text: ColumnWidths.titleText(styleData.value, width, function (t) { return metrics.advanceWidth(t) })
             elide: Text.ElideRight
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize
@@ -105,7 +126,7 @@ C1.TableView {
     }
     Component.onCompleted: {
         for (var k = 0; k < keys.length; ++k)
-            addColumn(columnComponent.createObject(view, { role: "k" + k, title: titles[k] }))
+            addColumn(columnComponent.createObject(view, { role: "col" + k, title: titles[k] }))
         fitColumns()
     }
 }

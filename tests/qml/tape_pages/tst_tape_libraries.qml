@@ -147,6 +147,13 @@ TapeWindow {
             }
             tryVerify(function () { return t.__horizontalScrollBar.visible && besides().length === 0 }, 5000, besides().join("\n"))
             verify(cells.every(function (c) { return !c.textAlias.truncated }), "every value whole while it scrolls")
+            // Its titles too, those its columns hold on two lines on two lines.
+            var titles = findAll(t, function (o) {
+                return o.elide !== undefined && o.visible && t.titles.indexOf(String(o.text).replace("\n", " ")) !== -1
+            })
+            compare(titles.length, t.titles.length)
+            verify(titles.every(function (o) { return !o.truncated }), "every title whole while it scrolls")
+            verify(titles.some(function (o) { return o.lineCount === 2 }), "some on two lines")
             p.width = top.width
             tryVerify(function () { return User.layoutFaults(t).length === 0 }, 5000, User.layoutFaults(t).join("\n"))
             verify(cells.every(function (c) { return !c.textAlias.truncated }), "whole again")

@@ -100,12 +100,9 @@ Item {
     // The table whose pointer and column widths the cell follows, through the loader that holds
     // it: a row is made before the list takes it in, so the cell's parents do not reach the table
     // yet when the cell is complete.
-    readonly property Item __table: {
-        var view = parent && parent.__column ? parent.__column.__view : null
-        return view && view.__pointerInside !== undefined ? view : null
-    }
+    readonly property Item __table: parent && parent.__column ? parent.__column.__view : null
     readonly property bool __pointed: (label.truncated || (convertedText !== "" && label.text !== convertedText))
-                                      && __table !== null && __table.__pointerInside
+                                      && __table !== null && __table.__pointerInside === true
                                       && contains(mapFromItem(__table, __table.__pointer.x, __table.__pointer.y))
     // Made only while wanted: a tooltip per cell would be thousands of popups on a long table.
     // Below the cell, never over it: a tooltip under the pointer would take the click meant for
