@@ -432,7 +432,8 @@ function sortMarks(found, say, headerTest) {
 // The columns of a table that cut what they show while room is left: a column whose text or
 // title is cut, or whose title stands on two lines, while another column of the table has room
 // to spare; two headers cut to the same
-// text; a title cut where it has room; a column whose cells or title start apart; in a table
+// text; a title cut where it has room; a column whose cells or title start apart; a path cut
+// into its last name; in a table
 // that scrolls sideways, a column cut by the view's edge before the user scrolls; a sideways scroll bar standing more than a row's height
 // below the last row (of the tables a page fills itself too).
 function tableWidths(found, say, metrics) {
@@ -464,6 +465,9 @@ function tableWidths(found, say, metrics) {
                 entry.needs = Math.max(entry.needs, tightWidth(cell))
                 entry.wants = Math.max(entry.wants, cell.implicitWidth)
                 entry.cut = entry.cut || cell.textAlias.truncated === true
+                // A path cut at its start keeps its last name whole.
+                if (cell.nameWidth > 0 && cell.textAlias.truncated === true && cell.textAlias.width < cell.nameWidth - 0.5)
+                    say(table, "path \"" + brief(cell.convertedText) + "\" cut into its last name")
                 if (cell.inset !== undefined && cell.rightAligned === false)
                     entry.starts.push(cell.textAlias.mapToItem(cell, 0, 0).x)
             }

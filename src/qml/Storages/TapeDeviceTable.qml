@@ -50,6 +50,8 @@ C1.TableView {
             var twoLines = TableViewLogic.wrappedWidth(titles[k], advance)
             columns.push({ fixed: cells.length > 0 && cells.every(function (c) { return TableViewLogic.alignsRight(c) }),
                            content: content, header: width(titles[k]), wrapped: pad + twoLines,
+                           name: Math.max.apply(null, [0].concat(cells.filter(TableViewLogic.isPath).map(function (c) {
+                               return width(TableViewLogic.pathEnd(c)) }))),
                            floor: width(ColumnWidths.distinctStart(titles[k], titles)),
                            readable: width(ColumnWidths.distinctLetters(titles[k], titles)) })
             texts[k] = { cells: content > 0 ? [content - pad] : [], title: [advance(titles[k]), twoLines] }

@@ -124,6 +124,11 @@ Item {
             return { fixed: false, content: content, header: header, wrapped: wrapped || header,
                      floor: floor || header, readable: 40 }
         }
+        function pathColumn(content, header, name) {
+            var c = textColumn(content, header)
+            c.name = name
+            return c
+        }
         function rareColumn(content, header) {
             var c = textColumn(content, header)
             c.rare = true
@@ -147,6 +152,8 @@ Item {
                 { tag: "a table that scrolls anyway keeps the room beside its texts", available: 200,
                   caps: { pad: 20 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [200, 200, 200],
                   sideways: true },
+                { tag: "a path gives way down to its last name, not into it", available: 250, caps: { short: 100 },
+                  columns: [pathColumn(300, 60, 140), T(300, 60)], out: [140, 110] },
                 { tag: "short names stay whole beside a long text that gives way", available: 500,
                   columns: [T(120, 60), T(600, 60), F(145, 120, 60)], out: [120, 260, 120] },
                 { tag: "a value most rows leave empty gives way to the one every row holds", available: 400,

@@ -241,8 +241,11 @@ Item {
             var whole = ["Файловая система", "PostgreSQL", "Yes", "No"]
             for (var w = 0; w < whole.length; ++w)
                 verify(!cellsOf(v, whole[w])[0].textAlias.truncated, whole[w])
-            // The path two rows of seven hold gives way, keeping its end.
-            compare(cellsOf(v, "/var/lib/postgresql")[0].textAlias.elide, Text.ElideLeft)
+            // The path two rows of seven hold gives way, keeping its end, its last name whole.
+            var path = cellsOf(v, "/var/lib/postgresql")[0]
+            compare(path.textAlias.elide, Text.ElideLeft)
+            verify(path.textAlias.width >= path.nameWidth, path.textAlias.width + " px for " + path.nameWidth)
+            compare(User.layoutFaults(v).filter(function (f) { return / cut into its last name/.test(f) }), [])
             var title = headers(v)[5]
             pointAt(title)
             tryVerify(function () { return title.titleTip.visible })

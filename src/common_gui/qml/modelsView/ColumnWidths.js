@@ -6,7 +6,9 @@
 //   fixed    its values are figures, dates, ids or flags: they are never cut, since a cut figure
 //            reads as another one
 //   content  its widest value; `least` the narrowest its values still read (a moment without
-//            its seconds); 0 for an empty table
+//            its seconds); 0 for an empty table; `name` what its widest path keeps when cut at its
+//            start, the ellipsis and the last name: a path cut further has lost what tells it
+//            from the others
 //   header   its title on one line; `wrapped` the title whole on two lines; `floor` the title cut
 //            to the first words no other title of the table starts with; `readable` to the first
 //            letters no other title starts with
@@ -98,7 +100,7 @@ function fit(columns, available, caps) {
     if (pad > 0 && sum(columns.map(coarseWidth)) > available) {
         var less = function (w) { return w > 0 ? Math.max(0, w - pad) : w }
         var thin = fitWhole(columns.map(function (c) {
-            return { fixed: c.fixed, rare: c.rare, content: less(c.content), least: less(c.least), header: less(c.header),
+            return { fixed: c.fixed, rare: c.rare, content: less(c.content), least: less(c.least), name: less(c.name), header: less(c.header),
                      wrapped: less(c.wrapped), floor: less(c.floor), readable: less(c.readable) }
         }), available, caps)
         if (!thin.sideways)
@@ -124,7 +126,8 @@ function fitWhole(columns, available, caps) {
         var shortest = c.fixed ? Math.min(c.least || content, content) : content
         var wrap = Math.min(c.wrapped || c.header, c.header)
         var floor = Math.min(c.floor || wrap, wrap)
-        var values = Math.min(content, c.rare ? squeezeCap : valueCap)
+        var name = c.name || 0
+        var values = Math.min(content, Math.max(name, c.rare ? squeezeCap : valueCap))
         want.push(Math.max(content, c.header))
         wrapped.push(Math.max(content, wrap))
         coarse.push(coarseWidth(c))
@@ -134,7 +137,7 @@ function fitWhole(columns, available, caps) {
         kept.push(c.fixed && content > 0 ? coarse[coarse.length - 1] : Math.min(coarse[coarse.length - 1], Math.max(title, values)))
         titled.push(c.fixed ? Math.max(shortest, floor) : Math.min(coarse[coarse.length - 1], Math.max(floor, values)))
         var squeeze = function (cap) {
-            return Math.min(titled[titled.length - 1], Math.max(c.readable || 0, Math.min(content, cap)))
+            return Math.min(titled[titled.length - 1], Math.max(c.readable || 0, Math.min(content, Math.max(name, cap))))
         }
         short.push(c.fixed ? titled[titled.length - 1] : squeeze(shortCap))
         squeezed.push(c.fixed ? Math.max(shortest, Math.min(floor, c.readable || floor)) : short[short.length - 1])
@@ -176,7 +179,7 @@ function fitWhole(columns, available, caps) {
     // its title whole on two lines; every other value stays whole.
     var least = widths.map(function (w, i) {
         var c = columns[i]
-        return c.fixed || !(c.content > valueCap) ? w : Math.min(w, Math.max(valueCap, c.wrapped || c.header))
+        return c.fixed || !(c.content > valueCap) ? w : Math.min(w, Math.max(valueCap, c.name || 0, c.wrapped || c.header))
     })
     return { sideways: true, widths: toEdge(widths, least, want, weights, available) }
 }

@@ -55,6 +55,9 @@ Item {
     // The narrowest the cell shows its text whole, with the least room beside it.
     readonly property int tightWidth: wholeWidth + 2 * Logic.leastInset
     readonly property bool showsMinutes: minutesText !== "" && width - 2 * Logic.leastInset < wholeWidth
+    // A path's last name after the ellipsis it is cut to: its column keeps that whole.
+    readonly property int nameWidth: Math.ceil(Logic.laidOutWidth(pathName.advanceWidth, pathName.boundingRect))
+    TextMetrics { id: pathName; font: label.font; text: Logic.isPath(root.convertedText) ? Logic.pathEnd(root.convertedText) : "" }
     // A cell without a value shows a dash, which needs its room as a value does.
     TextMetrics { id: wholeText; font: label.font; text: root.convertedText === "" ? "\u2014" : root.convertedText }
     TextMetrics { id: minutesOnly; font: label.font; text: root.minutesText }

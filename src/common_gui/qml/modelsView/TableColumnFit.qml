@@ -72,6 +72,7 @@ Item {
             var header = headerOf(i)
             shown.push(column)
             described.push({ fixed: cells.fixed, content: cells.widest, least: cells.least, rare: cells.rare,
+                             name: cells.name,
                              header: header ? header.implicitWidth : column.width,
                              wrapped: header ? header.wrappedWidth : 0, floor: header ? header.floorWidth : 0,
                              readable: header ? header.readableWidth : 0 })
@@ -112,12 +113,13 @@ Item {
     }
     FontMetrics { id: metrics }
     // What the cells made for shown column `index` (the rows laid out) need: the widest and the
-    // least its values read at (moments without their seconds); whether every value is a figure,
+    // least its values read at (moments without their seconds), the widest path's last name as a cut
+// path shows it; whether every value is a figure,
     // a date, an id or a pill (`fixed`), whether every value is a path and whether most cells are
     // empty. The rows are read the
     // way the control's own resizeColumnsToContents reads them.
     function cellsOf(index) {
-        var out = { fixed: false, widest: 0, least: 0, paths: false, rare: false }
+        var out = { fixed: false, widest: 0, least: 0, paths: false, rare: false, name: 0 }
         var texts = 0, whole = 0, paths = 0, empty = 0
         var rows = view.__listView.children[0] ? view.__listView.children[0].children : []
         for (var r = 0; r < rows.length; ++r) {
@@ -136,8 +138,10 @@ Item {
             ++texts
             if (cell.rightAligned === true || cell.keptWhole === true)
                 ++whole
-            if (Logic.isPath(cell.convertedText))
+            if (Logic.isPath(cell.convertedText)) {
                 ++paths
+                out.name = Math.max(out.name, cell.nameWidth + 4 * GuiConfig.style.itemSpacing)
+            }
         }
         out.fixed = texts > 0 && whole === texts
         out.paths = texts > 0 && paths === texts

@@ -219,6 +219,12 @@ function isPath(text) {
     return /^(\/|~\/|[A-Za-z]:[\\\/]|\\\\)[^\n]*[\\\/][^\\\/\n]+$/.test(String(text))
 }
 
+// What a path cut at its start keeps at the least: its last name after an ellipsis ("…/fstab").
+function pathEnd(text) {
+    var parts = String(text).split(/[\\\/]/)
+    return "\u2026/" + parts[parts.length - 1]
+}
+
 // A Yes/No cell, by its stored value or, where a page words the value itself, by its text.
 function isYesNo(value, text) {
     return typeof value === "boolean" || value === "true" || value === "false"
