@@ -91,6 +91,26 @@ TestCase {
         compare(Cells.isPath(d.text), d.path)
     }
 
+    // Addresses are kept whole: one character less names another machine. Names and words are not.
+    function test_addressesKeptWhole_data() {
+        return [
+            { tag: "MAC", text: "08:00:27:5d:22:b7", address: true },
+            { tag: "MAC with dashes", text: "08-00-27-5D-22-B7", address: true },
+            { tag: "IPv4", text: "10.0.2.20", address: true },
+            { tag: "IPv6", text: "fe80::a00:27ff:fe5d:22b7", address: true },
+            { tag: "hardware id", text: "a7c3e915-ms03", address: true },
+            { tag: "UUID", text: "123e4567-e89b-12d3-a456-426614174000", address: true },
+            { tag: "host name", text: "ws-accounting-01", address: false },
+            { tag: "version", text: "2.7.0", address: false },
+            { tag: "time", text: "22:06", address: false },
+            { tag: "moment", text: "15.12.2026 07:16:46", address: false },
+            { tag: "word", text: "Default", address: false },
+        ]
+    }
+    function test_addressesKeptWhole(d) {
+        compare(Cells.isAddress(d.text), d.address)
+    }
+
     // A figure a page words reads as text; one it only formats stays a figure.
     function test_alignmentOfWordedFigures_data() {
         return [

@@ -14,9 +14,9 @@ Item {
     // others by their value, so a date or a size is never drawn as text.
     property var figureRoles: []
     property bool rightAligned: figureRoles.indexOf(role) !== -1 || Logic.alignsRight(styleData.value, convertedText)
-    // A status pill or a Yes/No value: its column is never narrowed below it, since a cut pill
-    // ("Выполне…") reads as several statuses at once.
-    readonly property bool keptWhole: badge.color.a > 0 || Logic.isYesNo(styleData.value, convertedText)
+    // A status pill, a Yes/No value or an address: its column is never narrowed below it, since a
+    // cut pill ("Выполне…") reads as several statuses at once and a cut address as another one.
+    readonly property bool keptWhole: badge.color.a > 0 || Logic.isYesNo(styleData.value, convertedText) || Logic.isAddress(convertedText)
     // The model column of the cell, -1 for none.
     readonly property int role: styleData.role !== undefined && String(styleData.role).indexOf("col") === 0
                                 ? Number(String(styleData.role).substring(3)) : -1

@@ -225,6 +225,14 @@ function pathEnd(text) {
     return "\u2026/" + parts[parts.length - 1]
 }
 
+// A network or hardware address ("08:00:27:5d:22:b7", "10.0.2.20", "fe80::1", a HWID such as
+// "a7c3e915-ms03"): one character less names another machine.
+function isAddress(text) {
+    text = String(text)
+    return /^[0-9A-Fa-f]{2}([:-][0-9A-Fa-f]{2}){5}$/.test(text) || /^\d{1,3}(\.\d{1,3}){3}$/.test(text)
+            || (/^[0-9A-Fa-f:]+$/.test(text) && text.split(":").length > 2) || /^[0-9A-Fa-f]{8}(-[0-9A-Za-z]+)+$/.test(text)
+}
+
 // A Yes/No cell, by its stored value or, where a page words the value itself, by its text.
 function isYesNo(value, text) {
     return typeof value === "boolean" || value === "true" || value === "false"
