@@ -132,6 +132,10 @@ Item {
                 verify(cells.length > 0, whole[i])
                 verify(!cells[0].textAlias.truncated, whole[i])
             }
+            // A pill keeps the room between its text and its border, however crowded the table.
+            var pill = cellsOf(v, "Выполнено с ошибками")[0]
+            verify(pill.pill)
+            compare(pill.inset, 2 * GuiConfig.style.itemSpacing)
         }
 
         // Long titles over short values: with room they stand on one line; in a window narrower

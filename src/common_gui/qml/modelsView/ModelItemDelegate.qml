@@ -16,7 +16,9 @@ Item {
     property bool rightAligned: figureRoles.indexOf(role) !== -1 || Logic.alignsRight(styleData.value, convertedText)
     // A status pill, a Yes/No value or an address: its column is never narrowed below it, since a
     // cut pill ("Выполне…") reads as several statuses at once and a cut address as another one.
-    readonly property bool keptWhole: badge.color.a > 0 || Logic.isYesNo(styleData.value, convertedText) || Logic.isAddress(convertedText)
+    readonly property bool keptWhole: pill || Logic.isYesNo(styleData.value, convertedText) || Logic.isAddress(convertedText)
+    // A value drawn in a coloured pill, whose border needs the room around its text.
+    readonly property bool pill: badge.color.a > 0
     // The model column of the cell, -1 for none.
     readonly property int role: styleData.role !== undefined && String(styleData.role).indexOf("col") === 0
                                 ? Number(String(styleData.role).substring(3)) : -1

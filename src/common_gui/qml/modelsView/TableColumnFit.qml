@@ -72,7 +72,7 @@ Item {
             var header = headerOf(i)
             shown.push(column)
             described.push({ fixed: cells.fixed, content: cells.widest, least: cells.least, rare: cells.rare,
-                             name: cells.name,
+                             name: cells.name, padded: cells.pills,
                              header: header ? header.implicitWidth : column.width,
                              wrapped: header ? header.wrappedWidth : 0, floor: header ? header.floorWidth : 0,
                              readable: header ? header.readableWidth : 0 })
@@ -114,12 +114,12 @@ Item {
     FontMetrics { id: metrics }
     // What the cells made for shown column `index` (the rows laid out) need: the widest and the
     // least its values read at (moments without their seconds), the widest path's last name as a cut
-// path shows it; whether every value is a figure,
+// path shows it; whether any value is a pill; whether every value is a figure,
     // a date, an id or a pill (`fixed`), whether every value is a path and whether most cells are
     // empty. The rows are read the
     // way the control's own resizeColumnsToContents reads them.
     function cellsOf(index) {
-        var out = { fixed: false, widest: 0, least: 0, paths: false, rare: false, name: 0 }
+        var out = { fixed: false, widest: 0, least: 0, paths: false, rare: false, name: 0, pills: false }
         var texts = 0, whole = 0, paths = 0, empty = 0
         var rows = view.__listView.children[0] ? view.__listView.children[0].children : []
         for (var r = 0; r < rows.length; ++r) {
@@ -138,6 +138,7 @@ Item {
             ++texts
             if (cell.rightAligned === true || cell.keptWhole === true)
                 ++whole
+            out.pills = out.pills || cell.pill === true
             if (Logic.isPath(cell.convertedText)) {
                 ++paths
                 out.name = Math.max(out.name, cell.nameWidth + 4 * GuiConfig.style.itemSpacing)
