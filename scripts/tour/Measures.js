@@ -468,7 +468,7 @@ function tableWidths(found, say, metrics) {
                 // A path cut at its start keeps its last name whole.
                 if (cell.nameWidth > 0 && cell.textAlias.truncated === true && cell.textAlias.width < cell.nameWidth - 0.5)
                     say(table, "path \"" + brief(cell.convertedText) + "\" cut into its last name")
-                if (cell.inset !== undefined && cell.rightAligned === false)
+                if (cell.inset !== undefined && cell.standsRight === false)
                     entry.starts.push(cell.textAlias.mapToItem(cell, 0, 0).x)
             }
             if (header && header.implicitWidth !== undefined)

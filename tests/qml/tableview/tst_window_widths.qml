@@ -153,6 +153,15 @@ Item {
             }, 10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
             waitForRendering(v)
             compare(User.layoutFaults(v).filter(function (f) { return !d.sideways || f.indexOf("sideways:") !== 0 }), [])
+            // A missing value's dash stands where the values of its column do: the dates' on the right.
+            if (d.rows === "queue") {
+                var sent = findAll(v, function (o) { return o.textAlias !== undefined && o.role === 6 && o.visible })
+                verify(sent.some(function (c) { return c.convertedText === "" }), "a sent date missing")
+                sent.forEach(function (c) {
+                    var right = c.textAlias.mapToItem(c, c.textAlias.width, 0).x
+                    verify(Math.abs(right - (c.width - c.inset)) <= 1, "\"" + c.textAlias.text + "\" ends at " + right)
+                })
+            }
             for (var w = 0; w < d.whole.length; ++w) {
                 var cells = cellsOf(v, d.whole[w])
                 verify(cells.length > 0, d.whole[w])

@@ -19,6 +19,10 @@ Item {
     readonly property bool keptWhole: pill || Logic.isYesNo(styleData.value, convertedText) || Logic.isAddress(convertedText)
     // A value drawn in a coloured pill, whose border needs the room around its text.
     readonly property bool pill: badge.color.a > 0
+    // Where the value stands: as every value of its column does, where the table measured them
+    // (a dash, or a page's word among figures, on the same side as the rest), else by its own.
+    readonly property bool standsRight: columnTexts !== undefined && columnTexts.right !== undefined ? columnTexts.right
+                                                                                                    : rightAligned
     // The model column of the cell, -1 for none.
     readonly property int role: styleData.role !== undefined && String(styleData.role).indexOf("col") === 0
                                 ? Number(String(styleData.role).substring(3)) : -1
@@ -67,10 +71,7 @@ Item {
     Rectangle {
         id: badge
         anchors.verticalCenter: parent.verticalCenter
-        // The dash of a missing value stands in the middle: beside figures on the right and texts on
-        // the left alike.
-        x: root.convertedText === "" ? (parent.width - width) / 2
-         : root.rightAligned ? parent.width - width - outer : outer
+        x: root.standsRight ? parent.width - width - outer : outer
         // The room beside the text, half outside the badge and half inside it.
         readonly property int outer: Math.floor(root.inset / 2)
         readonly property int inner: root.inset - outer

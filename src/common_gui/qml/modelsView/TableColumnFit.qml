@@ -18,7 +18,7 @@ Item {
     property var pathRoles: []
     // Per model column, the widths of the texts its room is kept beside (TableViewLogic.columnInset):
     // its widest value's, whole and as a moment without its seconds, and its title's with the
-    // marks, on one line and on two.
+    // marks, on one line and on two; and whether its values stand on the right (`right`).
     property var textWidths: ({})
     // Lines of the header row: two once a shown title wraps, so that every header is as high.
     property int headerLines: 1
@@ -81,7 +81,8 @@ Item {
                 paths.push(role)
             texts[role] = { cells: cells.widest <= 0 ? [] : cells.least < cells.widest ? [cells.widest - room, cells.least - room]
                                                                                      : [cells.widest - room],
-                            title: header ? [header.oneLine + header.marks.width, header.twoLines + header.marks.width] : [] }
+                            title: header ? [header.oneLine + header.marks.width, header.twoLines + header.marks.width] : [],
+                            right: cells.right }
         }
         pathRoles = paths
         textWidths = texts
@@ -114,13 +115,14 @@ Item {
     FontMetrics { id: metrics }
     // What the cells made for shown column `index` (the rows laid out) need: the widest and the
     // least its values read at (moments without their seconds), the widest path's last name as a cut
-// path shows it; whether any value is a pill; whether every value is a figure,
+// path shows it; whether any value is a pill and every value stands on the right; whether every
+// value is a figure,
     // a date, an id or a pill (`fixed`), whether every value is a path and whether most cells are
     // empty. The rows are read the
     // way the control's own resizeColumnsToContents reads them.
     function cellsOf(index) {
-        var out = { fixed: false, widest: 0, least: 0, paths: false, rare: false, name: 0, pills: false }
-        var texts = 0, whole = 0, paths = 0, empty = 0
+        var out = { fixed: false, widest: 0, least: 0, paths: false, rare: false, name: 0, pills: false, right: false }
+        var texts = 0, whole = 0, paths = 0, empty = 0, right = 0
         var rows = view.__listView.children[0] ? view.__listView.children[0].children : []
         for (var r = 0; r < rows.length; ++r) {
             var rowItem = rows[r] ? rows[r].rowItem : undefined
@@ -138,6 +140,8 @@ Item {
             ++texts
             if (cell.rightAligned === true || cell.keptWhole === true)
                 ++whole
+            if (cell.rightAligned === true)
+                ++right
             out.pills = out.pills || cell.pill === true
             if (Logic.isPath(cell.convertedText)) {
                 ++paths
@@ -146,6 +150,7 @@ Item {
         }
         out.fixed = texts > 0 && whole === texts
         out.paths = texts > 0 && paths === texts
+        out.right = texts > 0 && right === texts
         // A column most rows leave empty (an address one row of three holds) gives way before
         // the one every row fills.
         out.rare = empty > texts
