@@ -573,13 +573,15 @@ function headerText(header, metrics) {
     var label = header.titleLabel
     if (!label)
         return null
-    if (!label.truncated || label.lineCount > 1)
+    if (!label.truncated)
         return String(label.text).replace(/\n/g, " ")
     metrics.font = label.font
     metrics.elide = label.elide
     metrics.elideWidth = label.width
-    metrics.text = label.text
-    return metrics.elidedText
+    return String(label.text).split("\n").map(function (line) {
+        metrics.text = line
+        return metrics.elidedText
+    }).join(" ")
 }
 
 // A number or a moment as it sorts; null for an empty value, undefined for a text.

@@ -110,7 +110,7 @@ C1.TableView {
             anchors.leftMargin: parent.inset
             anchors.rightMargin: parent.inset
             verticalAlignment: Text.AlignVCenter
-            text: ColumnWidths.titleText(styleData.value, width, function (t) { return metrics.advanceWidth(t) })
+            text: ColumnWidths.titleText(styleData.value, width, function (t) { return metrics.advanceWidth(t) }, view.headerLines)
             elide: Text.ElideRight
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize

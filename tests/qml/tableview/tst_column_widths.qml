@@ -265,10 +265,15 @@ Item {
                 { tag: "two lines at a later break", title: "Последний раз в сети", width: 12, out: "Последний\nраз в сети" },
                 { tag: "cut by the header", title: "Резервное копирование на стороне клиента", width: 12,
                   out: "Резервное копирование на стороне клиента" },
+                { tag: "cut on its second line in a header row two lines high", lines: 2,
+                  title: "Резервное копирование на стороне клиента", width: 20,
+                  out: "Резервное\nкопирование на стор\u2026" },
+                { tag: "a first word too long for a line is cut on one", lines: 2, title: "Журналирование задания", width: 8,
+                  out: "Журналирование задания" },
             ]
         }
         function test_title_text(d) {
-            compare(ColumnWidths.titleText(d.title, d.width, function (t) { return t.length }), d.out)
+            compare(ColumnWidths.titleText(d.title, d.width, function (t) { return t.length }, d.lines || 1), d.out)
         }
     }
 }

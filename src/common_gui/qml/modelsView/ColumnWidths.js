@@ -262,8 +262,10 @@ function distinctStart(title, titles) {
 
 // The title as a header `width` wide shows it: whole on one line, else whole on two lines broken
 // between words, else on one line for the header to cut at its end (its column is never narrower
-// than the letters that tell it from the other titles). `measure` gives a text's width.
-function titleText(title, width, measure) {
+// than the letters that tell it from the other titles); in a header row `lines` high already, as
+// many first words as one line holds and the rest cut on the second. `measure` gives a text's
+// width.
+function titleText(title, width, measure, lines) {
     title = String(title)
     if (measure(title) <= width)
         return title
@@ -273,5 +275,20 @@ function titleText(title, width, measure) {
         if (measure(first) <= width && measure(rest) <= width)
             return first + "\n" + rest
     }
+    for (var n = words.length - 1; lines > 1 && n >= 1; --n) {
+        var head = words.slice(0, n).join(" ")
+        if (measure(head) <= width)
+            return head + "\n" + cutToWidth(words.slice(n).join(" "), width, measure)
+    }
     return title
+}
+
+// `text` cut at its end with an ellipsis to fit `width`.
+function cutToWidth(text, width, measure) {
+    for (var k = text.length; k > 0; --k) {
+        var shown = k === text.length ? text : text.substring(0, k).trim() + "\u2026"
+        if (measure(shown) <= width)
+            return shown
+    }
+    return "\u2026"
 }

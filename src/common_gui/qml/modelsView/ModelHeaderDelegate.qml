@@ -249,7 +249,7 @@ Rectangle {
         x: root.inset
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, marks.x - marks.gap - x)
-        text: Widths.titleText(root.fullTitle, width, root.measure)
+        text: Widths.titleText(root.fullTitle, width, root.measure, root.tableView ? root.tableView.headerLines : 1)
         // Below its distinct words only in a column the user narrowed.
         elide: Text.ElideRight
         onLineCountChanged: if (root.tableView && root.tableView.updateHeaderLines) root.tableView.updateHeaderLines()

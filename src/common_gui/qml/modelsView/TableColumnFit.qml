@@ -97,7 +97,14 @@ Item {
         sideways = out.sideways
     }
 
-    function updateHeaderLines() {
+    // Later, not inside the title's change: a title cut in a row two lines high takes both.
+    function updateHeaderLines() { linesTimer.restart() }
+    Timer {
+        id: linesTimer
+        interval: 0
+        onTriggered: fit.countHeaderLines()
+    }
+    function countHeaderLines() {
         var lines = 1
         for (var i = 0; i < view.columnCount; ++i) {
             var header = view.getColumn(i).visible ? headerOf(i) : null
