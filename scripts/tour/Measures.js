@@ -433,9 +433,9 @@ function sortMarks(found, say, headerTest) {
 // title is cut, or whose title stands on two lines, while another column of the table has room
 // to spare; two headers cut to the same
 // text; a title cut where it has room; a column whose cells or title start apart; a path cut
-// into its last name; in a table
-// that scrolls sideways, a column cut by the view's edge before the user scrolls; a sideways scroll bar standing more than a row's height
-// below the last row (of the tables a page fills itself too).
+// into its last name; in a table that scrolls sideways, a column cut by the view's edge before
+// the user scrolls; a sideways scroll bar standing more than a row's height below the last row
+// (of the tables a page fills itself too).
 function tableWidths(found, say, metrics) {
     var spare = 8
     found.tables.forEach(function (table) {

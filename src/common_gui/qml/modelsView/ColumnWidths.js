@@ -100,8 +100,9 @@ function fit(columns, available, caps) {
     if (pad > 0 && sum(columns.map(coarseWidth)) > available) {
         var less = function (w) { return w > 0 ? Math.max(0, w - pad) : w }
         var thin = fitWhole(columns.map(function (c) {
-            return c.padded ? c : { fixed: c.fixed, rare: c.rare, content: less(c.content), least: less(c.least), name: less(c.name), header: less(c.header),
-                     wrapped: less(c.wrapped), floor: less(c.floor), readable: less(c.readable) }
+            return c.padded ? c : { fixed: c.fixed, rare: c.rare, content: less(c.content), least: less(c.least),
+                                    name: less(c.name), header: less(c.header), wrapped: less(c.wrapped),
+                                    floor: less(c.floor), readable: less(c.readable) }
         }), available, caps)
         if (!thin.sideways)
             return thin

@@ -69,8 +69,8 @@ Rectangle {
     // The narrowest the header shows its title whole on one line, with the least room beside it.
     readonly property int tightWidth: Math.ceil(oneLine + marks.width) + 2 * Logic.leastInset
     // The room kept on either side of the title: less in a crowded table before the title wraps
-    // or is cut, as the cells give it.
-    // The same as the column's cells, where the table measured them: they start where the title does.
+    // or is cut, as the cells give it; the same as the column's cells where the table measured
+    // them, so that they start where the title does.
     readonly property var columnTexts: tableView && tableView.textWidths !== undefined ? tableView.textWidths[role] : undefined
     readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing)
                                : Logic.inset(width - marks.width, [oneLine, twoLines], 2 * GuiConfig.style.itemSpacing)

@@ -60,6 +60,7 @@ Item {
                                              2 * GuiConfig.style.itemSpacing)
     // The narrowest the cell shows its text whole, with the least room beside it.
     readonly property int tightWidth: wholeWidth + 2 * Logic.leastInset
+    // A moment shows its minutes only once even the least room beside it leaves no room for its seconds.
     readonly property bool showsMinutes: minutesText !== "" && width - 2 * Logic.leastInset < wholeWidth
     // A path's last name after the ellipsis it is cut to: its column keeps that whole.
     readonly property int nameWidth: Math.ceil(Logic.laidOutWidth(pathName.advanceWidth, pathName.boundingRect))
