@@ -454,7 +454,7 @@ function tableWidths(found, say, metrics) {
             // `needs` with the least room beside the texts, `wants` with the room they keep where
             // no value is cut.
             var entry = { title: String(column.title), width: column.width, cut: false, needs: 0, wants: 0, header: header,
-                          starts: [] }
+                          starts: [], pills: false }
             for (var r = 0; r < rows.length; ++r) {
                 var rowItem = rows[r] ? rows[r].rowItem : undefined
                 var cellRow = rowItem && rowItem.visible ? rowItem.children[1] : undefined
@@ -464,6 +464,7 @@ function tableWidths(found, say, metrics) {
                     continue
                 entry.needs = Math.max(entry.needs, tightWidth(cell))
                 entry.wants = Math.max(entry.wants, cell.implicitWidth)
+                entry.pills = entry.pills || cell.pill === true
                 entry.cut = entry.cut || cell.textAlias.truncated === true
                 // A path cut at its start keeps its last name whole.
                 if (cell.nameWidth > 0 && cell.textAlias.truncated === true && cell.textAlias.width < cell.nameWidth - 0.5)
@@ -471,9 +472,13 @@ function tableWidths(found, say, metrics) {
                 if (cell.inset !== undefined && cell.standsRight === false)
                     entry.starts.push(cell.textAlias.mapToItem(cell, 0, 0).x)
             }
-            if (header && header.implicitWidth !== undefined)
+            if (header && header.implicitWidth !== undefined) {
                 entry.needs = Math.max(entry.needs, tightWidth(header))
                 entry.wants = Math.max(entry.wants, header.implicitWidth)
+            }
+            // A column of pills keeps the room around its texts, its title's too.
+            if (entry.pills)
+                entry.needs = entry.wants
             titleFaults(table, header, entry, sideways, metrics, say)
             startFaults(table, header, entry, say)
             columns.push(entry)

@@ -58,9 +58,8 @@ Item {
     readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing)
                                : Logic.inset(width, minutesText === "" ? [wholeWidth] : [wholeWidth, Math.ceil(minutesOnly.advanceWidth)],
                                              2 * GuiConfig.style.itemSpacing)
-    // The narrowest the cell shows its text whole, with the least room beside it (a pill's column
-    // keeps its room).
-    readonly property int tightWidth: pill ? implicitWidth : wholeWidth + 2 * Logic.leastInset
+    // The narrowest the cell shows its text whole, with the least room beside it.
+    readonly property int tightWidth: wholeWidth + 2 * Logic.leastInset
     // A moment shows its minutes only once even the least room beside it leaves no room for its seconds.
     readonly property bool showsMinutes: minutesText !== "" && width - 2 * Logic.leastInset < wholeWidth
     // A path's last name after the ellipsis it is cut to: its column keeps that whole.
