@@ -454,7 +454,7 @@ function tableWidths(found, say, metrics) {
             // `needs` with the least room beside the texts, `wants` with the room they keep where
             // no value is cut.
             var entry = { title: String(column.title), width: column.width, cut: false, needs: 0, wants: 0, header: header,
-                          starts: [], pills: false }
+                          starts: [], keepsRoom: false }
             for (var r = 0; r < rows.length; ++r) {
                 var rowItem = rows[r] ? rows[r].rowItem : undefined
                 var cellRow = rowItem && rowItem.visible ? rowItem.children[1] : undefined
@@ -464,7 +464,7 @@ function tableWidths(found, say, metrics) {
                     continue
                 entry.needs = Math.max(entry.needs, tightWidth(cell))
                 entry.wants = Math.max(entry.wants, cell.implicitWidth)
-                entry.pills = entry.pills || cell.pill === true
+                entry.keepsRoom = entry.keepsRoom || cell.keepsRoom === true
                 entry.cut = entry.cut || cell.textAlias.truncated === true
                 // A path cut at its start keeps its last name whole.
                 if (cell.nameWidth > 0 && cell.textAlias.truncated === true && cell.textAlias.width < cell.nameWidth - 0.5)
@@ -477,7 +477,7 @@ function tableWidths(found, say, metrics) {
                 entry.wants = Math.max(entry.wants, header.implicitWidth)
             }
             // A column of pills keeps the room around its texts, its title's too.
-            if (entry.pills)
+            if (entry.keepsRoom)
                 entry.needs = entry.wants
             titleFaults(table, header, entry, sideways, metrics, say)
             startFaults(table, header, entry, say)

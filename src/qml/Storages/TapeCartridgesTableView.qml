@@ -151,6 +151,8 @@ CustomPageInStackView {
                                                  && contains(mapFromItem(table, table.__pointer.x, table.__pointer.y))
             convertedText: page.shownText(role, styleData.value, styleData.row)
             figureRoles: [0, 4, 5, 6, 8, 9, 10, 11]
+            // The usage mark stands in the room before the figure.
+            keepsRoom: pill || role === 6
             conditionFunction: page.statusColour
             Rectangle {
                 visible: cellItem.usage !== ""

@@ -19,6 +19,9 @@ Item {
     readonly property bool keptWhole: pill || Logic.isYesNo(styleData.value, convertedText) || Logic.isAddress(convertedText)
     // A value drawn in a coloured pill, whose border needs the room around its text.
     readonly property bool pill: badge.color.a > 0
+    // The cell's column keeps the room around its text however crowded the table: a pill's
+    // border, or a mark a page draws beside the text, stands in it.
+    property bool keepsRoom: pill
     // Where the value stands: as every value of its column does, where the table measured them
     // (a dash, or a page's word among figures, on the same side as the rest), else by its own.
     readonly property bool standsRight: columnTexts !== undefined && columnTexts.right !== undefined ? columnTexts.right

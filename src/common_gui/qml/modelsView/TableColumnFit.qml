@@ -72,7 +72,7 @@ Item {
             var header = headerOf(i)
             shown.push(column)
             described.push({ fixed: cells.fixed, content: cells.widest, least: cells.least, rare: cells.rare,
-                             name: cells.name, padded: cells.pills,
+                             name: cells.name, padded: cells.keepsRoom,
                              header: header ? header.implicitWidth : column.width,
                              wrapped: header ? header.wrappedWidth : 0, floor: header ? header.floorWidth : 0,
                              readable: header ? header.readableWidth : 0 })
@@ -121,14 +121,13 @@ Item {
     }
     FontMetrics { id: metrics }
     // What the cells made for shown column `index` (the rows laid out) need: the widest and the
-    // least its values read at (moments without their seconds), the widest path's last name as a cut
-// path shows it; whether any value is a pill and every value stands on the right; whether every
-// value is a figure,
-    // a date, an id or a pill (`fixed`), whether every value is a path and whether most cells are
-    // empty. The rows are read the
-    // way the control's own resizeColumnsToContents reads them.
+    // least its values read at (moments without their seconds), the widest path's last name as a
+    // cut path shows it; whether any cell keeps its room (a pill) and every value stands on the
+    // right; whether every value is a figure, a date, an id or a pill (`fixed`), whether every
+    // value is a path and whether most cells are empty. The rows are read the way the control's
+    // own resizeColumnsToContents reads them.
     function cellsOf(index) {
-        var out = { fixed: false, widest: 0, least: 0, paths: false, rare: false, name: 0, pills: false, right: false }
+        var out = { fixed: false, widest: 0, least: 0, paths: false, rare: false, name: 0, keepsRoom: false, right: false }
         var texts = 0, whole = 0, paths = 0, empty = 0, right = 0
         var rows = view.__listView.children[0] ? view.__listView.children[0].children : []
         for (var r = 0; r < rows.length; ++r) {
@@ -149,7 +148,7 @@ Item {
                 ++whole
             if (cell.rightAligned === true)
                 ++right
-            out.pills = out.pills || cell.pill === true
+            out.keepsRoom = out.keepsRoom || cell.keepsRoom === true
             if (Logic.isPath(cell.convertedText)) {
                 ++paths
                 out.name = Math.max(out.name, cell.nameWidth + 4 * GuiConfig.style.itemSpacing)
