@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import modelsView 1.0
 import "qrc:/common_gui/qml/ImageSources"
 import "qrc:/common_gui/qml/customItems/ButtonPresets.js" as Presets
 import "../UserActions.js" as User
@@ -120,6 +121,28 @@ TapeWindow {
                     }, 5000, s[1])
                 })
                 mouseMove(carts, 1, 1)
+                // However crowded the list, the mark stays clear of the free capacity before it.
+                var wide = carts.width
+                var fitted = function () {
+                    var t = carts.table, sum = 0
+                    for (var i = 0; i < t.columnCount; ++i)
+                        sum += t.getColumn(i).visible ? t.getColumn(i).width : 0
+                    return t.__horizontalScrollBar.visible || sum <= t.viewport.width
+                }
+                var widths = [wide, 1000, 920, 840]
+                for (var w = 0; w < widths.length; ++w) {
+                    carts.width = widths[w]
+                    tryVerify(fitted, 5000, "fitted at " + carts.width)
+                    var used = User.rowCell(carts.table, 7, f.tags.ready, 6)
+                    waitForRendering(used)
+                    var mark = findAll(used, function (o) {
+                        return o.radius !== undefined && o.visible && o.width > 0 && o.width === o.height && o.width < used.height / 2
+                    })[0]
+                    verify(mark !== undefined, "the mark at " + carts.width)
+                    // Into the room the cell before keeps beside its value at the most.
+                    verify(mark.x > -TableViewLogic.leastInset, "the mark starts at " + mark.x + " in its cell at " + carts.width)
+                }
+                carts.width = wide
             } finally {
                 run("UPDATE tape_cartriges SET free_capacity = 0 WHERE tc_id = " + f.ids.ready)
             }
