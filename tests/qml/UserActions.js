@@ -20,6 +20,16 @@ function find(item, test, shownOnly) {
     return null
 }
 
+// Every item under `item` (its children, depth first) for which `test` holds.
+function findAll(item, test, out) {
+    out = out || []
+    if (test(item))
+        out.push(item)
+    for (var i = 0; i < item.children.length; ++i)
+        findAll(item.children[i], test, out)
+    return out
+}
+
 // The first shown item under `item` for which `test` holds.
 function findShown(item, test) { return find(item, test, true) }
 

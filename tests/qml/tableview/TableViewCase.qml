@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import modelsView 1.0
 import "fakes"
+import "../UserActions.js" as User
 
 // The test case of a table view document: the stored column settings cleared before each case,
 // views made on the document's item over a fake model, what a case reads of a view, and the
@@ -72,14 +73,7 @@ TestCase {
     }
     function sent(v) { return v.modelApi.lastQuery()[0] }
     function tail(v) { return v.modelApi.lastQuery()[1] }
-    function findAll(item, test, out) {
-        out = out || []
-        if (test(item))
-            out.push(item)
-        for (var i = 0; i < item.children.length; ++i)
-            findAll(item.children[i], test, out)
-        return out
-    }
+    function findAll(item, test) { return User.findAll(item, test) }
     function headers(v) {
         var hs = findAll(v, function (o) { return typeof o.applyText === "function" })
         var byRole = {}

@@ -93,14 +93,7 @@ TestCase {
             frame.height = 800
         }
     }
-    function findAll(item, test, out) {
-        out = out || []
-        if (test(item))
-            out.push(item)
-        for (var i = 0; i < item.children.length; ++i)
-            findAll(item.children[i], test, out)
-        return out
-    }
+    function findAll(item, test) { return User.findAll(item, test) }
 
     // The shown cells of `role` in `table` (the rows a window shows are made).
     function cellsOf(table, role) {
