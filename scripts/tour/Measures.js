@@ -51,8 +51,7 @@ function isTable(item) {
 function isChart(item) {
     return typeof item.axisX === "function" && typeof item.series === "function" && item.count !== undefined
 }
-// A table view of the controls library that a page fills itself (a device list): measured for
-// its scroll bar only.
+// A table view of the controls library that a page fills itself (a device list, a tree).
 function isPlainTable(item) {
     return item.__horizontalScrollBar !== undefined && item.__listView !== undefined
 }
@@ -438,8 +437,9 @@ function sortMarks(found, say, headerTest) {
 // (of the tables a page fills itself too).
 function tableWidths(found, say, metrics) {
     var spare = 8
-    found.tables.forEach(function (table) {
-        if (!table.modelIsLoaded || typeof table.getColumn !== "function")
+    // A list a page fills itself (a device list) is loaded once it is shown.
+    found.tables.concat(found.lists).forEach(function (table) {
+        if (table.modelIsLoaded === false || typeof table.getColumn !== "function")
             return
         var list = table.__listView
         var rows = list && list.children[0] ? list.children[0].children : []
@@ -518,7 +518,6 @@ function tableWidths(found, say, metrics) {
                         + "\" both read \"" + brief(titles[a]) + "\"")
         barBelowRows(table, say)
     })
-    found.lists.forEach(function (table) { barBelowRows(table, say) })
 }
 // A title cut, or broken onto two lines, where its column holds it whole on one line; a title
 // cut in a table that scrolls sideways, where every title has the room it needs. A cut title

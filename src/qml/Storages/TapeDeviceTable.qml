@@ -39,7 +39,7 @@ C1.TableView {
     // The widths follow the shared tables' rules (ColumnWidths.js).
     function fitColumns() {
         var pad = 4 * GuiConfig.style.itemSpacing
-        var advance = function (text) { return metrics.advanceWidth(text) }
+        var advance = measure
         var width = function (text) { return Math.ceil(advance(text)) + pad }
         var columns = [], texts = {}
         for (var k = 0; k < columnCount; ++k) {
@@ -83,6 +83,11 @@ C1.TableView {
         target: view.viewport
         function onWidthChanged() { view.fitColumns() }
     }
+    // A text's width as a Text lays the line out: at the advance alone a title was cut by its
+    // last letter.
+    function measure(text) {
+        return TableViewLogic.laidOutWidth(metrics.advanceWidth(text), metrics.boundingRect(text))
+    }
     FontMetrics {
         id: metrics
         font.family: GuiConfig.style.itemTextFont
@@ -105,12 +110,18 @@ C1.TableView {
         readonly property int inset: view.textWidths[role] !== undefined
                                      ? TableViewLogic.columnInset(width, view.textWidths[role], 2 * GuiConfig.style.itemSpacing)
                                      : 2 * GuiConfig.style.itemSpacing
+        readonly property string fullTitle: styleData.value
+        readonly property alias titleLabel: title
+        // The title whole on one line, with its full room and with the least.
+        implicitWidth: Math.ceil(view.measure(fullTitle)) + 4 * GuiConfig.style.itemSpacing
+        readonly property int tightWidth: Math.ceil(view.measure(fullTitle)) + 2 * TableViewLogic.leastInset
         Text {
+            id: title
             anchors.fill: parent
             anchors.leftMargin: parent.inset
             anchors.rightMargin: parent.inset
             verticalAlignment: Text.AlignVCenter
-            text: ColumnWidths.titleText(styleData.value, width, function (t) { return metrics.advanceWidth(t) }, view.headerLines)
+            text: ColumnWidths.titleText(styleData.value, width, view.measure, view.headerLines)
             elide: Text.ElideRight
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize
