@@ -454,7 +454,7 @@ function tableWidths(found, say, metrics) {
             // `needs` with the least room beside the texts, `wants` with the room they keep where
             // no value is cut.
             var entry = { title: String(column.title), width: column.width, cut: false, needs: 0, wants: 0, header: header,
-                          starts: [], keepsRoom: false }
+                          starts: [], ends: [], keepsRoom: false }
             for (var r = 0; r < rows.length; ++r) {
                 var rowItem = rows[r] ? rows[r].rowItem : undefined
                 var cellRow = rowItem && rowItem.visible ? rowItem.children[1] : undefined
@@ -471,6 +471,8 @@ function tableWidths(found, say, metrics) {
                     say(table, "path \"" + brief(cell.convertedText) + "\" cut into its last name")
                 if (cell.inset !== undefined && cell.standsRight === false)
                     entry.starts.push(cell.textAlias.mapToItem(cell, 0, 0).x)
+                if (cell.inset !== undefined && cell.standsRight === true)
+                    entry.ends.push(cell.width - cell.textAlias.mapToItem(cell, cell.textAlias.width, 0).x)
             }
             if (header && header.implicitWidth !== undefined) {
                 entry.needs = Math.max(entry.needs, tightWidth(header))
@@ -541,16 +543,30 @@ function titleFaults(table, header, entry, sideways, metrics, say) {
     if (sideways)
         say(table, "title \"" + brief(full) + "\" cut to \"" + brief(shown) + "\" in a table that scrolls sideways")
 }
-// Left-aligned cells of a column that start at different places, or apart from its title.
+// Cells of a column that start (left-aligned) or end (right-aligned) at different places, or
+// apart from its title; a title on the other side from its cells.
 function startFaults(table, header, entry, say) {
-    if (entry.starts.length === 0)
-        return
-    var first = Math.min.apply(null, entry.starts), last = Math.max.apply(null, entry.starts)
-    if (last - first > 1)
-        say(table, "cells of \"" + brief(entry.title) + "\" start " + Math.round(last - first) + " px apart")
-    var label = header ? header.titleLabel : null
-    if (label && header.visible && Math.abs(label.x - first) > 1)
-        say(table, "title \"" + brief(entry.title) + "\" starts " + Math.round(label.x - first) + " px from its cells")
+    var label = header && header.visible ? header.titleLabel : null
+    var sides = [{ word: "start", at: entry.starts, title: label ? label.x : 0, right: false },
+                 { word: "end", at: entry.ends, title: label ? header.width - label.x - label.width : 0, right: true }]
+    sides.forEach(function (side) {
+        if (side.at.length === 0)
+            return
+        var first = Math.min.apply(null, side.at), last = Math.max.apply(null, side.at)
+        if (last - first > 1)
+            say(table, "cells of \"" + brief(entry.title) + "\" " + side.word + " " + Math.round(last - first) + " px apart")
+        // A header whose table measured its column stands on its cells' side; one that did not,
+        // on the left.
+        var measured = label !== null && header.columnTexts !== undefined
+        if (!label || (side.right && !measured))
+            return
+        if (measured && header.standsRight !== side.right)
+            say(table, "title \"" + brief(entry.title) + "\" stands on the other side from its cells")
+        // The sort and filter marks stand after a title on the right.
+        else if (Math.abs(side.title - first) > 1 && !(side.right && header.marks.width > 0))
+            say(table, "title \"" + brief(entry.title) + "\" " + side.word + "s " + Math.round(side.title - first)
+                + " px from its cells")
+    })
 }
 // The narrowest a cell or a header shows its text whole: the room a crowded table's cells keep
 // beside their text is theirs to give up before a text is cut, so it is not room to spare.

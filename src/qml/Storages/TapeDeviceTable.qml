@@ -48,13 +48,14 @@ C1.TableView {
             var widths = cells.map(width)
             var content = Math.max.apply(null, [0].concat(widths))
             var twoLines = TableViewLogic.wrappedWidth(titles[k], advance)
-            columns.push({ fixed: cells.length > 0 && cells.every(function (c) { return TableViewLogic.alignsRight(c) }),
+            var right = cells.length > 0 && cells.every(function (c) { return TableViewLogic.alignsRight(c) })
+            columns.push({ fixed: right,
                            content: content, header: width(titles[k]), wrapped: pad + twoLines,
                            name: Math.max.apply(null, [0].concat(cells.filter(TableViewLogic.isPath).map(function (c) {
                                return width(TableViewLogic.pathEnd(c)) }))),
                            floor: width(ColumnWidths.distinctStart(titles[k], titles)),
                            readable: width(ColumnWidths.distinctLetters(titles[k], titles)) })
-            texts[k] = { cells: content > 0 ? [content - pad] : [], title: [advance(titles[k]), twoLines] }
+            texts[k] = { cells: content > 0 ? [content - pad] : [], title: [advance(titles[k]), twoLines], right: right }
         }
         var available = (viewport ? viewport.width : view.width) - 1
         var itemHeight = GuiConfig.style.itemHeight
@@ -107,9 +108,11 @@ C1.TableView {
         readonly property int role: styleData.column >= 0 && styleData.column < view.columnCount
                                     ? Number(String(view.getColumn(styleData.column).role).substring(3)) : -1
         // Where the column's cells start.
-        readonly property int inset: view.textWidths[role] !== undefined
-                                     ? TableViewLogic.columnInset(width, view.textWidths[role], 2 * GuiConfig.style.itemSpacing)
+        readonly property int inset: columnTexts !== undefined
+                                     ? TableViewLogic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing)
                                      : 2 * GuiConfig.style.itemSpacing
+        readonly property var columnTexts: view.textWidths[role]
+        readonly property bool standsRight: columnTexts !== undefined && columnTexts.right === true
         readonly property string fullTitle: styleData.value
         readonly property alias titleLabel: title
         // The title whole on one line, with its full room and with the least.
@@ -121,6 +124,7 @@ C1.TableView {
             anchors.leftMargin: parent.inset
             anchors.rightMargin: parent.inset
             verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: parent.standsRight ? Text.AlignRight : Text.AlignLeft
             text: ColumnWidths.titleText(styleData.value, width, view.measure, view.headerLines)
             elide: Text.ElideRight
             font.family: GuiConfig.style.itemTextFont

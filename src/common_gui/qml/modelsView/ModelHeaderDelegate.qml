@@ -74,6 +74,9 @@ Rectangle {
     readonly property var columnTexts: tableView && tableView.textWidths !== undefined ? tableView.textWidths[role] : undefined
     readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing)
                                : Logic.inset(width - marks.width, [oneLine, twoLines], 2 * GuiConfig.style.itemSpacing)
+    // A title over figures stands on the right, where they do: on the left of a wide column it
+    // reads as the title of the column before.
+    readonly property bool standsRight: columnTexts !== undefined && columnTexts.right === true
     // The narrowest the column goes while it has rows: the whole title on two lines, or its first
     // words that no other title of the table starts with.
     readonly property int floorWidth: Math.min(wrappedWidth, widthFor(measure(
@@ -250,6 +253,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, marks.x - marks.gap - x)
         text: Widths.titleText(root.fullTitle, width, root.measure, root.tableView ? root.tableView.headerLines : 1)
+        horizontalAlignment: root.standsRight ? Text.AlignRight : Text.AlignLeft
         // Below its distinct words only in a column the user narrowed.
         elide: Text.ElideRight
         onLineCountChanged: if (root.tableView && root.tableView.updateHeaderLines) root.tableView.updateHeaderLines()
@@ -269,8 +273,10 @@ Rectangle {
     Row {
         id: marks
         // Right after a title shown whole on one line, so that a wide column's mark stays with its
-        // own title rather than stand beside the next one; at the column's edge otherwise.
-        x: Math.min(parent.width - width - (root.inset - gap), title.x + Math.ceil(root.oneLine) + gap)
+        // own title rather than stand beside the next one; at the column's edge otherwise, and
+        // after a title on the right.
+        x: root.standsRight ? parent.width - width - (root.inset - gap)
+                            : Math.min(parent.width - width - (root.inset - gap), title.x + Math.ceil(root.oneLine) + gap)
         // The title's room on the right: half between it and the marks, half after them.
         readonly property int gap: Math.floor(root.inset / 2)
         anchors.verticalCenter: parent.verticalCenter
