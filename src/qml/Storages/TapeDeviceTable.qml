@@ -48,14 +48,15 @@ C1.TableView {
             var widths = cells.map(width)
             var content = Math.max.apply(null, [0].concat(widths))
             var twoLines = TableViewLogic.wrappedWidth(titles[k], advance)
+            var threeLines = TableViewLogic.wrappedWidth(titles[k], advance, 3)
             var right = cells.length > 0 && cells.every(function (c) { return TableViewLogic.alignsRight(c) })
             columns.push({ fixed: right,
-                           content: content, header: width(titles[k]), wrapped: pad + twoLines,
+                           content: content, header: width(titles[k]), wrapped: pad + twoLines, tall: pad + threeLines,
                            name: Math.max.apply(null, [0].concat(cells.filter(TableViewLogic.isPath).map(function (c) {
                                return width(TableViewLogic.pathEnd(c)) }))),
                            floor: width(ColumnWidths.distinctStart(titles[k], titles)),
                            readable: width(ColumnWidths.distinctLetters(titles[k], titles)) })
-            texts[k] = { cells: content > 0 ? [content - pad] : [], title: [advance(titles[k]), twoLines], right: right }
+            texts[k] = { cells: content > 0 ? [content - pad] : [], title: [advance(titles[k]), twoLines, threeLines], right: right }
         }
         var available = (viewport ? viewport.width : view.width) - 1
         var itemHeight = GuiConfig.style.itemHeight
@@ -67,14 +68,13 @@ C1.TableView {
         for (var c = 0; c < fitted.widths.length; ++c) {
             getColumn(c).width = fitted.widths[c]
             var room = fitted.widths[c] - 2 * TableViewLogic.columnInset(fitted.widths[c], texts[c], 2 * GuiConfig.style.itemSpacing)
-            if (ColumnWidths.titleText(titles[c], room, advance).indexOf("\n") >= 0)
-                lines = 2
+            lines = Math.max(lines, ColumnWidths.titleText(titles[c], room, advance, 1).split("\n").length)
         }
         textWidths = texts
         headerLines = lines
     }
     // What the cells and titles keep room beside (TableViewLogic.columnInset), per column, and the
-    // lines of the header row: two once a title wraps.
+    // lines of the header row: two or three once a title wraps.
     property var textWidths: ({})
     property int headerLines: 1
     onWidthChanged: fitColumns()
@@ -101,7 +101,7 @@ C1.TableView {
     }
 
     headerDelegate: Rectangle {
-        implicitHeight: view.headerLines > 1 ? Math.ceil(2 * metrics.lineSpacing + 2 * GuiConfig.style.itemSpacing)
+        implicitHeight: view.headerLines > 1 ? Math.ceil(view.headerLines * metrics.lineSpacing + 2 * GuiConfig.style.itemSpacing)
                                              : GuiConfig.style.tableViewRowHeight
         color: GuiConfig.style.backgroundColorOfDefaultItem
         // The column's model index: the user may have moved it.

@@ -129,6 +129,10 @@ Item {
             c.name = name
             return c
         }
+        function tallColumn(column, tall) {
+            column.tall = tall
+            return column
+        }
         function rareColumn(content, header) {
             var c = textColumn(content, header)
             c.rare = true
@@ -145,6 +149,8 @@ Item {
                   columns: [T(100, 250, 130, 80), F(60, 60, 60)], out: [140, 60] },
                 { tag: "titles cut to their distinct words before a value is cut", available: 170,
                   columns: [T(100, 250, 130, 80), F(60, 60, 60)], out: [110, 60] },
+                { tag: "titles wrap onto three lines before the room beside the texts goes", available: 170,
+                  caps: { pad: 20 }, columns: [tallColumn(T(100, 250, 130, 80), 100), F(60, 60, 60)], out: [110, 60] },
                 { tag: "moments give up their seconds before text is cut", available: 330,
                   columns: [F(145, 120, 60), T(200, 60)], out: [130, 200] },
                 { tag: "the room beside the texts goes before a moment's seconds or a value", available: 310,
@@ -189,6 +195,8 @@ Item {
                 { tag: "an empty table too narrow for its titles' letters scrolls with them whole", available: 100,
                   columns: [T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80)],
                   out: [100, 90, 90, 90], sideways: true },
+                { tag: "an empty table puts its titles on three lines rather than cut them", available: 150,
+                  columns: [tallColumn(T(0, 150, 90, 50), 80), tallColumn(T(0, 150, 90, 50), 60)], out: [80, 70] },
                 { tag: "an empty table with room shares it by its titles", available: 400,
                   columns: [T(0, 100), T(0, 100)], out: [200, 200] },
             ]
@@ -237,10 +245,11 @@ Item {
                 { tag: "two words", title: "Квота хранилища", out: 9 },
                 { tag: "the best break", title: "Последний раз в сети", out: 10 },
                 { tag: "a long word keeps its line", title: "Резервное копирование на стороне клиента", out: 21 },
+                { tag: "three lines", title: "Резервное копирование на стороне клиента", lines: 3, out: 15 },
             ]
         }
         function test_wrapped_width(d) {
-            compare(TableViewLogic.wrappedWidth(d.title, function (t) { return t.length }), d.out)
+            compare(TableViewLogic.wrappedWidth(d.title, function (t) { return t.length }, d.lines), d.out)
         }
         // Header titles take the theme's text colour that reads best on the header fill: white on
         // the light theme's dark teal, black on the dark theme's bright teal (where both the
@@ -256,8 +265,9 @@ Item {
             verify(ThemeLogic.contrast(d.fill, d.out) >= 4.5)
         }
 
-        // A header's text: whole on one line, else whole on two broken between words, else on one
-        // line for the header to cut at its end.
+        // A header's text: whole on one line, else whole on two or three broken between words,
+        // else on one line for the header to cut at its end; in a header row two or three lines
+        // high, cut on its last line.
         function test_title_text_data() {
             return [
                 { tag: "fits", title: "Имя клиента", width: 11, out: "Имя клиента" },
@@ -265,9 +275,13 @@ Item {
                 { tag: "two lines at a later break", title: "Последний раз в сети", width: 12, out: "Последний\nраз в сети" },
                 { tag: "cut by the header", title: "Резервное копирование на стороне клиента", width: 12,
                   out: "Резервное копирование на стороне клиента" },
+                { tag: "three lines", title: "Размер файла журнала", width: 7, out: "Размер\nфайла\nжурнала" },
                 { tag: "cut on its second line in a header row two lines high", lines: 2,
-                  title: "Резервное копирование на стороне клиента", width: 20,
-                  out: "Резервное\nкопирование на стор\u2026" },
+                  title: "Резервное копирование на стороне клиента", width: 13,
+                  out: "Резервное\nкопирование\u2026" },
+                { tag: "cut on its third line in a header row three lines high", lines: 3,
+                  title: "Резервное копирование на стороне клиента", width: 13,
+                  out: "Резервное\nкопирование\nна стороне к\u2026" },
                 { tag: "a first word too long for a line is cut on one", lines: 2, title: "Журналирование задания", width: 8,
                   out: "Журналирование задания" },
             ]

@@ -66,7 +66,9 @@ Item {
         // sideways scrolling; long titles and texts elide and show whole in a tooltip; sizes and
         // dates are never cut.
         function test_seven_columns_fit_a_narrow_window() {
-            var v = makeView(narrowView)
+            var v = makeView(narrowView, { columns: ["Идентификатор задания", "Состояние выполнения",
+                "Тип ресурса резервного копирования на стороне клиента", "Имя клиента", "Объём переданных данных",
+                "Дата и время создания", "Описание задания"] })
             narrowRows(v)
             v.modelApi.modelIsLoaded()
             var size = [], date = []
@@ -139,12 +141,13 @@ Item {
         }
 
         // Long titles over short values: with room they stand on one line; in a window narrower
-        // than them they wrap onto two whole lines, every header as high, and the values keep the
-        // room instead of a wide title, with no sideways scrolling.
+        // than them they wrap onto two whole lines, then three, every header as high, and the
+        // values keep the room instead of a wide title, with no sideways scrolling.
         function test_long_titles_wrap_before_values_are_cut_data() {
             return [
                 { tag: "wide window", width: 1400, lines: 1 },
                 { tag: "narrow window", width: 840, lines: 2 },
+                { tag: "narrower still", width: 640, lines: 3 },
             ]
         }
         function test_long_titles_wrap_before_values_are_cut(d) {

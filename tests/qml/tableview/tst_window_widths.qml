@@ -276,6 +276,21 @@ Item {
             v.modelApi.rows.append({ col0: "task-1" })
             tryVerify(function () { return !v.emptyLine.visible }, 1000, "not over rows")
         }
+        // An empty table's long titles wrap onto as many as three lines, all whole, where the room
+        // holds them so.
+        function test_empty_table_keeps_its_titles_whole() {
+            var v = makeView(narrowView, { width: 880, columns: ["ID", "ID медиасервера", "Имя медиасервера",
+                "Уровень журналирования", "Размер файла журнала", "Число файлов журнала", "Тип журналирования",
+                "Получатель отчётов", "Вести журнал локально"] })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000, "fits")
+            waitForRendering(v)
+            var hs = headers(v)
+            for (var role = 0; role < v.columns.length; ++role)
+                verify(!hs[role].titleCut, v.columns[role] + ": " + hs[role].titleLabel.text)
+            compare(v.headerLines, 3)
+            compare(User.layoutFaults(v), [])
+        }
         // A table too low for the picture and its line (a changer table two and a half rows high)
         // shows the line alone, under its header and inside its own bounds: never over the
         // toolbar of the table below it.

@@ -149,7 +149,7 @@ TapeWindow {
             verify(cells.every(function (c) { return !c.textAlias.truncated }), "every value whole while it scrolls")
             // Its titles too, those its columns hold on two lines on two lines.
             var titles = findAll(t, function (o) {
-                return o.elide !== undefined && o.visible && t.titles.indexOf(String(o.text).replace("\n", " ")) !== -1
+                return o.elide !== undefined && o.visible && t.titles.indexOf(String(o.text).replace(/\n/g, " ")) !== -1
             })
             compare(titles.length, t.titles.length)
             verify(titles.every(function (o) { return !o.truncated }), "every title whole while it scrolls")

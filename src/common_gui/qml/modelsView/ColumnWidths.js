@@ -9,9 +9,9 @@
 //            its seconds); 0 for an empty table; `name` what its widest path keeps when cut at its
 //            start, the ellipsis and the last name: a path cut further has lost what tells it
 //            from the others; `padded` it keeps the room beside its values (a pill's border)
-//   header   its title on one line; `wrapped` the title whole on two lines; `floor` the title cut
-//            to the first words no other title of the table starts with; `readable` to the first
-//            letters no other title starts with
+//   header   its title on one line; `wrapped` the title whole on two lines, `tall` on three;
+//            `floor` the title cut to the first words no other title of the table starts with;
+//            `readable` to the first letters no other title starts with
 // and `caps` holds `value` (the values a text column keeps whole before any column is
 // squeezed), `short` (what a crowded text column keeps of its values), `squeezed` (what one most
 // rows leave empty keeps; `short` too when not given), `sideways` (the widest a text column
@@ -25,7 +25,7 @@
 // one before does not fit:
 //  1. every title and value whole; the room to spare goes to the text columns in proportion to
 //     what they hold (in an empty table, to those with the longer titles);
-//  2. titles wrap onto two lines, the longest first;
+//  2. titles wrap onto two lines, the longest first, then onto three;
 //  3. moments give up their seconds;
 //  4. text columns share what the others leave in proportion to what they hold, each keeping its
 //     values up to `caps.value` whole (a column most rows leave empty, `rare`, only their start;
@@ -101,7 +101,7 @@ function fit(columns, available, caps) {
         var less = function (w) { return w > 0 ? Math.max(0, w - pad) : w }
         var thin = fitWhole(columns.map(function (c) {
             return c.padded ? c : { fixed: c.fixed, rare: c.rare, content: less(c.content), least: less(c.least),
-                                    name: less(c.name), header: less(c.header), wrapped: less(c.wrapped),
+                                    name: less(c.name), header: less(c.header), wrapped: less(c.wrapped), tall: less(c.tall),
                                     floor: less(c.floor), readable: less(c.readable) }
         }), available, caps)
         if (!thin.sideways)
@@ -110,27 +110,35 @@ function fit(columns, available, caps) {
     return fitWhole(columns, available, caps)
 }
 
-// The least a column takes with its values whole: its title on two lines, moments without
+// The least a column takes with its values whole: its title on three lines, moments without
 // their seconds.
 function coarseWidth(c) {
     var content = c.content || 0
-    return Math.max(c.fixed ? Math.min(c.least || content, content) : content, Math.min(c.wrapped || c.header, c.header))
+    return Math.max(c.fixed ? Math.min(c.least || content, content) : content, tallWidth(c))
+}
+// The least that shows a column's title whole, on two lines or on three.
+function twoLineWidth(c) {
+    return Math.min(c.wrapped || c.header, c.header)
+}
+function tallWidth(c) {
+    return Math.min(c.tall || Infinity, twoLineWidth(c))
 }
 
 function fitWhole(columns, available, caps) {
     var valueCap = caps.value || Infinity, shortCap = caps.short || caps.squeezed || 0
     var squeezeCap = caps.squeezed || shortCap
     var rows = columns.some(function (c) { return c.content > 0 })
-    var want = [], wrapped = [], coarse = [], kept = [], titled = [], short = [], squeezed = []
+    var want = [], wrapped = [], tall = [], coarse = [], kept = [], titled = [], short = [], squeezed = []
     columns.forEach(function (c) {
         var content = c.content || 0
         var shortest = c.fixed ? Math.min(c.least || content, content) : content
-        var wrap = Math.min(c.wrapped || c.header, c.header)
+        var wrap = tallWidth(c)
         var floor = Math.min(c.floor || wrap, wrap)
         var name = c.name || 0
         var values = Math.min(content, Math.max(name, c.rare ? squeezeCap : valueCap))
         want.push(Math.max(content, c.header))
-        wrapped.push(Math.max(content, wrap))
+        wrapped.push(Math.max(content, twoLineWidth(c)))
+        tall.push(Math.max(content, wrap))
         coarse.push(coarseWidth(c))
         // A column no row fills holds nothing to cut: its title gives way to its first words
         // before any value does.
@@ -156,7 +164,7 @@ function fitWhole(columns, available, caps) {
     var done = function (widths) { return { sideways: false, widths: widths } }
     if (sum(want) <= available)
         return done(spread(want, weights, available))
-    var steps = [want, wrapped, coarse]
+    var steps = [want, wrapped, tall, coarse]
     for (var k = 1; k < steps.length; ++k)
         if (sum(steps[k]) <= available)
             return done(levelled(steps[k - 1], steps[k], available))
@@ -262,10 +270,10 @@ function distinctStart(title, titles) {
 }
 
 // The title as a header `width` wide shows it: whole on one line, else whole on two lines broken
-// between words, else on one line for the header to cut at its end (its column is never narrower
-// than the letters that tell it from the other titles); in a header row `lines` high already, as
-// many first words as one line holds and the rest cut on the second. `measure` gives a text's
-// width.
+// between words, else whole on three, else on one line for the header to cut at its end (its
+// column is never narrower than the letters that tell it from the other titles); in a header row
+// `lines` high already, as many first words as each line but the last holds and the rest cut on
+// the last. `measure` gives a text's width.
 function titleText(title, width, measure, lines) {
     title = String(title)
     if (measure(title) <= width)
@@ -276,12 +284,27 @@ function titleText(title, width, measure, lines) {
         if (measure(first) <= width && measure(rest) <= width)
             return first + "\n" + rest
     }
-    for (var n = words.length - 1; lines > 1 && n >= 1; --n) {
-        var head = words.slice(0, n).join(" ")
-        if (measure(head) <= width)
-            return head + "\n" + cutToWidth(words.slice(n).join(" "), width, measure)
+    var filled = fillLines(words, width, measure, 2)
+    if (measure(filled.rest) <= width)
+        return filled.lines.concat([filled.rest]).join("\n")
+    var kept = fillLines(words, width, measure, lines - 1)
+    return kept.lines.length > 0 ? kept.lines.concat([cutToWidth(kept.rest, width, measure)]).join("\n") : title
+}
+
+// Up to `count` lines of `words`, each with as many as `width` holds, and the words left after
+// them; none where a first word alone is too wide.
+function fillLines(words, width, measure, count) {
+    var lines = [], k = 0
+    while (lines.length < count && k < words.length) {
+        var n = 1
+        while (k + n < words.length && measure(words.slice(k, k + n + 1).join(" ")) <= width)
+            ++n
+        if (measure(words.slice(k, k + n).join(" ")) > width)
+            break
+        lines.push(words.slice(k, k + n).join(" "))
+        k += n
     }
-    return title
+    return { lines: lines, rest: words.slice(k).join(" ") }
 }
 
 // `text` cut at its end with an ellipsis to fit `width`.

@@ -51,21 +51,23 @@ Rectangle {
     signal sortUp()
     signal sortDown()
 
-    // Every header of a table is as high as the table's titles need: one line, or two once a
-    // column is narrower than its title on one line.
+    // Every header of a table is as high as the table's titles need: one line, or two or three
+    // once a column is narrower than its title on one line.
     implicitHeight: tableView && tableView.headerLines > 1
-                    ? Math.ceil(2 * titleMetrics.lineSpacing + 2 * GuiConfig.style.itemSpacing)
+                    ? Math.ceil(tableView.headerLines * titleMetrics.lineSpacing + 2 * GuiConfig.style.itemSpacing)
                     : GuiConfig.style.itemHeight
     // The narrowest width that shows the whole title on one line beside its marks. Fitting the
     // columns to their contents reads it. A short title such as "ID" is never cut; a
-    // longer one wraps onto a second line, elides below that down to its first letters
-    // (`readableWidth`) and shows whole in a tooltip.
+    // longer one wraps onto a second line and a third, elides below that down to its first
+    // letters (`readableWidth`) and shows whole in a tooltip.
     implicitWidth: widthFor(oneLine)
-    // The narrowest width that shows the whole title on two lines.
+    // The narrowest width that shows the whole title on two lines, and on three.
     readonly property int wrappedWidth: widthFor(twoLines)
-    // The title's width on one line, and whole on two.
+    readonly property int tallWidth: widthFor(threeLines)
+    // The title's width on one line, and whole on two and on three.
     readonly property real oneLine: measure(fullTitle)
     readonly property real twoLines: Logic.wrappedWidth(fullTitle, measure)
+    readonly property real threeLines: Logic.wrappedWidth(fullTitle, measure, 3)
     // The narrowest the header shows its title whole on one line, with the least room beside it.
     readonly property int tightWidth: Math.ceil(oneLine + marks.width) + 2 * Logic.leastInset
     // The room kept on either side of the title: less in a crowded table before the title wraps
@@ -73,13 +75,13 @@ Rectangle {
     // them, so that they start where the title does.
     readonly property var columnTexts: tableView && tableView.textWidths !== undefined ? tableView.textWidths[role] : undefined
     readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing)
-                               : Logic.inset(width - marks.width, [oneLine, twoLines], 2 * GuiConfig.style.itemSpacing)
+                               : Logic.inset(width - marks.width, [oneLine, twoLines, threeLines], 2 * GuiConfig.style.itemSpacing)
     // A title over figures stands on the right, where they do: on the left of a wide column it
     // reads as the title of the column before.
     readonly property bool standsRight: columnTexts !== undefined && columnTexts.right === true
-    // The narrowest the column goes while it has rows: the whole title on two lines, or its first
-    // words that no other title of the table starts with.
-    readonly property int floorWidth: Math.min(wrappedWidth, widthFor(measure(
+    // The narrowest the column goes while it has rows: the whole title on three lines, or its
+    // first words that no other title of the table starts with.
+    readonly property int floorWidth: Math.min(tallWidth, widthFor(measure(
         Widths.distinctStart(fullTitle, tableView && tableView.columns ? tableView.columns : []))))
     // A text's width as the title lays it out. Reading the metrics' font ties a binding that
     // measures to it: a title measured in the font the header had before its own stayed cut or
@@ -89,7 +91,7 @@ Rectangle {
     }
     readonly property string fullTitle: header ? header.value : ""
     // The title shows cut (and whole in a tooltip) when even two lines do not hold it.
-    readonly property bool titleCut: title.text.replace("\n", " ") !== fullTitle || title.truncated
+    readonly property bool titleCut: title.text.replace(/\n/g, " ") !== fullTitle || title.truncated
     // The header's width for a title of that width beside its marks.
     function widthFor(titleWidth) {
         return Math.ceil(titleWidth + 4 * GuiConfig.style.itemSpacing + marks.width)
@@ -97,8 +99,8 @@ Rectangle {
     FontMetrics { id: titleMetrics; font: title.font }
     // The narrowest the column goes, in a crowded table and under the user's hand alike: the
     // title's first letters that no other title starts with and the ellipsis ("Clie…"), a short
-    // title ("ID") whole, or the whole title on two lines where that is narrower.
-    readonly property int readableWidth: Math.min(implicitWidth, wrappedWidth, widthFor(measure(
+    // title ("ID") whole, or the whole title on three lines where that is narrower.
+    readonly property int readableWidth: Math.min(implicitWidth, tallWidth, widthFor(measure(
         Widths.distinctLetters(fullTitle, tableView && tableView.columns ? tableView.columns : []))))
     // Later, not inside the width change: the column's width feeds this header's width.
     onWidthChanged: fitTimer.restart()

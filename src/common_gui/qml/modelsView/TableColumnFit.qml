@@ -18,9 +18,9 @@ Item {
     property var pathRoles: []
     // Per model column, the widths of the texts its room is kept beside (TableViewLogic.columnInset):
     // its widest value's, whole and as a moment without its seconds, and its title's with the
-    // marks, on one line and on two; and whether its values stand on the right (`right`).
+    // marks, on one, two and three lines; and whether its values stand on the right (`right`).
     property var textWidths: ({})
-    // Lines of the header row: two once a shown title wraps, so that every header is as high.
+    // Lines of the header row: two or three once a shown title wraps, so that every header is as high.
     property int headerLines: 1
     property bool sideways: false
     property int __waits: 0
@@ -74,14 +74,16 @@ Item {
             described.push({ fixed: cells.fixed, content: cells.widest, least: cells.least, rare: cells.rare,
                              name: cells.name, padded: cells.keepsRoom,
                              header: header ? header.implicitWidth : column.width,
-                             wrapped: header ? header.wrappedWidth : 0, floor: header ? header.floorWidth : 0,
+                             wrapped: header ? header.wrappedWidth : 0, tall: header ? header.tallWidth : 0,
+                             floor: header ? header.floorWidth : 0,
                              readable: header ? header.readableWidth : 0 })
             var role = Number(String(column.role).substring(3))
             if (cells.paths)
                 paths.push(role)
             texts[role] = { cells: cells.widest <= 0 ? [] : cells.least < cells.widest ? [cells.widest - room, cells.least - room]
                                                                                      : [cells.widest - room],
-                            title: header ? [header.oneLine + header.marks.width, header.twoLines + header.marks.width] : [],
+                            title: header ? [header.oneLine, header.twoLines, header.threeLines].map(function (w) {
+                                return w + header.marks.width }) : [],
                             right: cells.right }
         }
         pathRoles = paths

@@ -273,13 +273,16 @@ function spareInset(full) {
     return 2 * (full - leastInset)
 }
 
-// The least width that shows a title whole on at most two lines: the wider half of its best
-// split between words. A header wraps its title rather than cut it or widen its column.
-function wrappedWidth(title, measure) {
+// The least width that shows a title whole on at most `lines` lines (two unless given): the
+// widest line of its best breaks between words. A header wraps its title rather than cut it or
+// widen its column.
+function wrappedWidth(title, measure, lines) {
+    lines = lines || 2
     var words = String(title).split(" ")
     var best = measure(String(title))
-    for (var i = 1; i < words.length; ++i)
-        best = Math.min(best, Math.max(measure(words.slice(0, i).join(" ")), measure(words.slice(i).join(" "))))
+    for (var i = 1; lines > 1 && i < words.length; ++i)
+        best = Math.min(best, Math.max(measure(words.slice(0, i).join(" ")),
+                                       wrappedWidth(words.slice(i).join(" "), measure, lines - 1)))
     return best
 }
 
