@@ -49,13 +49,16 @@ C1.TableView {
             var content = Math.max.apply(null, [0].concat(widths))
             var twoLines = TableViewLogic.wrappedWidth(titles[k], advance)
             var threeLines = TableViewLogic.wrappedWidth(titles[k], advance, 3)
+            var cutWidth = function (text) {
+                return ColumnWidths.cutTitleWidth(Math.min(width(titles[k]), pad + threeLines), width(text), advance("\u2026"))
+            }
             var right = cells.length > 0 && cells.every(function (c) { return TableViewLogic.alignsRight(c) })
             columns.push({ fixed: right,
                            content: content, header: width(titles[k]), wrapped: pad + twoLines, tall: pad + threeLines,
                            name: Math.max.apply(null, [0].concat(cells.filter(TableViewLogic.isPath).map(function (c) {
                                return width(TableViewLogic.pathEnd(c)) }))),
-                           floor: width(ColumnWidths.distinctStart(titles[k], titles)),
-                           readable: width(ColumnWidths.distinctLetters(titles[k], titles)) })
+                           floor: cutWidth(ColumnWidths.distinctStart(titles[k], titles)),
+                           readable: cutWidth(ColumnWidths.distinctLetters(titles[k], titles)) })
             texts[k] = { cells: content > 0 ? [content - pad] : [], title: [advance(titles[k]), twoLines, threeLines], right: right }
         }
         var available = (viewport ? viewport.width : view.width) - 1

@@ -106,6 +106,8 @@ Item {
             var files = ["File path", "ID", "Repository ID", "Size", "Type", "Created", "Updated", "Permissions"]
             var users = ["ID", "Имя пользователя", "Имя группы", "Полное имя", "Эл. почта", "Администратор",
                          "Состояние последнего задания"]
+            var replication = ["ID", "Client name", "Status", "Resource type", "Resource", "Remote client",
+                               "Destination resource", "Pool name", "Period", "Last run", "Created"]
             return [
                 { tag: "text beside dates, 800 px", width: 750, columns: queue, rows: "queue",
                   whole: ["42", "Supervisors", "Delivered"] },
@@ -117,6 +119,8 @@ Item {
                   whole: ["Yes", "kuznetsov1"] },
                 { tag: "long headers that begin alike, 1200 px", width: 910, columns: users, rows: "users",
                   whole: ["Yes", "kuznetsov1", "Супервизоры"] },
+                { tag: "a short title over shorter values stays whole, 1200 px", width: 905, columns: replication,
+                  rows: "replication", whole: ["1 day", "db-main"], titles: ["Period", "Created"] },
                 { tag: "eight task columns, 800 px", width: 750, columns: eight, rows: "tasks", sideways: true,
                   whole: ["43", "100.50 MiB", "db-main", "Копия базы перед обновлением"] },
                 { tag: "too many columns, 800 px", width: 750, columns: fourteen, rows: "tasks", sideways: true,
@@ -137,6 +141,10 @@ Item {
                 for (var p = 0; p < paths.length; ++p)
                     v.modelApi.rows.append({ col0: paths[p], col1: p + 1, col2: 10, col3: "10.66 KiB", col4: "file",
                                              col5: "2026-12-12 22:46:05", col6: "2026-12-12 22:46:05", col7: "-rw-r--r--" })
+            } else if (d.rows === "replication") {
+                v.modelApi.rows.append({ col0: 1, col1: "db-main", col2: "Running", col3: "PostgreSQL universal",
+                                         col4: "main", col5: "files-01", col6: "/srv/replicas/main",
+                                         col7: "Datacenter pool", col8: "1 day", col9: "", col10: "2026-12-15 01:00" })
             } else {
                 var messages = [["Delivered", "office@example.org", "Backup of /home finished"],
                                 ["Error", "", "Backup of /home failed: the client ws-accounting-01 did not answer in time"],
@@ -168,6 +176,9 @@ Item {
                 verify(!cells[0].textAlias.truncated, d.whole[w] + " is whole")
             }
             var hs = headers(v)
+            ;(d.titles || []).forEach(function (title) {
+                verify(!hs[v.columns.indexOf(title)].titleCut, title + " is whole")
+            })
             for (var role in hs) {
                 if (!hs[role].titleCut)
                     continue

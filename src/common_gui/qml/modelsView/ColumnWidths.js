@@ -235,6 +235,13 @@ function spread(widths, weights, available) {
     return out
 }
 
+// The width of a title cut to `cut` px, or `whole` (its narrowest whole) where the cut saves less
+// than two ellipses take: "Peri…" over "1 day" gives its neighbours a few pixels no value reads
+// more of, and leaves a title no one reads.
+function cutTitleWidth(whole, cut, ellipsis) {
+    return whole - cut < 2 * ellipsis ? whole : Math.min(whole, cut)
+}
+
 // The first letters of `title` that no other of `titles` starts with, four at least, and an
 // ellipsis: "Имя п…" beside "Имя группы".
 function distinctLetters(title, titles) {

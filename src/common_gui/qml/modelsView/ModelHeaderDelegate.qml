@@ -81,8 +81,7 @@ Rectangle {
     readonly property bool standsRight: columnTexts !== undefined && columnTexts.right === true
     // The narrowest the column goes while it has rows: the whole title on three lines, or its
     // first words that no other title of the table starts with.
-    readonly property int floorWidth: Math.min(tallWidth, widthFor(measure(
-        Widths.distinctStart(fullTitle, tableView && tableView.columns ? tableView.columns : []))))
+    readonly property int floorWidth: cutWidth(Widths.distinctStart(fullTitle, tableView && tableView.columns ? tableView.columns : []))
     // A text's width as the title lays it out. Reading the metrics' font ties a binding that
     // measures to it: a title measured in the font the header had before its own stayed cut or
     // on two lines in a column that held it whole.
@@ -100,8 +99,11 @@ Rectangle {
     // The narrowest the column goes, in a crowded table and under the user's hand alike: the
     // title's first letters that no other title starts with and the ellipsis ("Clie…"), a short
     // title ("ID") whole, or the whole title on three lines where that is narrower.
-    readonly property int readableWidth: Math.min(implicitWidth, tallWidth, widthFor(measure(
-        Widths.distinctLetters(fullTitle, tableView && tableView.columns ? tableView.columns : []))))
+    readonly property int readableWidth: cutWidth(Widths.distinctLetters(fullTitle, tableView && tableView.columns ? tableView.columns : []))
+    // The header's width for the title cut to `text`, unless that saves too little to be worth it.
+    function cutWidth(text) {
+        return Widths.cutTitleWidth(Math.min(implicitWidth, tallWidth), widthFor(measure(text)), measure("\u2026"))
+    }
     // Later, not inside the width change: the column's width feeds this header's width.
     onWidthChanged: fitTimer.restart()
     // A sort or filter mark that comes or goes changes the room the title needs: a table that fits
