@@ -40,7 +40,10 @@ C1.TableView {
     function fitColumns() {
         var pad = 4 * GuiConfig.style.itemSpacing
         var advance = measure
-        var width = function (text) { return Math.ceil(advance(text)) + pad }
+        // Whole pixels up, as the shared headers count: a column a fraction narrower than its
+        // title cut it.
+        var whole = function (textWidth) { return Math.ceil(textWidth) + pad }
+        var width = function (text) { return whole(advance(text)) }
         var columns = [], texts = {}
         for (var k = 0; k < columnCount; ++k) {
             var cells = rows.map(function (row) { return shownText(k, String(row[keys[k]])) })
@@ -50,11 +53,11 @@ C1.TableView {
             var twoLines = TableViewLogic.wrappedWidth(titles[k], advance)
             var threeLines = TableViewLogic.wrappedWidth(titles[k], advance, 3)
             var cutWidth = function (text) {
-                return ColumnWidths.cutTitleWidth(Math.min(width(titles[k]), pad + threeLines), width(text), advance("\u2026"))
+                return ColumnWidths.cutTitleWidth(Math.min(width(titles[k]), whole(threeLines)), width(text), advance("\u2026"))
             }
             var right = cells.length > 0 && cells.every(function (c) { return TableViewLogic.alignsRight(c) })
             columns.push({ fixed: right,
-                           content: content, header: width(titles[k]), wrapped: pad + twoLines, tall: pad + threeLines,
+                           content: content, header: width(titles[k]), wrapped: whole(twoLines), tall: whole(threeLines),
                            name: Math.max.apply(null, [0].concat(cells.filter(TableViewLogic.isPath).map(function (c) {
                                return width(TableViewLogic.pathEnd(c)) }))),
                            floor: cutWidth(ColumnWidths.distinctStart(titles[k], titles)),

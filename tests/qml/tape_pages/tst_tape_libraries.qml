@@ -171,6 +171,30 @@ TapeWindow {
             run("DELETE FROM library_tape_drives WHERE lun = '" + serial + "'") // as the other cases expect
         }
 
+        // A device list under Russian titles that begin alike, at widths from a narrow page to a
+        // wide one: no two titles cut to the same letters, none cut where its column holds it, no
+        // value cut beside room to spare.
+        function test_deviceListTitlesAtEveryWidth() {
+            var list = createTemporaryObject(Qt.createComponent("qrc:/qml/Storages/TapeDeviceTable.qml"), top, {
+                height: 200, keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath",
+                                    "serial", "element"],
+                titles: ["Путь SCSI", "Тип устройства", "Производитель", "Модель", "Ревизия", "Устройство nst",
+                         "Устройство sg", "Серийный номер", "Номер элемента привода"] })
+            list.setRows([0, 2].map(function (n) {
+                return { scsiPath: "[3:0:0:" + n + "]", deviceType: "tape", vendor: "HPE", product: "Ultrium 7-SCSI",
+                         revision: "J5AW", devicePath: "/dev/nst" + n, sgPath: "/dev/sg" + (n + 2),
+                         serial: "HU1234ABC" + n, element: String(n) }
+            }))
+            var faults = function () {
+                return User.layoutFaults(list).filter(function (f) { return f.indexOf("sideways:") !== 0 })
+            }
+            for (var width = 600; width <= 1000; width += 20) {
+                list.width = width
+                waitForRendering(list)
+                tryVerify(function () { return faults().length === 0 }, 5000, width + " px: " + faults().join("\n"))
+            }
+        }
+
         // The library form sits clear of the page's scrollbar, and each table's heading sits
         // above its table, in Russian in a small window.
         function test_libraryFormClearOfTheScrollbar() {
