@@ -733,7 +733,8 @@ function translatedSources(ts) {
 // Chart axes whose ticks stand at odd values: a value axis steps by 1, 2, 2.5 or 5 times a power
 // of ten from a multiple of its step; a time axis steps by a round span (seconds that divide a
 // minute, minutes that divide an hour, hours that divide a day, whole days) from a moment of the
-// local day that is a multiple of it.
+// local day that is a multiple of it. A value axis of a chart that writes the session's numbers
+// draws no figure at all in a whole-number format ("%d", "%i"): its ticks stand bare.
 var roundSeconds = [1, 2, 5, 10, 15, 20, 30, 40, 60, 120, 180, 240, 300, 600, 900, 1200, 1800, 3600, 7200, 10800,
                     14400, 21600, 43200]
 function oddTicks(found, say) {
@@ -756,6 +757,9 @@ function oddTicks(found, say) {
             var min = time ? axis.min.getTime() : Number(axis.min), max = time ? axis.max.getTime() : Number(axis.max)
             if (!isFinite(min) || !isFinite(max) || max <= min)
                 return
+            if (!time && chart.localizeNumbers === true && axis.labelsVisible !== false
+                    && /%[-+ #0]*[0-9]*[dic]/.test(String(axis.labelFormat || "")))
+                say(chart, "value axis draws no figures: its format \"" + axis.labelFormat + "\" with the session's numbers")
             var step = (max - min) / (axis.tickCount - 1)
             var round
             if (time) {

@@ -47,7 +47,8 @@ DashboardBlock {
                     id: yAxis
                     min: 0
                     max: 1
-                    labelFormat: "%d"
+                    // Whole counts; a chart that writes the session's numbers draws none for "%d".
+                    labelFormat: "%.0f"
                 }
                 onHovered: {
                     root.hintText = status ? barset.at(index) + " " + root.hintUnit + "\n"

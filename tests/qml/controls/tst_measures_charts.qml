@@ -4,7 +4,8 @@ import QtCharts 2.15
 import "../../../scripts/tour/Measures.js" as Measures
 
 // The tour's measure of chart axes: ticks at round values (0, 10, 20; 01:53:20, 01:54:00) are
-// none of its faults, ticks at odd ones (7.2, 14.4; 01:53:32, 01:54:05) are.
+// none of its faults, ticks at odd ones (7.2, 14.4; 01:53:32, 01:54:05) are, and so is a value
+// axis that writes the session's numbers in a whole-number format, which draws no figures.
 Item {
     id: page
     width: 600
@@ -18,6 +19,7 @@ Item {
         property int valueTicks: 4
         property date timeMin: page.at(1, 53, 20)
         property int timeStep: 40
+        property string valueFormat: ""
         width: 600
         height: 300
         legend.visible: false
@@ -27,13 +29,15 @@ Item {
                 max: new Date(chart.timeMin.getTime() + 9 * chart.timeStep * 1000)
                 tickCount: 10
             }
-            axisY: ValueAxis { min: 0; max: chart.valueMax; tickCount: chart.valueTicks }
+            axisY: ValueAxis { min: 0; max: chart.valueMax; tickCount: chart.valueTicks; labelFormat: chart.valueFormat }
             XYPoint { x: page.at(1, 54, 0).getTime(); y: 5 }
         }
     }
     Component { id: roundChart; Chart {} }
     Component { id: oddValues; Chart { valueMax: 28.8; valueTicks: 5 } }
     Component { id: oddTimes; Chart { timeMin: page.at(1, 53, 32); timeStep: 33 } }
+    Component { id: localCounts; Chart { localizeNumbers: true; valueFormat: "%d" } }
+    Component { id: localWhole; Chart { localizeNumbers: true; valueFormat: "%.0f" } }
 
     TestCase {
         name: "MeasuresCharts"
@@ -42,7 +46,10 @@ Item {
         function test_odd_ticks_data() {
             return [{ tag: "round values and moments", chart: roundChart, found: [] },
                     { tag: "odd values", chart: oddValues, found: ["value axis ticks every 7.2 from 0"] },
-                    { tag: "odd moments", chart: oddTimes, found: ["time axis ticks every 33 s from 01:53:32"] }]
+                    { tag: "odd moments", chart: oddTimes, found: ["time axis ticks every 33 s from 01:53:32"] },
+                    { tag: "a count format with the session's numbers", chart: localCounts,
+                      found: ["value axis draws no figures: its format \"%d\" with the session's numbers"] },
+                    { tag: "whole figures with the session's numbers", chart: localWhole, found: [] }]
         }
         function test_odd_ticks(d) {
             var chart = createTemporaryObject(d.chart, page)
