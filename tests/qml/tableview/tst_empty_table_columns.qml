@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/common_gui/qml/modelsView/ColumnWidths.js" as ColumnWidths
 
-// How an empty table shares the room its titles leave: among its longer titles, so that a short
-// one (an id's) keeps its sort mark beside it.
+// How an empty table shares the room its titles leave: among its titles in proportion, but for
+// the short ones (an id's), which keep their sort mark beside them.
 TestCase {
     name: "EmptyTableColumns"
 
@@ -15,6 +15,8 @@ TestCase {
             { tag: "equal titles share alike", available: 400, titles: [100, 100], out: [200, 200] },
             { tag: "two long titles share by their widths", available: 640,
               titles: [40, 200, 200], out: [40, 300, 300] },
+            { tag: "a shorter title beside a long one takes its share", available: 900,
+              titles: [100, 200], out: [300, 600] },
         ]
     }
     function test_room_goes_to_the_longer_titles(d) {

@@ -24,7 +24,7 @@
 // table that scrolls sideways, the columns keep their room. The steps, each taken only when the
 // one before does not fit:
 //  1. every title and value whole; the room to spare goes to the text columns in proportion to
-//     what they hold (in an empty table, to those with the longer titles);
+//     what they hold (in an empty table, to their titles but the short ones);
 //  2. titles wrap onto two lines, the longest first, then onto three;
 //  3. moments give up their seconds;
 //  4. text columns share what the others leave in proportion to what they hold, each keeping its
@@ -154,11 +154,12 @@ function fitWhole(columns, available, caps) {
     var text = function (set) { return set.map(function (w, i) { return columns[i].fixed ? 0 : w }) }
     var fixed = function (set) { return set.map(function (w, i) { return columns[i].fixed ? w : 0 }) }
     // A text column takes room in proportion to its values; one most rows leave empty as its start.
-    // An empty table shares its room among its longer titles: a short one (an id's) holds nothing
-    // that more room would show, and its sort mark would stand apart from it.
-    var meanTitle = sum(columns.map(function (c) { return c.header })) / Math.max(1, columns.length)
+    // An empty table shares its room among its titles in proportion, but for the short ones (an
+    // id's, under half the longest): they hold nothing that more room would show, and their sort
+    // mark would stand apart from them.
+    var longestTitle = Math.max.apply(null, [0].concat(columns.map(function (c) { return c.header })))
     var weights = columns.map(function (c) {
-        return c.fixed ? 0 : !rows ? (c.header >= meanTitle ? c.header : 0)
+        return c.fixed ? 0 : !rows ? (2 * c.header >= longestTitle ? c.header : 0)
                              : c.rare ? Math.min(c.content, squeezeCap) : c.content || 0
     })
     var done = function (widths) { return { sideways: false, widths: widths } }
