@@ -137,6 +137,7 @@ C1.TableView {
             font.pixelSize: GuiConfig.style.itemTextSize
             color: GuiConfig.style.textColorOfEnabledItem1
         }
+        HeaderSeparator { lineColor: title.color; visible: parent.role >= 0 }
     }
     itemDelegate: ModelItemDelegate {
         convertedText: view.shownText(styleData.column, styleData.value)

@@ -312,6 +312,8 @@ Rectangle {
         height: 1
         color: GuiConfig.style.tableViewRowBorderColor
     }
+    // The filler right of the last column (role -1) is no column of its own.
+    HeaderSeparator { lineColor: root.textColor; visible: root.role >= 0 }
 
     Popup {
         id: popup
