@@ -89,7 +89,7 @@ Rectangle {
         return titleMetrics.font ? Logic.laidOutWidth(titleMetrics.advanceWidth(text), titleMetrics.boundingRect(text)) : 0
     }
     readonly property string fullTitle: header ? header.value : ""
-    // The title shows cut (and whole in a tooltip) when even two lines do not hold it.
+    // The title shows cut (and whole in a tooltip) when even three lines do not hold it.
     readonly property bool titleCut: title.text.replace(/\n/g, " ") !== fullTitle || title.truncated
     // The header's width for a title of that width beside its marks.
     function widthFor(titleWidth) {
