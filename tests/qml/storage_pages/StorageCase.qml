@@ -1,27 +1,14 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "../UserActions.js" as User
 import "../ServerPageTests.js" as Server
-import "../PageTest.js" as Pages
+import ".."
 
 // The test case of a pool and storage page document, in a StorageWindow (its parent): a media server
 // of this test's own with a pool of each kind (names and paths carry the process id).
-TestCase {
+ServerPageCase {
     id: testCase
-    when: windowShown
 
-    // The document's window, which holds this case.
-    readonly property Item frame: parent
-    readonly property string sep: ":PWD_SEPARATE:"
-    property var fx: null
-
-    function server() { Pages.requirePeers(testCase, SimServer) }
-    function one(statement) { return Pages.one(testCase, SimServer, statement) }
     function rows(statement) { return Server.rows(testCase, statement) }
-    function line(wire, args) { return wire + SimServer.user + sep + "******" + sep + args.join(sep) }
-    function sentSince(from, marker) { return Server.sentSince(from, marker) }
-    function shot(name) { Server.shot(testCase, frame, name) }
-    function page(url, args) { return Server.page(testCase, frame, url, args) }
     function closedSpy(p) {
         var s = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: \"closed\" }", testCase)
         s.target = p
@@ -31,8 +18,6 @@ TestCase {
         tryVerify(function () { return p.table.modelIsLoaded && (count === undefined || p.table.rowCount === count) }, 15000,
                   "rows " + (count === undefined ? "" : count) + " of " + p.tableName)
     }
-    function rowOf(table, column, value) { return User.rowOf(table, column, value) }
-    function select(table, list) { Pages.selectRows(table, list) }
     // A media server registered as a client with the same MAC, a pool of each kind on it. The MAC
     // holds the whole process id: each document is a process of its own.
     function fixture() {

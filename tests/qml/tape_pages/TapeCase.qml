@@ -2,37 +2,20 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../UserActions.js" as User
 import "../ServerPageTests.js" as Server
-import "../PageTest.js" as Pages
+import ".."
 
 // The test case of a tape page document, in a TapeWindow (its parent): a library of this test's own
 // in the server's catalogue (device paths and volume tags carry the process id).
-TestCase {
+ServerPageCase {
     id: testCase
-    when: windowShown
-
-    // The document's window, which holds this case.
-    readonly property Item frame: parent
-    readonly property string sep: ":PWD_SEPARATE:"
-    property var fx: null
     // A table fills after its refresh has gone through the server and the catalogue, which a
     // loaded machine may take long for: the wait is for the rows, with room to spare.
     readonly property int refreshTimeout: 60000
 
-    function server() { Pages.requirePeers(testCase, SimServer) }
-    function one(statement) { return Pages.one(testCase, SimServer, statement) }
     function run(statement) { return Server.rows(testCase, statement) }
-    function line(wire, args) {
-        return wire + SimServer.user + sep + "******" + sep + args.join(sep)
-    }
-    // The request log lines since `from` that hold this test's marker.
-    function sentSince(from, marker) { return Server.sentSince(from, marker) }
-    function shot(name) { Server.shot(testCase, frame, name) }
-    function page(url, args) { return Server.page(testCase, frame, url, args) }
     function setServiceMode(on) {
         DataWatcher.serviceModeChanged(on)
     }
-    function rowOf(table, column, value) { return User.rowOf(table, column, value) }
-    function select(table, rows) { Pages.selectRows(table, rows) }
 
     function fixture() {
         if (fx !== null)
