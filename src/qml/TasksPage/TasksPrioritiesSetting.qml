@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import KSServ 1.0
 import customItems 1.0
+import modelsView 1.0
 import "../AdminingPage"
 import "TasksLogic.js" as Logic
 import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
@@ -103,6 +104,8 @@ AdminPropertyPage {
                     font.bold: true
                     color: ThemeLogic.headerText(GuiConfig.style)
                 }
+                // As the lists' headers: "Priority" on the right beside "Description" read as one.
+                HeaderSeparator { lineColor: ThemeLogic.headerText(GuiConfig.style); visible: index === 0 }
             }
         }
     }
