@@ -39,6 +39,16 @@ Item {
                 verify(header.titleLabel.x + header.titleLabel.implicitWidth <= header.marks.x, v.columns[role])
                 verify(header.marks.x + header.marks.width <= header.width)
             }
+            // As narrow as a crowded table takes it: the marks keep apart from the title and
+            // from the header's edge ("ID▼|" read as one mark with the next column's line).
+            h.tableView.getColumn(h.shownColumn).width = h.tightWidth
+            tryCompare(h, "width", h.tightWidth)
+            waitForRendering(v)
+            verify(!h.titleCut)
+            verify(h.titleLabel.x + Math.ceil(h.oneLine) + 2 <= h.marks.x, "title ends at " + (h.titleLabel.x + h.oneLine)
+                   + ", marks start at " + h.marks.x)
+            verify(h.marks.x + h.marks.width <= h.width - TableViewLogic.leastInset,
+                   "marks end at " + (h.marks.x + h.marks.width) + " of " + h.width)
         }
 
         // A wide table can put its key columns first until the user moves columns himself.

@@ -39,6 +39,9 @@ Rectangle {
     readonly property alias titleLabel: title
     readonly property alias titleTip: titleTip
     readonly property alias marks: marks
+    // The room the shown marks take from the title: their own and a little more, so that in a
+    // crowded column they keep the least room from the header's edge ("ID▼|").
+    readonly property int marksRoom: marks.width > 0 ? marks.width + Logic.leastInset / 2 : 0
     // When the column last moved, so that the release of a drag does not open the popup.
     property double movedAt: 0
     // The column's place in the table as shown.
@@ -69,13 +72,13 @@ Rectangle {
     readonly property real twoLines: Logic.wrappedWidth(fullTitle, measure)
     readonly property real threeLines: Logic.wrappedWidth(fullTitle, measure, 3)
     // The narrowest the header shows its title whole on one line, with the least room beside it.
-    readonly property int tightWidth: Math.ceil(oneLine + marks.width) + 2 * Logic.leastInset
+    readonly property int tightWidth: Math.ceil(oneLine + marksRoom) + 2 * Logic.leastInset
     // The room kept on either side of the title: less in a crowded table before the title wraps
     // or is cut, as the cells give it; the same as the column's cells where the table measured
     // them, so that they start where the title does.
     readonly property var columnTexts: tableView && tableView.textWidths !== undefined ? tableView.textWidths[role] : undefined
     readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing)
-                               : Logic.inset(width - marks.width, [oneLine, twoLines, threeLines], 2 * GuiConfig.style.itemSpacing)
+                               : Logic.inset(width - marksRoom, [oneLine, twoLines, threeLines], 2 * GuiConfig.style.itemSpacing)
     // A title over figures stands on the right, where they do: on the left of a wide column it
     // reads as the title of the column before.
     readonly property bool standsRight: columnTexts !== undefined && columnTexts.right === true
@@ -93,7 +96,7 @@ Rectangle {
     readonly property bool titleCut: title.text.replace(/\n/g, " ") !== fullTitle || title.truncated
     // The header's width for a title of that width beside its marks.
     function widthFor(titleWidth) {
-        return Math.ceil(titleWidth + 4 * GuiConfig.style.itemSpacing + marks.width)
+        return Math.ceil(titleWidth + 4 * GuiConfig.style.itemSpacing + marksRoom)
     }
     FontMetrics { id: titleMetrics; font: title.font }
     // The narrowest the column goes, in a crowded table and under the user's hand alike: the
@@ -279,10 +282,12 @@ Rectangle {
         // Right after a title shown whole on one line, so that a wide column's mark stays with its
         // own title rather than stand beside the next one; at the column's edge otherwise, and
         // after a title on the right.
-        x: root.standsRight ? parent.width - width - (root.inset - gap)
-                            : Math.min(parent.width - width - (root.inset - gap), title.x + Math.ceil(root.oneLine) + gap)
-        // The title's room on the right: half between it and the marks, half after them.
+        x: root.standsRight ? parent.width - width - outer
+                            : Math.min(parent.width - width - outer, title.x + Math.ceil(root.oneLine) + gap)
+        // The title's room on the right: half between it and the marks, half after them, but
+        // never less after them than the least room a cell keeps.
         readonly property int gap: Math.floor(root.inset / 2)
+        readonly property int outer: width > 0 ? Math.max(root.inset - gap, Logic.leastInset) : root.inset - gap
         anchors.verticalCenter: parent.verticalCenter
         // Only the marks shown take room from the title.
         readonly property bool sorted: root.sortingType !== ModelHeaderDelegate.SortingType.NotSorted

@@ -83,7 +83,7 @@ Item {
             texts[role] = { cells: cells.widest <= 0 ? [] : cells.least < cells.widest ? [cells.widest - room, cells.least - room]
                                                                                      : [cells.widest - room],
                             title: header ? [header.oneLine, header.twoLines, header.threeLines].map(function (w) {
-                                return w + header.marks.width }) : [],
+                                return w + header.marksRoom }) : [],
                             right: cells.right }
         }
         pathRoles = paths
