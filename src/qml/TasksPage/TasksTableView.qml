@@ -257,7 +257,8 @@ CustomPageInStackView {
         })
         itemDelegate: ModelItemDelegate {
             readonly property string kind: role === Logic.COL.status ? Logic.statusKind(styleData.value) : ""
-            figureRoles: [Logic.COL.traffic, 0, 2, 17]
+            // Keys of other rows are figures even in a column where none is set (all dashes).
+            figureRoles: [Logic.COL.traffic, 0, 2, 17, Logic.COL.rule, Logic.COL.strategy, Logic.COL.replication, Logic.COL.repository]
             convertedText: role === Logic.COL.traffic
                            ? Logic.trafficText(styleData.value, view.modelApi ? view.modelApi.get(styleData.row, Logic.COL.status) : "",
                                                view.modelApi ? view.modelApi.get(styleData.row, Logic.COL.progress) : 0)
