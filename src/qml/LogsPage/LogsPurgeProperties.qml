@@ -23,11 +23,9 @@ AdminPropertyPage {
     // The six sizes in megabytes, "-" before they are read.
     property var sizes: ["-", "-", "-", "-", "-", "-"]
     property var total: "-"
-    // The six sizes in bytes: the slices are drawn from them, in their true shares.
-    property var bytes: [0, 0, 0, 0, 0, 0]
-    // Slices stand for what the legend shows: while every journal reads 0.0 megabytes, six
-    // slices beside six zeros would say the opposite of the figures, so the chart says the
-    // journals are nearly empty instead.
+    // Slices stand for what the legend shows: a slice beside "0.0" said the opposite of its
+    // figure, so a journal that reads 0.0 megabytes draws none, and while every one does the
+    // chart says the journals are nearly empty instead.
     readonly property bool hasSizes: sizes.some(function (mb) { return mb !== "-" && Number(mb) > 0 })
     property alias dateField: dateField
     property alias purgeButton: purgeButton
@@ -46,6 +44,7 @@ AdminPropertyPage {
     }
     // Megabytes with the session language's decimal sign.
     function mbText(mb) { return mb === "-" ? mb : Number(mb).toLocaleString(Qt.locale(), "f", 1) }
+    function sliceOf(index) { return page.hasSizes ? Number(page.sizes[index]) : 0 }
     function setSwitch(index, on) {
         var s = switchedOn.slice()
         s[index] = on
@@ -55,7 +54,7 @@ AdminPropertyPage {
         var res = ResourceContainer.createSqlQueryResource(Logic.sizesQuery)
         if (!res)
             return
-        var out = [], each = [], sum = 0
+        var out = [], sum = 0
         for (var i = 0; i < 6; ++i) {
             var b = res.get("size" + i)
             if (b === "Error" || b === undefined) {
@@ -63,12 +62,10 @@ AdminPropertyPage {
                 return
             }
             out.push(Logic.megabytes(b))
-            each.push(Number(b) || 0)
             sum += Number(b)
         }
         ResourceContainer.remove(res.id())
         sizes = out
-        bytes = each
         total = Logic.megabytes(sum)
     }
     function askPurge() {
@@ -129,12 +126,12 @@ AdminPropertyPage {
             // series or not: a pie of no size has none to draw.
             size: page.hasSizes ? 0.8 : 0
             visible: page.hasSizes
-            PieSlice { label: qsTr("Client operations") + ": " + page.mbText(page.sizes[0]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[0] : 0 }
-            PieSlice { label: qsTr("Media server operations") + ": " + page.mbText(page.sizes[1]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[1] : 0 }
-            PieSlice { label: qsTr("Global schedule operations") + ": " + page.mbText(page.sizes[2]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[2] : 0 }
-            PieSlice { label: qsTr("Task queue operations") + ": " + page.mbText(page.sizes[3]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[3] : 0 }
-            PieSlice { label: qsTr("Repository operations") + ": " + page.mbText(page.sizes[4]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[4] : 0 }
-            PieSlice { label: qsTr("Authentication operations") + ": " + page.mbText(page.sizes[5]) + " " + qsTr("Mb"); value: page.hasSizes ? page.bytes[5] : 0 }
+            PieSlice { label: qsTr("Client operations") + ": " + page.mbText(page.sizes[0]) + " " + qsTr("Mb"); value: page.sliceOf(0) }
+            PieSlice { label: qsTr("Media server operations") + ": " + page.mbText(page.sizes[1]) + " " + qsTr("Mb"); value: page.sliceOf(1) }
+            PieSlice { label: qsTr("Global schedule operations") + ": " + page.mbText(page.sizes[2]) + " " + qsTr("Mb"); value: page.sliceOf(2) }
+            PieSlice { label: qsTr("Task queue operations") + ": " + page.mbText(page.sizes[3]) + " " + qsTr("Mb"); value: page.sliceOf(3) }
+            PieSlice { label: qsTr("Repository operations") + ": " + page.mbText(page.sizes[4]) + " " + qsTr("Mb"); value: page.sliceOf(4) }
+            PieSlice { label: qsTr("Authentication operations") + ": " + page.mbText(page.sizes[5]) + " " + qsTr("Mb"); value: page.sliceOf(5) }
         }
         EmptyStateText {
             objectName: "noSamples"

@@ -210,9 +210,9 @@ Item {
                 GuiConfig.setExperimentalLogic(experimental)
             }
         }
-        // The analysis draws the journals' shares once one reads at least 0.1 megabytes; while
-        // every one reads 0.0 (the test catalogue's do) it says so in one line instead of six
-        // slices beside six zeros.
+        // The analysis draws the journals' shares as their legends read them, once one reads at
+        // least 0.1 megabytes: a journal at 0.0 draws no slice. While every one reads 0.0 (the
+        // test catalogue's do) it says so in one line instead of six slices beside six zeros.
         function test_purgeAnalysisDrawsSmallJournals() {
             server()
             var experimental = GuiConfig.experimentalLogic()
@@ -225,15 +225,14 @@ Item {
                 verify(chart !== null)
                 var pie = chart.series(0)
                 verify(p.sizes.every(function (mb) { return Number(mb) === 0 }), JSON.stringify(p.sizes))
-                verify(p.bytes.some(function (b) { return b > 0 }), JSON.stringify(p.bytes))
                 compare(pie.sum, 0)
                 var empty = User.find(p, function (i) { return i.objectName === "noSamples" })
                 verify(empty.visible)
                 compare(empty.text, "All journals are nearly empty")
                 p.sizes = [1.5, 0, 0.5, 0, 0, 0]
-                p.bytes = [1572864, 1000, 524288, 1000, 1000, 1000]
                 verify(!empty.visible)
-                compare(pie.sum, 1572864 + 524288 + 4000)
+                compare(pie.sum, 2)
+                compare(pie.at(1).value, 0)
                 p.sizes = ["-", "-", "-", "-", "-", "-"]
                 verify(empty.visible)
                 compare(empty.text, "No samples")
