@@ -34,6 +34,8 @@ DataWatcher::DataWatcher()
                {QStringLiteral("clients_requests_to_del"), 0}};
     connect(&mTimer, &QTimer::timeout, this, &DataWatcher::startRefresh);
     connect(Authorizer::getInstance(), &Authorizer::loggedOut, this, &DataWatcher::stop);
+    // Read at once on login: until the timer's next round the panel showed no counters at all.
+    connect(Authorizer::getInstance(), &Authorizer::loggedIn, this, &DataWatcher::startRefresh);
     mTimer.start(refreshInterval(GuiConfig::getInstance()->updateTablePeriod()));
 }
 

@@ -1,5 +1,6 @@
 // The status counters against a real catalogue: the figures and signals of a refresh, the
 // service-mode write and its permission, and a refresh beside an open GUI-thread transaction.
+#include "authorizer.h"
 #include "customsqlquery.h"
 #include "datawatcher.h"
 #include "log_capture.h"
@@ -103,6 +104,16 @@ TEST_F(DataWatcherCatalogue, RefreshReadsEveryCounterAndSignalsOnlyChanges)
     EXPECT_FALSE(watcher->isServiceMode());
     ASSERT_EQ(mode->count(), 1);
     EXPECT_EQ(mode->at(0).at(0).toBool(), false);
+}
+
+// A login reads the counters at once, not on the timer's next round seconds later.
+TEST_F(DataWatcherCatalogue, LoginReadsTheCountersAtOnce)
+{
+    exec({"INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('a', 'h1'), ('b', 'h2')"});
+    ASSERT_NE(watcher->unauthorizedClients(), 2);
+    emit Authorizer::getInstance()->loggedIn();
+    watcher->waitForRefresh();
+    EXPECT_EQ(watcher->unauthorizedClients(), 2);
 }
 
 TEST_F(DataWatcherCatalogue, NoServiceModeRowLogsOnceAndKeepsTheFigures)
