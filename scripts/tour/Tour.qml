@@ -215,6 +215,10 @@ Item {
         usersGroupProperties: ["usersGroups", [], ["add"]]
     })
 
+    // Pages the program registers that no page opens (the servers tree's pool and storage
+    // placeholders): nothing a user reaches, so nothing to shoot.
+    readonly property var unopened: ["poolInfo", "storageInfo"]
+
     // Pages that only other pages open, with arguments and a title (the logs page's tiles, the
     // rows a list page passes on): opened the same way, so that their tables have something to
     // load. Arguments given as a function are read from the demo catalogue when the page opens,
@@ -834,7 +838,10 @@ Item {
             if (keys.indexOf(r) < 0)
                 fail(r, "the tour's routes name a page the registry does not have")
         var sections = win.urlArray.map(function (u) { return "qrc:/qml/" + u })
-        var pages = keys.filter(function (key) { return sections.indexOf(registry[key]) < 0 && key !== "menuStackView" })
+        var pages = keys.filter(function (key) {
+            return sections.indexOf(registry[key]) < 0 && key !== "menuStackView" && unopened.indexOf(key) < 0
+        })
+        log("UNOPENED " + unopened.join(" "))
         var reachable = ShellLogic.reachablePageKeys(env, pages)
         if (only.length === 0)
             pages.forEach(function (key) {
