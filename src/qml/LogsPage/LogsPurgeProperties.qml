@@ -45,6 +45,12 @@ AdminPropertyPage {
     // Megabytes with the session language's decimal sign.
     function mbText(mb) { return mb === "-" ? mb : Number(mb).toLocaleString(Qt.locale(), "f", 1) }
     function sliceOf(index) { return page.hasSizes ? Number(page.sizes[index]) : 0 }
+    // A slice's border, in the chart's background, parts it from its neighbours; one of nothing,
+    // or one that is the whole pie, has none: its border drew a lone line from the centre.
+    function sliceBorder(index) {
+        var parts = sliceOf(index) > 0 && [0, 1, 2, 3, 4, 5].some(function (i) { return i !== index && sliceOf(i) > 0 })
+        return parts ? GuiConfig.style.backgroundColorOfPageBlock : "transparent"
+    }
     function setSwitch(index, on) {
         var s = switchedOn.slice()
         s[index] = on
@@ -126,12 +132,12 @@ AdminPropertyPage {
             // series or not: a pie of no size has none to draw.
             size: page.hasSizes ? 0.8 : 0
             visible: page.hasSizes
-            PieSlice { label: qsTr("Client operations") + ": " + page.mbText(page.sizes[0]) + " " + qsTr("Mb"); value: page.sliceOf(0) }
-            PieSlice { label: qsTr("Media server operations") + ": " + page.mbText(page.sizes[1]) + " " + qsTr("Mb"); value: page.sliceOf(1) }
-            PieSlice { label: qsTr("Global schedule operations") + ": " + page.mbText(page.sizes[2]) + " " + qsTr("Mb"); value: page.sliceOf(2) }
-            PieSlice { label: qsTr("Task queue operations") + ": " + page.mbText(page.sizes[3]) + " " + qsTr("Mb"); value: page.sliceOf(3) }
-            PieSlice { label: qsTr("Repository operations") + ": " + page.mbText(page.sizes[4]) + " " + qsTr("Mb"); value: page.sliceOf(4) }
-            PieSlice { label: qsTr("Authentication operations") + ": " + page.mbText(page.sizes[5]) + " " + qsTr("Mb"); value: page.sliceOf(5) }
+            PieSlice { label: qsTr("Client operations") + ": " + page.mbText(page.sizes[0]) + " " + qsTr("Mb"); value: page.sliceOf(0); borderColor: page.sliceBorder(0) }
+            PieSlice { label: qsTr("Media server operations") + ": " + page.mbText(page.sizes[1]) + " " + qsTr("Mb"); value: page.sliceOf(1); borderColor: page.sliceBorder(1) }
+            PieSlice { label: qsTr("Global schedule operations") + ": " + page.mbText(page.sizes[2]) + " " + qsTr("Mb"); value: page.sliceOf(2); borderColor: page.sliceBorder(2) }
+            PieSlice { label: qsTr("Task queue operations") + ": " + page.mbText(page.sizes[3]) + " " + qsTr("Mb"); value: page.sliceOf(3); borderColor: page.sliceBorder(3) }
+            PieSlice { label: qsTr("Repository operations") + ": " + page.mbText(page.sizes[4]) + " " + qsTr("Mb"); value: page.sliceOf(4); borderColor: page.sliceBorder(4) }
+            PieSlice { label: qsTr("Authentication operations") + ": " + page.mbText(page.sizes[5]) + " " + qsTr("Mb"); value: page.sliceOf(5); borderColor: page.sliceBorder(5) }
         }
         EmptyStateText {
             objectName: "noSamples"

@@ -233,6 +233,11 @@ Item {
                 verify(!empty.visible)
                 compare(pie.sum, 2)
                 compare(pie.at(1).value, 0)
+                // Only slices beside others draw a border; a lone one drew a line from the centre.
+                compare(pie.at(1).borderColor.a, 0)
+                verify(pie.at(0).borderColor.a > 0)
+                p.sizes = [0, 0, 0.5, 0, 0, 0]
+                compare(pie.at(2).borderColor.a, 0)
                 p.sizes = ["-", "-", "-", "-", "-", "-"]
                 verify(empty.visible)
                 compare(empty.text, "No samples")
