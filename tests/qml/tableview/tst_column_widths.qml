@@ -45,7 +45,7 @@ Item {
             tryCompare(h, "width", h.tightWidth)
             waitForRendering(v)
             verify(!h.titleCut)
-            verify(h.titleLabel.x + Math.ceil(h.oneLine) + 2 <= h.marks.x, "title ends at " + (h.titleLabel.x + h.oneLine)
+            verify(h.titleLabel.x + Math.ceil(h.oneLine) + TableViewLogic.leastInset <= h.marks.x, "title ends at " + (h.titleLabel.x + h.oneLine)
                    + ", marks start at " + h.marks.x)
             verify(h.marks.x + h.marks.width <= h.width - TableViewLogic.leastInset,
                    "marks end at " + (h.marks.x + h.marks.width) + " of " + h.width)

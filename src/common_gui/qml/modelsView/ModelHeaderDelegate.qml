@@ -39,9 +39,10 @@ Rectangle {
     readonly property alias titleLabel: title
     readonly property alias titleTip: titleTip
     readonly property alias marks: marks
-    // The room the shown marks take from the title: their own and a little more, so that in a
-    // crowded column they keep the least room from the header's edge ("ID▼|").
-    readonly property int marksRoom: marks.width > 0 ? marks.width + Logic.leastInset / 2 : 0
+    // The room the shown marks take from the title: their own and the least room a cell keeps,
+    // so that in a crowded column they stand apart from the title and from the header's edge
+    // (not "ID▼|").
+    readonly property int marksRoom: marks.width > 0 ? marks.width + Logic.leastInset : 0
     // When the column last moved, so that the release of a drag does not open the popup.
     property double movedAt: 0
     // The column's place in the table as shown.
@@ -285,8 +286,8 @@ Rectangle {
         x: root.standsRight ? parent.width - width - outer
                             : Math.min(parent.width - width - outer, title.x + Math.ceil(root.oneLine) + gap)
         // The title's room on the right: half between it and the marks, half after them, but
-        // never less after them than the least room a cell keeps.
-        readonly property int gap: Math.floor(root.inset / 2)
+        // never less on either side than the least room a cell keeps.
+        readonly property int gap: Math.max(Math.floor(root.inset / 2), Logic.leastInset)
         readonly property int outer: width > 0 ? Math.max(root.inset - gap, Logic.leastInset) : root.inset - gap
         anchors.verticalCenter: parent.verticalCenter
         // Only the marks shown take room from the title.
