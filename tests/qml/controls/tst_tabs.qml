@@ -44,6 +44,11 @@ Item {
                        tab.text + " is cut")
                 if (!d.scrolls)
                     verify(tab.mapToItem(tabs, tab.width, 0).x <= tabs.width + 1, tab.text + " beyond the edge")
+                // With less than the usual room the names are parted by a line, but beside the
+                // current tab's fill and after the last; a bar that scrolls keeps the usual room.
+                var line = User.find(tab, function (o) { return o.objectName === "tabSeparator" })
+                compare(line.visible, !d.scrolls && t < tabs.count - 1 && t !== tabs.currentIndex && t + 1 !== tabs.currentIndex,
+                        tab.text)
             }
         }
 
