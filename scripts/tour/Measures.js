@@ -519,6 +519,7 @@ function tableWidths(found, say, metrics) {
                     say(table, "headers \"" + brief(columns[a].title) + "\" and \"" + brief(columns[b].title)
                         + "\" both read \"" + brief(titles[a]) + "\"")
         barBelowRows(table, say)
+        rowsUnderHeader(table, say)
     })
 }
 // A title cut, or broken onto two lines, where its column holds it whole on one line; a title
@@ -583,6 +584,18 @@ function barBelowRows(table, say) {
         if (below > lastRow.height + 1)
             say(table, "sideways scroll bar " + Math.round(below) + " px below the last row")
     }
+}
+// A first row standing partly under its header, as if the list had been scrolled by less than a
+// row: its texts lose their top half.
+function rowsUnderHeader(table, say) {
+    var list = table.__listView
+    var first = list && list.count > 0 && typeof list.itemAtIndex === "function" ? list.itemAtIndex(0) : null
+    var header = list ? list.headerItem : null
+    if (!first || !header || !header.visible || header.height <= 0)
+        return
+    var under = header.mapToItem(null, 0, header.height).y - first.mapToItem(null, 0, 0).y
+    if (under > 1 && under < first.height - 1)
+        say(table, "first row " + Math.round(under) + " px under the header")
 }
 // The header delegate of column `index` of a table's list, and the text it shows, as cut.
 function headerAt(list, index) {

@@ -85,6 +85,7 @@ C1.TableView {
     property int headerLines: 1
     onWidthChanged: fitColumns()
     ScrollBarUnderRows { table: view }
+    RowsUnderHeader { table: view }
     // A vertical scroll bar that comes with more rows narrows the viewport.
     Connections {
         target: view.viewport

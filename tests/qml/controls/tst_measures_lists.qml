@@ -33,6 +33,13 @@ Item {
             ModelsView.ScrollBarUnderRows { table: list }
         }
     }
+    Component {
+        id: underHeader
+        DeviceList {
+            id: list
+            ModelsView.RowsUnderHeader { table: list }
+        }
+    }
 
     TestCase {
         name: "MeasuresLists"
@@ -55,6 +62,28 @@ Item {
                         && list.__listView.itemAtIndex(1) !== null && list.__horizontalScrollBar.height > 0
             })
             compare(barFindings(list).length, d.found)
+        }
+
+        // A list whose header grew after its rows were placed (a plain table does as its font is
+        // laid out) shows its first row partly under the header: found. One that keeps its rows
+        // under the header shows them whole, until it is moved by part of a row.
+        function test_first_row_under_the_header_data() {
+            return [{ tag: "plain table", list: atFoot, by: 0, found: 1 },
+                    { tag: "rows kept under the header", list: underHeader, by: 0, found: 0 },
+                    { tag: "moved by half a row", list: underHeader, by: 0.5, found: 1 }]
+        }
+        function test_first_row_under_the_header(d) {
+            // Lower than its header and rows, so that it can be moved.
+            var list = createTemporaryObject(d.list, page, { height: 60 })
+            tryVerify(function () { return list.__listView.count === 2 && list.__listView.itemAtIndex(0) !== null })
+            var view = list.__listView
+            waitForRendering(list)
+            if (d.by > 0)
+                view.contentY += d.by * view.itemAtIndex(0).height
+            waitForRendering(list)
+            var found = Measures.measure(list, { x: 0, y: 0, width: page.width, height: page.height })
+                    .filter(function (f) { return f.detail.indexOf("under the header") >= 0 })
+            compare(found.length, d.found, JSON.stringify(found))
         }
     }
 }

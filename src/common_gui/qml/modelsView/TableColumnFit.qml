@@ -40,6 +40,7 @@ Item {
         function onWidthChanged() { if (fit.view.modelIsLoaded) fit.later() }
     }
     ScrollBarUnderRows { table: fit.view }
+    RowsUnderHeader { table: fit.view }
 
     function run() {
         if (!view)
