@@ -136,8 +136,15 @@ CustomSplitView {
                 id: title
                 readonly property real applyWidth: stackView.currentItem && typeof stackView.currentItem.getApplyButtonWidth === "function"
                                                    ? stackView.currentItem.getApplyButtonWidth() : 0
-                anchors.centerIn: parent
-                width: parent.width - 2 * Math.max(backButton.width + 2 * GuiConfig.style.itemSpacing, applyWidth)
+                // Centred in the bar; a title too long for that stands between the back button and
+                // Apply instead, rather than wrap and leave its last word alone on a second line.
+                readonly property real leftRoom: backButton.width + 2 * GuiConfig.style.itemSpacing
+                readonly property real rightRoom: Math.max(leftRoom, applyWidth)
+                readonly property real centred: parent.width - 2 * rightRoom
+                readonly property bool shifted: titleMetrics.advanceWidth > centred
+                anchors.verticalCenter: parent.verticalCenter
+                x: shifted ? leftRoom : rightRoom
+                width: shifted ? parent.width - leftRoom - rightRoom : centred
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
@@ -146,6 +153,7 @@ CustomSplitView {
                 font.family: GuiConfig.style.itemTextFont
                 font.pixelSize: GuiConfig.style.itemTextSize
                 color: GuiConfig.style.textColorOfEnabledItem1
+                TextMetrics { id: titleMetrics; font: title.font; text: title.text }
             }
         }
         StackView {

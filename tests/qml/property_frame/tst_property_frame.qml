@@ -271,6 +271,7 @@ Item {
             }
         }
 
+        TextMetrics { id: titleWords }
         // The pickers that add targets to a maintenance plan apply from the title bar too, clear
         // of a long title.
         function test_pickerApply_data() {
@@ -295,6 +296,17 @@ Item {
             verify(title !== null)
             verify(title.mapToItem(stack, 0, 0).x + title.width <= at.x, row.tag + ": the title ends before Apply")
             verify(title.truncated, row.tag + ": the long title is elided")
+            // One a little too long to stand centred stands on one line between the back button
+            // and Apply, rather than wrap and leave a word alone on a second line.
+            titleWords.font = title.font
+            for (titleWords.text = "Monthly"; titleWords.advanceWidth <= title.centred;)
+                titleWords.text += " check"
+            verify(titleWords.advanceWidth < title.width, row.tag + ": the bar holds the title beside its buttons")
+            stack.setTitle(titleWords.text)
+            waitForRendering(stack)
+            verify(title.shifted, row.tag + ": the title is wider than the bar's centre")
+            compare(title.lineCount, 1, row.tag + ": the title on one line")
+            verify(title.mapToItem(stack, 0, 0).x + title.width <= at.x, row.tag + ": the title ends before Apply")
         }
 
         function test_frame(row) {
