@@ -191,23 +191,32 @@ function fitWhole(columns, available, caps) {
         var c = columns[i]
         return c.fixed || !(c.content > valueCap) ? w : Math.min(w, Math.max(valueCap, c.name || 0, c.wrapped || c.header))
     })
-    return { sideways: true, widths: toEdge(widths, least, want, weights, available) }
+    // The room beside its texts each column may give up for a long text at the view's edge.
+    var pads = columns.map(function (c) { return c.padded ? 0 : caps.pad || 0 })
+    return { sideways: true, widths: toEdge(widths, least, want, weights, available, pads) }
 }
 
 // The columns a sideways table shows before it is scrolled fill its view, and none is cut
 // there mid-word. The first that does not fit whole ends at the view's edge where it is a long
 // text that may be cut that far (`least`; it shows whole in its tooltip), rather than leave a
-// column's width of empty room in sight; or else it starts there, and the room left first puts
-// the titles in sight back on one line (`want`), the longest last, then goes to their text in
-// proportion (evenly where they hold none).
-function toEdge(widths, least, want, weights, available) {
+// column's width of empty room in sight: whole where the columns before it give up the room
+// beside their texts for it (`pads`), as a crowded table's do. Or else it starts there, and the
+// room left first puts the titles in sight back on one line (`want`), the longest last, then
+// goes to their text in proportion (evenly where they hold none).
+function toEdge(widths, least, want, weights, available, pads) {
     var k = 0, used = 0
     while (k < widths.length && used + widths[k] <= available)
         used += widths[k++]
     if (k === widths.length)
         return widths
-    if (least[k] <= available - used)
+    if (least[k] <= available - used) {
+        var short = used + widths[k] - available, room = sum((pads || []).slice(0, k))
+        if (short <= room) {
+            var given = widths.slice(0, k).map(function (w, i) { return w - Math.ceil(pads[i] * short / room) })
+            return given.concat([Math.floor(available - sum(given))]).concat(widths.slice(k + 1))
+        }
         return widths.slice(0, k).concat([Math.floor(available - used)]).concat(widths.slice(k + 1))
+    }
     if (k === 0)
         return widths
     var shown = widths.slice(0, k)
