@@ -166,14 +166,11 @@ AdminPropertyPage {
                     implicitHeight: implicitWidth
                     color: parent.slice ? parent.slice.color : "transparent"
                 }
-                Text {
+                PageText {
                     id: label
                     Layout.fillWidth: true
                     text: parent.slice ? parent.slice.label : ""
                     wrapMode: Text.WordWrap
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: GuiConfig.style.itemTextSize
-                    color: GuiConfig.style.textColorOfEnabledItem2
                 }
             }
         }
