@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as C1
 import modelsView 1.0
+import customItems 1.0
 import "../CatalogueNames.js" as CatalogueNames
 
 // A table of devices the media server listed: rows are plain objects, columns pick their keys.
@@ -138,7 +139,7 @@ C1.TableView {
             font.pixelSize: GuiConfig.style.itemTextSize
             color: GuiConfig.style.textColorOfEnabledItem1
         }
-        HeaderSeparator { lineColor: title.color; visible: parent.role >= 0 }
+        EdgeLine { lineColor: title.color; visible: parent.role >= 0 }
     }
     itemDelegate: ModelItemDelegate {
         convertedText: view.shownText(styleData.column, styleData.value)

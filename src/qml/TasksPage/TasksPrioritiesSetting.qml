@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import KSServ 1.0
 import customItems 1.0
-import modelsView 1.0
 import "../AdminingPage"
 import "TasksLogic.js" as Logic
 import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
@@ -105,7 +104,7 @@ AdminPropertyPage {
                     color: ThemeLogic.headerText(GuiConfig.style)
                 }
                 // As the lists' headers: "Priority" on the right beside "Description" read as one.
-                HeaderSeparator { lineColor: ThemeLogic.headerText(GuiConfig.style); visible: index === 0 }
+                EdgeLine { lineColor: ThemeLogic.headerText(GuiConfig.style); visible: index === 0 }
             }
         }
     }

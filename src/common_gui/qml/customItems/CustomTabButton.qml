@@ -21,16 +21,12 @@ TabButton {
         // Where the bar gives its tabs less than the usual room, the names ran together as one
         // line ("Задания Правила Правила стратегий"): a faint line parts each from the next,
         // beside neither a current tab's fill.
-        Rectangle {
+        EdgeLine {
             objectName: "tabSeparator"
             readonly property var bar: root.TabBar.tabBar
             visible: bar !== null && bar.tabPadding !== undefined && bar.tabPadding < bar.usualTabPadding
                      && root.TabBar.index < bar.count - 1 && !root.checked && bar.currentIndex !== root.TabBar.index + 1
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: 1
-            height: parent.height - 2 * GuiConfig.style.itemSpacing
-            color: Qt.rgba(buttonText.color.r, buttonText.color.g, buttonText.color.b, 0.35)
+            lineColor: buttonText.color
         }
     }
 }

@@ -1,10 +1,10 @@
 import QtQuick 2.15
-import customItems 1.0
 
-// The line at a column header's right edge: a title on the right of its column beside one on the
-// left of the next read as one title ("Created Version").
+// The faint line at an item's right edge that parts it from the next: a column title on the
+// right beside one on the left of the next read as one title ("Created Version"), and tab names
+// a few pixels apart as one line.
 Rectangle {
-    // The header's text colour, which the line takes faintly.
+    // The text colour of what it parts, which the line takes faintly.
     property color lineColor: "black"
     anchors.right: parent.right
     anchors.verticalCenter: parent.verticalCenter

@@ -319,7 +319,7 @@ Rectangle {
         color: GuiConfig.style.tableViewRowBorderColor
     }
     // The filler right of the last column (role -1) is no column of its own.
-    HeaderSeparator { lineColor: root.textColor; visible: root.role >= 0 }
+    EdgeLine { lineColor: root.textColor; visible: root.role >= 0 }
 
     Popup {
         id: popup
