@@ -106,8 +106,10 @@ Item {
             var p = open(pageSources.logsPurgeProperties, Logs.journalDescriptions({ superUser: true, auditExists: true, developer: false }))
             compare(p.tables, [])
             verify(!p.purgeButton.enabled)
-            p.setSwitch(3, true)
-            p.setSwitch(0, true)
+            // The user switches the task queue's journal on, then the clients'.
+            ;["Task queue logs", "Client logs"].forEach(function (name) {
+                User.click(tc, User.findShown(p, function (o) { return o.label === name && o.checked !== undefined }))
+            })
             compare(p.tables, ["clients_log", "task_log"])
             // The moment is picked on the calendar the field's mark opens.
             var calendar = p.dateField.calendar
@@ -118,10 +120,14 @@ Item {
             User.click(tc, User.find(calendar.footer, function (o) { return o.buttonText === "OK" }))
             tryVerify(function () { return !calendar.visible })
             compare(p.dateField.text, "01.01.2001 10:00")
-            p.purge()
+            var rows = "SELECT message FROM task_log WHERE hostname = '" + host + "' ORDER BY dt"
+            compare(Catalogue.rows(rows), [["before"], ["at"]])
+            User.click(tc, p.purgeButton)
+            tryCompare(p.confirmDialog, "opened", true)
+            User.click(tc, p.confirmDialog.firstButton)
             var purge = sent.filter(function (s) { return s[0] === KSDb.DeleteLogsOlderThan })
             compare(purge[0][1], [["clients_log", "task_log"], "01.01.2001 10:00"])
-            compare(Catalogue.rows("SELECT message FROM task_log WHERE hostname = '" + host + "'"), [["at"]])
+            compare(Catalogue.rows(rows), [["at"]])
             tryVerify(function () { return shown.infos.length === 1 }, 5000)
             compare(shown.infos[0][0], "Logs are purged")
             var details = String(shown.infos[0][1])
