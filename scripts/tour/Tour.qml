@@ -75,7 +75,7 @@ Item {
          "the largest log file is set in megabytes"],
         ["global-configuration", "raw", /\/Text "(File transfer block size, Bytes|Размер блока передачи файлов, байт)"$/,
          "the file transfer block size is one of the catalogue's block sizes, counted in bytes"],
-        ["page-logsPurgeProperties", "raw", /\/LogsPurgeProperties\/.*\/Text "[^"]*: [0-9.]+ (Mb|Мб|МБ)"$/,
+        ["page-logsPurgeProperties", "raw", /\/LogsPurgeProperties\/.*\/PageText "[^"]*: [0-9.]+ (Mb|Мб|МБ)"$/,
          "the journals' sizes in the analysis are in megabytes with one decimal"],
         [/^(section-GroupRulesPage|page-groupRulesTableView)$/, "sideways", /\/GroupRulesTableView\/.*\/CustomTableView\/ScrollViewHelper\/ListView$/,
          "the group rules list shows every one of its columns until the user hides some: more than any window holds"],
