@@ -76,6 +76,7 @@ Item {
     }
     TextMetrics { id: requiredLabelWidth; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize; text: requiredField.label }
     CustomTextFieldWithLabel { id: disabledField; x: 560; y: 440; width: 320; label: "Pool"; text: "frame_fs"; enabled: false }
+    DefButton { id: disabledButton; x: 560; y: 480; buttonText: "Set default values"; enabled: false }
     // Given as forms give it: a width of half a row's height.
     ThreeDotButton { id: dots; x: 850; y: 100; width: GuiConfig.style.itemHeight / 2 }
 
@@ -256,8 +257,18 @@ Item {
             verify(contrastOn(label.color, fill) >= 3, "label " + contrastOn(label.color, fill))
             var text = disabledField.textField.color
             verify(contrastOn(text, fill) >= 3, "text " + contrastOn(text, fill))
-            // Still set apart from an enabled one.
+            // Still set apart from an enabled one: its label, its frame and a disabled button's
+            // caption are fainter, or the page reads as one the user may change.
             verify(contrastOn(label.color, fill) < contrastOn(labelText(spin).color, fill))
+            var frame = function (f) {
+                var b = f.textField.background
+                return Qt.rgba(b.border.color.r, b.border.color.g, b.border.color.b, b.border.color.a * b.opacity)
+            }
+            verify(contrastOn(frame(disabledField), fill) < contrastOn(frame(longField), fill), "frame")
+            var buttonFill = disabledButton.color
+            var caption = contrastOn(disabledButton.labelColor, buttonFill)
+            verify(caption >= 2, "caption " + caption)
+            verify(caption < contrastOn(GuiConfig.style.textColorOfEnabledItem2, buttonFill), "caption " + caption)
         }
 
 

@@ -1,12 +1,14 @@
 import QtQuick 2.15
 
 // The background of an input field, framed in the warning colour while its text is not acceptable.
+// A field the user may not change fades: a frame as bright as an editable one's invites a click.
 Rectangle {
     // The text is not acceptable.
     property bool warning: false
     color: GuiConfig.style.backgroundColorOfItemInput
     radius: GuiConfig.style.itemRadius
     border.width: GuiConfig.style.itemBorderWidth
+    opacity: parent && !parent.enabled ? 0.5 : 1
     border.color: warning ? GuiConfig.style.menuWarningColor
                 : (parent && parent.activeFocus) ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.frameColorOfItem
 }

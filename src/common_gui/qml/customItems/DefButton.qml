@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import "ThemeLogic.js" as ThemeLogic
 
 // The filled text button of forms and dialogs.
 Rectangle {
@@ -7,9 +8,10 @@ Rectangle {
     // The caption.
     property string buttonText: "no text"
     property alias mouseArea: mouse
-    // Disabled, the label takes the page's text colour: the light theme's white would stand on the
-    // light grey fill unread.
-    property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
+    // Disabled, the label takes the page's text colour, faded: the light theme's white would stand
+    // on the light grey fill unread, and the dark theme's full text colour reads as a live button.
+    property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem1
+                                       : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
     // Pressed by the user.
     signal clicked()
     signal doubleClicked()
