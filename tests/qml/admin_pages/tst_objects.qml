@@ -98,12 +98,12 @@ Item {
                 // An arrow at each edge with more tabs beyond slides the bar, and keeps the tab.
                 var arrow = function (name) { return User.find(objects.tables, function (o) { return o.objectName === name }) }
                 var list = bar.contentItem
-                verify(arrow("moreTabsRight").visible && !arrow("moreTabsLeft").visible, "an arrow only where tabs are hidden")
+                verify(arrow("moreTabsRight").enabled && !arrow("moreTabsLeft").enabled, "an arrow works only where tabs are hidden")
                 mouseClick(arrow("moreTabsRight"))
-                tryVerify(function () { return list.contentX > 0 && arrow("moreTabsLeft").visible }, 5000, "the bar slides left")
+                tryVerify(function () { return list.contentX > 0 && arrow("moreTabsLeft").enabled }, 5000, "the bar slides left")
                 compare(bar.currentIndex, 0)
                 mouseClick(arrow("moreTabsLeft"))
-                tryVerify(function () { return list.atXBeginning && !arrow("moreTabsLeft").visible }, 5000, "and back")
+                tryVerify(function () { return list.atXBeginning && !arrow("moreTabsLeft").enabled }, 5000, "and back")
                 compare(bar.currentIndex, 0)
                 // The user slides the bar by its arrow until the last tab is in sight, and clicks it.
                 var slides = 0
@@ -113,7 +113,7 @@ Item {
                     tryVerify(function () { return list.contentX > before }, 5000, "the arrow slides the bar")
                     ++slides
                 }
-                verify(list.atXEnd && !arrow("moreTabsRight").visible, "no arrow once the last tab is in sight")
+                verify(list.atXEnd && !arrow("moreTabsRight").enabled, "the arrow rests once the last tab is in sight")
                 compare(shownPart(last, bar).right - shownPart(last, bar).left, last.width, "the last tab is whole")
                 mouseClick(last)
                 tryCompare(bar, "currentIndex", 5)

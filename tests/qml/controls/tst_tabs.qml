@@ -118,18 +118,21 @@ Item {
                 host.width = names / 2
             else
                 bar.width = names / 2
-            tryVerify(function () { return arrow("moreTabsRight").visible }, 5000, "the bar scrolls")
-            verify(!arrow("moreTabsLeft").visible)
+            tryVerify(function () { return arrow("moreTabsRight").visible && arrow("moreTabsRight").enabled }, 5000,
+                      "the bar scrolls")
+            // With no tabs before, the left arrow keeps its room faded and does nothing.
+            verify(arrow("moreTabsLeft").visible && !arrow("moreTabsLeft").enabled)
             check("at the start")
             var stops = 0
-            while (arrow("moreTabsRight").visible && stops < 10) {
+            while (arrow("moreTabsRight").enabled && stops < 10) {
                 var before = list.contentX
                 User.click(tc, arrow("moreTabsRight"))
                 tryVerify(function () { return list.contentX > before }, 5000, "the right arrow slides the bar")
                 check("after " + (++stops) + " slides")
             }
             verify(list.atXEnd, "the last tab comes into sight")
-            while (arrow("moreTabsLeft").visible && stops > -10) {
+            verify(arrow("moreTabsRight").visible, "faded at the end")
+            while (arrow("moreTabsLeft").enabled && stops > -10) {
                 var was = list.contentX
                 User.click(tc, arrow("moreTabsLeft"))
                 tryVerify(function () { return list.contentX < was }, 5000, "the left arrow slides the bar")

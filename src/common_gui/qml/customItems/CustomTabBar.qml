@@ -3,9 +3,10 @@ import QtQuick.Controls 2.15
 
 // A row of tabs that keep their whole names: where they do not all fit, the room beside the
 // names shrinks (`tabPadding`), and where they still do not, the bar scrolls sideways with the
-// usual room beside each name, follows the current tab and shows an arrow at an edge with more
-// tabs beyond it that slides the bar by half its width. While the bar scrolls, the arrows stand
-// in room of their own beside the tabs, so no name is drawn under one.
+// usual room beside each name, follows the current tab and shows an arrow at each edge that
+// slides the bar by half its width. While the bar scrolls, the arrows stand in room of their own
+// beside the tabs, so no name is drawn under one; an arrow with no more tabs beyond it is faded
+// and does nothing, rather than leaving its room empty.
 TabBar {
     id: bar
     readonly property real usualTabPadding: 5 * GuiConfig.style.itemSpacing
@@ -79,10 +80,12 @@ TabBar {
                 anchors.margins: GuiConfig.style.itemBorderWidth
                 x: atLeft ? GuiConfig.style.itemBorderWidth : parent.width - width - GuiConfig.style.itemBorderWidth
                 width: bar.arrowWidth - GuiConfig.style.itemBorderWidth
-                visible: bar.scrolls && (atLeft ? !bar.contentItem.atXBeginning : !bar.contentItem.atXEnd)
+                visible: bar.scrolls
+                enabled: atLeft ? !bar.contentItem.atXBeginning : !bar.contentItem.atXEnd
                 ControlTriangle {
                     anchors.centerIn: parent
                     width: Math.min(parent.width, parent.height)
+                    opacity: parent.enabled ? 1 : 0.3
                     isHorizontal: true
                     directedRightOrDown: !parent.atLeft
                     triangleColor: GuiConfig.style.backgroundColorOfDefaultItem
