@@ -105,6 +105,15 @@ INSERT INTO global_schedule (id, name, client_id, resource_type, resource, backu
    date_trunc('day', now()) - interval '60 days', date_trunc('day', now()) + interval '2 years'),
   (4, 'File shares', 6, 1, '/srv/share', 3, 3, 0, 23, '1 year', '1 mon', 3, '2 years', 2, 2, 2, 2, 2, 2, '0 min',
    date_trunc('day', now()) - interval '10 days', date_trunc('day', now()) - interval '1 day');
+-- A group rule: one member rule for each client of the office group, under one name.
+INSERT INTO global_schedule (id, name, client_id, resource_type, resource, backup_type, pool_id, min, hour, dow,
+    storage_duration, verify_interval, move_copy_pool, move_copy_while, inform_when_obsoleted_copy, notify_normal,
+    notify_exception, notify_verify, notify_rule_validity, notify_end_storage_capacity, periodic_launch,
+    validity_start_period, validity_end_period)
+  SELECT id, '[Group Rule][2]Office documents', client_id, 1, '/home/shared', 2, 2, 0, 19, 5, '3 mons', '7 days', 2,
+    '1 year', 2, 2, 2, 2, 2, 2, '0 min', date_trunc('day', now()) - interval '14 days',
+    date_trunc('day', now()) + interval '1 year'
+  FROM (VALUES (5, 3), (6, 4)) AS m(id, client_id);
 INSERT INTO new_rule_requests (client_id, rule_name, resource_type, resource, backup_type, crypto_algorithm,
     desired_period, desired_backup_time, desired_start_period, desired_end_period, comments) VALUES
   (4, 'Reception documents', 'File system', '/srv/documents', 'full', 'None', 'weekly', '22:30',
@@ -245,10 +254,11 @@ INSERT INTO postgresql_apply_replica_extentions (rule, target_port, recovery_tar
 -- The module and common parameters of the rules and the strategy's rules, which the manager
 -- writes with every rule it adds and its editors read back.
 INSERT INTO filesystem_rule_extentions (rule, follow_symlinks, exclude_mask) VALUES
-  (1, false, '*.tmp'), (2, false, '*.tmp'), (4, true, '');
+  (1, false, '*.tmp'), (2, false, '*.tmp'), (4, true, ''), (5, false, '*.tmp'), (6, false, '*.tmp');
 INSERT INTO postgresql_rule_extentions (rule, pg_port, wal_archiving) VALUES (3, 5432, true);
 INSERT INTO common_modules_rule_extentions (rule, compression, deduplication, threads) VALUES
-  (1, true, false, 1), (2, true, false, 1), (3, true, true, 2), (4, false, true, 4);
+  (1, true, false, 1), (2, true, false, 1), (3, true, true, 2), (4, false, true, 4), (5, true, false, 1),
+  (6, true, false, 1);
 INSERT INTO postgresql_strategy_extentions (strategy_rule, pg_port, wal_archiving) VALUES (1, 5432, true);
 INSERT INTO filesystem_strategy_extentions (strategy_rule, follow_symlinks, exclude_mask) VALUES (2, false, '');
 INSERT INTO common_modules_strategy_extentions (strategy_rule, compression, deduplication, threads) VALUES
