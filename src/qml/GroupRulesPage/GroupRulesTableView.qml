@@ -107,7 +107,7 @@ RuleListPage {
             qsTr("Last storage capacity notification"), qsTr("Client can delete"), qsTr("Priority"),
             qsTr("Periodic launch"), qsTr("Last run")]
         itemDelegate: ModelItemDelegate {
-            convertedText: GroupRuleLogic.cellText(styleData.value, role)
+            convertedText: role === 6 ? root.capacityText(styleData.value) : GroupRuleLogic.cellText(styleData.value, role)
             paintedValues: root.statusPills
         }
     }

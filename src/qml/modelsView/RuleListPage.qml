@@ -5,6 +5,7 @@ import KSDb 1.0
 import KSServ 1.0
 import ".."
 import "../RulesPage/RuleLogic.js" as RuleLogic
+import "../CatalogueNames.js" as CatalogueNames
 
 // A list of schedules that run or wait (rules, group rules, policies, remote replications): the
 // toolbar with add, clone, edit, the "Run" switch, execute and delete, the table with its status
@@ -65,6 +66,14 @@ TablePage {
     })
 
     doubleAction: function () { if (root.actions.edit) root.edit() }
+
+    // While the rules' capacity switch is off a rule has no capacity, whatever figure its row
+    // keeps (0 as the editors send it): the cell says so as the editors do, not "0".
+    readonly property bool capacityLimited: CatalogueNames.capacityLimited(ResourceContainer,
+                                                                           "global_schedule_capacity_limits")
+    function capacityText(value) {
+        return CatalogueNames.capacityText(capacityLimited, value, function (bytes) { return String(bytes / CatalogueNames.GiB) })
+    }
 
     function selectedId() { return table.getCurrent(0) }
     function selectedName() { return String(table.getCurrent(1)) }

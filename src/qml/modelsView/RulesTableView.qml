@@ -129,7 +129,8 @@ RuleListPage {
             readonly property string kind: [2, 18, 20, 21].indexOf(role) !== -1 ? "name"
                                            : role === 19 ? "resource" : CatalogueNames.scheduleField(role, [8])
             readonly property bool interval: role === 15 || role === 17 || role === 27
-            convertedText: interval && GuiConfig.lang() !== "En" && styleData.value
+            convertedText: role === 7 ? root.capacityText(styleData.value)
+                           : interval && GuiConfig.lang() !== "En" && styleData.value
                            ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
                            : CatalogueNames.cellText(kind, styleData.value)
             paintedValues: root.statusPills

@@ -8,6 +8,7 @@ import KSDb 1.0
 import "qrc:/qml/GroupRulesPage"
 import "qrc:/qml/AdminingPage"
 import "qrc:/qml/RulesPage"
+import "qrc:/qml/modelsView"
 import "qrc:/qml/GroupRulesPage/GroupRuleLogic.js" as GL
 
 // The group rule pages and the client request pages against a catalogue and substitute server of
@@ -23,6 +24,7 @@ Item {
 
     Component { id: propsComp; GroupRuleProperties { width: harness.width; height: harness.height } }
     Component { id: listComp; GroupRulesTableView { width: harness.width; height: harness.height } }
+    Component { id: rulesComp; RulesTableView { width: harness.width; height: harness.height } }
     Component { id: ruleComp; RuleProperties { width: harness.width; height: harness.height } }
     Component { id: addRequestsComp; ClientRequestsToAddTableView { width: harness.width; height: harness.height } }
     Component { id: deleteRequestsComp; ClientRequestsToDeleteTableView { width: harness.width; height: harness.height } }
@@ -105,6 +107,53 @@ Item {
         }
         function test_cells(d) {
             compare(GL.cellText(d.v, d.col), d.text)
+        }
+
+        // Both rule lists read a rule's capacity as the rules' capacity switch makes it: a word
+        // while the switch is off, whatever figure the row keeps (the editors send 0), else the
+        // figure in the title's gigabytes.
+        function test_capacityCell_data() {
+            return [
+                { tag: "group rules, limits off", comp: listComp, group: true, column: 6, limits: "false", shown: "Unlimited" },
+                { tag: "group rules, limits on", comp: listComp, group: true, column: 6, limits: "true", shown: "25" },
+                { tag: "rules, limits off", comp: rulesComp, group: false, column: 7, limits: "false", shown: "Unlimited" },
+                { tag: "rules, limits on", comp: rulesComp, group: false, column: 7, limits: "true", shown: "25" },
+            ]
+        }
+        function test_capacityCell(d) {
+            server()
+            var name = (d.group ? "[Group Rule][" + harness.groupId + "]" : "") + "capacity " + d.tag
+            var id = insert("INSERT INTO global_schedule (name, client_id, pool_id, storage_capacity, resource_type, resource) "
+                            + "VALUES ('" + name + "', " + harness.clients[0] + ", 1, 25, 1, '/capacity')")
+            var setLimits = function (v) {
+                sql("UPDATE global_configuration SET value = '" + v + "' WHERE param = 'global_schedule_capacity_limits' "
+                    + "RETURNING 1 AS v").get("v")
+            }
+            var was = String(scalar("SELECT value FROM global_configuration WHERE param = 'global_schedule_capacity_limits'"))
+            setLimits(d.limits)
+            try {
+                var list = open(d.comp)
+                // As the page stack opens it.
+                list.page.set([])
+                var view = list.page.table
+                tryVerify(function () { return view.modelIsLoaded && view.rowCount > 0 }, 10000)
+                selectRow(view, id)
+                var capacities = function (item, out) {
+                    if (item.textAlias !== undefined && item.role === d.column && item.visible)
+                        out.push(item.textAlias.text)
+                    for (var i = 0; i < item.children.length; ++i)
+                        capacities(item.children[i], out)
+                    return out
+                }
+                var shown = []
+                tryVerify(function () { shown = capacities(view, []); return shown.indexOf(d.shown) !== -1 }, 10000,
+                          d.shown + " in " + JSON.stringify(shown))
+                if (d.limits === "false")
+                    compare(shown.filter(function (t) { return t !== d.shown }), [], "no rule has a capacity")
+            } finally {
+                setLimits(was)
+                sql("DELETE FROM global_schedule WHERE id = " + id + " RETURNING id").get("id")
+            }
         }
 
         // ---------------------------------------------------------------- client requests
