@@ -95,6 +95,12 @@ Item {
                     var tab = bar.itemAt(t)
                     var name = nameOf(tab)
                     verify(!tab.contentItem.truncated, tab.text + " is cut " + where)
+                    // A tab the edge cuts is not drawn; one that is drawn is whole.
+                    var whole = inBar(tab, 0, tab.width)
+                    if (whole.left < view.left - 1 || whole.right > view.right + 1)
+                        verify(tab.opacity === 0, tab.text + " drawn cut at the edge " + where)
+                    else
+                        compare(tab.opacity, 1, tab.text + " whole in sight " + where)
                     var shown = { left: Math.max(name.left, view.left), right: Math.min(name.right, view.right) }
                     covers.forEach(function (a) {
                         var r = inBar(a, 0, a.width)
