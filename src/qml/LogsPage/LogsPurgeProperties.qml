@@ -159,12 +159,15 @@ AdminPropertyPage {
                 readonly property var slice: pie.at(index)
                 Layout.fillWidth: true
                 spacing: GuiConfig.style.itemSpacing
+                // A swatch names a slice: beside a journal that draws none it named nothing on the
+                // chart. Its room stays, so the names stand in one column.
                 Rectangle {
+                    objectName: "legendSwatch"
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: (label.font.pixelSize - height) / 2
                     implicitWidth: 0.4 * GuiConfig.style.itemHeight
                     implicitHeight: implicitWidth
-                    color: parent.slice ? parent.slice.color : "transparent"
+                    color: parent.slice && page.sliceOf(index) > 0 ? parent.slice.color : "transparent"
                 }
                 PageText {
                     id: label

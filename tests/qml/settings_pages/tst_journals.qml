@@ -235,10 +235,17 @@ Item {
                 var empty = User.find(p, function (i) { return i.objectName === "noSamples" })
                 verify(empty.visible)
                 compare(empty.text, "All journals are nearly empty")
+                // A legend's colour stands only beside a slice the chart draws.
+                var swatches = function () {
+                    return User.findAll(p, function (i) { return i.objectName === "legendSwatch" })
+                        .map(function (i) { return i.color.a > 0 })
+                }
+                compare(swatches(), [false, false, false, false, false, false])
                 p.sizes = [1.5, 0, 0.5, 0, 0, 0]
                 verify(!empty.visible)
                 compare(pie.sum, 2)
                 compare(pie.at(1).value, 0)
+                compare(swatches(), [true, false, true, false, false, false])
                 // Only slices beside others draw a border; a lone one drew a line from the centre.
                 compare(pie.at(1).borderColor.a, 0)
                 verify(pie.at(0).borderColor.a > 0)
