@@ -143,6 +143,10 @@ Item {
             column.tall = tall
             return column
         }
+        function pillColumn(column) {
+            column.padded = true
+            return column
+        }
         function rareColumn(content, header) {
             var c = textColumn(content, header)
             c.rare = true
@@ -165,6 +169,8 @@ Item {
                   columns: [F(145, 120, 60), T(200, 60)], out: [130, 200] },
                 { tag: "the room beside the texts goes before a moment's seconds or a value", available: 310,
                   caps: { pad: 20 }, columns: [F(145, 120, 60), T(200, 60)], out: [125, 185] },
+                { tag: "a pill keeps the room beside its value, not beside its title", available: 300,
+                  caps: { pad: 20 }, columns: [pillColumn(F(30, 30, 75)), T(250, 60)], out: [55, 245] },
                 { tag: "a table that scrolls anyway keeps the room beside its texts", available: 200,
                   caps: { pad: 20 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [200, 200, 200],
                   sideways: true },

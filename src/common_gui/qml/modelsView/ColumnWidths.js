@@ -8,7 +8,8 @@
 //   content  its widest value; `least` the narrowest its values still read (a moment without
 //            its seconds); 0 for an empty table; `name` what its widest path keeps when cut at its
 //            start, the ellipsis and the last name: a path cut further has lost what tells it
-//            from the others; `padded` it keeps the room beside its values (a pill's border)
+//            from the others; `padded` it keeps the room beside its values (a pill's border),
+//            though not beside its title
 //   header   its title on one line; `wrapped` the title whole on two lines, `tall` on three;
 //            `floor` the title cut to the first words no other title of the table starts with;
 //            `readable` to the first letters no other title starts with
@@ -99,10 +100,12 @@ function fit(columns, available, caps) {
     var pad = caps.pad || 0
     if (pad > 0 && sum(columns.map(coarseWidth)) > available) {
         var less = function (w) { return w > 0 ? Math.max(0, w - pad) : w }
+        // A padded column keeps the room beside its values (a pill's border), not beside its title.
         var thin = fitWhole(columns.map(function (c) {
-            return c.padded ? c : { fixed: c.fixed, rare: c.rare, content: less(c.content), least: less(c.least),
-                                    name: less(c.name), header: less(c.header), wrapped: less(c.wrapped), tall: less(c.tall),
-                                    floor: less(c.floor), readable: less(c.readable) }
+            var values = c.padded ? function (w) { return w } : less
+            return { fixed: c.fixed, rare: c.rare, content: values(c.content), least: values(c.least),
+                     name: values(c.name), header: less(c.header), wrapped: less(c.wrapped), tall: less(c.tall),
+                     floor: less(c.floor), readable: less(c.readable) }
         }), available, caps)
         if (!thin.sideways)
             return thin
