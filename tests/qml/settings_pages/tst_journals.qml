@@ -81,6 +81,14 @@ Item {
                         "one line says why")
                 verify(!p.sizeField.enabled)
                 verify(!p.applyEnabled)
+                // Greyed: drawn unlike the field the super user may change.
+                var drawn = function (page) {
+                    var input = User.find(page.sizeField, function (i) { return i.cursorPosition !== undefined && i.background })
+                    var b = input.background, under = GuiConfig.style.backgroundColorOfPageBlock, a = b.color.a * b.opacity
+                    return Qt.rgba(b.color.r * a + under.r * (1 - a), b.color.g * a + under.g * (1 - a),
+                                   b.color.b * a + under.b * (1 - a), 1)
+                }
+                verify(!Qt.colorEqual(drawn(p), drawn(own)), String(drawn(p)))
             } finally {
                 verify(Catalogue.logIn(Catalogue.user, Catalogue.password), "super user login")
             }

@@ -5,7 +5,9 @@ import QtQuick 2.15
 Rectangle {
     // The text is not acceptable.
     property bool warning: false
-    color: GuiConfig.style.backgroundColorOfItemInput
+    // A theme whose fields are white greys a disabled one: white on a white group read as editable.
+    color: parent && !parent.enabled && GuiConfig.style.backgroundColorOfItemInput.a > 0
+           ? GuiConfig.style.backgroundColorOfDisabledItem : GuiConfig.style.backgroundColorOfItemInput
     radius: GuiConfig.style.itemRadius
     border.width: GuiConfig.style.itemBorderWidth
     opacity: parent && !parent.enabled ? 0.5 : 1
