@@ -23,6 +23,7 @@ RuleListPage {
     switchLast: true
     // A group rule is its name: the switch sets every member of it.
     statusTable: "global_schedule"
+    capacitySwitch: "global_schedule_capacity_limits"
     statusKey: "name"
     statusKeyColumn: 1
     archivesKind: 0

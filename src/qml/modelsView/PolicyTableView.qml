@@ -19,7 +19,7 @@ RuleListPage {
     actions: PolicyLogic.policyActions(
         { AddPolicy: allowed.AddRule, UpdatePolicy: allowed.UpdateRule, RemovePolicy: allowed.RemoveRule },
         mayRun, Authorizer.checkUserPermission(PolicyLogic.VIEW_MASK), table.selectionCount, runSwitch.checked)
-    readonly property bool capacityLimited: CatalogueNames.capacityLimited(ResourceContainer, "backup_strategies_capacity_limits")
+    capacitySwitch: "backup_strategies_capacity_limits"
     copyToPoolShown: KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_replication")
     extraScheduleShown: GuiConfig.experimentalLogic()
                         && KSDb.checkUsersPermissions(KSDb.Count, "backup_strategies_multiple_schedule")
@@ -114,8 +114,7 @@ RuleListPage {
             readonly property bool interval: [7, 15, 17, 25, 27, 35, 39, 56, 58, 60].indexOf(role) !== -1
             // The capacity stands right as a figure, left where it reads "Unlimited".
             figureRoles: [0, 3]
-            convertedText: role === 4 ? CatalogueNames.capacityText(root.capacityLimited, styleData.value,
-                                                                       Utils.convertForHumanFromBytes)
+            convertedText: role === 4 ? root.capacityText(styleData.value, Utils.convertForHumanFromBytes)
                            : interval && GuiConfig.lang() !== "En" && styleData.value
                            ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
                            : CatalogueNames.cellText(kind, styleData.value)

@@ -67,12 +67,17 @@ TablePage {
 
     doubleAction: function () { if (root.actions.edit) root.edit() }
 
-    // While the rules' capacity switch is off a rule has no capacity, whatever figure its row
-    // keeps (0 as the editors send it): the cell says so as the editors do, not "0".
-    readonly property bool capacityLimited: CatalogueNames.capacityLimited(ResourceContainer,
-                                                                           "global_schedule_capacity_limits")
-    function capacityText(value) {
-        return CatalogueNames.capacityText(capacityLimited, value, function (bytes) { return String(bytes / CatalogueNames.GiB) })
+    // The global switch of the list's capacities, "" for a list without them. While it is off no
+    // capacity applies, whatever figure a row keeps (0 as the editors send it): the cell says so
+    // as the editors do.
+    property string capacitySwitch: ""
+    readonly property bool capacityLimited: capacitySwitch === ""
+                                            || CatalogueNames.capacityLimited(ResourceContainer, capacitySwitch)
+    // A capacity cell: `sizeText` words a limited one's bytes, by default as the gigabytes the
+    // rule lists' titles name.
+    function capacityText(value, sizeText) {
+        return CatalogueNames.capacityText(capacityLimited, value,
+                                           sizeText || function (bytes) { return String(bytes / CatalogueNames.GiB) })
     }
 
     function selectedId() { return table.getCurrent(0) }

@@ -22,6 +22,7 @@ RuleListPage {
     extraScheduleShown: GuiConfig.experimentalLogic()
                         && KSDb.checkUsersPermissions(KSDb.Count, "global_schedule_multiple_extensions")
     statusTable: "global_schedule"
+    capacitySwitch: "global_schedule_capacity_limits"
     archivesKind: 0
     removeCommand: KSDb.RemoveRule
     removeQuestion: qsTr("Delete selected global schedule?")
