@@ -169,7 +169,9 @@ INSERT INTO unauthorised_media_servers (hostname, mac, ipv4, ipv6, version, last
 
 -- Dashboard figures: servers on line, file-system sizes, a week of tasks and load samples (ids
 -- follow the sample times, as the server writes them).
+-- The built-in media server's machine is also the built-in client: on line as both.
 UPDATE media_servers SET last_online = now() - interval '20 seconds' WHERE id = 1;
+UPDATE clients SET last_online = now() - interval '20 seconds' WHERE client_id = 2;
 INSERT INTO servers_hw_id_tmp (hostname, lic_server_type, license_type) VALUES
   ('kestrova-media', 1, 1), ('backup-ms2', 2, 2);
 INSERT INTO storage_local_catalogs_ext (filesystem, total, available) VALUES
