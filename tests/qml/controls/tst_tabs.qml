@@ -95,10 +95,10 @@ Item {
                     var tab = bar.itemAt(t)
                     var name = nameOf(tab)
                     verify(!tab.contentItem.truncated, tab.text + " is cut " + where)
-                    // A tab the edge cuts is not drawn; one that is drawn is whole.
+                    // A tab the edge cuts is not drawn, but the current one; one in sight is.
                     var whole = inBar(tab, 0, tab.width)
                     if (whole.left < view.left - 1 || whole.right > view.right + 1)
-                        verify(tab.opacity === 0, tab.text + " drawn cut at the edge " + where)
+                        compare(tab.opacity, t === bar.currentIndex ? 1 : 0, tab.text + " cut at the edge " + where)
                     else
                         compare(tab.opacity, 1, tab.text + " whole in sight " + where)
                     var shown = { left: Math.max(name.left, view.left), right: Math.min(name.right, view.right) }
@@ -138,6 +138,23 @@ Item {
             }
             verify(list.atXEnd, "the last tab comes into sight")
             verify(arrow("moreTabsRight").visible, "faded at the end")
+            // A click in the room of a tab the edge cuts makes it current, and brings it into sight.
+            var view = inBar(list, 0, list.width)
+            for (var c = 0; c < bar.count; ++c) {
+                var cut = bar.itemAt(c), at = inBar(cut, 0, cut.width)
+                if (cut.opacity === 0 && at.right > view.left + 2) {
+                    mouseClick(bar, at.right - 2, bar.height / 2)
+                    tryVerify(function () { return bar.currentIndex === c && cut.opacity === 1 }, 5000,
+                              cut.text + " comes into sight")
+                    // Whole, where the bar holds it beside its neighbours' edges.
+                    if (cut.width <= list.width - 2 * GuiConfig.style.itemHeight)
+                        tryVerify(function () { var r = inBar(cut, 0, cut.width); return r.left >= view.left - 1 && r.right <= view.right + 1 },
+                                  5000, cut.text + " whole")
+                    check("after a click on " + cut.text)
+                    break
+                }
+            }
+            verify(c < bar.count, "a tab cut at the start of a bar slid to its end")
             while (arrow("moreTabsLeft").enabled && stops > -10) {
                 var was = list.contentX
                 User.click(tc, arrow("moreTabsLeft"))

@@ -12,10 +12,11 @@ TabButton {
     width: visible ? Math.ceil(nameWidth) + (TabBar.tabBar && TabBar.tabBar.tabPadding !== undefined
                                               ? TabBar.tabBar.tabPadding : 5 * GuiConfig.style.itemSpacing) : 0
     // In a bar that scrolls, a tab its edge cuts is not drawn: half a name ("Уд") read as a word
-    // of its own. The arrow beside the room says more tabs are there.
+    // of its own. The arrow beside the room says more tabs are there. The current tab always is:
+    // in a bar narrower than it, the user's click would have left nothing to see.
     readonly property Item view: TabBar.tabBar && TabBar.tabBar.scrolls ? TabBar.tabBar.contentItem : null
     readonly property bool wholeInSight: !view || (x >= view.contentX - 1 && x + width <= view.contentX + view.width + 1)
-    opacity: wholeInSight ? 1 : 0
+    opacity: wholeInSight || checked ? 1 : 0
     contentItem: CustomTabButtonText {
         id: buttonText
         text: root.text
