@@ -132,7 +132,7 @@ CustomSplitView {
                 visible: stackView.currentItem !== null && stackView.currentItem.backTransitionAvailable !== false
                 onClicked: root.pop()
             }
-            Text {
+            ThemedText {
                 id: title
                 readonly property real applyWidth: stackView.currentItem && typeof stackView.currentItem.getApplyButtonWidth === "function"
                                                    ? stackView.currentItem.getApplyButtonWidth() : 0
@@ -150,8 +150,6 @@ CustomSplitView {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
                 color: GuiConfig.style.textColorOfEnabledItem1
                 TextMetrics { id: titleMetrics; font: title.font; text: title.text }
             }

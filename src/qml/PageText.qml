@@ -1,8 +1,7 @@
 import QtQuick 2.15
+import customItems 1.0
 
 // A text of a page in the theme's font, size and colour.
-Text {
-    font.family: GuiConfig.style.itemTextFont
-    font.pixelSize: GuiConfig.style.itemTextSize
+ThemedText {
     color: GuiConfig.style.textColorOfEnabledItem2
 }

@@ -35,7 +35,7 @@ Item {
     height: parent ? parent.height : GuiConfig.style.itemHeight
     implicitWidth: getLabelLength()
 
-    Text {
+    ThemedText {
         id: label
         x: root.leftMargin
         anchors.verticalCenter: parent.verticalCenter
@@ -52,8 +52,6 @@ Item {
         FontMetrics { id: fontInfo; font: label.font }
         text: root.text
         textFormat: root.textFormat
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
         color: root.textColor
         HoverHandler {
             id: hover

@@ -25,12 +25,10 @@ Rectangle {
          : mouse.pressed ? GuiConfig.style.backgroundColorOfClickedItem
          : mouse.containsMouse ? GuiConfig.style.backgroundColorOfHoverItem : GuiConfig.style.backgroundColorOfDefaultItem
 
-    Text {
+    ThemedText {
         id: label
         anchors.centerIn: parent
         text: root.buttonText
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
         color: root.labelColor
     }
     MouseArea {

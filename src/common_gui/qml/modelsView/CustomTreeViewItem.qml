@@ -63,15 +63,13 @@ Item {
         color: root.backgroundColor
         visible: root.text !== ""
     }
-    Text {
+    ThemedText {
         id: label
         anchors.verticalCenter: parent.verticalCenter
         x: root.textLeftMargin
         width: Math.max(0, root.width - 2 * root.textLeftMargin)
         text: root.text
         elide: Text.ElideRight
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
         color: root.textColor
     }
     MouseArea {

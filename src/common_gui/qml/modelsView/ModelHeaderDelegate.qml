@@ -255,7 +255,7 @@ Rectangle {
     }
 
     // Room for the marks is kept beside the title, so a sort or a filter never covers it.
-    Text {
+    ThemedText {
         id: title
         x: root.inset
         anchors.verticalCenter: parent.verticalCenter
@@ -265,8 +265,6 @@ Rectangle {
         // Below its distinct words only in a column the user narrowed.
         elide: Text.ElideRight
         onLineCountChanged: if (root.tableView && root.tableView.updateHeaderLines) root.tableView.updateHeaderLines()
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
         color: root.textColor
         CustomToolTip {
             id: titleTip
