@@ -51,6 +51,14 @@ AdminPropertyPage {
         var parts = sliceOf(index) > 0 && [0, 1, 2, 3, 4, 5].some(function (i) { return i !== index && sliceOf(i) > 0 })
         return parts ? GuiConfig.style.backgroundColorOfPageBlock : "transparent"
     }
+    // The slice of journal `journal` (index into `sizes`), labelled with its name and size.
+    component JournalSlice: PieSlice {
+        property int journal: 0
+        property string name: ""
+        label: name + ": " + page.mbText(page.sizes[journal]) + " " + qsTr("Mb")
+        value: page.sliceOf(journal)
+        borderColor: page.sliceBorder(journal)
+    }
     function setSwitch(index, on) {
         var s = switchedOn.slice()
         s[index] = on
@@ -132,12 +140,12 @@ AdminPropertyPage {
             // series or not: a pie of no size has none to draw.
             size: page.hasSizes ? 0.8 : 0
             visible: page.hasSizes
-            PieSlice { label: qsTr("Client operations") + ": " + page.mbText(page.sizes[0]) + " " + qsTr("Mb"); value: page.sliceOf(0); borderColor: page.sliceBorder(0) }
-            PieSlice { label: qsTr("Media server operations") + ": " + page.mbText(page.sizes[1]) + " " + qsTr("Mb"); value: page.sliceOf(1); borderColor: page.sliceBorder(1) }
-            PieSlice { label: qsTr("Global schedule operations") + ": " + page.mbText(page.sizes[2]) + " " + qsTr("Mb"); value: page.sliceOf(2); borderColor: page.sliceBorder(2) }
-            PieSlice { label: qsTr("Task queue operations") + ": " + page.mbText(page.sizes[3]) + " " + qsTr("Mb"); value: page.sliceOf(3); borderColor: page.sliceBorder(3) }
-            PieSlice { label: qsTr("Repository operations") + ": " + page.mbText(page.sizes[4]) + " " + qsTr("Mb"); value: page.sliceOf(4); borderColor: page.sliceBorder(4) }
-            PieSlice { label: qsTr("Authentication operations") + ": " + page.mbText(page.sizes[5]) + " " + qsTr("Mb"); value: page.sliceOf(5); borderColor: page.sliceBorder(5) }
+            JournalSlice { journal: 0; name: qsTr("Client operations") }
+            JournalSlice { journal: 1; name: qsTr("Media server operations") }
+            JournalSlice { journal: 2; name: qsTr("Global schedule operations") }
+            JournalSlice { journal: 3; name: qsTr("Task queue operations") }
+            JournalSlice { journal: 4; name: qsTr("Repository operations") }
+            JournalSlice { journal: 5; name: qsTr("Authentication operations") }
         }
         EmptyStateText {
             objectName: "noSamples"
