@@ -77,6 +77,8 @@ Item {
     TextMetrics { id: requiredLabelWidth; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize; text: requiredField.label }
     CustomTextFieldWithLabel { id: disabledField; x: 560; y: 440; width: 320; label: "Pool"; text: "frame_fs"; enabled: false }
     DefButton { id: disabledButton; x: 560; y: 480; buttonText: "Set default values"; enabled: false }
+    CustomSwitchWithLabel { id: disabledSwitch; x: 560; y: 520; width: 320; label: "Log locally"; checked: true; enabled: false }
+    CustomComboBoxWithLabel { id: disabledCombo; x: 560; y: 560; width: 320; label: "Logs level"; enabled: false }
     // Given as forms give it: a width of half a row's height.
     ThreeDotButton { id: dots; x: 850; y: 100; width: GuiConfig.style.itemHeight / 2 }
 
@@ -269,6 +271,20 @@ Item {
             var caption = contrastOn(disabledButton.labelColor, buttonFill)
             verify(caption >= 2, "caption " + caption)
             verify(caption < contrastOn(GuiConfig.style.textColorOfEnabledItem2, buttonFill), "caption " + caption)
+            // A disabled switch's frame and knob ring, and a disabled choice's arrow, fade too.
+            var shown = function (c) { return contrastOn(c, fill) }
+            verify(shown(disabledSwitch.indicator.border.color) < shown(longSwitch.indicator.border.color), "switch frame")
+            verify(shown(disabledSwitch.indicator.children[0].border.color) < shown(GuiConfig.style.textColorOfEnabledItem1),
+                   "knob ring")
+            var arrow = function (combo) {
+                for (var i = 0; i < combo.field.parent.children.length; ++i) {
+                    var c = combo.field.parent.children[i]
+                    if (c.restColor !== undefined)
+                        return c
+                }
+                return null
+            }
+            verify(shown(arrow(disabledCombo).color) < shown(arrow(longCombo).color), "choice arrow")
         }
 
 

@@ -1,7 +1,8 @@
 import QtQuick 2.15
+import "ThemeLogic.js" as ThemeLogic
 
 // A tinted image the user clicks (a clear mark, a list's arrow, a dialog's close mark): in the
-// text's colour, in the theme's default colour while hovered.
+// text's colour, in the theme's default colour while hovered, faded while disabled.
 CustomImage {
     id: root
     // How far beyond the image a press still counts.
@@ -12,7 +13,7 @@ CustomImage {
     readonly property alias hovered: area.containsMouse
     signal clicked()
 
-    color: hovered ? GuiConfig.style.backgroundColorOfDefaultItem : restColor
+    color: !enabled ? ThemeLogic.disabledText(restColor) : hovered ? GuiConfig.style.backgroundColorOfDefaultItem : restColor
     MouseArea {
         id: area
         anchors.fill: parent

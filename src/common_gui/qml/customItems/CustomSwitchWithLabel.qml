@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "ThemeLogic.js" as ThemeLogic
 
 // A switch with its label, in a form's column or in a table's header.
 SwitchDelegate {
@@ -60,7 +61,9 @@ SwitchDelegate {
         readonly property color onColor: GuiConfig.style.backgroundColorOfDefaultItem
         color: !root.checked ? GuiConfig.style.backgroundColorOfDisabledItem
              : root.enabled ? onColor : Qt.rgba(onColor.r, onColor.g, onColor.b, 0.45)
-        border.color: GuiConfig.style.frameColorOfItem
+        // Disabled, the frame and the knob's ring fade: at full brightness they read as a live
+        // switch in the dark theme.
+        border.color: root.enabled ? GuiConfig.style.frameColorOfItem : ThemeLogic.disabledText(GuiConfig.style.frameColorOfItem)
         Rectangle {
             readonly property real d: 0.8 * pill.h
             width: d
@@ -69,7 +72,7 @@ SwitchDelegate {
             y: (pill.h - d) / 2
             x: (root.checked ? 0.95 * pill.width - d : 0.05 * pill.width)
             color: root.enabled ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.backgroundColorOfDisabledItem
-            border.color: root.enabled ? "transparent" : GuiConfig.style.textColorOfEnabledItem1
+            border.color: root.enabled ? "transparent" : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem1)
         }
     }
 }
