@@ -10,7 +10,8 @@ Rectangle {
            ? GuiConfig.style.backgroundColorOfDisabledItem : GuiConfig.style.backgroundColorOfItemInput
     radius: GuiConfig.style.itemRadius
     border.width: GuiConfig.style.itemBorderWidth
-    opacity: parent && !parent.enabled ? 0.5 : 1
+    // A theme whose fields have no fill shows a field by its frame alone: that frame fades further.
+    opacity: parent && !parent.enabled ? (color.a > 0 ? 0.5 : 0.35) : 1
     border.color: warning ? GuiConfig.style.menuWarningColor
                 : (parent && parent.activeFocus) ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.frameColorOfItem
 }
