@@ -37,7 +37,8 @@ INSERT INTO storage_block_devices (pool, media_server, device, signature, size, 
   (7, 2, '/dev/sdc', 'KSBD-0002', 2199023255552, 1, 'Second deduplication disk');
 
 -- A tape library on backup-ms2: one changer (/dev/sg3, the sim server's demo changer status),
--- two drives, eight slots of which the last is the mail slot; one cartridge sits in drive 0.
+-- two drives, eight slots of which the last is the mail slot; one cartridge sits in drive 0. The
+-- changer holds a cartridge in the mail slot that is not imported yet (A00008L7).
 INSERT INTO tape_libraries (lib_id, vendor_id, model, media_server, description) VALUES
   (1, 'HPE', 'MSL2024', 2, 'Archive library in the rack room');
 INSERT INTO medium_changers (changer_id, scsi_path, vendor_id, product_id, device, library, description, lun) VALUES

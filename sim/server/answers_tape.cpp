@@ -1,6 +1,7 @@
 // Tape libraries: device listings of the media server, changer status texts from fixture files
-// (one per changer device), and the tape service requests, written to the catalogue as the real
-// server would: a tl_task_queue row per cartridge, cartridge rows and statuses, library removal.
+// (one per changer device, what the changer holds), and the tape service requests, carried out on
+// the catalogue as the real server does: a tl_task_queue row per task, done at once; imports,
+// exports and moves change slots and cartridges; cartridge statuses, library removal.
 #include "answers.h"
 
 #include "ks_payload.h"
@@ -32,7 +33,10 @@ enum TaskType {
 };
 
 // Cartridge statuses of tape_cartriges.status.
-enum CartridgeStatus { Ready = 1, Frozen = 2, Suspended = 3 };
+enum CartridgeStatus { Ready = 1, Frozen = 2, Suspended = 3, Exported = 4 };
+
+// The status of a task the server has carried out (tl_task_status_types).
+const std::string DONE = "4";
 
 Reply keyword(std::string text, std::optional<std::string> payload = std::nullopt)
 {
@@ -89,8 +93,9 @@ Reply listing(bool extended)
     return keyword("SEND REQUESTED LSSCSI", ks_payload::frame(devices));
 }
 
-// The fixture named after the device's last path part; only plain names are looked up.
-Reply changerStatus(const std::string& devicePath)
+// The changer's status lines: the fixture named after the device's last path part; only plain
+// names are looked up. Empty for a changer the server does not know.
+ks_payload::text_list changerLines(const std::string& devicePath)
 {
     const std::string name = devicePath.substr(devicePath.rfind('/') + 1);
     bool plain = !name.empty();
@@ -100,18 +105,82 @@ Reply changerStatus(const std::string& devicePath)
     ks_payload::text_list lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
+    return lines;
+}
+
+Reply changerStatus(const std::string& devicePath)
+{
+    const ks_payload::text_list lines = changerLines(devicePath);
     if (lines.empty())
         return keyword("TAPE LIBRARY SYNC MTX STATUS IS EMPTY");
     return keyword("SEND REQUESTED MTX STATUS", ks_payload::frame(lines));
+}
+
+std::string trimmed(const std::string& s)
+{
+    const std::size_t from = s.find_first_not_of(" \t");
+    if (from == std::string::npos)
+        return {};
+    return s.substr(from, s.find_last_not_of(" \t") - from + 1);
+}
+
+// One storage element as the changer reports it: an import/export slot or not, and the volume
+// tag of the cartridge in it (empty when it holds none).
+struct HeldSlot
+{
+    bool mail = false;
+    std::string tag;
+};
+
+std::optional<HeldSlot> heldSlot(const ks_payload::text_list& lines, const std::string& number)
+{
+    const std::string marker = "Storage Element ";
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(marker);
+        // A drive line names the storage element its cartridge came from.
+        if (at == std::string::npos || line.find("Data Transfer Element") != std::string::npos)
+            continue;
+        const std::size_t from = at + marker.size();
+        const std::size_t end = line.find_first_not_of("0123456789", from);
+        if (end == from || line.substr(from, end - from) != number)
+            continue;
+        HeldSlot slot;
+        slot.mail = line.find("IMPORT/EXPORT", end) != std::string::npos;
+        const std::size_t tag = line.find("VolumeTag", end);
+        const std::size_t equals = tag == std::string::npos ? tag : line.find('=', tag);
+        if (line.find(":Full", end) != std::string::npos && equals != std::string::npos)
+            slot.tag = trimmed(line.substr(equals + 1));
+        return slot;
+    }
+    return std::nullopt;
+}
+
+// The tape type a volume tag names: LTO generation (or cleaning) by its last two characters.
+std::string tapeType(const std::string& tag)
+{
+    if (tag.size() != 8 || tag[6] != 'L')
+        return "Unknown";
+    switch (tag[7]) {
+    case '1':
+        return "CLEAN";
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+        return std::string("LTO-") + tag[7];
+    default:
+        return "Unknown";
+    }
 }
 
 bool queueTask(const CatalogueAccess& c, int type, const std::optional<std::string>& volumeTag,
                const std::string& argument)
 {
     return c
-        .execute("INSERT INTO tl_task_queue (type, cartrige, argument) VALUES ($1::integer, "
-                 "(SELECT tc_id FROM tape_cartriges WHERE volume_tag = $2), $3)",
-                 {std::to_string(type), volumeTag, argument})
+        .execute("INSERT INTO tl_task_queue (type, cartrige, status, argument) VALUES ($1::integer, "
+                 "(SELECT tc_id FROM tape_cartriges WHERE volume_tag = $2), $3::integer, $4)",
+                 {std::to_string(type), volumeTag, DONE, argument})
         .has_value();
 }
 
@@ -119,6 +188,93 @@ Reply cartridgeTask(const CatalogueAccess& c, int type, const std::vector<std::s
                     const std::string& argument)
 {
     if (!queueTask(c, type, arg(a, 2), argument))
+        return keyword("TAPE LIBRARY SERVICE TASK WAS DECLINED");
+    return keyword(TASK_CREATED);
+}
+
+// The cartridge the operator put into an import/export slot goes into the catalogue: a new
+// cartridge of the chosen pool (its type by its tag), or the known one moved to that pool and
+// ready again, in that slot and no other.
+Reply importCartridge(const CatalogueAccess& c, const std::vector<std::string>& a)
+{
+    const std::optional<HeldSlot> held = heldSlot(changerLines(arg(a, 1)), arg(a, 2));
+    if (!held || !held->mail)
+        return keyword("IMPORT CARTRIGE FAILED");
+    if (held->tag.empty())
+        return keyword("TAPE LIBRARY IO SLOT IS EMPTY");
+    const auto rows = c.execute(
+        "WITH slot AS (SELECT s.sl_id FROM library_slots s JOIN medium_changers m ON m.changer_id = "
+        "s.medium_changer WHERE m.library = $1::integer AND m.device = $2 AND s.sys_slot_number = "
+        "$3::integer "
+        "AND s.slot_type = 2), "
+        "pool AS (SELECT p.id FROM pool_list p JOIN tape_libraries l ON l.media_server = p.media_server "
+        "WHERE l.lib_id = $1::integer AND p.pool_name = $4 AND p.pool_type IN (2, 6)), "
+        "cartridge AS (INSERT INTO tape_cartriges (type, pool, volume_tag, description, status) "
+        "SELECT (SELECT tt_id FROM tape_types WHERE type = $6), pool.id, $5, '', $7::integer FROM pool "
+        "WHERE EXISTS (SELECT FROM slot) ON CONFLICT (volume_tag) DO UPDATE SET pool = EXCLUDED.pool, "
+        "status = EXCLUDED.status RETURNING tc_id), "
+        "left_behind AS (UPDATE library_slots SET cartrige = NULL WHERE cartrige IN (SELECT tc_id FROM "
+        "cartridge) AND sl_id NOT IN (SELECT sl_id FROM slot)), "
+        "placed AS (UPDATE library_slots SET cartrige = (SELECT tc_id FROM cartridge) WHERE sl_id IN "
+        "(SELECT sl_id FROM slot) AND EXISTS (SELECT FROM cartridge) RETURNING cartrige), "
+        "task AS (INSERT INTO tl_task_queue (type, cartrige, status, argument) SELECT $8::integer, "
+        "cartrige, $9::integer, $10 FROM placed) "
+        "SELECT (SELECT count(*) FROM slot), (SELECT count(*) FROM placed)",
+        {arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3), held->tag, tapeType(held->tag), std::to_string(Ready),
+         std::to_string(Import), DONE, arg(a, 2) + " " + arg(a, 3)});
+    if (!rows || rows->empty() || rows->front().at(0) == "0")
+        return keyword("IMPORT CARTRIGE FAILED");
+    if (rows->front().at(1) == "0")
+        return keyword("WRONG POOL TO IMPORT TAPE CARTRIGE");
+    return keyword("IMPORT CARTRIGE SUCCEEDED");
+}
+
+// The cartridge leaves its slot of the library and is marked exported; not while tasks of its
+// own wait or run.
+Reply exportCartridge(const CatalogueAccess& c, const std::vector<std::string>& a)
+{
+    const auto live = c.execute("SELECT string_agg(id::text, ', ' ORDER BY id) FROM tl_task_queue WHERE "
+                                "status IN (1, 2, 3) AND cartrige = (SELECT tc_id FROM tape_cartriges "
+                                "WHERE volume_tag = $1)",
+                                {arg(a, 2)});
+    if (live && !live->empty() && !live->front().at(0).empty())
+        return keyword("CANT EXPORT TASKS RUN:" + live->front().at(0));
+    const auto rows = c.execute(
+        "WITH cartridge AS (SELECT tc_id FROM tape_cartriges WHERE volume_tag = $3), "
+        "emptied AS (UPDATE library_slots SET cartrige = NULL WHERE cartrige IN (SELECT tc_id FROM "
+        "cartridge) "
+        "AND medium_changer IN (SELECT changer_id FROM medium_changers WHERE library = $1::integer AND "
+        "device = $2) RETURNING sl_id), "
+        "marked AS (UPDATE tape_cartriges SET status = $4::integer WHERE tc_id IN (SELECT tc_id FROM "
+        "cartridge) AND EXISTS (SELECT FROM emptied) RETURNING tc_id), "
+        "task AS (INSERT INTO tl_task_queue (type, cartrige, status, argument) SELECT $5::integer, tc_id, "
+        "$6::integer, '' FROM marked) "
+        "SELECT count(*) FROM marked",
+        {arg(a, 0), arg(a, 1), arg(a, 2), std::to_string(Exported), std::to_string(Export), DONE});
+    if (!rows || rows->empty() || rows->front().at(0) == "0")
+        return keyword("CARTRIGE IS OUT OF THE LIBRARY");
+    return keyword(TASK_CREATED);
+}
+
+// The cartridge goes from its slot to an empty slot of the same changer.
+Reply moveCartridge(const CatalogueAccess& c, const std::vector<std::string>& a)
+{
+    const auto rows = c.execute(
+        "WITH cartridge AS (SELECT tc_id FROM tape_cartriges WHERE volume_tag = $3), "
+        "changer AS (SELECT changer_id FROM medium_changers WHERE library = $1::integer AND device = $2), "
+        "source AS (SELECT sl_id FROM library_slots WHERE medium_changer IN (SELECT changer_id FROM changer) "
+        "AND cartrige IN (SELECT tc_id FROM cartridge)), "
+        "target AS (SELECT sl_id FROM library_slots WHERE medium_changer IN (SELECT changer_id FROM changer) "
+        "AND sys_slot_number = $4::integer AND cartrige IS NULL), "
+        "emptied AS (UPDATE library_slots SET cartrige = NULL WHERE sl_id IN (SELECT sl_id FROM source) AND "
+        "EXISTS (SELECT FROM target)), "
+        "filled AS (UPDATE library_slots SET cartrige = (SELECT tc_id FROM cartridge) WHERE sl_id IN (SELECT "
+        "sl_id FROM target) AND EXISTS (SELECT FROM source) RETURNING cartrige), "
+        "task AS (INSERT INTO tl_task_queue (type, cartrige, status, argument) SELECT $5::integer, cartrige, "
+        "$6::integer, $4 FROM filled) "
+        "SELECT count(*) FROM filled",
+        {arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3), std::to_string(Move), DONE});
+    if (!rows || rows->empty() || rows->front().at(0) == "0")
         return keyword("TAPE LIBRARY SERVICE TASK WAS DECLINED");
     return keyword(TASK_CREATED);
 }
@@ -211,15 +367,9 @@ const std::vector<std::pair<std::string, Handler>>& handlers()
          [](const auto& a, const auto& c) { return cartridgeTask(c, EraseLong, a, ""); }},
         {"ERASE CARTRIGE:SHORT" + SEP,
          [](const auto& a, const auto& c) { return cartridgeTask(c, EraseShort, a, ""); }},
-        {"EXPORT CARTRIGE:", [](const auto& a, const auto& c) { return cartridgeTask(c, Export, a, ""); }},
-        {"MOVE CARTRIGE TO SLOT:",
-         [](const auto& a, const auto& c) { return cartridgeTask(c, Move, a, arg(a, 3)); }},
-        {"IMPORT CARTRIGE:",
-         [](const auto& a, const auto& c) {
-             return queueTask(c, Import, std::nullopt, arg(a, 2) + " " + arg(a, 3))
-                        ? keyword("IMPORT CARTRIGE SUCCEEDED")
-                        : keyword("IMPORT CARTRIGE FAILED");
-         }},
+        {"EXPORT CARTRIGE:", [](const auto& a, const auto& c) { return exportCartridge(c, a); }},
+        {"MOVE CARTRIGE TO SLOT:", [](const auto& a, const auto& c) { return moveCartridge(c, a); }},
+        {"IMPORT CARTRIGE:", [](const auto& a, const auto& c) { return importCartridge(c, a); }},
         {"DELETE TAPE LIBRARY:", [](const auto& a, const auto& c) { return deleteLibrary(c, arg(a, 0)); }},
         // Other service tasks belong to other areas: only the inventory (type 10) is answered here.
         {"CREATE SERVICE TASK:",

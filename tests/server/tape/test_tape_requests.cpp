@@ -1,6 +1,6 @@
 // The tape requests as the substitute server records them, in the order they were sent, with
 // the password masked (the two erase strings carry a separator of their own), and what the
-// server writes to its catalogue for them.
+// server writes to its catalogue for them: each task it queues, done.
 #include "ksrequesttoserverenum.h"
 #include "notifier.h"
 #include "tape_fixture.h"
@@ -79,9 +79,11 @@ TEST_F(TapeRequests, RecordedInOrderAndWritten)
                       .arg(tag))
             .value(0);
     ASSERT_FALSE(id.isEmpty());
+    // The tasks of a type the server queued for the cartridge and carried out (status 4).
     auto task = [&](int type) {
         return server
-            .rows(QStringLiteral("SELECT count(*) FROM tl_task_queue WHERE type = %1 AND cartrige = %2")
+            .rows(QStringLiteral("SELECT count(*) FROM tl_task_queue WHERE type = %1 AND cartrige = %2 AND "
+                                 "status = 4")
                       .arg(type)
                       .arg(id))
             .value(0);
@@ -110,9 +112,11 @@ TEST_F(TapeRequests, RecordedInOrderAndWritten)
          "CLEAN TAPE DRIVE:",
          true,
          [&] {
-             EXPECT_EQ(server.rows("SELECT count(*) FROM tl_task_queue WHERE type = 8 AND argument = '" +
-                                   lib + "'"),
-                       QStringList{"1"});
+             EXPECT_EQ(
+                 server.rows(
+                     "SELECT count(*) FROM tl_task_queue WHERE type = 8 AND status = 4 AND argument = '" +
+                     lib + "'"),
+                 QStringList{"1"});
          }},
         {C::MSG_FORMAT_TAPE_LIBRARY_CARTRIGE,
          {lib, dev, tag},
@@ -134,17 +138,19 @@ TEST_F(TapeRequests, RecordedInOrderAndWritten)
          "ERASE CARTRIGE:SHORT:PWD_SEPARATE:",
          true,
          [&] { EXPECT_EQ(task(4), "1"); }},
+        // The cartridge sits in no slot of a library the server knows, and the changer reports no
+        // mail slot: refused, nothing queued (test_tape_tasks carries them out).
         {C::MSG_EXPORT_TAPE_LIBRARY_CARTRIGE,
          {lib, dev, tag},
          "EXPORT CARTRIGE:",
-         true,
-         [&] { EXPECT_EQ(task(5), "1"); }},
-        {C::MSG_IMPORT_TAPE_LIBRARY_CARTRIGE, {lib, dev, 8, POOL}, "IMPORT CARTRIGE:", true, {}},
+         false,
+         [&] { EXPECT_EQ(task(5), "0"); }},
+        {C::MSG_IMPORT_TAPE_LIBRARY_CARTRIGE, {lib, dev, 8, POOL}, "IMPORT CARTRIGE:", false, {}},
         {C::MSG_MOVE_CARTRIGE_TO_SLOT,
          {lib, dev, tag, 4},
          "MOVE CARTRIGE TO SLOT:",
-         true,
-         [&] { EXPECT_EQ(task(7), "1"); }},
+         true, // declined is an information
+         [&] { EXPECT_EQ(task(7), "0"); }},
         {C::MSG_CREATE_SERVICE_TASK,
          {10, false, tag},
          "CREATE SERVICE TASK:",
