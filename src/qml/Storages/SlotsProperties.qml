@@ -114,14 +114,22 @@ PropertyPage {
         updateRows()
         slotRefresh.restart()
     }
+    // The server queues the work and answers without a word: the page says what was queued.
+    function sayQueued(text, tags) {
+        if (tags.length > 0)
+            Notifier.showInfo(text.arg(tags.join(", ")), "", [])
+    }
     // Format, Check and Erase: one request per eligible cartridge.
-    function perCartridge(operation, command) {
+    function perCartridge(operation, command, queuedText) {
         var plan = Logic.eligibleTags(working(), operation)
         if (plan.warn)
             warnExcluded()
+        var queued = []
         for (var i = 0; i < plan.tags.length; ++i)
-            link.ran(command, [libraryId, changerDevice, plan.tags[i]])
+            if (link.queued(command, [libraryId, changerDevice, plan.tags[i]]))
+                queued.push(plan.tags[i])
         afterOperation()
+        sayQueued(queuedText, queued)
     }
 
     function move() {
@@ -136,10 +144,12 @@ PropertyPage {
             if (targetSlot.currentText === "")
                 return
             var slot = targetSlot.currentText
-            var moved = link.ran(KSServ.MSG_MOVE_CARTRIGE_TO_SLOT, [libraryId, changerDevice, tag, slot])
+            var moved = link.queued(KSServ.MSG_MOVE_CARTRIGE_TO_SLOT, [libraryId, changerDevice, tag, slot])
             afterOperation()
-            if (moved)
+            if (moved) {
                 followMove(tag, slot)
+                Notifier.showInfo(qsTr("The move of cartridge %1 to slot %2 is queued").arg(tag).arg(slot), "", [])
+            }
         })
     }
     // The server moves the cartridge in a task of its own, after the request: the slot table is
@@ -161,12 +171,14 @@ PropertyPage {
     function format() {
         if (enabled_.format)
             dialog.ask(qsTr("Format"), qsTr("Format the cartridge(s)?") + "\n" + volumeText(),
-                       function () { perCartridge("format", KSServ.MSG_FORMAT_TAPE_LIBRARY_CARTRIGE) })
+                       function () { perCartridge("format", KSServ.MSG_FORMAT_TAPE_LIBRARY_CARTRIGE,
+                                                  qsTr("Formatting is queued for %1")) })
     }
     function check() {
         if (enabled_.check)
             dialog.ask(qsTr("Check"), qsTr("Check the cartridge(s)?") + "\n" + volumeText(),
-                       function () { perCartridge("check", KSServ.MSG_LTFSCK_TAPE_LIBRARY_CARTRIGE) })
+                       function () { perCartridge("check", KSServ.MSG_LTFSCK_TAPE_LIBRARY_CARTRIGE,
+                                                  qsTr("Checking is queued for %1")) })
     }
     function erase() {
         if (!enabled_.erase)
@@ -174,7 +186,8 @@ PropertyPage {
         longErase.checked = false
         eraseDialog.ask(qsTr("Erase"), qsTr("Erase the cartridge(s)?") + "\n" + volumeText(), function () {
             perCartridge("erase", longErase.checked ? KSServ.MSG_ERASE_TAPE_LIBRARY_CARTRIGE_LONG
-                                                    : KSServ.MSG_ERASE_TAPE_LIBRARY_CARTRIGE_SHORT)
+                                                    : KSServ.MSG_ERASE_TAPE_LIBRARY_CARTRIGE_SHORT,
+                         qsTr("Erasing is queued for %1"))
         })
     }
     function importCartridge() {
@@ -197,8 +210,10 @@ PropertyPage {
         var tag = slotRows[0].tag
         dialog.ask(qsTr("Export"), qsTr("Export the cartridge?") + "\n" + volumeText() + "\n\n"
                    + qsTr("Remove the cartridge from mail slot and press OK"), function () {
-            link.ran(KSServ.MSG_EXPORT_TAPE_LIBRARY_CARTRIGE, [libraryId, changerDevice, tag])
+            var exported = link.queued(KSServ.MSG_EXPORT_TAPE_LIBRARY_CARTRIGE, [libraryId, changerDevice, tag])
             afterOperation()
+            if (exported)
+                sayQueued(qsTr("The export of cartridge %1 is queued"), [tag])
         })
     }
     function inventory() {
@@ -209,10 +224,14 @@ PropertyPage {
             var plan = Logic.eligibleTags(working(), "inventory")
             if (plan.warn)
                 warnExcluded()
-            if (plan.tags.length > 0
-                    && !link.ran(KSServ.MSG_CREATE_SERVICE_TASK, [Utils.getTLInventoryTaskId(), ignoreErrors.checked].concat(plan.tags)))
+            var sent = plan.tags.length > 0
+                    && link.ran(KSServ.MSG_CREATE_SERVICE_TASK, [Utils.getTLInventoryTaskId(), ignoreErrors.checked].concat(plan.tags))
+            var said = link.lastSaid
+            if (plan.tags.length > 0 && !sent)
                 Notifier.showWarning(qsTr("An error has occurred during previous operation."))
             afterOperation()
+            if (sent && !said)
+                sayQueued(qsTr("Inventory is queued for %1"), plan.tags)
         })
     }
 

@@ -16,6 +16,7 @@ TestCase {
     readonly property StackView stack: frame.stack
     readonly property QtObject errors: frame.errors
     readonly property QtObject warnings: frame.warnings
+    readonly property QtObject infos: frame.infos
     property var fx: null
     property bool localized: false
 

@@ -10,6 +10,7 @@ Item {
     property alias stack: stackView
     property alias errors: errorsTold
     property alias warnings: warningsTold
+    property alias infos: infosTold
 
     StackView { id: stackView; anchors.fill: parent }
     QtObject {
@@ -24,8 +25,14 @@ Item {
         property var messages: []
         function clear() { count = 0; details = ""; messages = [] }
     }
+    QtObject {
+        id: infosTold
+        property var messages: []
+        function clear() { messages = [] }
+    }
     Connections {
         target: Notifier
+        function onHasInfo(msg, details, context) { infosTold.messages = infosTold.messages.concat([String(msg)]) }
         function onHasError(msg, details, context) { errorsTold.count += 1 }
         function onHasWarning(msg, details, context) {
             warningsTold.count += 1

@@ -65,6 +65,34 @@ RepositoryWindow {
             compare(SimServer.sql(query), ["3|WITHOUT_DEPLOYMENT:THE_LAST:/tmp/t-" + f.n])
         }
 
+        // Applied, the restore says what it queued: the record's task, or for a record that
+        // builds on others the chain of backups whose tasks were queued and the last task.
+        function test_restoreSaysWhatItQueued_data() {
+            return [{ tag: "one record", chained: false }, { tag: "a chain of two", chained: true }]
+        }
+        function test_restoreSaysWhatItQueued(d) {
+            server()
+            var f = fixture()
+            var rec = recordOfModule(f, 1, "/said-" + (d.chained ? "chain" : "one") + "-" + f.n)
+            var base = d.chained ? recordOfModule(f, 1, "/said-base-" + f.n) : 0
+            if (d.chained)
+                one("UPDATE repository SET reference_record = " + base + " WHERE record_id = " + rec + " RETURNING record_id")
+            var p = page("qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryManagementPage.qml", ["restore", rec])
+            waitForRendering(p)
+            User.typeInto(testCase, p.destination.textField, "/tmp/said-" + f.n)
+            infos.clear()
+            var tasks = "SELECT task_id FROM task_queue WHERE repository_id IN (" + rec + ", " + base + ") ORDER BY task_id"
+            compare(SimServer.sql(tasks), [])
+            User.click(testCase, p.applyButton)
+            tryVerify(function () { return infos.messages.length > 0 }, 5000)
+            var queued = SimServer.sql(tasks)
+            compare(queued.length, d.chained ? 2 : 1)
+            compare(infos.messages, [d.chained
+                                     ? "The restore of backup " + rec + " is queued as tasks for its chain of backups "
+                                       + base + ", " + rec + "; the last task is " + queued[1]
+                                     : "The restore of backup " + rec + " is queued as task " + queued[0]])
+        }
+
         // The restore page's record reads in the interface's language too: the catalogue's names
         // of the task type, the resource type (also the module's), the backup type and the status.
         function test_restoreRecordInRussian() {

@@ -38,6 +38,7 @@ TapeWindow {
             var f = fixture()
             var p = openSlots(f)
             setServiceMode(true)
+            top.dialogTexts = []
             compare(p.changerDevice, f.dev)
             shot("slots-page")
             var from = SimServer.requests().length
@@ -68,13 +69,8 @@ TapeWindow {
             p.erase()
             p.eraseDialog.accept()
             expected.push(line("ERASE CARTRIGE:SHORT" + sep, [lib, f.dev, t.loaded]))
-            // Move slot 1 into the first empty slot (4).
-            selectSlots(p, [1])
-            p.move()
-            compare(p.targetSlot.model, ["4", "6"])
-            p.moveDialog.accept()
-            expected.push(line("MOVE CARTRIGE TO SLOT:", [lib, f.dev, t.ready, "4"]))
-            // Import into the empty mail slot, export of an exported one is not offered.
+            // Import into the empty mail slot: the changer reports no cartridge there, so the
+            // server refuses it. Export of an exported one is not offered.
             selectSlots(p, [6])
             p.importCartridge()
             compare(p.importPool.model, [f.pool])
@@ -89,13 +85,140 @@ TapeWindow {
             p.ignoreErrors.checked = true
             p.inventoryDialog.accept()
             expected.push(line("CREATE SERVICE TASK:", ["10", "true", t.ready, t.frozen]))
+            // Move slot 1 into the first empty slot (4), last: the server carries it out, and the
+            // slots read again after it.
+            selectSlots(p, [1])
+            p.move()
+            compare(p.targetSlot.model, ["4", "6"])
+            p.moveDialog.accept()
+            expected.push(line("MOVE CARTRIGE TO SLOT:", [lib, f.dev, t.ready, "4"]))
 
             compare(sentSince(from, f.n), expected)
-            compare(one("SELECT string_agg(type::text, ',' ORDER BY id) FROM tl_task_queue WHERE cartrige = " + f.ids.ready),
-                    "1,2,3,7,10")
-            compare(one("SELECT string_agg(type::text, ',' ORDER BY id) FROM tl_task_queue WHERE cartrige = " + f.ids.frozen),
-                    "1,10")
-            compare(one("SELECT count(*) FROM tl_task_queue WHERE type = 6 AND argument = '6 " + f.pool + "'"), "1")
+            compare(one("SELECT string_agg(type || ':' || status, ',' ORDER BY id) FROM tl_task_queue WHERE cartrige = "
+                        + f.ids.ready), "1:4,2:4,3:4,10:4,7:4")
+            compare(one("SELECT string_agg(type || ':' || status, ',' ORDER BY id) FROM tl_task_queue WHERE cartrige = "
+                        + f.ids.frozen), "1:4,10:4")
+            compare(one("SELECT string_agg(sys_slot_number || ':' || coalesce(cartrige::text, '-'), ',' ORDER BY sys_slot_number) "
+                        + "FROM library_slots WHERE medium_changer = " + f.changer),
+                    "1:-,2:" + f.ids.frozen + ",3:" + f.ids.clean + ",4:" + f.ids.ready + ",5:" + f.ids.exported + ",6:-")
+            compare(top.dialogTexts.filter(function (t) { return t.indexOf("queued") !== -1 }),
+                    ["Formatting is queued for " + t.ready + ", " + t.frozen, "Checking is queued for " + t.ready,
+                     "Erasing is queued for " + t.ready, "Erasing is queued for " + t.loaded,
+                     "Inventory is queued for " + t.ready + ", " + t.frozen,
+                     "The move of cartridge " + t.ready + " to slot 4 is queued"])
+            // The fixture is shared: the cartridge goes back.
+            run("UPDATE library_slots SET cartrige = CASE sys_slot_number WHEN 4 THEN NULL ELSE " + f.ids.ready
+                + " END WHERE medium_changer = " + f.changer + " AND sys_slot_number IN (1, 4)")
+            setServiceMode(false)
+        }
+
+        // A library whose changer the server knows (/dev/sg-mail-slots): slots 1 and 4 hold
+        // cartridges, 5 and 6 are mail slots, and the changer reports B00006L9 in slot 6, put there
+        // by the operator but not imported yet.
+        property var mail: null
+        function mailLibrary(f) {
+            if (mail !== null)
+                return mail
+            var m = { dev: "/dev/sg-mail-slots", drive: "/dev/sg-mail-drive" }
+            m.lib = one("INSERT INTO tape_libraries (vendor_id, model, media_server, description) VALUES ('HPE', 'MSL', "
+                        + f.ms + ", 'mail') RETURNING lib_id")
+            m.changer = one("INSERT INTO medium_changers (device, library, lun) VALUES ('" + m.dev + "', " + m.lib
+                            + ", 'MAIL') RETURNING changer_id")
+            one("INSERT INTO library_tape_drives (device, nst_path, library, sys_transfer_element, lun) VALUES ('" + m.drive
+                + "', '/dev/nst9', " + m.lib + ", 0, 'MAILD') RETURNING lt_id")
+            var cart = function (tag, type) {
+                return one("INSERT INTO tape_cartriges (type, pool, volume_tag, status) VALUES ((SELECT tt_id FROM tape_types "
+                           + "WHERE type = '" + type + "'), " + f.poolId + ", '" + tag + "', 1) RETURNING tc_id")
+            }
+            run("INSERT INTO library_slots (medium_changer, sys_slot_number, slot_type, cartrige) VALUES ("
+                + [[m.changer, 1, 1, cart("B00001L6", "LTO-6")], [m.changer, 2, 1, "NULL"], [m.changer, 3, 1, "NULL"],
+                   [m.changer, 4, 1, cart("B00004L8", "LTO-8")], [m.changer, 5, 2, "NULL"], [m.changer, 6, 2, "NULL"]]
+                .map(function (r) { return r.join(", ") }).join("), (") + ")")
+            mail = m
+            return m
+        }
+        // Where the mail library's cartridges are: its slots, the cartridges with their type, pool
+        // and status, and the tape tasks of them.
+        function mailCatalogue(m) {
+            return [one("SELECT string_agg(sys_slot_number || ':' || coalesce((SELECT volume_tag FROM tape_cartriges WHERE "
+                        + "tc_id = cartrige), '-'), ',' ORDER BY sys_slot_number) FROM library_slots WHERE medium_changer = "
+                        + m.changer),
+                    one("SELECT string_agg(volume_tag || '|' || (SELECT type FROM tape_types WHERE tt_id = c.type) || '|' || "
+                        + "(SELECT pool_name FROM pool_list WHERE id = c.pool) || '|' || status, ',' ORDER BY volume_tag) FROM "
+                        + "tape_cartriges c WHERE volume_tag LIKE 'B0000%'"),
+                    one("SELECT coalesce(string_agg(type || ':' || (SELECT volume_tag FROM tape_cartriges WHERE tc_id = cartrige) "
+                        + "|| ':' || status, ',' ORDER BY id), '') FROM tl_task_queue WHERE cartrige IN (SELECT tc_id FROM "
+                        + "tape_cartriges WHERE volume_tag LIKE 'B0000%')")]
+        }
+
+        // Import through the mail slot and the export that follows it, as a user does them: the
+        // server carries both out, the slot table shows each, and the page says what happened.
+        // A mail slot the changer reports empty imports nothing.
+        function test_importThenExportThroughTheMailSlot() {
+            server()
+            var f = fixture()
+            var m = mailLibrary(f)
+            var p = page("qrc:/qml/Storages/SlotsProperties.qml", [m.lib, [m.dev], [m.drive]])
+            tryVerify(function () { return p.slots.rowCount === 6 }, refreshTimeout, "slot rows")
+            setServiceMode(true)
+            var from = SimServer.requests().length
+            var tagAt = function (slot) {
+                var row = rowOf(p.slots, 0, slot)
+                return row < 0 ? "" : String(p.slots.modelApi.get(row, 2))
+            }
+            var chooseSlot = function (slot) {
+                User.clickRow(testCase, p.slots, rowOf(p.slots, 0, slot))
+                tryVerify(function () { return p.slotRows.length === 1 && String(p.slotRows[0].slot) === String(slot) })
+            }
+            var extra = button(p, "CartridgesOperationsButton")
+            var start = mailCatalogue(m)
+            compare(start, ["1:B00001L6,2:-,3:-,4:B00004L8,5:-,6:-", "B00001L6|LTO-6|" + f.pool + "|1,B00004L8|LTO-8|"
+                            + f.pool + "|1", ""])
+
+            // Slot 5 is empty in the changer too: refused, nothing changes.
+            top.dialogTexts = []
+            chooseSlot(5)
+            User.chooseInGroup(testCase, extra, "Import")
+            tryVerify(function () { return p.importDialog.visible })
+            User.click(testCase, p.importDialog.okButton)
+            tryVerify(function () { return top.dialogTexts.length >= 1 })
+            compare(top.dialogTexts, ["Tape library import\x1bxport slot is empty"])
+            compare(mailCatalogue(m), start)
+
+            // Slot 6 holds the operator's cartridge: it comes into the pool chosen, ready.
+            top.dialogTexts = []
+            chooseSlot(6)
+            verify(!p.enabled_.exportCartridge, "nothing to export from an empty slot")
+            User.chooseInGroup(testCase, extra, "Import")
+            tryVerify(function () { return p.importDialog.visible })
+            compare(p.importPool.currentText, f.pool)
+            User.click(testCase, p.importDialog.okButton)
+            tryVerify(function () { return top.dialogTexts.length >= 1 })
+            compare(top.dialogTexts, ["The cartridge was imported successfully"])
+            var imported = ["1:B00001L6,2:-,3:-,4:B00004L8,5:-,6:B00006L9",
+                            "B00001L6|LTO-6|" + f.pool + "|1,B00004L8|LTO-8|" + f.pool + "|1,B00006L9|LTO-9|" + f.pool + "|1",
+                            "6:B00006L9:4"]
+            compare(mailCatalogue(m), imported)
+            tryVerify(function () { return tagAt(6) === "B00006L9" }, refreshTimeout, "slot 6 shows the imported cartridge")
+
+            // The export the import makes possible.
+            top.dialogTexts = []
+            chooseSlot(6)
+            verify(p.enabled_.exportCartridge)
+            verify(!p.enabled_.importCartridge)
+            User.chooseInGroup(testCase, extra, "Export")
+            tryVerify(function () { return p.dialog.visible })
+            User.click(testCase, p.dialog.okButton)
+            tryVerify(function () { return top.dialogTexts.length >= 1 })
+            compare(top.dialogTexts, ["The export of cartridge B00006L9 is queued"])
+            compare(mailCatalogue(m), ["1:B00001L6,2:-,3:-,4:B00004L8,5:-,6:-",
+                                       "B00001L6|LTO-6|" + f.pool + "|1,B00004L8|LTO-8|" + f.pool + "|1,B00006L9|LTO-9|"
+                                       + f.pool + "|4", "6:B00006L9:4,5:B00006L9:4"])
+            tryVerify(function () { return tagAt(6) === "Empty" }, refreshTimeout, "slot 6 empty again")
+
+            compare(sentSince(from, "mail-slots"),
+                    [line("IMPORT CARTRIGE:", [m.lib, m.dev, "5", f.pool]), line("IMPORT CARTRIGE:", [m.lib, m.dev, "6", f.pool]),
+                     line("EXPORT CARTRIGE:", [m.lib, m.dev, "B00006L9"])])
             setServiceMode(false)
         }
 
@@ -122,8 +245,9 @@ TapeWindow {
             setServiceMode(false)
         }
 
-        // The server moves the cartridge in a task after the request: the slot table follows
-        // until it shows the cartridge in its new slot, without the user refreshing it.
+        // A server that moves the cartridge a while after it answered (this one's answer is
+        // scripted, so it moves nothing itself): the page says the move is queued, and the slot
+        // table follows until it shows the cartridge in its new slot, without the user refreshing it.
         function test_movedCartridgeShowsInItsNewSlot() {
             server()
             var f = fixture()
@@ -133,13 +257,19 @@ TapeWindow {
                 var row = rowOf(p.slots, 0, slot)
                 return row < 0 ? "" : String(p.slots.modelApi.get(row, 2))
             }
+            // Into slot 6: the scripted answer stays for the document, and no other case moves there.
+            SimServer.reply("MOVE CARTRIGE TO SLOT:" + SimServer.user + sep + SimServer.password + sep + f.lib + sep + f.dev
+                            + sep + f.tags.ready + sep + "6", "TAPE LIBRARY SERVICE TASK WAS CREATED IN THE QUEUE", "", null)
+            top.dialogTexts = []
             // The fixture is shared: the move's task goes again at the end.
             var lastTask = one("SELECT coalesce(max(id), 0) FROM tl_task_queue")
             selectSlots(p, [1])
             User.click(testCase, button(p, "MoveButton"))
             tryVerify(function () { return p.moveDialog.visible })
             compare(p.targetSlot.currentText, "4")
+            User.pick(testCase, p.targetSlot, "6")
             User.click(testCase, p.moveDialog.okButton)
+            compare(top.dialogTexts, ["The move of cartridge " + f.tags.ready + " to slot 6 is queued"])
             // The table was read again once after the request, before the task ran.
             tryVerify(function () { return p.pendingMove !== null && p.pendingMove.left < 40 }, refreshTimeout)
             compare(tagAt(1), f.tags.ready)
@@ -147,11 +277,11 @@ TapeWindow {
                 run("UPDATE library_slots SET cartrige = CASE sys_slot_number WHEN " + from + " THEN NULL ELSE " + f.ids.ready
                     + " END WHERE medium_changer = " + f.changer + " AND sys_slot_number IN (" + from + ", " + to + ")")
             }
-            swap(1, 4)
-            tryVerify(function () { return tagAt(4) === f.tags.ready && tagAt(1) === "Empty" }, refreshTimeout,
-                      "slot 1: " + tagAt(1) + ", slot 4: " + tagAt(4))
+            swap(1, 6)
+            tryVerify(function () { return tagAt(6) === f.tags.ready && tagAt(1) === "Empty" }, refreshTimeout,
+                      "slot 1: " + tagAt(1) + ", slot 6: " + tagAt(6))
             tryCompare(p, "pendingMove", null)
-            swap(4, 1)
+            swap(6, 1)
             run("DELETE FROM tl_task_queue WHERE id > " + lastTask)
             setServiceMode(false)
         }

@@ -9077,6 +9077,14 @@ isn&apos;t suitable for restoring to target resource.
         <source>Domain and project data can&apos;t be empty and should contain their id if the option &quot;Restore to initial project&quot; isn&apos;t checked!</source>
         <translation>Укажите домен и проект с их id, если не включён параметр «Восстановить в исходный проект»!</translation>
     </message>
+    <message>
+        <source>The restore of backup %1 is queued as tasks for its chain of backups %2; the last task is %3</source>
+        <translation>Восстановление резервной копии %1 поставлено в очередь задачами цепочки резервных копий %2; последняя задача — %3</translation>
+    </message>
+    <message>
+        <source>The restore of backup %1 is queued as task %2</source>
+        <translation>Восстановление резервной копии %1 поставлено в очередь задачей %2</translation>
+    </message>
 </context>
 <context>
     <name>RepositoryPage</name>
@@ -10482,6 +10490,30 @@ Please switch on service mode in global configuration to access all operations.<
     <message>
         <source>No slots in this changer</source>
         <translation>У этого робота нет слотов</translation>
+    </message>
+    <message>
+        <source>The move of cartridge %1 to slot %2 is queued</source>
+        <translation>Перемещение картриджа %1 в слот %2 поставлено в очередь</translation>
+    </message>
+    <message>
+        <source>Formatting is queued for %1</source>
+        <translation>Форматирование поставлено в очередь: %1</translation>
+    </message>
+    <message>
+        <source>Checking is queued for %1</source>
+        <translation>Проверка поставлена в очередь: %1</translation>
+    </message>
+    <message>
+        <source>Erasing is queued for %1</source>
+        <translation>Стирание поставлено в очередь: %1</translation>
+    </message>
+    <message>
+        <source>The export of cartridge %1 is queued</source>
+        <translation>Экспорт картриджа %1 поставлен в очередь</translation>
+    </message>
+    <message>
+        <source>Inventory is queued for %1</source>
+        <translation>Инвентаризация поставлена в очередь: %1</translation>
     </message>
 </context>
 <context>

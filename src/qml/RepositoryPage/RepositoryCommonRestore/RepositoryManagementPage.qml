@@ -204,8 +204,15 @@ CustomPageInStackView {
                 platform ? openstack.getArgs() : []]
     }
     function run() {
-        if (db(KSDb.RestoreBackup, [parameters()]) === undefined)
+        var task = db(KSDb.RestoreBackup, [parameters()])
+        if (task === undefined)
             return
+        // The server runs the restore from the task queue; the page says what it queued.
+        if (chain.length > 1)
+            Notifier.showInfo(qsTr("The restore of backup %1 is queued as tasks for its chain of backups %2; the last task is %3")
+                              .arg(recordId).arg(chain.join(", ")).arg(task), "", [])
+        else
+            Notifier.showInfo(qsTr("The restore of backup %1 is queued as task %2").arg(recordId).arg(task), "", [])
         if (state === "RestoreVM")
             needShowInitialItem()
         else
