@@ -77,6 +77,31 @@ PolicyRuleValues splitValues(const QVariantList& values)
     return split;
 }
 
+// The editors show a script the rule holds as NULL as an empty field and send it back empty: an
+// empty script for a NULL one is no change, so the column keeps its NULL. Reads the row locked
+// inside the update's transaction.
+QVariantList keepingNullScripts(CustomSqlQuery& query, const QStringList& columns, uint id, QVariantList rule)
+{
+    QStringList tests;
+    QList<int> positions;
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).contains(QLatin1String("_script"), Qt::CaseInsensitive)) {
+            tests << columns.at(i) + QStringLiteral(" IS NULL");
+            positions << i;
+        }
+    query.execOrThrow(QStringLiteral("SELECT %1 FROM %2 WHERE id = %3 FOR UPDATE")
+                          .arg(tests.join(QStringLiteral(", ")), policyRuleTable)
+                          .arg(id));
+    if (!query.first())
+        return rule;
+    for (int i = 0; i < positions.size(); ++i) {
+        const int at = positions.at(i);
+        if (query.value(i).toBool() && rule.at(at).toString().isEmpty())
+            rule[at] = QVariant();
+    }
+    return rule;
+}
+
 uint checkedPolicyRuleId(const QString& key)
 {
     bool ok = false;
@@ -131,7 +156,8 @@ bool PolicyRuleDataManagement::update(const QString& key, const QVariantList& va
 
     TransactionGuard transaction;
     CustomSqlQuery& query = transaction.query();
-    bool result = DBDataManagementAbstract::update(idText, split.rule);
+    bool result =
+        DBDataManagementAbstract::update(idText, keepingNullScripts(query, mParamsList, id, split.rule));
     result = updateExtensionRows(split.rule.at(ResourceType).toString(), id, split.module, split.common,
                                  policyRuleExtensions) &&
              result;

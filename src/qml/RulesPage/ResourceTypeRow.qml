@@ -3,11 +3,10 @@ import QtQuick.Layouts 1.15
 import customItems 1.0
 
 // The resource type of a rule; the "⋮" inside its box opens the module's settings, so the box
-// ends where the fields below it end.
+// ends where the fields below it end. The settings of a rule whose module is fixed stay open.
 CustomComboBoxWithLabel {
     id: box
     readonly property alias box: box
-    property alias choosable: box.enabled
     // Whether the modules are listed in the system's own order.
     property alias moduleSorting: box.specialModuleSorting
     // The module's settings dialog, which the "⋮" opens while it has settings.

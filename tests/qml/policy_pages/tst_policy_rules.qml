@@ -116,6 +116,60 @@ PolicyHarness {
             compare(ruleRows(rule), before)
         }
 
+        // An existing rule's common module settings, changed in their dialog and applied: the two
+        // values changed are written and nothing else, the scripts the rule holds as NULL stay
+        // NULL. The module's own settings open from the "⋮" beside the box that is fixed.
+        function test_policyRuleEditWritesOnlyWhatChanged() {
+            server()
+            var policy = Number(sql("INSERT INTO backup_strategies (name) VALUES ('" + harness.tag
+                                    + " common settings') RETURNING strategy_id").get("strategy_id"))
+            var rule = Number(sql("INSERT INTO strategy_rules (strategy_id, client_id, resource_type, resource) VALUES ("
+                                  + policy + ", " + harness.source + ", 1, '/common') RETURNING id").get("id"))
+            sql("INSERT INTO filesystem_strategy_extentions (strategy_rule) VALUES (" + rule + ") RETURNING id").get("id")
+            sql("INSERT INTO common_modules_strategy_extentions (strategy_rule) VALUES (" + rule + ") RETURNING id").get("id")
+            var rowsOf = "SELECT r.*, x.*, c.* FROM strategy_rules r JOIN filesystem_strategy_extentions x ON x.strategy_rule = r.id "
+                    + "JOIN common_modules_strategy_extentions c ON c.strategy_rule = r.id WHERE r.id = " + rule
+            var before = SimServer.sql(rowsOf)
+            compare(before.length, 1)
+            compare(SimServer.sql("SELECT normal_execution_script, exception_execution_script, restore_script FROM "
+                                   + "strategy_rules WHERE id = " + rule), ["NULL|NULL|NULL"])
+
+            var bar = 2 * GuiConfig.style.itemHeightWithSpacings
+            var page = createTemporaryObject(ruleComp, harness, { y: bar, height: harness.height - bar })
+            var closed = createTemporaryObject(spyComp, harness, { target: page, signalName: "closed" })
+            page.set(["edit", rule, harness.source])
+            waitForRendering(page)
+            verify(!page.moduleBox.field.enabled, "the module of an existing rule is fixed")
+            User.click(tc, page.moduleBox.menuButton)
+            tryVerify(function () { return page.moduleSettings.opened })
+            User.click(tc, User.find(page.moduleSettings.footer, function (o) { return o.buttonText === "OK" }))
+            tryVerify(function () { return !page.moduleSettings.visible })
+
+            User.click(tc, User.find(page, function (o) { return o.buttonText === "Common module settings" && o.visible }))
+            var dialog = page.ksfdSettings
+            tryVerify(function () { return dialog.opened })
+            var compression = null, threads = null
+            tryVerify(function () {
+                compression = User.find(dialog.contentItem, function (o) { return o.label === "compression" && o.indicator !== undefined })
+                threads = User.find(dialog.contentItem, function (o) { return o.label === "threads" && o.input !== undefined })
+                return compression !== null && threads !== null
+            })
+            User.click(tc, compression.indicator)
+            var plus = User.find(threads, function (o) { return o.buttonText === "+" })
+            for (var i = 0; i < 3; ++i)
+                User.click(tc, plus)
+            tryCompare(threads, "value", 4)
+            User.click(tc, User.find(dialog.footer, function (o) { return o.buttonText === "OK" }))
+            tryVerify(function () { return !dialog.visible })
+            User.click(tc, page.applyButton)
+            tryCompare(closed, "count", 1)
+
+            var after = SimServer.sql(rowsOf)
+            compare(after, [before[0].replace(/\|false\|false\|1$/, "|true|false|4")])
+            compare(SimServer.sql("SELECT normal_execution_script, exception_execution_script, restore_script FROM "
+                                   + "strategy_rules WHERE id = " + rule), ["NULL|NULL|NULL"])
+        }
+
         // In Russian the rule editors name the module translated; the rules keep its stored name.
         function test_g_policyRuleEditorInRussian() {
             ensurePolicy()

@@ -36,6 +36,8 @@ LabelledField {
     property bool hasMenu: false
     property alias menuEnabled: menu.enabled
     readonly property alias menuButton: menu
+    // Whether an entry may be chosen: a box whose entry is fixed keeps its "⋮" usable.
+    property bool choosable: true
     // The user chose an entry (shown text).
     signal selected(string text)
     // The "⋮" was pressed.
@@ -164,6 +166,7 @@ LabelledField {
         CustomTextField {
             id: field
             anchors.fill: parent
+            enabled: root.choosable
             needClearAll: false
             placeholderText: activeFocus ? qsTr("Enter filter to search") : root.listEmpty ? root.emptyListText : root.noChoiceText
             rightPadding: GuiConfig.style.itemHeight + GuiConfig.style.itemSpacing
@@ -249,6 +252,7 @@ LabelledField {
             height: GuiConfig.style.itemHeight / 4
             fillMode: Image.Stretch
             source: imageSource.comboBoxIndicatorSource
+            enabled: root.choosable
             reach: GuiConfig.style.itemSpacing
             onClicked: {
                 field.forceActiveFocus()
