@@ -387,17 +387,18 @@ EditorPage {
                     startLabel: qsTr("Validity start period")
                     endLabel: qsTr("Validity end period")
                 }
+                // A typed time is taken as the clock's, as on the bandwidth windows.
                 CalendarField {
                     id: windowStartField
                     label: qsTr("Work windows start")
-                    timeOnly: true
+                    timeOfDay: true
                     value: "09:00:00"
                     onChosen: value = picked
                 }
                 CalendarField {
                     id: windowEndField
                     label: qsTr("Work windows end")
-                    timeOnly: true
+                    timeOfDay: true
                     value: "18:00:00"
                     onChosen: value = picked
                 }

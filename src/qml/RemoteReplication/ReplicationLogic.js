@@ -37,6 +37,17 @@ function periodText(count, unit) {
     return String(count) + " " + UNITS[unit]
 }
 
+// A stored period in words, read as the editor reads it ("00:01:00" is 1 minute, "03:00:00" 3
+// hours, "2 days" 2 days); null for any other text.
+function periodWords(text) {
+    var s = text === undefined || text === null ? "" : String(text).trim()
+    var p = /^\d+ days?$/.test(s) || /^\d+:\d\d:\d\d$/.test(s) ? periodOf(s) : null
+    if (p === null)
+        return null
+    return [qsTranslate("Utils", "%n minutes", "", p.count), qsTranslate("Utils", "%n hours", "", p.count),
+            qsTranslate("Utils", "%n days", "", p.count)][p.unit]
+}
+
 // The hardware id of a client's display text "host (hwid)".
 function hwidOf(display) {
     var s = String(display)

@@ -5,6 +5,7 @@ import KSDb 1.0
 import KSServ 1.0
 import ".."
 import "../RulesPage/RuleLogic.js" as RuleLogic
+import "../RemoteReplication/ReplicationLogic.js" as ReplicationLogic
 import "../CatalogueNames.js" as CatalogueNames
 
 // The list of remote replication rules: add, clone, edit, switch, run and delete them, and move
@@ -48,6 +49,15 @@ RuleListPage {
 
     PageSources { id: pageSources }
 
+    // The period in words, as the editor reads it; other intervals as the other lists show them.
+    function periodText(value) {
+        var words = ReplicationLogic.periodWords(value)
+        if (words !== null)
+            return words
+        return GuiConfig.lang() !== "En" ? Utils.translateInterval(String(value)).split("\n")[0]
+                                         : CatalogueNames.cellText("", value)
+    }
+
     function host(column) { return "(SELECT hostname FROM clients WHERE client_id=remote_replication." + column + ")" }
     function group(column) { return "(SELECT groupname FROM user_groups WHERE id=remote_replication." + column + ")" }
 
@@ -80,8 +90,7 @@ RuleListPage {
         })
         itemDelegate: ModelItemDelegate {
             figureRoles: [0, 14]
-            convertedText: role === 8 && GuiConfig.lang() !== "En" && styleData.value
-                           ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
+            convertedText: role === 8 && styleData.value ? root.periodText(styleData.value)
                            : (role === 12 || role === 13) && styleData.value instanceof Date
                              ? Qt.formatTime(styleData.value, "hh:mm")
                              : (role === 12 || role === 13) && typeof styleData.value === "string"

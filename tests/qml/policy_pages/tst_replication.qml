@@ -9,6 +9,7 @@ import "qrc:/qml/StrategiesPage/PreparedRules"
 import "qrc:/qml/RemoteReplication"
 import "qrc:/qml/modelsView"
 import "qrc:/qml/RemoteReplication/ReplicationLogic.js" as RL
+import "../UserActions.js" as User
 
 // The replication pages: the period as a table, then the editor and the list against the
 // catalogue and the substitute server.
@@ -31,6 +32,78 @@ PolicyHarness {
         function test_replicationPeriod(d) {
             compare(RL.periodOf(d.text), d.p)
             compare(RL.hwidOf("host (a (b)) (hw-1)"), "hw-1")
+        }
+
+        // The list names a rule's period in words, as the editor reads it; other texts are none.
+        function test_replicationPeriodWords_data() {
+            return [
+                { tag: "a minute", text: "00:01:00", en: "1 minute", ru: "1 минута" },
+                { tag: "minutes past the hour", text: "02:30:00", en: "150 minutes", ru: "150 минут" },
+                { tag: "whole hours", text: "03:00:00", en: "3 hours", ru: "3 часа" },
+                { tag: "a day", text: "1 day", en: "1 day", ru: "1 день" },
+                { tag: "days", text: "5 days", en: "5 days", ru: "5 дней" },
+                { tag: "zero", text: "00:00:00", en: null, ru: null },
+                { tag: "a year", text: "1 year", en: null, ru: null },
+            ]
+        }
+        function test_replicationPeriodWords(d) {
+            try {
+                verify(Translations.use("en"))
+                compare(RL.periodWords(d.text), d.en)
+                verify(Translations.use("ru"))
+                compare(RL.periodWords(d.text), d.ru)
+            } finally {
+                Translations.use("")
+            }
+        }
+
+        // Work window times typed into their fields, as on the bandwidth windows, are what Apply
+        // stores; the list then shows them and the rule's period in words.
+        function test_h2_replicationTypedWindowAndPeriodInWords() {
+            server()
+            if (count("SELECT id FROM pool_list WHERE pool_type = 4") === 0)
+                sql("INSERT INTO pool_list (pool_name, pool_type) VALUES ('" + harness.tag + " block', 4) RETURNING id").get("id")
+            // The Apply button sits above the page, in the stack's title bar.
+            var bar = 2 * GuiConfig.style.itemHeightWithSpacings
+            var p = createTemporaryObject(replicaComp, harness, { y: bar, height: harness.height - bar })
+            var closed = createTemporaryObject(spyComp, harness, { target: p, signalName: "closed" })
+            p.set(["add", [["client", harness.source], ["resource_type", "File system"]]])
+            waitForRendering(p)
+            var at = p.destIds.map(Number).indexOf(harness.destination)
+            verify(at !== -1, "the destination is offered")
+            User.pick(tc, p.destBox, p.destBox.model[at])
+            User.typeInto(tc, p.resourceField.field.textField, "/srv/typed")
+            User.typeInto(tc, p.destinationField.field.textField, "/replica-typed")
+            var field = function (label) {
+                return User.find(p, function (o) { return o.label === label && o.timeOfDay === true })
+            }
+            User.retype(tc, field("Work windows start").textField, "22:00")
+            User.retype(tc, field("Work windows end").textField, "6:30")
+            compare([p.windowStart.substring(0, 5), p.windowEnd.substring(0, 5)], ["22:00", "06:30"])
+            var before = count("SELECT id FROM remote_replication WHERE client = " + harness.source)
+            User.click(tc, p.applyButton)
+            tryCompare(closed, "count", 1)
+            compare(count("SELECT id FROM remote_replication WHERE client = " + harness.source), before + 1)
+            var id = Number(scalar("SELECT max(id) FROM remote_replication WHERE client = " + harness.source))
+            compare(SimServer.sql("SELECT work_window_start, work_window_end, period FROM remote_replication WHERE id = " + id),
+                    ["22:00:00.000|06:30:00.000|00:01:00"])
+
+            // In English as the program shows it: with its English translation.
+            try {
+                verify(Translations.use("en"))
+                var list = createTemporaryObject(replicaListComp, harness)
+                list.set([["id", id]])
+                tryCompare(list.table, "rowCount", 1, 10000)
+                var cell = null
+                tryVerify(function () { cell = User.rowCell(list.table, 0, id, 8); return cell !== null }, 10000)
+                compare(cell.textAlias.text, "1 minute")
+                compare([User.rowCell(list.table, 0, id, 12).textAlias.text, User.rowCell(list.table, 0, id, 13).textAlias.text],
+                        ["22:00", "06:30"])
+            } finally {
+                Translations.use("")
+            }
+            // The list of the client in the next case holds its own rule alone.
+            compare(SimServer.run("DELETE FROM remote_replication WHERE id = " + id), "")
         }
 
         function test_h_replicationCreateAndRun() {

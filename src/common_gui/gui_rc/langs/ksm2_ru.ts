@@ -12101,6 +12101,22 @@ You can use space or nothing instead of hyphen</source>
         <source>Unexpected cartridge status received</source>
         <translation>Получен неожиданный статус картриджа</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
