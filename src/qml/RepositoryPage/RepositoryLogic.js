@@ -232,21 +232,6 @@ function moveMetaFlag(fromBlockDevice, switchEnabled, switchOn) {
     return fromBlockDevice && switchEnabled && switchOn ? "t" : "f"
 }
 
-// Transfer buffer size in bytes from a number and a unit index (0 bytes, 1 KiB, 2 MiB ...),
-// cut to the maximum; -1 when it is not a positive number.
-function transferBufferBytes(value, unitIndex, maximum) {
-    var n = Number(value)
-    if (!(n > 0) || unitIndex < 0)
-        return -1
-    return Math.min(Math.round(n * Math.pow(1024, unitIndex)), maximum)
-}
-
-// A pool's transfer buffer size, or the default one.
-function poolBufferSize(sizes, index, defaultSize) {
-    var s = sizes && index >= 0 && index < sizes.length ? Number(sizes[index]) : 0
-    return s > 0 ? s : defaultSize
-}
-
 // The urgent backup request's parameters, in their order.
 function urgentParameters(p) {
     var out = [String(p.clientId), p.resourceType, p.resource, p.backupType, p.crypto, String(p.priority), p.pool,

@@ -4,6 +4,8 @@ import customItems 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "../RepositoryPage/RepositoryLogic.js" as Logic
+import "../RulesPage/RuleLogic.js" as RuleLogic
+import "../RulesPage" as Rules
 import "../CatalogueNames.js" as Names
 import ".."
 import "../Storages"
@@ -23,6 +25,7 @@ PropertyPage {
     property bool lastOk: false
     property var periodsRaw: []
     readonly property var limits: Utils.transferBufferSizeLimits()
+    readonly property var sizeUnits: commands.listOf(KSDb.GetSizeUnitsList, [])
     readonly property alias clients: clients
     readonly property alias types: types
     readonly property alias backupTypes: backupTypes
@@ -81,8 +84,6 @@ PropertyPage {
             return false
         }
         poolSizes = Utils.transferBufferSizes(kinds)
-        // The units first: the chosen pool's buffer sets its own unit.
-        buffer.unitList = commands.listOf(KSDb.GetSizeUnitsList, [])
         pools.setModel(names.map(String))
         pools.setCurrentIndex(0, true)
         poolChosen()
@@ -143,21 +144,19 @@ PropertyPage {
                                                                    : run(true, KSServ.MSG_DOES_CLIENT_MODULE_SUPPORT_ARCHIVING, [hwid(), String(system.value)])
         archivingVisible = reply !== undefined && String(reply).indexOf("Supports") !== -1
     }
+    // The field shows the chosen pool's buffer, within the limits the field takes, and sends
+    // what it shows.
     function poolChosen() {
-        var bytes = Logic.poolBufferSize(poolSizes, pools.model.indexOf(pools.field.text), Utils.defaultTransferBufferSize())
-        var unit = 0
-        while (unit < 3 && bytes % Math.pow(1024, unit + 1) === 0)
-            ++unit
-        buffer.unitBox.currentIndex = unit
-        buffer.spin.value = bytes / Math.pow(1024, unit)
+        var bytes = RuleLogic.poolBuffer(poolSizes, pools.model.indexOf(pools.field.text), Utils.defaultTransferBufferSize())
+        buffer.setValue(Math.min(Math.max(bytes, Number(limits[0])), Number(limits[1])))
     }
     function send() {
         if (resource.text === "") {
             Notifier.showWarning(qsTr("Resource can`t be empty!"))
             return
         }
-        var bytes = Logic.transferBufferBytes(buffer.spin.value, buffer.unitBox.currentIndex, Number(limits[1]))
-        if (bytes <= 0) {
+        var bytes = buffer.getValue()
+        if (!buffer.valid() || !(bytes > 0)) {
             Notifier.showWarning(qsTr("Transfer buffer size is invalid"))
             return
         }
@@ -234,9 +233,9 @@ PropertyPage {
                 }
             }
             CustomPeriodWithLabel { id: duration; Layout.fillWidth: true; label: qsTr("Storage duration") }
-            CustomSizeWithLabel {
+            Rules.TransferBufferField {
                 id: buffer
-                Layout.fillWidth: true
+                units: page.sizeUnits
                 label: qsTr("Transfer buffer size")
                 promt: "#transfer_buffer_size"
                 comboMaxWidth: duration.unitBox.width

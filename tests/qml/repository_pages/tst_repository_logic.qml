@@ -83,8 +83,6 @@ RepositoryWindow {
             compare(Logic.updateChosen(["a", "b"], ["c", "a"], ["a", "b", "c"]), ["a", "c"])
             compare(Logic.moveMetaFlag(true, false, true), "f")
             compare(Logic.moveMetaFlag(true, true, true), "t")
-            compare(Logic.transferBufferBytes(2, 3, 1073741824), 1073741824)
-            compare(Logic.transferBufferBytes(64, 2, 1073741824), 67108864)
             compare(Logic.destinationKind("/etc/") + Logic.destinationKind("/") + Logic.destinationKind("/home"), "systemroot")
         }
     }

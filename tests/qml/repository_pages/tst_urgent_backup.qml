@@ -25,9 +25,10 @@ RepositoryWindow {
                 tryCompare(p.clients.field, "text", f.host + " (" + f.hwid + ")")
                 compare(p.types.field.text, "File system", JSON.stringify(p.types.model))
                 verify(p.crypto.model.length > 0)
-                // Before any choice the buffer is the first pool's, in its largest whole unit.
+                // Before any choice the buffer is the first pool's, raised to the least size the
+                // field takes, in its largest whole unit.
                 compare(p.pools.field.text, firstPool)
-                compare([p.buffer.spin.value, p.buffer.unitBox.currentIndex], [256, 1])
+                compare([p.buffer.spin.value, p.buffer.unitBox.currentIndex], [50, 2])
                 p.resource.text = "/srv/urgent-" + f.n
                 p.pools.setCurrentText(f.poolB, true)
                 p.poolChosen()
@@ -44,6 +45,52 @@ RepositoryWindow {
             } finally {
                 one("DELETE FROM pool_file_system_extention WHERE pool = " + firstId + " RETURNING pool")
                 one("DELETE FROM pool_list WHERE id = " + firstId + " RETURNING id")
+            }
+        }
+
+        // The transfer buffer the form shows for the chosen pool is what Apply sends: the pool's
+        // size within the field's limits (50 MiB to 1 GiB), the default without one, in the unit
+        // shown beside it.
+        function test_urgentBackupSendsTheBufferShown_data() {
+            return [
+                { tag: "within the limits", size: 209715200, shown: "200 Mb", bytes: "209715200" },
+                { tag: "below the least", size: 8388608, shown: "50 Mb", bytes: "52428800" },
+                { tag: "a whole gigabyte", size: 1073741824, shown: "1 Gb", bytes: "1073741824" },
+                { tag: "above the greatest", size: 1610612736, shown: "100 Mb", bytes: "104857600" },
+                { tag: "none", size: 0, shown: "100 Mb", bytes: "104857600" },
+            ]
+        }
+        function test_urgentBackupSendsTheBufferShown(d) {
+            server()
+            var f = fixture()
+            var pool = "rp-buffer-" + d.size + "-" + f.n
+            var resource = "/srv/buffer-" + d.size + "-" + f.n
+            var id = one("INSERT INTO pool_list (pool_name, pool_type, media_server) VALUES ('" + pool + "', 1, 1) RETURNING id")
+            one("INSERT INTO pool_file_system_extention (pool, transfer_buffer_size) VALUES (" + id + ", " + d.size + ") RETURNING pool")
+            var before = SimServer.requests().length
+            try {
+                var p = page("qrc:/qml/dialogs/UrgentBackup.qml", [f.host, f.client])
+                tryCompare(p.clients.field, "text", f.host + " (" + f.hwid + ")")
+                tryVerify(function () { return p.crypto.model.length > 0 })
+                waitForRendering(p)
+                User.pick(testCase, p.pools, pool)
+                tryCompare(p.pools, "currentText", pool)
+                compare(p.buffer.spin.input.text + " " + p.buffer.unitBox.currentText, d.shown)
+                User.typeInto(testCase, p.resource.textField, resource)
+                mouseClick(p.applyButtonItem)
+                if (p.archivingVisible && p.dialog.visible)
+                    p.dialog.accept()
+                var sent = sentSince(before, "KSM CREATE URGENT BACKUP:")
+                compare(sent.length, 1)
+                var fields = sent[0].split(":PWD_SEPARATE:")
+                compare([fields[8], fields[11]], [pool, d.bytes])
+                compare(SimServer.sql("SELECT count(*) FROM task_queue WHERE resource = '" + resource + "'"), ["1"])
+            } finally {
+                // The backup the server made goes with its pool.
+                SimServer.sql("DELETE FROM repository WHERE pool = " + id)
+                SimServer.sql("DELETE FROM task_queue WHERE pool = " + id)
+                one("DELETE FROM pool_file_system_extention WHERE pool = " + id + " RETURNING pool")
+                one("DELETE FROM pool_list WHERE id = " + id + " RETURNING id")
             }
         }
 
