@@ -156,6 +156,7 @@ AdminPropertyPage {
         promt: "#msad_password"
         isRequiredField: true
         isPassword: true
+        quotesAccepted: true
         textInputMode: showPassword.checked ? TextInput.Normal : TextInput.Password
         onTextChanged: page.edited()
     }

@@ -104,5 +104,57 @@ Item {
             compare([sent[0][1][4], sent[0][1][5], sent[0][1][6]], ["ldaps", "dc-down.corp.test", "636"])
             compare(Catalogue.rows("SELECT protocol, address FROM ldap_configuration"), before)
         }
+
+        // The bind password is a secret typed as it is: a quote stays in it, the directory
+        // accepts it and the catalogue stores it whole, while the server's log masks it. A text
+        // the field still refuses says so in a tip that covers nothing below the field.
+        function test_directoryBindPasswordTakesAQuote() {
+            server()
+            var p = open(pageSources.msAdConnectionSettings)
+            p.serviceMode = true
+            p.set([])
+            User.pick(tc, p.protocolField, "LDAP")
+            User.typeInto(tc, labelled(p, "Server address"), "dc.corp.test")
+            User.typeInto(tc, labelled(p, "\"Bind User\" username"), "corp\\binder")
+            User.typeInto(tc, labelled(p, "User search base"), tag("quoted"))
+            User.typeInto(tc, labelled(p, "Group search base"), "ou=groups")
+            var password = labelled(p, "\"Bind User\" password")
+            var show = User.find(p, function (o) { return o.label === "Show password" && o.indicator !== undefined })
+            verify(show !== null)
+
+            // The reserved separator is refused as ever; its tip stands in room of its own.
+            User.retype(tc, password.textField, "a:PWD_SEPARATE:")
+            compare(password.text, "a:PWD_SEPARATE")
+            var tip = password.textField.refusalTip
+            verify(tip !== null && tip.visible, "the field says why")
+            waitForRendering(p)
+            var rect = function (item, x, y, w, h) {
+                var at = item.mapToItem(p, x, y)
+                return { x: at.x, y: at.y, w: w, h: h }
+            }
+            var tipRect = rect(password.textField, tip.x, tip.y, tip.width, tip.height)
+            var showRect = rect(show, 0, 0, show.width, show.height)
+            verify(tipRect.y + tipRect.h <= showRect.y || showRect.y + showRect.h <= tipRect.y,
+                   "the tip " + JSON.stringify(tipRect) + " covers \"Show password\" " + JSON.stringify(showRect))
+
+            var secret = "Bind-s3cret'\"x"
+            User.retype(tc, password.textField, secret)
+            compare(password.text, secret)
+            var before = Catalogue.sql("SELECT count(*) FROM ldap_configuration WHERE user_search_base = '" + tag("quoted") + "'")
+            compare(before, ["0"])
+            var connect = User.find(p, function (o) { return o.buttonText === "Connect to server" && o.visible })
+            User.click(tc, connect)
+            tryVerify(function () { return p.state === "Connected" }, 10000)
+            var sent = tc.sent.filter(function (c) { return c[0] === KSDb.ConnectMsAdServer })
+            compare(sent.length, 1)
+            compare(sent[0][1][3], secret)
+            compare(Catalogue.sql("SELECT domain, login, password FROM ldap_configuration WHERE user_search_base = '"
+                                   + tag("quoted") + "'"), ["corp|binder|" + secret])
+            var logged = Catalogue.requests().filter(function (l) { return l.indexOf("KSM AUTH LDAP TEST:") === 0
+                                                                       && l.indexOf(tag("quoted")) !== -1 })
+            compare(logged.length, 1)
+            verify(logged[0].indexOf("s3cret") === -1, "the server's log masks the bind password: " + logged[0])
+            compare(Catalogue.run("DELETE FROM ldap_configuration WHERE user_search_base = '" + tag("quoted") + "'"), "")
+        }
     }
 }

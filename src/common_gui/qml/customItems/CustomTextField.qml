@@ -10,6 +10,9 @@ TextField {
     property bool needClearAll: true
     // A password: hidden behind the eye mark and never copied.
     property bool isPassword: false
+    // A secret is taken as typed, apostrophes included (the catalogue layer quotes every value);
+    // other fields refuse them.
+    property bool quotesAccepted: false
     // A JSON value is shown laid out in a tooltip on click.
     property bool tfToolTipJSON: false
     // Uses the fixed login-window colours instead of the theme's.
@@ -40,11 +43,12 @@ TextField {
     property string refusal: ""
     validator: RegularExpressionValidator {
         id: inputValidator
-        regularExpression: new RegExp(Utils.inputValidatorPattern(), "i")
+        regularExpression: new RegExp(root.quotesAccepted ? InputLogic.secretPattern(Utils.inputValidatorPattern())
+                                                          : Utils.inputValidatorPattern(), "i")
     }
     // Shows why a typed or pasted text was refused, if it was.
     function refuse(input, controls) {
-        var why = InputLogic.refusal(input, controls)
+        var why = InputLogic.refusal(input, controls, quotesAccepted)
         if (why === "" || validator !== inputValidator)
             return
         refusal = qsTranslate("InputLogic", why)
@@ -56,7 +60,7 @@ TextField {
     // field says why. A text that was refused already (a stored one) stays editable.
     onTextChanged: {
         if (validator !== inputValidator || acceptableInput || text === ""
-                || InputLogic.refusal(lastAccepted, true) !== "") {
+                || InputLogic.refusal(lastAccepted, true, quotesAccepted) !== "") {
             lastAccepted = text
             return
         }

@@ -13,6 +13,7 @@ LabelledField {
     readonly property bool textInputAcceptable: field.acceptableInput
     property alias toolTipJSON: field.tfToolTipJSON
     property alias isPassword: field.isPassword
+    property alias quotesAccepted: field.quotesAccepted
     // The mark of a required field.
     property string asterisk: "*"
     property alias textField: field
@@ -32,6 +33,12 @@ LabelledField {
     // Measured with room for the asterisk whether or not it shows.
     function getLabelLength() { return itemLabel.textExtent + GuiConfig.style.itemTextSize }
 
+    // While the field says why it refused a character, its row makes room for that tip under the
+    // field, so the tip covers no field or label below it.
+    readonly property real refusalRoom: field.refusalTip && field.refusalTip.visible ? field.refusalTip.height : 0
+    rowHeight: itemLabel.rowHeight + refusalRoom
+    itemLabel.height: itemLabel.rowHeight
+
     // Styled rather than rich text, which cannot elide.
     itemLabel.textFormat: Text.StyledText
     // A no-break space keeps the asterisk on the line of the label's last word.
@@ -41,7 +48,7 @@ LabelledField {
         id: field
         x: root.shownLabelWidth
         width: root.width - root.shownLabelWidth
-        anchors.verticalCenter: parent.verticalCenter
+        y: (itemLabel.rowHeight - height) / 2
         // The picker's mark stands where the clear mark would: a field with one has none.
         needClearAll: !root.hasMenu
         rightPadding: root.hasMenu || clearAllImage.visible || isPassword ? GuiConfig.style.itemHeight : GuiConfig.style.itemSpacing

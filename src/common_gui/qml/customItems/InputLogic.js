@@ -255,11 +255,18 @@ function cronDayLimit(monthEntry, getMaxDom) {
     return getMaxDom(monthEntry - 1, 2000)
 }
 
+// The text-input pattern of a secret (a password): an apostrophe is taken as typed; the reserved
+// separators and the control characters stay refused.
+function secretPattern(pattern) {
+    return String(pattern).replace("[^'", "[^")
+}
+
 // Why the text-input pattern refuses `text`, as an untranslated text of the context "InputLogic";
-// empty when nothing in it is refused. `singleLine` fields refuse control characters too.
-function refusal(text, singleLine) {
+// empty when nothing in it is refused. `singleLine` fields refuse control characters too, and
+// only fields that take no `quotes` refuse apostrophes.
+function refusal(text, singleLine, quotes) {
     var s = String(text)
-    if (s.indexOf("'") !== -1)
+    if (!quotes && s.indexOf("'") !== -1)
         return QT_TRANSLATE_NOOP("InputLogic", "Single quotes (') are not accepted here")
     if (singleLine && /[\x07\f\n\r\t\v]/.test(s))
         return QT_TRANSLATE_NOOP("InputLogic", "Tabs and line breaks are not accepted here")
