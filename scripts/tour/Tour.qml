@@ -19,7 +19,8 @@ import "Measures.js" as Measures
 // taken before its tables filled, "TOUR CLOSED" a page that closed itself, "TOUR DIALOG" a
 // notification closed before a shot, "TOUR OTHER ROLE" a page whose way in the role lacks,
 // "TOUR FAULT" what the measures of Measures.js found on a shot and the table `allowed` does not
-// excuse, "TOUR EXCUSED" what it does.
+// excuse, "TOUR EXCUSED" what it does, "TOUR SHOT" each shot saved with the seconds since the one
+// before (the way to its page, the page's loading and drawing).
 Item {
     id: tour
     readonly property var args: {
@@ -41,6 +42,8 @@ Item {
     property var reported: ({})
     property var win: null
     property string lastShot: ""
+    // When the last shot was saved (or the tour began), for the seconds each page takes.
+    property double lastShotAt: Date.now()
     // How long a page's tables and trees may take to fill before the page is shot anyway.
     readonly property int loadTimeout: 15000
     // How long a row, a button or a page the user waits for on the way to a page may take.
@@ -427,6 +430,9 @@ Item {
         function save(result) {
             if (!result.saveToFile(path))
                 fail(n, "could not save " + path)
+            var now = Date.now()
+            log("SHOT " + path.slice(folder.length + 1) + " " + ((now - lastShotAt) / 1000).toFixed(1) + " s")
+            lastShotAt = now
             next()
         }
         render(function () {
