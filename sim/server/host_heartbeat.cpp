@@ -22,7 +22,8 @@ const char* kRenewal =
 
 HostHeartbeat::HostHeartbeat(boost::asio::io_context& io, CatalogueAccess catalogue,
                              unsigned aliveTimeoutSeconds)
-    : timer_(io), catalogue_(std::move(catalogue)), aliveTimeout_(aliveTimeoutSeconds)
+    : strand_(boost::asio::make_strand(io)), timer_(strand_), catalogue_(std::move(catalogue)),
+      aliveTimeout_(aliveTimeoutSeconds)
 {
 }
 
@@ -34,6 +35,11 @@ std::chrono::milliseconds HostHeartbeat::period() const
 void HostHeartbeat::start()
 {
     schedule(std::chrono::milliseconds(0));
+}
+
+void HostHeartbeat::beatNow()
+{
+    boost::asio::post(strand_, [this] { beat(); });
 }
 
 void HostHeartbeat::schedule(std::chrono::milliseconds after)

@@ -2,7 +2,8 @@
 // The hosts the substitute server stands for keep in touch with it, as connected hosts do with
 // the real server: the last contact of every client and media server that is on line is renewed
 // well inside the alive timeout. A host off line (last contact older than the timeout, or none)
-// is left alone, so a host stays off line once something marks it so.
+// is left alone, so a host stays off line once something marks it so. Tests call for a renewal
+// at once (SIGUSR1 to the server) rather than wait for the next one.
 #include "catalogue_access.h"
 
 #include <boost/asio.hpp>
@@ -17,6 +18,8 @@ public:
 
     // The first renewal at once, then one every quarter of the alive timeout.
     void start();
+    // A renewal at once, from any thread; the next one follows a period after it.
+    void beatNow();
 
     std::chrono::milliseconds period() const;
 
@@ -24,6 +27,8 @@ private:
     void schedule(std::chrono::milliseconds after);
     void beat();
 
+    // The timer's renewals and those called for run one at a time, on any of the server's threads.
+    boost::asio::strand<boost::asio::io_context::executor_type> strand_;
     boost::asio::steady_timer timer_;
     CatalogueAccess catalogue_;
     unsigned aliveTimeout_;

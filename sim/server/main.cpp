@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <thread>
@@ -20,7 +21,8 @@ const char* kUsage =
     "         [--version-text T] [--alive-timeout SECONDS]\n"
     "The catalogue superuser's password is read from KESTROVA_SIM_DB_PASSWORD.\n"
     "Clients and media servers on line stay on line: their last_online is renewed every quarter\n"
-    "of the alive timeout (60 s by default); those off line stay off line.\n"
+    "of the alive timeout (60 s by default); those off line stay off line. SIGUSR1 renews them at\n"
+    "once.\n"
     "--port 0 (the default) takes a free port; the port is printed and written to --ready-file.\n";
 
 } // namespace
@@ -71,6 +73,16 @@ int main(int argc, char** argv)
 
         boost::asio::signal_set signals(io, SIGINT, SIGTERM);
         signals.async_wait([&io](auto, int) { io.stop(); });
+        boost::asio::signal_set renewals(io, SIGUSR1);
+        std::function<void()> awaitRenewal = [&] {
+            renewals.async_wait([&](auto ec, int) {
+                if (ec)
+                    return;
+                heartbeat.beatNow();
+                awaitRenewal();
+            });
+        };
+        awaitRenewal();
 
         std::cout << "kestrova-sim-server listening on 127.0.0.1:" << server.port() << std::endl;
         if (opt.count("--ready-file")) {

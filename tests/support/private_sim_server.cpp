@@ -134,6 +134,12 @@ void PrivateSimServer::resume()
         ::kill(static_cast<pid_t>(mProcess->processId()), SIGCONT);
 }
 
+void PrivateSimServer::renewHosts()
+{
+    if (mProcess && mProcess->state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(mProcess->processId()), SIGUSR1);
+}
+
 void PrivateSimServer::stop()
 {
     mPort = 0;

@@ -31,6 +31,9 @@ public:
     // but answers nothing until it is resumed (SIGCONT).
     void suspend();
     void resume();
+    // Has the server renew the last contact of its hosts on line at once (SIGUSR1), as its
+    // heartbeat does every quarter of the alive timeout. The renewal lands a moment later.
+    void renewHosts();
 
     int port() const { return mPort; }
     QString dbName() const { return mDbName; }

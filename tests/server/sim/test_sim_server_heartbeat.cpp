@@ -1,9 +1,11 @@
-// The substitute server keeps the hosts that are on line on line past its alive timeout, and
-// leaves those off line (or never seen) as they are, also one a test marks off line later.
+// The substitute server keeps the hosts that are on line on line: each renewal brings their last
+// contact up to date, and leaves those off line (or never seen) as they are, also one a test
+// marks off line later. The test calls for each renewal and waits until it has landed, so what
+// it checks does not depend on how soon a loaded machine runs the server's timer.
 #include "catalogue_fixture.h"
 #include "private_sim_server.h"
 
-#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -11,11 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace ksmtest;
 
 namespace {
 
-constexpr int kAliveTimeout = 1; // seconds; the server renews every quarter of it
+// The server's default: a host seen half of it ago is on line, one seen a day ago is not.
+constexpr int kAliveTimeout = 60;
 
 class HostHeartbeat : public testing::Test
 {
@@ -26,59 +31,79 @@ protected:
         ASSERT_FALSE(dbName.isEmpty());
         db = openDatabase(dbName, QStringLiteral("heartbeat"));
         ASSERT_TRUE(db.isOpen()) << db.lastError().text().toStdString();
-        // On line, off line for a day, and never seen; media server 1 on line, 2 off line.
-        exec("INSERT INTO clients (client_id, hostname, hwid, last_online) VALUES "
-             "(10, 'on-line', 'hw-on', now()), (11, 'off-line', 'hw-off', now() - interval '1 day'), "
-             "(12, 'never-seen', 'hw-never', NULL)");
-        exec("UPDATE media_servers SET last_online = now() WHERE id = 1");
-        exec("INSERT INTO media_servers (id, hostname, last_online) VALUES (2, 'ms-off', "
-             "now() - interval '1 day')");
+        // The hosts the cases set, and a probe that tells when a renewal has landed; media server 1
+        // is the catalogue's own.
+        exec("INSERT INTO clients (client_id, hostname, hwid) VALUES (10, 'on-line', 'hw-on'), "
+             "(11, 'off-line', 'hw-off'), (12, 'never-seen', 'hw-never'), (13, 'probe', 'hw-probe')");
+        exec("INSERT INTO media_servers (id, hostname) VALUES (2, 'ms-off')");
         server.setAliveTimeout(kAliveTimeout);
         ASSERT_GT(server.start(dbName), 0);
     }
 
-    void exec(const char* sql)
+    void exec(const QString& sql)
     {
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << ": " << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
     }
 
-    // Host name and whether it is on line by the server's timeout, in the catalogue's own clock.
-    QStringList state(const char* table)
+    // Every host's last contact, by table and host name; null for none.
+    std::map<QString, QVariant> contacts()
     {
+        std::map<QString, QVariant> out;
         QSqlQuery q(db);
-        const QString sql = QStringLiteral("SELECT hostname, CASE WHEN last_online IS NULL THEN 'never' "
-                                           "WHEN now() - last_online < interval '%1 seconds' THEN 'on' "
-                                           "ELSE 'off' END FROM %2 WHERE hostname <> 'kestrova-server' "
-                                           "ORDER BY hostname")
-                                .arg(kAliveTimeout)
-                                .arg(QLatin1String(table));
-        QStringList out;
-        if (!q.exec(sql))
-            return {q.lastError().text()};
+        EXPECT_TRUE(
+            q.exec(QStringLiteral("SELECT 'clients/' || hostname, last_online FROM clients UNION ALL "
+                                  "SELECT 'media_servers/' || hostname, last_online FROM media_servers")))
+            << q.lastError().text().toStdString();
         while (q.next())
-            out << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+            out[q.value(0).toString()] = q.value(1);
         return out;
     }
 
-    // Lets the catalogue's clock pass `timeouts` alive timeouts from now; the check is what the
-    // server did meanwhile, not how long this took.
-    void letTimeoutsPass(int timeouts)
+    // Calls for a renewal and waits until it has landed: the probe, seen half a timeout ago, is
+    // renewed by it. One statement renews every host, so the others are done then too.
+    void renew()
     {
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT clock_timestamp() + interval '%1 seconds'")
-                               .arg(timeouts * kAliveTimeout)));
-        ASSERT_TRUE(q.first());
-        const QVariant until = q.value(0);
-        QSqlQuery passed(db);
-        passed.prepare(QStringLiteral("SELECT clock_timestamp() > ?"));
-        passed.addBindValue(until);
-        for (;;) {
-            ASSERT_TRUE(passed.exec() && passed.first()) << passed.lastError().text().toStdString();
-            if (passed.value(0).toBool())
-                return;
-            QThread::msleep(50);
+        exec(QStringLiteral("UPDATE clients SET last_online = now() - interval '%1 seconds' "
+                            "WHERE hostname = 'probe'")
+                 .arg(kAliveTimeout / 2));
+        const QVariant before = contacts()[QStringLiteral("clients/probe")];
+        server.renewHosts();
+        // Only a hang guard: a renewal takes a few milliseconds.
+        const QDeadlineTimer hang(120000);
+        while (contacts()[QStringLiteral("clients/probe")] == before) {
+            ASSERT_FALSE(hang.hasExpired()) << "the server renewed nothing";
+            QThread::msleep(10);
         }
+    }
+
+    // Which hosts the last renewal brought up to date: each host name with "renewed" or "left".
+    std::map<QString, QString> renewal(const std::map<QString, QVariant>& before)
+    {
+        std::map<QString, QString> out;
+        for (const auto& [host, after] : contacts()) {
+            if (host == QLatin1String("clients/probe"))
+                continue;
+            const QVariant was = before.count(host) ? before.at(host) : QVariant();
+            out[host] = !after.isNull() && (was.isNull() || after.toDateTime() > was.toDateTime())
+                            ? QStringLiteral("renewed")
+                            : QStringLiteral("left");
+        }
+        return out;
+    }
+
+    // Sets the hosts' last contacts (SQL values by table and host name), lets a renewal land and
+    // tells which it renewed.
+    std::map<QString, QString> renewAfter(const std::map<QString, QString>& set)
+    {
+        for (const auto& [host, value] : set) {
+            const QStringList at = host.split(QLatin1Char('/'));
+            exec(QStringLiteral("UPDATE %1 SET last_online = %2 WHERE hostname = '%3'")
+                     .arg(at[0], value, at[1]));
+        }
+        const std::map<QString, QVariant> before = contacts();
+        renew();
+        return renewal(before);
     }
 
     QString dbName;
@@ -86,28 +111,47 @@ protected:
     PrivateSimServer server;
 };
 
-TEST_F(HostHeartbeat, OnLineHostsOutliveTheTimeoutOthersStayAsTheyAre)
-{
-    letTimeoutsPass(3);
-    EXPECT_EQ(state("clients"),
-              (QStringList{"kestrova-media=never", "never-seen=never", "off-line=off", "on-line=on"}));
-    EXPECT_EQ(state("media_servers"), (QStringList{"kestrova-media=on", "ms-off=off"}));
+const QString justNow = QStringLiteral("now()");
+const QString halfATimeoutAgo = QStringLiteral("now() - interval '30 seconds'");
+const QString aDayAgo = QStringLiteral("now() - interval '1 day'");
+const QString never = QStringLiteral("NULL");
 
-    // A host marked off line stays off line: the server no longer hears from it.
-    exec("UPDATE clients SET last_online = now() - interval '1 day' WHERE client_id = 10");
-    exec("UPDATE media_servers SET last_online = NULL WHERE id = 1");
-    letTimeoutsPass(3);
-    EXPECT_EQ(state("clients"),
-              (QStringList{"kestrova-media=never", "never-seen=never", "off-line=off", "on-line=off"}));
-    EXPECT_EQ(state("media_servers"), (QStringList{"kestrova-media=never", "ms-off=off"}));
+TEST_F(HostHeartbeat, OnLineHostsAreRenewedOthersLeftAsTheyAre)
+{
+    EXPECT_EQ(renewAfter({{"clients/on-line", halfATimeoutAgo},
+                          {"clients/off-line", aDayAgo},
+                          {"clients/never-seen", never},
+                          {"media_servers/kestrova-media", justNow},
+                          {"media_servers/ms-off", aDayAgo}}),
+              (std::map<QString, QString>{{"clients/kestrova-media", "left"},
+                                          {"clients/kestrova-server", "left"},
+                                          {"clients/never-seen", "left"},
+                                          {"clients/off-line", "left"},
+                                          {"clients/on-line", "renewed"},
+                                          {"media_servers/kestrova-media", "renewed"},
+                                          {"media_servers/ms-off", "left"}}));
 }
 
-TEST_F(HostHeartbeat, HostsOnLineAgainAreKeptAgain)
+// A host renewed before and marked off line since stays off line: the server no longer hears
+// from it. One marked on line again is kept again.
+TEST_F(HostHeartbeat, HostsMarkedOffOrOnLineSinceStaySo)
 {
-    exec("UPDATE clients SET last_online = now() WHERE client_id = 11");
-    letTimeoutsPass(3);
-    EXPECT_EQ(state("clients"),
-              (QStringList{"kestrova-media=never", "never-seen=never", "off-line=on", "on-line=on"}));
+    const auto first = renewAfter({{"clients/on-line", justNow},
+                                   {"clients/off-line", aDayAgo},
+                                   {"media_servers/kestrova-media", justNow}});
+    EXPECT_EQ(first.at(QStringLiteral("clients/on-line")), QStringLiteral("renewed"));
+    EXPECT_EQ(first.at(QStringLiteral("media_servers/kestrova-media")), QStringLiteral("renewed"));
+
+    EXPECT_EQ(renewAfter({{"clients/on-line", aDayAgo},
+                          {"clients/off-line", justNow},
+                          {"media_servers/kestrova-media", never}}),
+              (std::map<QString, QString>{{"clients/kestrova-media", "left"},
+                                          {"clients/kestrova-server", "left"},
+                                          {"clients/never-seen", "left"},
+                                          {"clients/off-line", "renewed"},
+                                          {"clients/on-line", "left"},
+                                          {"media_servers/kestrova-media", "left"},
+                                          {"media_servers/ms-off", "left"}}));
 }
 
 } // namespace
