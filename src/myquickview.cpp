@@ -25,14 +25,14 @@ bool MyQuickView::event(QEvent* event)
     case QEvent::Resize: {
         GuiConfig* config = GuiConfig::getInstance();
         config->setMainWindowGeometry(QRect(x(), y(), width(), height()));
-        // One timer for every event: a burst of moves writes the file once, after the last one.
-        static QTimer* saveTimer = nullptr;
-        if (!saveTimer)
-            saveTimer = new QTimer();
-        saveTimer->setInterval(500);
-        saveTimer->setSingleShot(true);
-        saveTimer->start();
-        QObject::connect(saveTimer, &QTimer::timeout, config, &GuiConfig::saveMain, Qt::UniqueConnection);
+        if (!mSaveTimer) {
+            mSaveTimer = new QTimer(this);
+            mSaveTimer->setObjectName(QStringLiteral("saveTimer"));
+            mSaveTimer->setInterval(500);
+            mSaveTimer->setSingleShot(true);
+            connect(mSaveTimer, &QTimer::timeout, config, &GuiConfig::saveMain);
+        }
+        mSaveTimer->start();
         break;
     }
     default:

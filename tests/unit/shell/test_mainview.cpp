@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,31 +40,51 @@ protected:
 
 } // namespace
 
+// The timer that saves the settings once the window has settled, made at its first move or resize.
+QTimer* saveTimer(const MyQuickView& view)
+{
+    return view.findChild<QTimer*>(QStringLiteral("saveTimer"));
+}
+
+// The save the timer holds, done now rather than after its delay, which is not what is tested.
+void saveNow(QTimer* timer)
+{
+    QSignalSpy saved(timer, &QTimer::timeout);
+    timer->start(0);
+    ASSERT_TRUE(saved.wait(60000)) << "the save did not run";
+}
+
 TEST_F(MainViewTest, BurstOfMovesWritesTheSettingsFileOnce)
 {
     MyQuickView view;
     view.resize(400, 300);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    // Let the save caused by showing the window pass.
-    QTest::qWait(800);
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return saveTimer(view) != nullptr; }, 60000))
+        << "showing the window saves its geometry";
+    QTimer* save = saveTimer(view);
+    saveNow(save);
     ASSERT_TRUE(QFile::remove(settingsFile()));
 
+    // A delay no burst outlasts, however slowly a loaded machine moves the window.
+    save->setInterval(std::chrono::hours(1));
+    QSignalSpy saves(save, &QTimer::timeout);
     for (int i = 0; i < 15; ++i) {
         view.setPosition(100 + i, 50);
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [i] { return GuiConfig::getInstance()->mainWindowGeometry().x() == 100 + i; }, 60000))
+            << "move " << i << " is recorded at once";
+        EXPECT_TRUE(save->isActive()) << "move " << i << " puts the save off";
     }
-    EXPECT_EQ(GuiConfig::getInstance()->mainWindowGeometry(), QRect(114, 50, 400, 300))
-        << "every move is recorded at once";
+    EXPECT_EQ(GuiConfig::getInstance()->mainWindowGeometry(), QRect(114, 50, 400, 300));
+    EXPECT_EQ(saves.count(), 0);
     EXPECT_FALSE(QFile::exists(settingsFile())) << "nothing is written while the moves go on";
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists(settingsFile()); }, 3000));
+    saveNow(save);
     QSettings saved(settingsFile(), QSettings::IniFormat);
     EXPECT_EQ(saved.value("Main/MainWindowGeometry").toRect(), QRect(114, 50, 400, 300));
-
-    ASSERT_TRUE(QFile::remove(settingsFile()));
-    QTest::qWait(1000);
-    EXPECT_FALSE(QFile::exists(settingsFile())) << "the burst is written only once";
+    EXPECT_EQ(saves.count(), 1);
+    EXPECT_FALSE(save->isActive()) << "the burst is written only once";
 }
 
 TEST_F(MainViewTest, CloseAtTheLoginPageClosesAtOnce)
