@@ -3,15 +3,17 @@
 // being idle.
 #include "authorizer.h"
 #include "guiconfig.h"
+#include "hang_guard.h"
 #include "serverwait.h"
 #include "session.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <limits>
-#include <thread>
 
 namespace {
 
@@ -44,21 +46,36 @@ TEST_F(IdleTimeout, WaitingForTheServerIsNotIdle)
 {
     Authorizer* authorizer = Authorizer::getInstance();
     KSGUI::SessionState::instance().authRef().auth_ok = true;
-    authorizer->setIdleMinuteMs(1000);
     authorizer->setIdleTimeout(1);
     // Switched on now, it starts the timer of the session logged in.
     GuiConfig::getInstance()->setSessionBlocking(true);
     ASSERT_TRUE(authorizer->idleTimer().isActive());
     QSignalSpy loggedOut(authorizer, &Authorizer::loggedOut);
 
-    ServerWait::getInstance()->run(QStringLiteral("127.0.0.1"), [] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        return KSGUI::ServerResult{KSGUI::ServerReply::Ok, QVariant()};
-    });
+    // The exchange is held until the GUI thread, turning its events inside the wait, has looked at
+    // the idle timer.
+    std::promise<bool> looked;
+    std::future<bool> activeInTheWait = looked.get_future();
+    const QMetaObject::Connection begun =
+        QObject::connect(ServerWait::getInstance(), &ServerWait::waitingChanged, [&looked, authorizer] {
+            if (!ServerWait::getInstance()->waitingFor().isEmpty())
+                QTimer::singleShot(
+                    0, [&looked, authorizer] { looked.set_value(authorizer->idleTimer().isActive()); });
+        });
+    {
+        ksmtest::HangGuard guard("an exchange waiting for the GUI thread's look", std::chrono::seconds(120));
+        ServerWait::getInstance()->run(QStringLiteral("127.0.0.1"), [&activeInTheWait] {
+            activeInTheWait.wait();
+            return KSGUI::ServerResult{KSGUI::ServerReply::Ok, QVariant()};
+        });
+    }
+    QObject::disconnect(begun);
 
+    EXPECT_FALSE(activeInTheWait.get()) << "the idle time ran on while waiting for the server";
     EXPECT_EQ(loggedOut.count(), 0) << "logged out while waiting for the server";
     EXPECT_TRUE(authorizer->idleTimer().isActive());
-    EXPECT_GT(authorizer->idleTimer().remainingTime(), 500) << "the idle time did not start again";
+    EXPECT_GT(authorizer->idleTimer().remainingTime(), authorizer->idleTimer().interval() / 2)
+        << "the idle time did not start again";
     GuiConfig::getInstance()->setSessionBlocking(false);
     KSGUI::SessionState::instance().authRef().auth_ok = false;
 }
