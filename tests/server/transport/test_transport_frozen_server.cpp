@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -51,20 +53,34 @@ protected:
     struct Outcome
     {
         QVariant value;
-        QString warning; // message and details of the last warning
-        int ticks = 0;   // of a 50 ms timer while the request ran
+        QString warning;              // message and details of the last warning
+        bool eventsInTheWait = false; // an event posted as the wait began ran while it lasted
     };
 
-    // Sends the command from the GUI thread with a timer running beside it; `finishes` counts the
-    // requests that end meanwhile, this one included.
+    // Calls `during` from an event posted as the GUI thread's wait for the server begins, which
+    // runs only while the thread turns its events; not at all when it runs after the wait.
+    static QMetaObject::Connection whenTheWaitBegins(QObject* context, const std::function<void()>& during)
+    {
+        KSRequestToServerEnum* serv = KSRequestToServerEnum::getInstance();
+        return QObject::connect(serv, &KSRequestToServerEnum::waitingChanged, context,
+                                [serv, context, during] {
+                                    if (!serv->waitingFor().isEmpty())
+                                        QTimer::singleShot(0, context, [serv, during] {
+                                            if (!serv->waitingFor().isEmpty())
+                                                during();
+                                        });
+                                });
+    }
+
+    // Sends the command from the GUI thread; `finishes` counts the requests that end meanwhile,
+    // this one included.
     Outcome send(int command, int finishes = 1)
     {
         QSignalSpy warnings(Notifier::getInstance(), &Notifier::hasWarning);
         QSignalSpy finished(KSRequestToServerEnum::getInstance(), &KSRequestToServerEnum::finished);
         Outcome outcome;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&outcome] { ++outcome.ticks; });
-        timer.start(50);
+        QObject context;
+        whenTheWaitBegins(&context, [&outcome] { outcome.eventsInTheWait = true; });
         {
             ksmtest::HangGuard guard("a request to a frozen server", 60s);
             outcome.value = KSRequestToServerEnum::getInstance()->exec(command, {}, {});
@@ -99,14 +115,15 @@ TEST_F(FrozenServer, EveryCommandEndsAtTheHandshakeLimitWhileEventsGoOn)
         EXPECT_TRUE(
             outcome.warning.contains(QStringLiteral("127.0.0.1: the server did not answer within 1 s")))
             << outcome.warning.toStdString();
-        EXPECT_GE(outcome.ticks, 5) << "the events were not processed while the request waited";
+        EXPECT_TRUE(outcome.eventsInTheWait) << "the events were not processed while the request waited";
     }
     mServer.resume();
     EXPECT_EQ(send(alive).value.toString(), QStringLiteral("77")) << "the server answers again";
 }
 
 // A reply later than the handshake limit is waited for, a short command's as a tape library
-// operation's; one later than the request limit is given up.
+// operation's; one later than the request limit is given up. The limits lie far from the delays,
+// so a loaded machine does not move a reply across one.
 TEST_F(FrozenServer, EveryCommandWaitsForALateReplyUpToTheRequestLimit)
 {
     struct Case
@@ -114,22 +131,25 @@ TEST_F(FrozenServer, EveryCommandWaitsForALateReplyUpToTheRequestLimit)
         int command;
         QString wire;
         int delayMs;
+        int limitS;
         bool waits;
     };
     const Case cases[] = {
-        {alive, QStringLiteral("GET CLIENT ALIVE TIMEOUT"), 2000, true},
-        {syncLibrary, QStringLiteral("SYNC TAPE LIBRARY:"), 2000, true},
-        {alive, QStringLiteral("GET CLIENT ALIVE TIMEOUT"), 4500, false},
+        {alive, QStringLiteral("GET CLIENT ALIVE TIMEOUT"), 2000, 30, true},
+        {syncLibrary, QStringLiteral("SYNC TAPE LIBRARY:"), 2000, 30, true},
+        {alive, QStringLiteral("GET CLIENT ALIVE TIMEOUT"), 120000, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wire.toStdString() + " " + std::to_string(c.delayMs));
+        KSGUI::setRequestTimeLimit(std::chrono::seconds(c.limitS));
         mServer.addScriptedReply(c.wire, QStringLiteral("SLOW BUT THERE"), {}, c.delayMs);
         const Outcome outcome = send(c.command);
         EXPECT_EQ(outcome.warning.contains(QStringLiteral("SLOW BUT THERE")), c.waits)
             << outcome.warning.toStdString();
-        EXPECT_EQ(outcome.warning.contains(QStringLiteral("did not answer within 3 s")), !c.waits)
+        EXPECT_EQ(outcome.warning.contains(QStringLiteral("did not answer within %1 s").arg(c.limitS)),
+                  !c.waits)
             << outcome.warning.toStdString();
-        EXPECT_GE(outcome.ticks, 5);
+        EXPECT_TRUE(outcome.eventsInTheWait);
     }
 }
 
@@ -148,7 +168,7 @@ protected:
     }
 };
 
-// During a wait a click, a key, a close of the window and a second request come from a timer, as
+// During a wait a click, a key, a close of the window and a second request come from an event, as
 // they would from the user and from a page: none of them runs, then or after the wait.
 TEST_F(FrozenServer, InputAndASecondRequestDuringAWaitRunNothing)
 {
@@ -167,7 +187,8 @@ TEST_F(FrozenServer, InputAndASecondRequestDuringAWaitRunNothing)
     bool closed = true;
     QVariant second;
     QString refusal;
-    QTimer::singleShot(300, [&] {
+    QObject context;
+    whenTheWaitBegins(&context, [&] {
         waitingFor = serv->waitingFor();
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QTest::keyClick(&window, Qt::Key_Return);
