@@ -311,12 +311,12 @@ TEST(GuiConfigUnwritableFolder, KeepsValuesInMemoryAndWarns)
     qputenv("HOME", (blocker + "/home").toLocal8Bit());
 
     static QStringList warnings;
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtWarningMsg)
             warnings << message;
     });
     GuiConfig::init(GuiConfig::ksm);
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(previous);
 
     GuiConfig* config = GuiConfig::getInstance();
     EXPECT_EQ(config->lang(), "Ru");

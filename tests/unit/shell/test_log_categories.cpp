@@ -91,13 +91,15 @@ protected:
     {
         QDir().mkpath(ksmtest::tempDir() + QStringLiteral("/logs/"));
         Logger::getInstance()->init(ksmtest::tempDir() + QStringLiteral("/logs/"), 3, 5);
-        qInstallMessageHandler(Logger::logger);
+        previous = qInstallMessageHandler(Logger::logger);
     }
     void TearDown() override
     {
-        qInstallMessageHandler(nullptr);
+        qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
     }
+
+    QtMessageHandler previous = nullptr;
 };
 
 } // namespace

@@ -136,13 +136,13 @@ TEST_F(LoggerTest, LineFormats)
 
 TEST_F(LoggerTest, MessagesOfTheProgramCarryTheirPlace)
 {
-    qInstallMessageHandler(Logger::logger);
+    const QtMessageHandler previous = qInstallMessageHandler(Logger::logger);
     QSignalSpy spy(Logger::getInstance(), &Logger::hasLogMessage);
     testing::internal::CaptureStdout();
     const int line = Foo().bar();
     const int freeLine = freeFunction();
     testing::internal::GetCapturedStdout();
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(previous);
 
     ASSERT_EQ(spy.count(), 2);
     EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("Warning: [Foo::bar][line:%1] x").arg(line));

@@ -73,7 +73,7 @@ TEST(SessionModels, ALaterLoginFreesTheEarlierModelsAndQmlFollows)
                       "    property int rows: Model.getUnpagedModelSize() + TreeModel.treeType * 0\n"
                       "}\n",
                       QUrl(QStringLiteral("qrc:/SessionModelsProbe.qml")));
-    qInstallMessageHandler(collect);
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
     std::unique_ptr<QObject> page(component.create(context));
     ASSERT_TRUE(page) << component.errorString().toStdString();
     EXPECT_EQ(page->property("model").value<QObject*>(), proxyOf(first.at(0)));
@@ -92,7 +92,7 @@ TEST(SessionModels, ALaterLoginFreesTheEarlierModelsAndQmlFollows)
     }
     EXPECT_EQ(page->property("model").value<QObject*>(), proxyOf(second.at(0)));
     page.reset();
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(previous);
     std::lock_guard<std::mutex> lock(gWarningsMutex);
     EXPECT_TRUE(gWarnings.filter(QStringLiteral("SessionModelsProbe")).isEmpty())
         << gWarnings.join('\n').toStdString();
