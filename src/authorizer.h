@@ -5,9 +5,11 @@
 #include "session.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <QVariantList>
 
@@ -68,6 +70,9 @@ public:
     void initIdleTimer();
     // The idle timer, for the shell and the tests.
     const QTimer& idleTimer() const { return mIdleTimer; }
+    // The last login's thread that fetches the alive timeout, until it has ended; the tests wait
+    // for it before the next login.
+    const QThread* serverDataThread() const { return mServerData; }
 
 signals:
     void loggedIn();
@@ -131,6 +136,8 @@ private:
     QTimer mIdleTimer;
     // Stopped while the window waits for the server, to run again when the wait ends.
     bool mIdleTimerHeld = false;
+    // Gone once the thread has ended and been deleted.
+    QPointer<QThread> mServerData;
     int mIdleMinuteMs = 60000;
     QString mDevPassword;
     // Written by the login's alive-timeout thread, read anywhere.

@@ -232,6 +232,7 @@ void Authorizer::auth(QVariantList params)
     printProgress(QStringLiteral("connect to server"));
     QThread* serverData = QThread::create([this] { initServerData(); });
     connect(serverData, &QThread::finished, serverData, &QObject::deleteLater);
+    mServerData = serverData;
     serverData->start();
 
     connectionsReplaced = true;

@@ -77,8 +77,9 @@ protected:
     void TearDown() override
     {
         Authorizer::getInstance()->logOut();
-        // Let the alive-timeout thread of the login end before the next one starts.
-        QTest::qWait(50);
+        // The alive timeout of the login is fetched on a thread of its own: the next login waits for its end.
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return Authorizer::getInstance()->serverDataThread() == nullptr; }, 120000));
     }
 
     int addClient(const QString& suffix) const

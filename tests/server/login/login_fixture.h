@@ -31,8 +31,9 @@ protected:
     void TearDown() override
     {
         Authorizer::getInstance()->logOut();
-        // Let the alive-timeout threads of the case end before the next one starts.
-        QTest::qWait(50);
+        // The alive timeout of the login is fetched on a thread of its own: the next login waits for its end.
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return Authorizer::getInstance()->serverDataThread() == nullptr; }, 120000));
     }
 
     std::unique_ptr<QSignalSpy> asserts, warnings;

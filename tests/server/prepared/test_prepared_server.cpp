@@ -64,7 +64,9 @@ protected:
     void TearDown() override
     {
         Authorizer::getInstance()->logOut();
-        QTest::qWait(50);
+        // The alive timeout of the login is fetched on a thread of its own: the next login waits for its end.
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return Authorizer::getInstance()->serverDataThread() == nullptr; }, 120000));
     }
 };
 
