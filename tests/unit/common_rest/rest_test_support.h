@@ -172,7 +172,22 @@ struct Target
     ~Target() { finish(); }
 };
 
-// body runs in a subshell; "exec" it so that the pid is the program itself.
+// Whether the target has come to its sleep (the body's last step): it, or a child of it, is the
+// sleep program. Its signal dispositions are set by then.
+inline bool sleeping(pid_t pid)
+{
+    const std::string at = "/proc/" + std::to_string(pid);
+    if (readFile(at + "/comm") == "sleep\n")
+        return true;
+    std::istringstream children(readFile(at + "/task/" + std::to_string(pid) + "/children"));
+    for (std::string child; children >> child;)
+        if (readFile("/proc/" + child + "/comm") == "sleep\n")
+            return true;
+    return false;
+}
+
+// body runs in a subshell and ends in a sleep; "exec" it so that the pid is the program itself.
+// Returns once the target sleeps.
 inline void startTarget(Target& target, const std::string& body)
 {
     int fds[2];
@@ -193,8 +208,9 @@ inline void startTarget(Target& target, const std::string& body)
     close(fds[0]);
     target.shell = child;
     target.pid = n > 0 ? std::atoi(buf) : -1;
-    // Give the target time to set up its signal dispositions.
-    usleep(200 * 1000);
+    // Only a hang guard: the shell comes to its sleep in milliseconds.
+    for (int i = 0; i < 60000 && target.pid > 0 && !sleeping(target.pid); ++i)
+        usleep(1000);
 }
 
 inline bool alive(pid_t pid)

@@ -189,6 +189,8 @@ TEST(KillChilds, OnlyTheLeavesAreTerminated)
     testing::internal::CaptureStdout();
     kill_childs(t.pid);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "PID was terminated: " + std::to_string(leaf) + "\n");
-    usleep(100 * 1000);
+    // The shell reaps it a moment later; only a hang guard bounds the wait.
+    for (int i = 0; i < 60000 && alive(leaf); ++i)
+        usleep(1000);
     EXPECT_FALSE(alive(leaf));
 }
