@@ -4,10 +4,13 @@
 #include "qmlasserts.h"
 #include "qt_print.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -109,11 +112,15 @@ struct Recorder
     }
 };
 
-// Lets the deferred part of a policy run (its 1 ms timer), and more.
+// Lets the deferred part of a policy run, and what it posts: its 1 ms timer fires before one as
+// short started after it.
 void settle()
 {
-    QSignalSpy never(Notifier::getInstance(), &Notifier::hasExitRequest);
-    never.wait(50);
+    bool after = false;
+    QObject context;
+    QTimer::singleShot(1, &context, [&after] { after = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&after] { return after; }, 60000));
+    QCoreApplication::sendPostedEvents();
 }
 
 } // namespace
@@ -215,7 +222,7 @@ TEST_F(QmlAssertsTest, StackPopStopsFirstThenPopsAndShowsErrorFromEventLoop)
         EXPECT_EQ(prop("caught"), text);
         EXPECT_TRUE(recorder.events.isEmpty());
 
-        ASSERT_TRUE(popped.wait(1000));
+        ASSERT_TRUE(popped.wait(60000));
         settle();
         const QString seen = QStringLiteral(" caught=") + text;
         EXPECT_EQ(recorder.events,
