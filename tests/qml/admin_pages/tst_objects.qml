@@ -155,12 +155,14 @@ Item {
                 }
                 var name = null
                 tryVerify(function () { name = cellOf("Default"); return name !== null }, 5000)
-                verify(!name.cut, "the name is cut")
-                var description = cellOf("Built-in client group")
-                if (description !== null)
-                    verify(!description.cut && description.mapToItem(tree.viewport, description.width, 0).x
-                           <= tree.viewport.width + 1, "the description shows " + description.width + " px of "
-                           + description.implicitWidth)
+                // The columns settle after the first cells are drawn: the name, and a shown
+                // description, end uncut inside the view once they have.
+                tryVerify(function () { return !name.cut }, 5000, "the name is cut")
+                tryVerify(function () {
+                    var description = cellOf("Built-in client group")
+                    return description === null || !description.cut
+                           && description.mapToItem(tree.viewport, description.width, 0).x <= tree.viewport.width + 1
+                }, 5000, "the description is cut or runs past the view")
                 mouseMove(name, name.width / 2, name.height / 2)
                 tryVerify(function () { return name.tooltipVisible })
                 verify(name.tooltipText.indexOf("Built-in client group") >= 0, name.tooltipText)
