@@ -87,8 +87,12 @@ function pick(tc, box, text) {
     click(tc, field || box)
     tc.tryCompare(box.popup, "opened", true)
     var entry = null
-    for (var waited = 0; (entry = entryOf(box, text)) === null && field && waited < 2000; waited += 50)
-        tc.wait(50)
+    if (field) {
+        // Laid out, the list has made the rows it shows: an entry it does not show then lies
+        // beyond its end.
+        waitLaidOut(tc, box.popup.contentItem)
+        entry = entryOf(box, text)
+    }
     if (entry === null && field) {
         tc.keyClick(Qt.Key_A, Qt.ControlModifier)
         typeText(tc, text)

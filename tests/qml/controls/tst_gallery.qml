@@ -116,17 +116,9 @@ Rectangle {
         name: "Gallery"
         when: windowShown
 
+        // The shared saver draws the window until its layout has settled before it saves.
         function save(item, name) {
-            if (screenshotDir === "")
-                return
-            var done = false
-            var ok = false
-            item.grabToImage(function (result) {
-                ok = result.saveToFile(screenshotDir + "/" + name + ".png")
-                done = true
-            })
-            tryVerify(function () { return done }, 5000)
-            verify(ok, name)
+            verify(Screenshots.save(item, name), name)
         }
         function test_page() {
             sizeInput.setUnitList(["B", "KiB", "MiB", "GiB", "TiB"])
@@ -135,26 +127,27 @@ Rectangle {
             periodInput.setValue("14 days")
             timeSetter.setHours(14)
             timeSetter.setMinutes(30)
-            wait(300)
             save(page, "controls")
         }
         function test_dialogs() {
             note.show(CustomSmallDialog.Type.Crit, "The command failed", "details line 1\ndetails line 2")
             tryCompare(note, "opened", true)
-            wait(400)
             save(page.Window.contentItem, "dialog-error")
             note.close()
+            tryCompare(note, "visible", false)
             confirm.showDialog("Delete the selected rules?", 1, ["%1", false], "Cascade")
-            wait(400)
+            tryCompare(confirm, "opened", true)
             save(page.Window.contentItem, "dialog-confirm-cascade")
             confirm.close()
+            tryCompare(confirm, "visible", false)
             note.show(CustomSmallDialog.Type.Logout, "", "")
-            wait(400)
+            tryCompare(note, "opened", true)
             save(page.Window.contentItem, "dialog-logout")
             note.close()
+            tryCompare(note, "visible", false)
             picker.minimumDate = new Date()
             picker.open()
-            wait(400)
+            tryCompare(picker, "opened", true)
             save(page.Window.contentItem, "dialog-picker")
             picker.close()
         }

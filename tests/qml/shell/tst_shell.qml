@@ -99,7 +99,9 @@ MainDocument {
             if (!data.ok) {
                 tryCompare(dialog(), "visible", true)
                 compare(dialog().type, 2)
-                wait(50)
+                // A login would start on a timer of 1 ms: one as short, started after it, ends after it.
+                var after = createTemporaryQmlObject("import QtQuick 2.15; Timer { interval: 1; running: true }", testCase)
+                tryCompare(after, "running", false)
                 compare(Authorizer.authCalls.length, 0)
                 verify(!panel.busyIndicator.running)
                 return

@@ -209,10 +209,13 @@ Item {
             verify(!Catalogue.idleTimerActive())
             tryVerify(function () { return sessionClosedRequests(user) === 1 }, 5000, "the server is told once")
 
+            // Input on the login page reaches the idle watch but starts no idle time.
             loggedOutSpy.clear()
             for (var j = 0; j < 4; ++j) {
+                var before = Catalogue.idleRestarts
                 mouseMove(panel(), 10 + j, 10)
-                wait(1000)
+                tryVerify(function () { return Catalogue.idleRestarts > before }, 5000, "the input is seen")
+                verify(!Catalogue.idleTimerActive(), "no idle time runs on the login page")
             }
             compare(loggedOutSpy.count, 0, "the login page never logs out")
             verify(onLoginPage())
@@ -259,8 +262,7 @@ Item {
             compare(stack.titles, ["auth1", "auth2"])
             compare(stack.titleText, "auth2")
             var sample = stack.topPage
-            wait(50)
-            mouseClick(sample.defButton)
+            User.click(testCase, sample.defButton)
             tryCompare(sample.calendarDialog, "opened", true)
             sample.calendarDialog.close()
             tryCompare(sample.calendarDialog, "visible", false)

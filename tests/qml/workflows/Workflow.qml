@@ -196,7 +196,6 @@ Item {
             if (table.selectionCount > 0)
                 table.selection.clear()
             User.clickRow(tc, table, at)
-            tc.wait(50)
             return false
         }, 15000, "selected " + value)
     }
