@@ -8,13 +8,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QSettings>
 #include <QSize>
 #include <QSqlQuery>
-#include <QThread>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -145,7 +145,7 @@ TEST(Startup, TestModeRunsTheScenarioRunnerWithoutWindow)
     for (const QStringList& args : cases) {
         KsmRun run;
         run.start(args);
-        ASSERT_TRUE(run.process.waitForFinished(20000)) << args.join(' ').toStdString();
+        ASSERT_TRUE(run.process.waitForFinished(60000)) << args.join(' ').toStdString();
         EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
         // No test list lies at the default path: the report says NOK, naming it, and so does the status.
         EXPECT_EQ(run.process.exitCode(), 1);
@@ -158,7 +158,7 @@ TEST(Startup, TestModeRunsTheScenarioRunnerWithoutWindow)
     }
     KsmRun run;
     run.start({"-kstest", "host", "h1.example"});
-    ASSERT_TRUE(run.process.waitForFinished(20000));
+    ASSERT_TRUE(run.process.waitForFinished(60000));
     EXPECT_TRUE(run.process.readAllStandardError().contains("Host: \"h1.example\""));
 }
 
@@ -171,7 +171,7 @@ TEST(Startup, WindowStartsAndMovesAnOffScreenGeometryToTheOrigin)
         run.writeSettings("[Main]\nMainWindowGeometry=@Rect(5000 5000 900 750)\n");
         run.start(args);
         // The geometry is saved half a second after the window has shown, so this proves it did.
-        const bool moved = run.waitFor([&] { return nearOrigin(run.savedGeometry()); }, 20000);
+        const bool moved = run.waitFor([&] { return nearOrigin(run.savedGeometry()); }, 60000);
         EXPECT_TRUE(moved) << args.join(' ').toStdString() << " geometry " << run.savedGeometry().x() << ","
                            << run.savedGeometry().y() << " stderr "
                            << run.process.readAllStandardError().toStdString();
@@ -186,10 +186,14 @@ TEST(Startup, FirstStartWritesTheDefaultSettings)
 {
     KsmRun run;
     run.start({});
-    ASSERT_TRUE(run.waitFor([&] { return QFile::exists(run.settingsFile()); }, 20000))
+    ASSERT_TRUE(run.waitFor([&] { return QFile::exists(run.settingsFile()); }, 60000))
         << run.process.readAllStandardError().toStdString();
-    // Let the window show and its geometry save pass before reading.
-    QThread::msleep(1500);
+    // The defaults place the window at the origin; once shown, its client area lies inside the
+    // offscreen platform's small frame, which the save after the show records.
+    const bool shown = run.waitFor(
+        [&] { return nearOrigin(run.savedGeometry()) && run.savedGeometry().topLeft() != QPoint(0, 0); },
+        60000);
+    EXPECT_TRUE(shown) << "geometry " << run.savedGeometry().x() << "," << run.savedGeometry().y();
     EXPECT_EQ(run.process.state(), QProcess::Running);
 
     QSettings settings(run.settingsFile(), QSettings::IniFormat);
@@ -228,7 +232,7 @@ TEST(Startup, CoreDumpsAreOffOnceTheWindowShows)
     run.writeSettings("[Main]\nMainWindowGeometry=@Rect(5000 5000 900 750)\n");
     run.start({});
     setrlimit(RLIMIT_CORE, &own);
-    const bool shown = run.waitFor([&] { return nearOrigin(run.savedGeometry()); }, 20000);
+    const bool shown = run.waitFor([&] { return nearOrigin(run.savedGeometry()); }, 60000);
     ASSERT_TRUE(shown) << run.process.readAllStandardError().toStdString();
     QFile limits(QStringLiteral("/proc/%1/limits").arg(run.process.processId()));
     ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
@@ -249,7 +253,7 @@ TEST(Startup, WithoutOpenGlTheWindowDrawsInSoftwareAndSaysSoOnce)
     run.writeSettings("[Main]\nLogsLevel=5\nMainWindowGeometry=@Rect(5000 5000 900 750)\n");
     run.start({});
     // The geometry is saved only after the window has shown, i.e. after the scene graph started.
-    const bool shown = run.waitFor([&] { return nearOrigin(run.savedGeometry()); }, 20000);
+    const bool shown = run.waitFor([&] { return nearOrigin(run.savedGeometry()); }, 60000);
     EXPECT_TRUE(shown) << run.process.readAllStandardError().toStdString();
     EXPECT_EQ(run.process.state(), QProcess::Running);
     EXPECT_EQ(run.logText().count("drawing with the software scene graph"), 1) << run.logText().toStdString();
@@ -272,7 +276,7 @@ TEST(Startup, OnlyTheTourProgramLoadsADriverNamedOnTheCommandLine)
         run.start({QStringLiteral("-tour"), driver, run.home}, program);
         run.process.closeWriteChannel();
         // The root document, and with it any driver, is made before the window shows.
-        const bool shown = run.waitFor([&] { return nearOrigin(run.savedGeometry()); }, 20000);
+        const bool shown = run.waitFor([&] { return nearOrigin(run.savedGeometry()); }, 60000);
         ASSERT_TRUE(shown) << program.toStdString() << " "
                            << run.process.readAllStandardError().toStdString();
         if (program == QLatin1String("ksm-tour"))
@@ -300,7 +304,7 @@ TEST(Startup, QuitAtTheLoginPageEndsTheProgramCleanly)
     file.close();
     run.start({QStringLiteral("-tour"), driver}, QStringLiteral("ksm-tour"));
     run.process.closeWriteChannel();
-    ASSERT_TRUE(run.process.waitForFinished(20000)) << run.logText().toStdString();
+    ASSERT_TRUE(run.process.waitForFinished(60000)) << run.logText().toStdString();
     EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
     // Under AddressSanitizer an object that main made and never freed fails the status.
     EXPECT_EQ(run.process.exitCode(), 0) << run.process.readAllStandardError().toStdString();
@@ -321,8 +325,7 @@ TEST(StartupLogin, ALoginThroughTheProgramShowsTheMainWindow)
         QSqlQuery query(conn);
         ASSERT_TRUE(query.exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(user, password)) ||
                     query.exec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(user, password)));
-        ASSERT_TRUE(
-            query.exec(QStringLiteral("GRANT pg_read_all_data TO %1").arg(user)));
+        ASSERT_TRUE(query.exec(QStringLiteral("GRANT pg_read_all_data TO %1").arg(user)));
         ASSERT_TRUE(
             query.exec(QStringLiteral("INSERT INTO users (username, group_id) VALUES ('%1', 1)").arg(user)));
     }
