@@ -7,6 +7,7 @@
 #include "session.h"
 #include "utils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -28,7 +30,8 @@ using KSGUI::SessionState;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& done, int ms = 10000)
+// Polls until done; `ms` is only a hang guard.
+bool waitFor(const std::function<bool()>& done, int ms = 60000)
 {
     QElapsedTimer t;
     t.start();
@@ -44,6 +47,14 @@ QString readAll(const QString& path)
 }
 
 // The window as it is drawn, saved as a PNG.
+// The view drawn once more, so that what the last change starts (rows laid out) is on screen.
+void drawn(QQuickView& view)
+{
+    QSignalSpy swapped(&view, &QQuickWindow::frameSwapped);
+    view.update();
+    EXPECT_TRUE(swapped.wait(60000)) << "the view drew no frame";
+}
+
 bool shoot(QQuickView& view, const QString& path)
 {
     QImage image = view.grabWindow();
@@ -119,7 +130,7 @@ TEST(TableViewDemo, ClientsArePagedFilteredSortedAndExported)
     EXPECT_EQ(cell(0, 1), "db-main");
     EXPECT_EQ(cell(4, 1), "kestrova-server");
     ASSERT_TRUE(waitFor([&] { return table->property("pageCount").toInt() == 2; }));
-    QTest::qWait(200);
+    drawn(view);
     if (!shots.isEmpty()) {
         EXPECT_TRUE(shoot(view, shots + "/tableview.png"));
     }
@@ -137,7 +148,7 @@ TEST(TableViewDemo, ClientsArePagedFilteredSortedAndExported)
     call("sortBy", 1, true);
     ASSERT_TRUE(waitFor([&] { return cell(0, 1) == "ws-accounting"; }));
     EXPECT_EQ(cell(1, 1), "ws-reception");
-    QTest::qWait(200);
+    drawn(view);
     if (!shots.isEmpty()) {
         EXPECT_TRUE(shoot(view, shots + "/tableview-filtered.png"));
     }
@@ -151,7 +162,7 @@ TEST(TableViewDemo, ClientsArePagedFilteredSortedAndExported)
         << lines[1].toStdString();
 
     view.close();
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SessionState::instance().closeConnections();
 }
 
