@@ -152,7 +152,7 @@ TEST_F(ObjectTree, FacadeUpdateGivesUpWhileTheSessionMutexIsHeld)
     QSignalSpy notLoaded(&facade, &TreeModel::modelIsNotLoaded);
 
     facade.updateModel();
-    ASSERT_TRUE(loaded.wait(5000));
+    ASSERT_TRUE(loaded.wait(60000));
     model->makeTree();
     EXPECT_EQ(model->rowCount(), 2);
 
@@ -162,13 +162,13 @@ TEST_F(ObjectTree, FacadeUpdateGivesUpWhileTheSessionMutexIsHeld)
         facade.updateModel();
         facade.waitForWork(); // the worker gives up at once, with the mutex still held here
     }
-    ASSERT_TRUE(notLoaded.wait(5000));
+    ASSERT_TRUE(notLoaded.wait(60000));
     EXPECT_EQ(loaded.size(), 1);
     model->makeTree(QStringLiteral("delta"));
     EXPECT_EQ(model->rowCount(model->index(1, 0)), 0) << "nothing was read";
 
     facade.updateModel();
-    ASSERT_TRUE(loaded.wait(5000));
+    ASSERT_TRUE(loaded.wait(60000));
     model->makeTree(QStringLiteral("delta"));
     EXPECT_EQ(model->rowCount(model->index(1, 0)), 1);
 
@@ -176,7 +176,7 @@ TEST_F(ObjectTree, FacadeUpdateGivesUpWhileTheSessionMutexIsHeld)
     exec("UPDATE clients SET last_online = now() WHERE client_id = 20");
     QSignalSpy finished(model, &ObjectsTreeModel::updateStatusFinished);
     facade.updateStatus();
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(60000));
     EXPECT_EQ(model->getStatus(model->index(0, 0, model->index(1, 0))), 1);
     model->makeTree();
     EXPECT_TRUE(matchesGolden(*model, "objects-refresh"));

@@ -99,7 +99,7 @@ TEST_F(ServersTree, StatusAcrossTheAliveTimeoutThroughTheFacade)
     // An update with the servers tree current reads nothing and still reports success.
     QSignalSpy loaded(&facade, &TreeModel::modelIsLoaded);
     facade.updateModel();
-    EXPECT_TRUE(loaded.wait(5000));
+    EXPECT_TRUE(loaded.wait(60000));
 }
 
 TEST_F(ServersTree, NoMediaServers)

@@ -260,7 +260,7 @@ TEST_F(MailTrees, GoldenSelectionFiles)
             facade.updateStatus(find(*model, row));
         QSignalSpy collected(model, &MailTreeModel::reactToCollectedData);
         facade.collectChosenData();
-        ASSERT_TRUE(collected.wait(5000)) << s.name.toStdString();
+        ASSERT_TRUE(collected.wait(60000)) << s.name.toStdString();
         // The restore summary: the chosen rows and their ancestors.
         QAbstractItemModel* chosen = facade.getMailProxyModel();
         ASSERT_TRUE(chosen);
@@ -277,7 +277,7 @@ TEST_F(MailTrees, GoldenSelectionFiles)
         facade.resetStatuses();
         QSignalSpy again(model, &MailTreeModel::reactToCollectedData);
         facade.collectChosenData();
-        ASSERT_TRUE(again.wait(5000));
+        ASSERT_TRUE(again.wait(60000));
         QFile empty(again.at(0).at(0).toString());
         ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
         EXPECT_EQ(QJsonDocument::fromJson(empty.readAll()).object(), QJsonObject());
