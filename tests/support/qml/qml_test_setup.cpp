@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -113,6 +114,8 @@ private:
 void releaseShownImages()
 {
     QQuickWindow last;
+    // A window of no size is never drawn, and the wait would last its whole limit.
+    last.resize(1, 1);
     last.releaseResources();
     QEventLoop drawn;
     QObject::connect(&last, &QQuickWindow::frameSwapped, &drawn, &QEventLoop::quit);
@@ -125,7 +128,18 @@ int runQuickTests(int argc, char** argv, const char* name, const char* sourceDir
                   const std::function<void(QQmlEngine*)>& setUp)
 {
     QuickTestSetup setup(setUp);
+    // waitForRendering waits for the window's next frame, and a window with nothing new to draw
+    // draws none: the wait would last its whole limit. A frame asked for ten times a second, as a
+    // display refreshes, ends such a wait at once and costs next to nothing.
+    QTimer frames;
+    QObject::connect(&frames, &QTimer::timeout, [] {
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (auto* quick = qobject_cast<QQuickWindow*>(window); quick && quick->isExposed())
+                quick->update();
+    });
+    frames.start(100);
     const int rc = quick_test_main_with_setup(argc, argv, name, sourceDir, &setup);
+    frames.stop();
     releaseShownImages();
     if (const int outside = qmlErrorsOutsideTests()) {
         std::fprintf(stderr, "FAIL: %d QML runtime error(s) outside the test functions\n", outside);
