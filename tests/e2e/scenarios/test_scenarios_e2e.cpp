@@ -71,11 +71,12 @@ QString classLine(const QString& name, bool passed)
 // The classes of the list run in parts, each after the login, so that no one test runs the
 // whole list's minutes of scenario pauses.
 const QList<QStringList> listParts{
-    {"UniversalTest", "ClientGroupsTest", "ClientsTest", "UsersGroupsTest", "UsersTest", "MediaServersTest",
-     "PoolsTest", "LCStorageTest"},
-    {"DynamicPoolGroupsTest", "CloudStorageTest", "GlobConfTest", "ReportsTest", "BandwidthTest",
-     "CheckDisRecPlanTest", "DisasterRecoveryPlanTest", "PoliciesTest"},
-    {"RulesTest", "RemoteReplicsTest", "ExportImportTest", "TapeLibrariesTest", "UrgentBackupTest"},
+    {"UniversalTest", "ClientGroupsTest", "ClientsTest", "UsersGroupsTest"},
+    {"UsersTest", "MediaServersTest", "PoolsTest", "LCStorageTest"},
+    {"DynamicPoolGroupsTest", "CloudStorageTest", "GlobConfTest", "ReportsTest"},
+    {"BandwidthTest", "CheckDisRecPlanTest", "DisasterRecoveryPlanTest", "PoliciesTest"},
+    {"RulesTest", "RemoteReplicsTest", "ExportImportTest"},
+    {"TapeLibrariesTest", "UrgentBackupTest"},
 };
 
 QStringList partClasses(int part)

@@ -99,7 +99,8 @@ MainDocument {
         // reached it: its own entry, else its list's, else that of the section whose tile opens
         // it, else its section alone; a page of the header leaves the rail unmarked. Each row is
         // a session (role flags, table privileges) and the user's steps, each with the mark after it.
-        function test_railMarksTheShownPage_data() {
+        // The rows are dealt out over two functions, run by two ctest tests.
+        function railRows() {
             var section = function (file) { return function () { win().openSection(win().urlArray.indexOf(file)) } }
             var entry = function (s, e) { return function () { clickEntry(s, e) } }
             var tile = function (name) { return function () { clickTile(name) } }
@@ -163,7 +164,11 @@ MainDocument {
                     [status("2 obsoleted rules", "obsoletedRulesNumber"), ["Dashboard", ""]]] }
             ]
         }
-        function test_railMarksTheShownPage(data) {
+        function test_railMarksTheShownPage_data() { return railRows().slice(0, 4) }
+        function test_railMarksTheShownPage(data) { marks(data) }
+        function test_railMarksTheShownPageElsewhere_data() { return railRows().slice(4) }
+        function test_railMarksTheShownPageElsewhere(data) { marks(data) }
+        function marks(data) {
             loginAs(data.flags === undefined ? 0x11 : data.flags, data.tables || [], data.superUser)
             compare(markedEntry(), ["Dashboard", ""])
             // The urgent backup and a plan need an online client, the urgent backup a pool, the

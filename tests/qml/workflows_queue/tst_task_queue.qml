@@ -58,21 +58,28 @@ WorkflowCase {
         tryCompare(page.confirm, "opened", false)
     }
 
-    // Each action of the queue, from the row bar and from the row's menu, after the first task
-    // was clicked and then the second: the first stays as it was.
+    // Each action of the queue, from the row's menu and from the row bar, after the first task
+    // was clicked and then the second: the first stays as it was. Two functions, so that the
+    // document's two ctest tests share the work.
     function test_actionsReachTheTaskClickedLast_data() {
         return [
-            { tag: "kill from the bar", status: 4, button: "KillButton", confirm: true, after: 14 },
             { tag: "kill from the menu", status: 4, menu: "Kill", confirm: true, after: 14 },
             { tag: "pause", status: 4, menu: "Pause task", after: 13 },
             { tag: "continue", status: 13, menu: "Continue task", after: 4 },
-            { tag: "restart from the bar", status: 8, button: "RestartButton", confirm: true, after: 8, copied: true },
             { tag: "restart from the menu", status: 6, menu: "Restart", confirm: true, after: 6, copied: true },
-            { tag: "delete from the bar", status: 5, group: "DeleteButton", entry: "Selected", confirm: true, after: null },
             { tag: "delete from the menu", status: 14, menu: "Delete", confirm: true, after: null }
         ]
     }
-    function test_actionsReachTheTaskClickedLast(d) {
+    function test_actionsReachTheTaskClickedLast(d) { actionReachesTheTaskClickedLast(d) }
+    function test_barActionsReachTheTaskClickedLast_data() {
+        return [
+            { tag: "kill from the bar", status: 4, button: "KillButton", confirm: true, after: 14 },
+            { tag: "restart from the bar", status: 8, button: "RestartButton", confirm: true, after: 8, copied: true },
+            { tag: "delete from the bar", status: 5, group: "DeleteButton", entry: "Selected", confirm: true, after: null }
+        ]
+    }
+    function test_barActionsReachTheTaskClickedLast(d) { actionReachesTheTaskClickedLast(d) }
+    function actionReachesTheTaskClickedLast(d) {
         var mark = "/wq-" + d.tag.replace(/ /g, "-")
         var first = task(d.status, mark + "-first"), last = task(d.status, mark + "-last")
         var page = openQueue()

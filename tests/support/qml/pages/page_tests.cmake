@@ -10,7 +10,8 @@
 # document's functions are dealt out so, the part after the document's name.
 
 # Adds ctest tests for <doc>'s test functions dealt out over at most <parts> parts (never one
-# without a function, which would run the whole document), <test> with _<part> before its _qml.
+# without a function, which would run the whole document), <test> with _<part> before its _qml;
+# the further arguments go to ksm_test_properties (FIXTURES, ENV).
 function(ksm_add_page_qml_parts target test doc parts)
   # The parts name the document's cases: a case added or renamed deals them out anew.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${doc})
@@ -38,7 +39,7 @@ function(ksm_add_page_qml_parts target test doc parts)
   foreach(part RANGE 1 ${parts})
     string(REGEX REPLACE "_qml$" "_${part}_qml" part_test ${test})
     add_test(NAME ${part_test} COMMAND ${KSM_ISOLATED} $<TARGET_FILE:${target}> -input ${doc} ${part_${part}})
-    ksm_test_properties(${part_test} LABELS qml FIXTURES catalogue sim_server ${ARGN})
+    ksm_test_properties(${part_test} LABELS qml ${ARGN})
   endforeach()
 endfunction()
 
@@ -58,7 +59,7 @@ function(ksm_add_page_qml_test name)
   endif()
   if(ARG_PARTS AND NOT ARG_PER_DOCUMENT)
     file(GLOB doc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.qml)
-    ksm_add_page_qml_parts(${name} ${name} ${doc} ${ARG_PARTS} ${env})
+    ksm_add_page_qml_parts(${name} ${name} ${doc} ${ARG_PARTS} FIXTURES catalogue sim_server ${env})
     return()
   endif()
   if(NOT ARG_PER_DOCUMENT)
@@ -74,7 +75,8 @@ function(ksm_add_page_qml_test name)
   foreach(doc ${docs})
     string(REGEX REPLACE "^tst_(.*)\\.qml$" "\\1" part ${doc})
     string(REGEX REPLACE "_qml$" "_${part}_qml" test ${name})
-    ksm_add_page_qml_parts(${name} ${test} ${CMAKE_CURRENT_SOURCE_DIR}/${doc} ${ARG_PARTS} ${env})
+    ksm_add_page_qml_parts(${name} ${test} ${CMAKE_CURRENT_SOURCE_DIR}/${doc} ${ARG_PARTS}
+                           FIXTURES catalogue sim_server ${env})
   endforeach()
 endfunction()
 
