@@ -76,7 +76,8 @@ const QList<QStringList> listParts{
     {"DynamicPoolGroupsTest", "CloudStorageTest", "GlobConfTest", "ReportsTest"},
     {"BandwidthTest", "CheckDisRecPlanTest", "DisasterRecoveryPlanTest", "PoliciesTest"},
     {"RulesTest", "RemoteReplicsTest", "ExportImportTest"},
-    {"TapeLibrariesTest", "UrgentBackupTest"},
+    {"TapeLibrariesTest"},
+    {"UrgentBackupTest"},
 };
 
 QStringList partClasses(int part)
