@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
-#include <regex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -124,14 +123,98 @@ std::string command_line_text(const std::vector<std::string>& args)
     return text;
 }
 
+namespace {
+
+// The blanks of the patterns the masks replace (\s in the C locale).
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A secret that follows its key at `from` ends at the returned position, or npos when none follows.
+using secret_end = size_t (*)(const std::string& text, size_t from);
+
+size_t unquoted_secret_end(const std::string& text, size_t from)
+{
+    size_t end = from;
+    while (end < text.size() && !is_blank(text[end]))
+        ++end;
+    return end > from ? end : std::string::npos;
+}
+
+// 'text' or "text", whatever they hold, else a word.
+size_t shell_quoted_secret_end(const std::string& text, size_t from)
+{
+    if (from < text.size() && (text[from] == '\'' || text[from] == '"')) {
+        const size_t close = text.find(text[from], from + 1);
+        if (close != std::string::npos)
+            return close + 1;
+    }
+    return unquoted_secret_end(text, from);
+}
+
+// 'text' with backslash escapes (a backslash takes the next character, except a line end), else
+// a word.
+size_t escaped_secret_end(const std::string& text, size_t from)
+{
+    if (from < text.size() && text[from] == '\'') {
+        for (size_t i = from + 1; i < text.size(); ++i) {
+            if (text[i] == '\'')
+                return i + 1;
+            if (text[i] != '\\')
+                continue;
+            if (i + 1 == text.size() || text[i + 1] == '\n' || text[i + 1] == '\r')
+                break;
+            ++i;
+        }
+    }
+    return unquoted_secret_end(text, from);
+}
+
+// `key` is lower case; any case matches it when asked, in ASCII only, as the patterns did.
+bool key_at(const std::string& text, size_t at, const std::string& key, bool any_case)
+{
+    if (text.size() - at < key.size())
+        return false;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char c = text[at + i];
+        if (c != key[i] && !(any_case && c >= 'A' && c <= 'Z' && c - 'A' + 'a' == key[i]))
+            return false;
+    }
+    return true;
+}
+
+// Every `key` followed by a secret, left to right, keeps the key and gets "***" for the secret.
+std::string mask_after(const std::string& text, const std::string& key, bool any_case, secret_end end_of)
+{
+    std::string out;
+    size_t copied = 0;
+    size_t at = 0;
+    while (at + key.size() <= text.size()) {
+        if (key_at(text, at, key, any_case)) {
+            const size_t end = end_of(text, at + key.size());
+            if (end != std::string::npos) {
+                out.append(text, copied, at + key.size() - copied);
+                out += "***";
+                copied = at = end;
+                continue;
+            }
+        }
+        ++at;
+    }
+    return out.append(text, copied, std::string::npos);
+}
+
+} // namespace
+
+// Checked by hand, as the patterns (pass:)[^\s]+, (PGPASSWORD=)('[^']*'|"[^"]*"|[^\s]+) and
+// (password=)('(\\.|[^'\\])*'|[^\s]+) (any case) would replace, in that order: the pattern
+// engine recursed once per character and a long command line overflowed the stack.
 std::string mask_command_secrets(const std::string& command)
 {
-    static const std::regex pass_arg("(pass:)[^\\s]+");
-    static const std::regex pg_password("(PGPASSWORD=)('[^']*'|\"[^\"]*\"|[^\\s]+)");
-    static const std::regex password_value("(password=)('(\\\\.|[^'\\\\])*'|[^\\s]+)", std::regex::icase);
-    std::string text = std::regex_replace(command, pass_arg, "$1***");
-    text = std::regex_replace(text, pg_password, "$1***");
-    return std::regex_replace(text, password_value, "$1***");
+    std::string text = mask_after(command, "pass:", false, unquoted_secret_end);
+    text = mask_after(text, "PGPASSWORD=", false, shell_quoted_secret_end);
+    return mask_after(text, "password=", true, escaped_secret_end);
 }
 
 bool send_signal(int pid, int signal)

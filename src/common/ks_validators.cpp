@@ -1,5 +1,6 @@
 #include "ks_validators.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
 #include <cerrno>
@@ -172,8 +173,31 @@ bool is_valid_email(const std::string& text)
 
 bool is_valid_url(const std::string& text)
 {
-    return whole_match(text, "(https://)?[a-zA-Z0-9@:%._\\-\\+~#?&//=]{2,256}\\.[a-z]{2,6}\\b"
-                             "([-a-zA-Z0-9@%._\\-\\//=]*)");
+    // The pattern (https://)?[a-zA-Z0-9@:%._\-\+~#?&//=]{2,256}\.[a-z]{2,6}\b([-a-zA-Z0-9@%._\-\//=]*)
+    // checked by hand: its engine recursed once per character of the path and overflowed the stack
+    // at 32 KiB. A host part of 2 to 256 characters (264 with the "https://" the host set also
+    // holds), a dot, 2 to 6 lower-case letters and a path; the path, when there is one, starts with
+    // none of the characters that would continue the word of the letters.
+    const size_t n = text.size();
+    size_t host_end = 0; // every character before it is one of the host's
+    while (host_end < n && (is_ascii_alnum(text[host_end]) || is_one_of(text[host_end], "@:%._-+~#?&/=")))
+        ++host_end;
+    size_t path_start = n; // every character from it on is one of the path's
+    while (path_start > 0 &&
+           (is_ascii_alnum(text[path_start - 1]) || is_one_of(text[path_start - 1], "@%._-/=")))
+        --path_start;
+    const size_t longest_host = text.compare(0, 8, "https://") == 0 ? 264 : 256;
+    for (size_t dot = 2; dot <= std::min(host_end, longest_host) && dot < n; ++dot) {
+        if (text[dot] != '.')
+            continue;
+        for (size_t end = dot + 1; end < n && end <= dot + 6 && text[end] >= 'a' && text[end] <= 'z'; ++end) {
+            const size_t path = end + 1;
+            if (path - dot - 1 >= 2 && path >= path_start &&
+                (path == n || !(is_ascii_alnum(text[path]) || text[path] == '_')))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool is_ip_url(const std::string& text)

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <stdexcept>
 
 namespace {
@@ -488,6 +487,12 @@ UsernameValidator::UsernameValidator(const std::string& stopWordFile) : mWords(b
 
 bool UsernameValidator::isValid(const std::string& name) const
 {
-    static const std::regex pattern("^[a-z0-9]+$", std::regex::ECMAScript);
-    return std::regex_match(name, pattern) && mWords.count(name) == 0;
+    // ^[a-z0-9]+$ checked by hand: the pattern engine recursed once per character, and a long
+    // typed name overflowed the stack.
+    if (name.empty())
+        return false;
+    for (const char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    return mWords.count(name) == 0;
 }

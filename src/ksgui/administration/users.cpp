@@ -144,6 +144,8 @@ void changeUserPassword(const QString& userName, const QString& password)
 
 bool isValidUsername(const QString& userName)
 {
+    // A name the catalogue would cut is refused with the reason, before it is looked at.
+    checkIdentifierLength(userName);
     return UsernameValidator(std::string()).isValid(userName.toUtf8().toStdString());
 }
 

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <stdexcept>
+#include <vector>
 
 TEST(UsernameValidator, BuiltInRules)
 {
@@ -27,6 +29,30 @@ TEST(UsernameValidator, BuiltInRules)
     const UsernameValidator validator{std::string()};
     for (const auto& c : cases)
         EXPECT_EQ(validator.isValid(c.name), c.valid) << c.name;
+}
+
+// The check is written by hand; on every short name over an alphabet that reaches each branch it
+// agrees with the pattern it replaces, and a name of 50,000 characters, which overflowed the stack
+// of the pattern engine, is judged without it.
+TEST(UsernameValidator, AgreesWithItsPatternAndTakesLongNames)
+{
+    const std::regex pattern("^[a-z0-9]+$", std::regex::ECMAScript);
+    const UsernameValidator validator{std::string()};
+    const std::string alphabet("az09A_-.\xc3\0 ", 11);
+    std::vector<size_t> digits;
+    while (digits.size() <= 4) {
+        std::string name;
+        for (size_t d : digits)
+            name += alphabet[d];
+        ASSERT_EQ(validator.isValid(name), std::regex_match(name, pattern)) << "'" << name << "'";
+        size_t i = 0;
+        while (i < digits.size() && ++digits[i] == alphabet.size())
+            digits[i++] = 0;
+        if (i == digits.size())
+            digits.push_back(0);
+    }
+    EXPECT_TRUE(validator.isValid(std::string(50000, 'a')));
+    EXPECT_FALSE(validator.isValid(std::string(50000, 'a') + "A"));
 }
 
 TEST(UsernameValidator, StopWordFile)

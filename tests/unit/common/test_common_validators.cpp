@@ -143,6 +143,9 @@ TEST(Validators, HandWrittenChecksAgreeWithTheirPatternsOnEveryShortText)
          std::string("aZ9-._\0", 7), 6},
         {"e-mail", is_valid_email, "^[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,6}$", "aZ.@-%_", 7},
         {"base64", is_base64, "^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$", "Q/=*", 9},
+        {"URL", is_valid_url,
+         "(https://)?[a-zA-Z0-9@:%._\\-\\+~#?&//=]{2,256}\\.[a-z]{2,6}\\b([-a-zA-Z0-9@%._\\-\\//=]*)",
+         "a.Z?-", 7},
     };
     for (const auto& c : cases) {
         const std::regex re(c.pattern, std::regex::ECMAScript);
@@ -198,6 +201,19 @@ TEST(Validators, HandWrittenChecksAgreeWithTheirPatternsOnEveryShortText)
         {is_base64, cases[2].pattern, "QUI=QUJD"},
         {is_base64, cases[2].pattern, "QUJD\n"},
         {is_base64, cases[2].pattern, std::string("QUJ\0", 4)},
+        {is_valid_url, cases[3].pattern, std::string(256, 'h') + ".org"},
+        {is_valid_url, cases[3].pattern, std::string(257, 'h') + ".org"},
+        {is_valid_url, cases[3].pattern, "https://" + std::string(256, 'h') + ".org"},
+        {is_valid_url, cases[3].pattern, "https://" + std::string(257, 'h') + ".org"},
+        {is_valid_url, cases[3].pattern, "https://ex.ample.com/a_b/c=d"},
+        {is_valid_url, cases[3].pattern, "ex.abcdefg"},
+        {is_valid_url, cases[3].pattern, "ex.abcdef/g"},
+        {is_valid_url, cases[3].pattern, "ex.ab_c"},
+        {is_valid_url, cases[3].pattern, "ex.ab:c"},
+        {is_valid_url, cases[3].pattern, "e?x.ab.c"},
+        {is_valid_url, cases[3].pattern, "ex.Com"},
+        {is_valid_url, cases[3].pattern, "ex.co\xc3\xa9"},
+        {is_valid_url, cases[3].pattern, std::string("ex.co\0", 6)},
     };
     for (const auto& e : edges)
         EXPECT_EQ(e.check(e.text), std::regex_match(e.text, std::regex(e.pattern, std::regex::ECMAScript)))
@@ -205,8 +221,9 @@ TEST(Validators, HandWrittenChecksAgreeWithTheirPatternsOnEveryShortText)
 }
 
 // The standard limits: a host name of more than 253 characters and an address of more than 254
-// are refused before they are looked at, however well formed; base64 has no limit. Texts of 16 to
-// 64 KiB, which overflowed the stack of the pattern engine, are judged without it.
+// are refused before they are looked at, however well formed; base64 and a URL's path have no
+// limit. Texts of 16 to 64 KiB, which overflowed the stack of the pattern engine, are judged
+// without it.
 TEST(Validators, LongTextsAreJudgedWithoutRecursion)
 {
     auto repeat = [](const std::string& unit, size_t bytes) {
@@ -235,6 +252,10 @@ TEST(Validators, LongTextsAreJudgedWithoutRecursion)
         EXPECT_TRUE(is_base64(repeat("QUJD", n - 4) + "QQ=="));
         EXPECT_FALSE(is_base64(repeat("QUJD", n - 4) + "QQ=*"));
         EXPECT_FALSE(is_base64(repeat("QUJD", n - 4) + "Q==="));
+        EXPECT_TRUE(is_valid_url("https://example.com/" + repeat("a/", n)));
+        EXPECT_FALSE(is_valid_url("https://example.com/" + repeat("a/", n) + "?"));
+        EXPECT_FALSE(is_valid_url(repeat("a.", n)));
+        EXPECT_FALSE(is_ip_url("https://" + repeat("1.", n)));
     }
 }
 

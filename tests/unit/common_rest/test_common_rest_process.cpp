@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <regex>
+#include <string>
+#include <vector>
 
 using namespace ks_utils_common;
 using namespace resttest;
@@ -99,6 +102,59 @@ TEST(MaskCommandSecrets, SecretsAreHidden)
             EXPECT_EQ(masked, c.out) << c.in;
         }
     }
+}
+
+// The masking is written by hand; on every short line made of the keys, quotes, escapes, blanks
+// and line ends it gives what the three patterns it replaces give, applied in their order.
+TEST(MaskCommandSecrets, AgreesWithItsPatternsOnEveryShortLine)
+{
+    const std::regex passArg("(pass:)[^\\s]+");
+    const std::regex pgPassword("(PGPASSWORD=)('[^']*'|\"[^\"]*\"|[^\\s]+)");
+    const std::regex passwordValue("(password=)('(\\\\.|[^'\\\\])*'|[^\\s]+)", std::regex::icase);
+    auto byPatterns = [&](const std::string& line) {
+        std::string text = std::regex_replace(line, passArg, "$1***");
+        text = std::regex_replace(text, pgPassword, "$1***");
+        return std::regex_replace(text, passwordValue, "$1***");
+    };
+    const std::vector<std::string> pieces = {"pass:", "PGPASSWORD=", "passWORD=", "'", "\"", "\\",
+                                             " ",     "\n",          "\r",        "x", "\t"};
+    std::vector<size_t> digits;
+    while (digits.size() <= 4) {
+        std::string line;
+        for (size_t d : digits)
+            line += pieces[d];
+        ASSERT_EQ(mask_command_secrets(line), byPatterns(line)) << "'" << line << "'";
+        size_t i = 0;
+        while (i < digits.size() && ++digits[i] == pieces.size())
+            digits[i++] = 0;
+        if (i == digits.size())
+            digits.push_back(0);
+    }
+    for (const std::string line :
+         {"a pass:1 pass: 2 PGPASSWORD='x y' PGPASSWORD=\"q'\" password='a\\'b' c",
+          "PASSWORD='\\\\' Password='x\\\ny' password='unclosed rest", "pass:pass:x PGPASSWORD=PGPASSWORD=z",
+          "k=1 password=\xc3\xa9t\xc3\xa9 PGPASSWORD= pass:\xff end"})
+        EXPECT_EQ(mask_command_secrets(line), byPatterns(line)) << line;
+}
+
+// Lines of tens of kilobytes, which overflowed the stack of the pattern engine.
+TEST(MaskCommandSecrets, LongLinesAreMaskedWithoutRecursion)
+{
+    const std::string secret(50000, 's');
+    const struct
+    {
+        std::string line;
+        std::string masked;
+    } cases[] = {
+        {"openssl -passin pass:" + secret + " x", "openssl -passin pass:*** x"},
+        {"PGPASSWORD='" + secret + " " + secret + "' psql", "PGPASSWORD=*** psql"},
+        {"PGPASSWORD=\"" + secret + "\" psql", "PGPASSWORD=*** psql"},
+        {"psql 'password=" + secret + "'", "psql 'password=***"},
+        {"psql password='" + secret + "\\'" + secret + "' -c 1", "psql password=*** -c 1"},
+        {"ls " + secret, "ls " + secret},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mask_command_secrets(c.line), c.masked) << c.masked;
 }
 
 TEST(SendSignal, PidZeroAndMissingProcess)
