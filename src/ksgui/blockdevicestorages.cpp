@@ -1,5 +1,6 @@
 #include "blockdevicestorages.h"
 
+#include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
 #include "session.h"
@@ -34,7 +35,9 @@ QVariantList getBlockDeviceStorage(uint id)
 bool updateBlockDeviceStorage(uint id, const QString& description, uint parallelWorkers)
 {
     KSGUI_CHECK(id != 0, QString(), QStringLiteral("id"));
-    QSqlQuery query(getDataBase());
+    // Both writes or neither: a refused worker count must not leave the description stored.
+    TransactionGuard transaction;
+    CustomSqlQuery& query = transaction.query();
     // The description is joined last: a placeholder-like text in it must stay as typed.
     if (!query.exec(QStringLiteral("UPDATE %1 SET description=").arg(storagesTable) + sqlQuoted(description) +
                     QStringLiteral(" WHERE id=%1").arg(id)))
@@ -51,6 +54,7 @@ bool updateBlockDeviceStorage(uint id, const QString& description, uint parallel
         pairs << qMakePair(QStringLiteral("parallel_workers"), QString::number(parallelWorkers));
         simpleUpdate(storagesTable, pairs, QStringLiteral("id"), QString::number(id));
     }
+    query.commitOrThrow();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "exceptions.h"
 #include "loaders.h"
 #include "poolsdatamanagement.h"
+#include "valuechecks.h"
 
 #include <limits>
 
@@ -65,9 +66,12 @@ void wirePoolCommands(CommandTable& table)
     };
     table[KSDbEnum::UpdateBlockDeviceStorage] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::UpdateBlockDeviceStorage;
-        return updateBlockDeviceStorage(uintIdArgument(args, 0, command),
-                                        commandArgument(args, 1, command).toString(),
-                                        commandArgument(args, 2, command).toUInt());
+        const uint id = uintIdArgument(args, 0, command);
+        const QString description = commandArgument(args, 1, command).toString();
+        // Checked before any statement: -1, "abc" or 2.5 would reach the catalogue converted.
+        const QString workers = commandArgument(args, 2, command).toString();
+        checkWholeNumber(QStringLiteral("parallel_workers"), workers, 0, std::numeric_limits<int>::max());
+        return updateBlockDeviceStorage(id, description, workers.toUInt());
     };
     table[KSDbEnum::GetBlockSizesList] = [](QList<QVariant>) -> QVariant { return getBlockSizesList(); };
 }

@@ -3,11 +3,14 @@
 #include "catalogue_helpers.h"
 #include "catalogue_session.h"
 #include "exceptions.h"
+#include "ksdbenum.h"
 #include "loaders.h"
+#include "notifier.h"
 #include "poolsdatamanagement.h"
 #include "qt_print.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTranslator>
 
 using namespace KSGUI;
@@ -378,6 +381,62 @@ TEST_F(Pools, BlockDeviceStorageProperties)
     EXPECT_TRUE(thrownText<DBException>([] {
                     run(KSDbEnum::GetBlockDeviceStorage, {8});
                 }).startsWith(QStringLiteral("SELECT FROM storage_block_devices")));
+}
+
+// The worker count is checked before any statement, and the description and the count are
+// written together or not at all: as the maintainer reported, -1 reached the catalogue as
+// 4294967295 after the description had been committed, and the frame sent the update again.
+TEST_F(Pools, ABlockDeviceUpdateWritesBothValuesOrNeither)
+{
+    AuthData& a = SessionState::instance().authRef();
+    a.auth_ok = true;
+    a.super_user_name = a.username;
+    a.role_flags = KSGUI::SuperUser | KSGUI::User;
+    ASSERT_TRUE(
+        exec(QStringLiteral("INSERT INTO storage_block_devices (id, pool, media_server, device, description, "
+                            "parallel_workers) VALUES (7, 1, 1, '/dev/sdc', 'old', 4)")));
+    const QString row = QStringLiteral("SELECT description, parallel_workers FROM storage_block_devices");
+    auto exec139 = [](const QVariantList& args) {
+        return KSDbEnum::getInstance()->exec(KSDbEnum::UpdateBlockDeviceStorage, args);
+    };
+
+    const QVariant refused[] = {
+        -1,         QStringLiteral("abc"), 2.5, QStringLiteral("2.5"), 4294967295LL, QString(),
+        QVariant(), QStringLiteral(" 3")};
+    for (const QVariant& workers : refused) {
+        SCOPED_TRACE(workers.toString().toStdString());
+        EXPECT_TRUE(
+            thrownText<Critical>([&] {
+                run(KSDbEnum::UpdateBlockDeviceStorage, {7, QStringLiteral("new"), workers});
+            }).startsWith(QStringLiteral("parallel_workers must be a whole number from 0 to 2147483647")));
+        QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
+        EXPECT_FALSE(exec139({7, QStringLiteral("new"), workers}).isValid());
+        EXPECT_EQ(errors.count(), 1);
+        EXPECT_EQ(rows(row), QStringList{QStringLiteral("old|4")});
+    }
+
+    // A refusal at the second write takes the first back, once and for all attempts.
+    ASSERT_TRUE(exec(QStringLiteral(
+        "CREATE FUNCTION refuse_workers() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$BEGIN RAISE EXCEPTION 'workers refused'; END$$; "
+        "CREATE TRIGGER refuse_workers BEFORE UPDATE OF parallel_workers ON storage_block_devices "
+        "FOR EACH ROW EXECUTE FUNCTION refuse_workers()")));
+    {
+        QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
+        EXPECT_FALSE(exec139({7, QStringLiteral("new"), 5}).isValid());
+        ASSERT_EQ(errors.count(), 1);
+        EXPECT_TRUE(errors.at(0).at(0).toString().contains(QStringLiteral("workers refused")));
+        EXPECT_EQ(rows(row), QStringList{QStringLiteral("old|4")});
+        EXPECT_TRUE(transactionReleased());
+    }
+    ASSERT_TRUE(exec(QStringLiteral("DROP TRIGGER refuse_workers ON storage_block_devices")));
+
+    // A whole number given as a real is one; both values are stored.
+    EXPECT_TRUE(exec139({7, QStringLiteral("new"), 3.0}).toBool());
+    EXPECT_EQ(rows(row), QStringList{QStringLiteral("new|3")});
+    EXPECT_TRUE(exec139({7.0, QStringLiteral("newer"), QStringLiteral("10")}).toBool());
+    EXPECT_EQ(rows(row), QStringList{QStringLiteral("newer|10")});
+    a.auth_ok = false;
 }
 
 TEST_F(Pools, BlockSizesBeforeAndAfterTheLogin)
