@@ -36,13 +36,14 @@ namespace {
 const QString table = QStringLiteral("global_configuration");
 const QString serviceModeParam = QStringLiteral("service_mode");
 const QString keyHashParam = QStringLiteral("ks_key_hash");
+const QString versionParam = QStringLiteral("version");
 // The server's own time to notice service mode before the manager switches it off again.
 constexpr std::chrono::milliseconds serviceModeHold(2000);
 
 // The parameters the manager reads but never writes.
 bool isReadOnlyParam(const QString& param)
 {
-    return param == serviceModeParam || param == QLatin1String("version") ||
+    return param == serviceModeParam || param == versionParam ||
            param == QLatin1String("filesystems_clean_last_time");
 }
 
@@ -405,12 +406,16 @@ bool updateGlobalConfiguration(QVariantList values)
         if (!askedMode.isEmpty() && askedMode != serviceMode)
             throw Critical(QObject::tr("Service mode is switched with its own switch, not saved with the "
                                        "settings; nothing was written"));
-        // The other values the server keeps: an empty text sends none (the page's version).
+        // The other values the server keeps. The page sends its version as an empty text, which
+        // sends none; the last cleaning date it sends back as it read it, so any other, an empty
+        // one too, would be dropped.
         QStringList changed;
         for (int i = 0; i < params.size(); ++i) {
             const QString asked = values.at(i).toString();
-            if (params.at(i) != serviceModeParam && isReadOnlyParam(params.at(i)) && !asked.isEmpty() &&
-                asked != selectGlobalConfigurationValueForUpdate(params.at(i)).toString())
+            if (params.at(i) == serviceModeParam || !isReadOnlyParam(params.at(i)) ||
+                (params.at(i) == versionParam && asked.isEmpty()))
+                continue;
+            if (asked != selectGlobalConfigurationValueForUpdate(params.at(i)).toString())
                 changed << params.at(i);
         }
         if (!changed.isEmpty())

@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <limits>
 #include <mutex>
 
 namespace KSGUI {
@@ -58,11 +59,21 @@ uint checkedReportId(const QString& key)
     return id;
 }
 
-// Splits the argument list of create and update into the row values and the client ids.
-QVariantList takeClients(QVariantList& values)
+// Splits the argument list of create and update into the row values and the client ids, which
+// are keys: each a whole number (4.5 would be stored as client 5), else nothing is written.
+QList<uint> takeClients(QVariantList& values)
 {
     KSGUI_CHECK(!values.isEmpty(), QString(), QStringLiteral("!values.isEmpty()"));
-    return values.takeLast().toList();
+    QList<uint> clients;
+    for (const QVariant& client : values.takeLast().toList()) {
+        bool ok = false;
+        const qlonglong id = wholeNumberValue(client, &ok);
+        if (!ok || id < 0 || id > std::numeric_limits<uint>::max())
+            throw Critical(
+                QObject::tr("Client id is not a number: %1; nothing was written").arg(client.toString()));
+        clients << uint(id);
+    }
+    return clients;
 }
 
 void insertObject(uint report, uint client)
@@ -93,12 +104,12 @@ ReportsDataManagement::ReportsDataManagement()
 int ReportsDataManagement::create(const QVariantList& arguments)
 {
     QVariantList values = arguments;
-    const QVariantList clients = takeClients(values);
+    const QList<uint> clients = takeClients(values);
     TransactionGuard transaction;
     CustomSqlQuery& query = transaction.query();
     const int id = DBDataManagementAbstract::create(values);
-    for (const QVariant& client : clients)
-        insertObject(uint(id), client.toUInt());
+    for (const uint client : clients)
+        insertObject(uint(id), client);
     query.commitOrThrow();
     return id;
 }
@@ -122,7 +133,7 @@ bool ReportsDataManagement::update(const QString& key, const QVariantList& argum
 {
     const uint id = checkedReportId(key);
     QVariantList values = arguments;
-    const QVariantList clients = takeClients(values);
+    const QList<uint> clients = takeClients(values);
     TransactionGuard transaction;
     CustomSqlQuery& query = transaction.query();
     const bool result = DBDataManagementAbstract::update(QString::number(id), values);
@@ -132,9 +143,7 @@ bool ReportsDataManagement::update(const QString& key, const QVariantList& argum
     QSet<uint> current;
     while (query.next())
         current.insert(query.value(0).toUInt());
-    QSet<uint> wanted;
-    for (const QVariant& client : clients)
-        wanted.insert(client.toUInt());
+    const QSet<uint> wanted(clients.cbegin(), clients.cend());
 
     for (const uint client : qAsConst(current))
         if (!wanted.contains(client))
@@ -142,8 +151,7 @@ bool ReportsDataManagement::update(const QString& key, const QVariantList& argum
                                   .arg(objectsTable)
                                   .arg(id)
                                   .arg(client));
-    for (const QVariant& client : clients) {
-        const uint c = client.toUInt();
+    for (const uint c : clients) {
         if (current.contains(c))
             continue;
         current.insert(c);

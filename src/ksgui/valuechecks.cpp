@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace KSGUI {
 
 void checkColumnValues(const QVariantList& values, const QStringList& columns,
@@ -38,6 +40,17 @@ void checkColumnValues(const QVariantList& values, const QStringList& columns,
             break;
         }
     }
+}
+
+qlonglong wholeNumberValue(const QVariant& value, bool* ok)
+{
+    const int type = value.userType();
+    if (type == QMetaType::Double || type == QMetaType::Float) {
+        const double real = value.toDouble();
+        *ok = std::isfinite(real) && std::trunc(real) == real && real >= -9.2e18 && real <= 9.2e18;
+        return *ok ? static_cast<qlonglong>(real) : 0;
+    }
+    return value.toLongLong(ok);
 }
 
 void checkWholeNumber(const QString& name, const QString& text, qlonglong min, qlonglong max, bool mayBeEmpty)

@@ -20,4 +20,9 @@ void checkColumnValues(const QVariantList& values, const QStringList& columns,
 void checkWholeNumber(const QString& name, const QString& text, qlonglong min, qlonglong max,
                       bool mayBeEmpty = false);
 
+// A key given as any type: a whole number, whether it comes as an integer, as a real without a
+// fraction or as a text; `ok` is false for anything else (4.5, "4.5", "abc", a list). Qt would
+// round 4.5 to 5.
+qlonglong wholeNumberValue(const QVariant& value, bool* ok);
+
 } // namespace KSGUI

@@ -6,6 +6,7 @@
 #include "exceptions.h"
 #include "notifier.h"
 #include "permissions.h"
+#include "valuechecks.h"
 
 #include <QDebug>
 #include <QJSEngine>
@@ -75,7 +76,7 @@ QVariantList listArgument(const QVariantList& args, int position, int command)
 qlonglong idArgument(const QVariant& value, int position, int command, qlonglong max)
 {
     bool ok = false;
-    const qlonglong id = value.toLongLong(&ok);
+    const qlonglong id = wholeNumberValue(value, &ok);
     if (!ok || id < 0 || id > max)
         throw Critical(QStringLiteral("Command %1 [%2]: the id at position %3 is not a number: %4")
                            .arg(command)

@@ -137,6 +137,37 @@ TEST_F(Reports, AFailureLeavesNothingHalfWritten)
         thrownText<Critical>([&] { run(KSDbEnum::GetReport, {id}); }).contains(QStringLiteral("\"owner\"")));
 }
 
+// Client ids are keys: one that is no whole number is refused before anything is written, where
+// Qt would have stored 4.5 as client 5 and "abc" as client 0.
+TEST_F(Reports, ClientIdsThatAreNoWholeNumbersWriteNothing)
+{
+    const int id = run(KSDbEnum::AddReport, reportValues({3})).toInt();
+    ASSERT_GT(id, 0);
+    const QStringList reportsBefore = rows(QStringLiteral("SELECT * FROM reports ORDER BY id"));
+    const QStringList objectsBefore = objects();
+    const QVariant clients[] = {4.5, QStringLiteral("4.5"), QStringLiteral("abc"), -1, QVariantList{5}};
+    for (const QVariant& client : clients) {
+        SCOPED_TRACE(client.toString().toStdString());
+        const QVariantList values = reportValues({4, client});
+        for (const QVariantList& args : {values, QVariantList{QString::number(id), values}}) {
+            const int command = args.size() == 2 ? KSDbEnum::UpdateReport : KSDbEnum::AddReport;
+            EXPECT_TRUE(thrownText<Critical>([&] {
+                            run(command, args);
+                        }).startsWith(QStringLiteral("Client id is not a number: ")));
+        }
+        EXPECT_EQ(rows(QStringLiteral("SELECT * FROM reports ORDER BY id")), reportsBefore);
+        EXPECT_EQ(objects(), objectsBefore);
+    }
+    // A whole number as a real is a whole number.
+    EXPECT_TRUE(run(KSDbEnum::UpdateReport, {QString::number(id), reportValues({5.0})}).toBool());
+    EXPECT_EQ(rows(QStringLiteral("SELECT client FROM report_objects")), QStringList{"5"});
+    // The report's own key likewise: no report 4.5 is read as report 5.
+    EXPECT_TRUE(thrownText<Critical>([&] {
+                    run(KSDbEnum::UpdateReport, {id + 0.5, reportValues({3})});
+                }).contains(QStringLiteral("is not a number")));
+    EXPECT_TRUE(transactionReleased());
+}
+
 TEST_F(Reports, ValueRules)
 {
     const struct

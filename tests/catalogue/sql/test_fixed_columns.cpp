@@ -240,6 +240,11 @@ TEST_F(FixedColumns, AChangedUnwrittenValueIsRefusedUnwrittenAndTheOthersAreStor
         {configuration, int(params.indexOf(QStringLiteral("version"))), QStringLiteral("9.9"), "version"},
         {configuration, int(params.indexOf(QStringLiteral("filesystems_clean_last_time"))),
          QStringLiteral("02.02.2025 00:00"), "filesystems_clean_last_time"},
+        // The page sends the last cleaning date back as read: an empty or null one is no "none".
+        {configuration, int(params.indexOf(QStringLiteral("filesystems_clean_last_time"))), QString(),
+         "filesystems_clean_last_time"},
+        {configuration, int(params.indexOf(QStringLiteral("filesystems_clean_last_time"))), QVariant(),
+         "filesystems_clean_last_time"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.row.what) + " " + c.column);

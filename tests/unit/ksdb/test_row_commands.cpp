@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using C = KSDbEnum;
@@ -99,8 +101,10 @@ TEST(RowCommands, EveryAreaRefusesAMissingArgumentBeforeAnySql)
 
 TEST(RowCommands, EveryAreaRefusesAKeyThatIsNoNumber)
 {
-    const QVariantList keys{QStringLiteral("1 OR 1=1"), QStringLiteral("7'"), -1, QStringLiteral(""),
-                            QVariant()};
+    // A fraction too: Qt would turn 4.5 into the key 5.
+    const QVariantList keys{QStringLiteral("1 OR 1=1"), QStringLiteral("7'"), -1,
+                            QStringLiteral(""),         QVariant(),           4.5,
+                            QStringLiteral("4.5"),      std::nan("")};
     for (const RowClass& c : rowClasses) {
         if (c.keyedByName)
             continue;

@@ -7275,6 +7275,10 @@ To delete this cartridge from the collection you must export it from the library
         <translation>На изменяемые данные ссылается другая таблица.</translation>
     </message>
     <message>
+        <source>Client id is not a number: %1; nothing was written</source>
+        <translation>Идентификатор клиента не является числом: %1; ничего не записано</translation>
+    </message>
+    <message>
         <source>Invalid database operation. Error code: %1. 
 </source>
         <translation>Недопустимая операция с базой данных. Код ошибки: %1. 
