@@ -8,6 +8,10 @@
 
 #include <iostream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 enum Category { InfoBit = 1, DebugBit = 2, WarningBit = 4, CriticalBit = 8, FatalBit = 16 };
@@ -79,9 +83,17 @@ void Logger::initLoggerToFile()
         return;
     }
     mFile.setFileName(mFolder + QStringLiteral(".logs"));
-    if (!mFile.open(QIODevice::ReadWrite | QIODevice::Append))
+    // The log may hold what a user would not show others: readable by its owner only, made so
+    // from its first byte, and an older file is made so too.
+    const QByteArray path = QFile::encodeName(mFile.fileName());
+    const int fd = ::open(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0 ||
+        !mFile.open(fd, QIODevice::ReadWrite | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0 && !mFile.isOpen())
+            ::close(fd);
         std::cerr << "Warning: [Logger::initLoggerToFile] Could not initialize logger using file"
                   << mFile.fileName().toStdString();
+    }
 }
 
 QString Logger::formatMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) const

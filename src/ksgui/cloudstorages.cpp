@@ -4,6 +4,7 @@
 #include "dberrors.h"
 #include "exceptions.h"
 #include "permissions.h"
+#include "secretstatement.h"
 #include "session.h"
 #include "sqlbuilders.h"
 #include "valuechecks.h"
@@ -100,15 +101,10 @@ bool CloudStoragesManagement::update(const QString& key, const QVariantList& val
 
 QVariantList CloudStoragesManagement::get(const QString& key)
 {
-    QVariantList values = DBDataManagementAbstract::get(key);
-    if (checkUsersPermissions(updateCommand, QString()))
-        return values;
-    for (const QString& column : qAsConst(mSecretColumns)) {
-        const int i = mParamsList.indexOf(column);
-        if (i >= 0 && i < values.size() && !values.at(i).toString().isEmpty())
-            values[i] = secretMask();
-    }
-    return values;
+    // Only the editor of those who may change a cloud shows (and sends back) its secrets.
+    if (!checkUsersPermissions(updateCommand, QString()))
+        mMaskedColumns = mSecretColumns;
+    return DBDataManagementAbstract::get(key);
 }
 
 SqlPairs CloudStoragesManagement::valuePairs(const QVariantList& values)
@@ -122,21 +118,10 @@ SqlPairs CloudStoragesManagement::valuePairs(const QVariantList& values)
 void CloudStoragesManagement::execWithSecrets(QSqlQuery& query, const QString& statement,
                                               const QVariantList& values, const QString& message)
 {
-    WriteJournal::noteSecret();
-    if (query.exec(statement))
-        return;
-    // The statement is shown with its secrets masked, and the error text loses any it quotes.
-    QString shown = statement;
-    QString error = query.lastError().text();
-    for (const QString& column : qAsConst(mSecretColumns)) {
-        const QString secret = values.at(mParamsList.indexOf(column)).toString();
-        if (secret.isEmpty())
-            continue;
-        shown.replace(sqlQuoted(secret), sqlQuoted(secretMask()));
-        error.replace(secret, secretMask());
-        error.replace(sqlEscaped(secret), secretMask());
-    }
-    throwDBException(message, error, shown);
+    QStringList secrets;
+    for (const QString& column : qAsConst(mSecretColumns))
+        secrets << values.at(mParamsList.indexOf(column)).toString();
+    execSecretStatement(query, statement, secrets, message);
 }
 
 void CloudStoragesManagement::remove(const QString& key, bool flag)

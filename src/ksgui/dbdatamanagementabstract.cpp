@@ -120,9 +120,14 @@ QVariantList DBDataManagementAbstract::get(const QString& key)
 {
     KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("key"));
     QString text = QStringLiteral("SELECT ");
-    for (int i = 0; i < mParamsList.size(); ++i)
-        text += columnExpression(mParamsList.at(i)) +
-                (i + 1 < mParamsList.size() ? QStringLiteral(" , ") : QStringLiteral(" "));
+    for (int i = 0; i < mParamsList.size(); ++i) {
+        const QString& column = mParamsList.at(i);
+        text += mMaskedColumns.contains(column)
+                    ? QStringLiteral("CASE WHEN %1 <> '' THEN %2 ELSE %1 END AS %1")
+                          .arg(column, sqlQuoted(secretMask()))
+                    : columnExpression(column);
+        text += i + 1 < mParamsList.size() ? QStringLiteral(" , ") : QStringLiteral(" ");
+    }
     text += QStringLiteral("FROM %1 WHERE %2=").arg(mTableName, mKeyColumn) + sqlQuoted(key);
 
     QSqlQuery query(getDataBase());

@@ -68,6 +68,9 @@ protected:
     QHash<QString, KSGUI::ColumnReference> mReferences;
     // Columns whose values never reach a log line (keys, passwords).
     QStringList mSecretColumns;
+    // Columns that get reads as secretMask() where they hold a value, and as they are where
+    // empty, for a session that is not to see them: the value never leaves the catalogue.
+    QStringList mMaskedColumns;
 
 private:
     bool isDateTimeColumn(const QString& column);

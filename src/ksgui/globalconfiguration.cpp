@@ -7,6 +7,7 @@
 #include "exceptions.h"
 #include "guiconfig.h"
 #include "notifier.h"
+#include "secretstatement.h"
 #include "session.h"
 #include "sqlbuilders.h"
 #include "valuechecks.h"
@@ -424,13 +425,13 @@ bool updateGlobalConfiguration(QVariantList values)
             switchedFrom = serviceMode;
             setServiceModeValue(QStringLiteral("yes"));
         }
-        if (!query.exec(statement)) {
-            // The statement carries the key hash: it stays out of the message.
-            QString shown = query.lastQuery();
-            if (!password.isEmpty())
-                shown.replace(values.at(keyIndex).toString(), QStringLiteral("********"));
-            throwDBException(QStringLiteral("UPDATE %1").arg(table), query.lastError().text(), shown);
-        }
+        // With a new key the statement carries its hash, which stays out of every message.
+        if (!password.isEmpty())
+            execSecretStatement(query, statement, {values.at(keyIndex).toString()},
+                                QStringLiteral("UPDATE %1").arg(table));
+        else if (!query.exec(statement))
+            throwDBException(QStringLiteral("UPDATE %1").arg(table), query.lastError().text(),
+                             query.lastQuery());
         query.commitOrThrow();
     }
     if (!switchedFrom.isEmpty())

@@ -78,7 +78,7 @@ int SecretMethodsManagement::create(const QVariantList& values)
     validateValues(values);
     QSqlQuery query(getDataBase());
     execSecretStatement(query, SqlText::simpleInsert(mTableName, pairs(values), mKeyColumn),
-                        values.at(mParamsList.indexOf(tokenColumn)).toString(),
+                        {values.at(mParamsList.indexOf(tokenColumn)).toString()},
                         QObject::tr("Can`t exec ") + QStringLiteral("INSERT INTO %1").arg(mTableName));
     query.first();
     return query.value(0).toInt();
@@ -90,17 +90,17 @@ bool SecretMethodsManagement::update(const QString& key, const QVariantList& val
     validateValues(values);
     QSqlQuery query(getDataBase());
     execSecretStatement(query, SqlText::simpleUpdate(mTableName, pairs(values), mKeyColumn, key),
-                        values.at(mParamsList.indexOf(tokenColumn)).toString(),
+                        {values.at(mParamsList.indexOf(tokenColumn)).toString()},
                         QObject::tr("Can't update the params for table: %1").arg(mTableName));
     return true;
 }
 
 QVariantList SecretMethodsManagement::get(const QString& key)
 {
-    QVariantList values = DBDataManagementAbstract::get(key);
+    // Only the super user's editor shows the token.
     if (!isSessionSuperUser())
-        values[mParamsList.indexOf(tokenColumn)] = secretMask();
-    return values;
+        mMaskedColumns << tokenColumn;
+    return DBDataManagementAbstract::get(key);
 }
 
 void SecretMethodsManagement::validateValues(const QVariantList& values)

@@ -1,13 +1,11 @@
 #include "secretstatement.h"
 
 #include "customsqlquery.h"
+#include "dbdatamanagementabstract.h"
 #include "dberrors.h"
 #include "nativeconnection.h"
 #include "privileges.h"
 #include "sqlbuilders.h"
-
-#include <QRegularExpression>
-#include <QSqlError>
 
 namespace KSGUI {
 
@@ -32,24 +30,40 @@ QString passwordVerifier(QSqlQuery& query, const QString& role, const QString& p
 
 } // namespace
 
-void execSecretStatement(QSqlQuery& query, const QString& statement, const QString& secret,
+QString secretSafeError(const QSqlError& error, const QStringList& secrets)
+{
+    QString text = error.databaseText().section(QLatin1Char('\n'), 0, 0);
+    for (const QString& secret : secrets) {
+        if (secret.isEmpty())
+            continue;
+        text.replace(secret, secretMask());
+        text.replace(sqlEscaped(secret), secretMask());
+        // A secret over several lines shows in pieces when it shows at all.
+        for (const QString& piece : secret.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            text.replace(piece, secretMask());
+    }
+    // The SQLSTATE as the driver puts it, where the error texts look for it.
+    if (!error.nativeErrorCode().isEmpty())
+        text += QStringLiteral("\n(%1)").arg(error.nativeErrorCode());
+    if (!error.driverText().isEmpty())
+        text += QLatin1Char(' ') + error.driverText();
+    return text;
+}
+
+void execSecretStatement(QSqlQuery& query, const QString& statement, const QStringList& secrets,
                          const QString& message)
 {
     WriteJournal::noteSecret();
     if (query.exec(statement))
         return;
-    QString error = query.lastError().text();
-    error.remove(QRegularExpression(QStringLiteral("DETAIL:[^\\n]*\\n?")));
-    if (!secret.isEmpty())
-        error.replace(secret, QStringLiteral("******"));
-    throwDBException(message, error, QString());
+    throwDBException(message, secretSafeError(query.lastError(), secrets), QString());
 }
 
 void execRolePasswordStatement(QSqlQuery& query, const QString& statement, const QString& role,
                                const QString& password, const QString& message)
 {
     const QString verifier = passwordVerifier(query, role, password, message);
-    execSecretStatement(query, statement.arg(sqlRoleName(role), sqlQuoted(verifier)), verifier, message);
+    execSecretStatement(query, statement.arg(sqlRoleName(role), sqlQuoted(verifier)), {verifier}, message);
 }
 
 } // namespace KSGUI

@@ -1,16 +1,25 @@
 #pragma once
-// The one way to run a statement that carries a secret (a password, a token).
+// The one way to run a statement that carries secrets (passwords, keys, tokens).
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 namespace KSGUI {
 
-// Runs a statement that carries `secret`. A failure throws KSGUI::DBException with `message` and
-// the database's error text (the secret masked in it, and without the detail lines that quote a
-// refused row, where a long secret would show cut short), never the statement itself; nothing is
-// logged. The command that ran it is not repeated, so the secret goes to the catalogue once.
-void execSecretStatement(QSqlQuery& query, const QString& statement, const QString& secret,
+// Runs a statement that carries `secrets`. A failure throws KSGUI::DBException with `message` and
+// only the first line of the database's error with its SQLSTATE (secretSafeError), never the
+// statement; nothing is logged. The command that ran it is not repeated, so the secrets go to the
+// catalogue once.
+void execSecretStatement(QSqlQuery& query, const QString& statement, const QStringList& secrets,
                          const QString& message);
+
+// The database's error of a statement that carried `secrets`, as it may be shown and logged: the
+// first line of the catalogue's message with every secret masked, then the SQLSTATE and the
+// driver's text. The rest goes: its row detail ("Failing row contains (...)", each value cut to
+// 64 bytes) and its excerpt of the statement ("LINE 1: ...") would show secrets, cut short where
+// no mask finds them.
+QString secretSafeError(const QSqlError& error, const QStringList& secrets);
 
 // Sets a role's password the way PostgreSQL's own clients do: `statement` gets the quoted role
 // name as %1 and, as %2, the literal of the verifier the catalogue stores (made by libpq with the

@@ -67,8 +67,13 @@ QVariantList getDomainControllers()
 QVariantMap getLDAPConfiguration()
 {
     QSqlQuery query(getDataBase());
-    if (!query.exec(QStringLiteral("SELECT %1.*, %2.name FROM %1 INNER JOIN %2 ON %1.domain_type = %2.id")
-                        .arg(configurationTable, domainTypesTable)))
+    // Every column the page shows; the bind password is not read: no page shows it, and the
+    // supervisor and the auditor may read this row too.
+    if (!query.exec(
+            QStringLiteral("SELECT %1.domain, %1.login, %1.protocol, %1.address, %1.port, %1.client_cert, "
+                           "%1.root_cert, %1.user_search_base, %1.group_search_base, %2.name FROM %1 "
+                           "INNER JOIN %2 ON %1.domain_type = %2.id")
+                .arg(configurationTable, domainTypesTable)))
         throwDBException(QStringLiteral("SELECT FROM %1").arg(configurationTable), query.lastError().text(),
                          query.lastQuery());
     QVariantMap map;
@@ -100,7 +105,7 @@ bool connectMsAdServer(const QVariantList& values, const ServerRequest& ask)
     CustomSqlQuery& query = transaction.query();
     query.execOrThrow(QStringLiteral("DELETE FROM %1").arg(configurationTable));
     execSecretStatement(query, SqlText::simpleInsert(configurationTable, pairs, QStringLiteral("id")),
-                        values.at(passwordPosition).toString(),
+                        {values.at(passwordPosition).toString()},
                         QObject::tr("Can't add new connection configuration"));
     query.commitOrThrow();
     return true;

@@ -188,7 +188,8 @@ TEST_F(CloudStorages, KeysAndProxyPasswordNeverReachALogLineOrAMessage)
                      {QString::number(id),
                       cloud(QStringLiteral("c"), QStringLiteral("cloud one"), QStringLiteral("b"))})
                     .toBool());
-    // A failing update: the statement is shown, its secrets masked.
+    // A failing update: the catalogue's reason is shown, but not the statement, which carries the
+    // secrets.
     exec(KSDbEnum::AddCloudStorage, cloud(QStringLiteral("d"), QStringLiteral("cloud two")));
     QVariantList clash = cloud(QStringLiteral("d"), QStringLiteral("cloud one"));
     try {
@@ -196,8 +197,11 @@ TEST_F(CloudStorages, KeysAndProxyPasswordNeverReachALogLineOrAMessage)
         ADD_FAILURE() << "a duplicate name was written";
     } catch (const DBException& e) {
         const QString text = QString::fromUtf8(e.what());
-        EXPECT_TRUE(text.contains(QStringLiteral("Query was: UPDATE s3_clouds SET"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("secret_key_access = '********'"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("duplicate key value violates unique constraint")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Can't update the params for table: s3_clouds")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Query was:"))) << text.toStdString();
         for (const QString& secret : {accessKey, secretKey, proxyPassword})
             EXPECT_FALSE(text.contains(secret)) << text.toStdString();
     }

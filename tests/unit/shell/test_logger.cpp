@@ -189,3 +189,30 @@ TEST_F(LoggerTest, OpeningTheFileTwiceIsNoted)
     EXPECT_EQ(logFileContent().mid(before),
               "Warning: [Logger::initLoggerToFile] try to initialize logger twice\n");
 }
+
+// The log may hold what a user would not show others: only its owner reads it, whether the
+// logger makes it or finds it made, readable by all, by an earlier version.
+TEST_F(LoggerTest, OnlyTheOwnerReadsTheLogFile)
+{
+    const QString path = logFolder() + QStringLiteral(".logs");
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions everyone = ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "found" : "made");
+        Logger::getInstance()->setType(1);
+        QFile::remove(path);
+        if (existed) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("older line\n");
+            old.close();
+            ASSERT_TRUE(old.setPermissions(everyone));
+        }
+        Logger::getInstance()->setType(3);
+        EXPECT_EQ(QFile::permissions(path) & (everyone | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                  ownerOnly);
+        const QMessageLogContext context("a.cpp", 1, "void A::b()", "default");
+        EXPECT_TRUE(handle(QtWarningMsg, context, "after").file.contains("after"));
+        EXPECT_EQ(logFileContent().startsWith("older line\n"), existed);
+    }
+}
