@@ -7,6 +7,7 @@
 #include "globalconfiguration.h"
 #include "guiconfig.h"
 #include "ks_server_exchange.h"
+#include "ks_server_reply.h"
 #include "ksfdhelper.h"
 #include "ksrequesttoserverenum.h"
 #include "loaders.h"
@@ -115,12 +116,16 @@ AuthorizerEnum::ResultCode Authorizer::logIn(const QVariantList& params)
         if (KSRequestToServerEnum::holdsFieldSeparator({auth.domain, auth.username, auth.password}))
             throw UnsendableLogin();
         int status = 0;
-        const auto client = KSGUI::requestWithTimeout(request.toStdString(), auth.host.toStdString(), status);
+        connection_failure why;
+        const auto client =
+            KSGUI::requestWithTimeout(request.toStdString(), auth.host.toStdString(), status, &why);
         if (!client) {
             qCWarning(lcSession) << "null request";
             code = status == 1   ? AuthorizerEnum::HostNotFound
                    : status == 2 ? AuthorizerEnum::NoKsServer
                                  : AuthorizerEnum::BadIp;
+            // A refused certificate is told as such, not only as a host not found.
+            details = KSGUI::connectionFailureText(why, auth.host.toStdString());
         } else {
             const QString reply = QString::fromStdString(client->reply());
             const struct

@@ -34,11 +34,25 @@ asio::ip::tcp::resolver::results_type resolve(asio::io_context& io, const std::s
     return resolver.resolve(host, serverPort(), asio::ip::resolver_base::numeric_service);
 }
 
+// Runs one step of the context's set-up; its failure names the file ("use_certificate_chain_file:
+// No such file or directory" told a user nothing to look for).
+template <class Step> void loadKeyFile(const char* what, const std::string& file, Step step)
+{
+    try {
+        step();
+    } catch (const boost::system::system_error& e) {
+        throw boost::system::system_error(e.code(), std::string(what) + " " + file + " could not be loaded");
+    }
+}
+
 void configure(asio::ssl::context& ctx)
 {
-    ctx.load_verify_file(serverRootCaFile());
-    ctx.use_certificate_chain_file(clientCertificateFile());
-    ctx.use_private_key_file(clientKeyFile(), asio::ssl::context::pem);
+    const std::string ca = serverRootCaFile();
+    const std::string certificate = clientCertificateFile();
+    const std::string key = clientKeyFile();
+    loadKeyFile("The certificate authority", ca, [&] { ctx.load_verify_file(ca); });
+    loadKeyFile("KSM's certificate", certificate, [&] { ctx.use_certificate_chain_file(certificate); });
+    loadKeyFile("KSM's private key", key, [&] { ctx.use_private_key_file(key, asio::ssl::context::pem); });
     ctx.set_verify_mode(asio::ssl::verify_peer | asio::ssl::verify_fail_if_no_peer_cert);
 }
 
@@ -155,7 +169,7 @@ void setOneShotTimeLimit(std::chrono::milliseconds limit)
 }
 
 std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const std::string& host,
-                                               int& status)
+                                               int& status, connection_failure* why)
 {
     asio::io_context io;
     std::shared_ptr<asio::ssl::context> ctx;
@@ -165,6 +179,8 @@ std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const
     if (handlers == 0 || !client->is_ok()) {
         client->close();
         status = 1;
+        if (why)
+            *why = client->failure();
         return nullptr;
     }
     client->close();

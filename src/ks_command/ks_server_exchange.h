@@ -10,10 +10,11 @@
 namespace KSGUI {
 
 // The one-shot exchange. Returns the finished, closed client, or nothing with status set:
-// 1 when nothing completed within its limit or the exchange failed, 2 when a working server
-// replied "_handshake_failed_". Raises the resolver's or the TLS context's system error.
+// 1 when nothing completed within its limit or the exchange failed (`why`, when given, then
+// says why the connection failed), 2 when a working server replied "_handshake_failed_". Raises
+// the resolver's or the TLS context's system error.
 std::shared_ptr<ksm_client> requestWithTimeout(const std::string& request, const std::string& host,
-                                               int& status);
+                                               int& status, connection_failure* why = nullptr);
 
 // The one-shot exchange's limit: 3 seconds. Tests whose substitute server checks each password
 // against a catalogue on a loaded machine give it longer.

@@ -18,6 +18,10 @@
 
 #include "ks_server_exchange.h"
 #include "ks_transport_log.h"
+#include "ksm_client.h"
+
+#include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
 
 namespace KSGUI {
 namespace {
@@ -675,8 +679,18 @@ QVariant message(const Row& row, const std::string& reply)
         return QString::fromUtf8(row.text);
     case Value::WholePlain:
         return whole;
-    case Value::Rest:
-        return tr(row.text).arg(rest);
+    case Value::Rest: {
+        // A reply whose keyword ends before its own colon ("KSM LDAP SERVER DOESNT OPEN: why")
+        // would read "...: : why" in a text that has its colon already.
+        const QString text = tr(row.text);
+        if (rest.startsWith(QLatin1Char(':')) && text.contains(QLatin1String(": %1"))) {
+            int from = 1;
+            while (from < rest.size() && rest.at(from).isSpace())
+                ++from;
+            return text.arg(rest.mid(from));
+        }
+        return text.arg(rest);
+    }
     case Value::Field1:
         return tr(row.text).arg(whole.section(QLatin1Char(':'), 1, 1));
     case Value::Whole:
@@ -743,13 +757,79 @@ QString treeText(const boost::property_tree::ptree& node, const std::string& chi
     return fromUtf8(node.get<std::string>(child));
 }
 
+QString connectionFailureText(const connection_failure& failure, const std::string& host)
+{
+    using stage = connection_failure::stage;
+    const QString server = fromUtf8(host);
+    const QString ca = fromUtf8(serverRootCaFile());
+    const QString own = fromUtf8(clientCertificateFile());
+    QString words;
+    if (failure.where == stage::none)
+        return QString();
+    if (failure.where == stage::connect) {
+        words = QObject::tr("Nothing accepts connections for the Kestrova server at %1.").arg(server);
+    } else if (failure.certificate_error != 0) {
+        // The manager refused the server's certificate.
+        switch (failure.certificate_error) {
+        case X509_V_ERR_CERT_HAS_EXPIRED:
+            words = QObject::tr("The server's certificate has expired.");
+            break;
+        case X509_V_ERR_CERT_NOT_YET_VALID:
+            words = QObject::tr("The server's certificate is not valid yet.");
+            break;
+        case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+        case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+        case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+        case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
+            words = QObject::tr("The server's certificate is not signed by the certificate authority KSM "
+                                "trusts (%1).")
+                        .arg(ca);
+            break;
+        default:
+            words = QObject::tr("KSM refused the server's certificate: %1.")
+                        .arg(QString::fromUtf8(X509_verify_cert_error_string(failure.certificate_error)));
+            break;
+        }
+    } else {
+        // The server refused the manager's certificate, with the alert it sent.
+        switch (failure.tls_reason) {
+        case SSL_R_TLSV1_ALERT_UNKNOWN_CA:
+            words = QObject::tr("The server does not trust the certificate authority that signed KSM's "
+                                "certificate (%1).")
+                        .arg(own);
+            break;
+        case SSL_R_SSLV3_ALERT_CERTIFICATE_EXPIRED:
+            words = QObject::tr("The server refused KSM's certificate as expired (%1).").arg(own);
+            break;
+        case SSL_R_TLSV13_ALERT_CERTIFICATE_REQUIRED:
+            words = QObject::tr("The server asked for KSM's certificate and received none (%1).").arg(own);
+            break;
+        case SSL_R_SSLV3_ALERT_BAD_CERTIFICATE:
+        case SSL_R_SSLV3_ALERT_UNSUPPORTED_CERTIFICATE:
+        case SSL_R_SSLV3_ALERT_CERTIFICATE_REVOKED:
+        case SSL_R_SSLV3_ALERT_CERTIFICATE_UNKNOWN:
+        case SSL_R_TLSV1_ALERT_ACCESS_DENIED:
+            words = QObject::tr("The server refused KSM's certificate (%1).").arg(own);
+            break;
+        default:
+            words = failure.where == stage::handshake
+                        ? QObject::tr("The secure connection to the server could not be set up.")
+                        : QObject::tr("The server closed the connection before it answered.");
+            break;
+        }
+    }
+    return words + QLatin1Char(' ') + QStringLiteral("(%1)").arg(fromUtf8(failure.text));
+}
+
 ServerResult interpretReply(bool ok, const std::string& reply, const std::string& request,
-                            const std::string& host, const ks_payload::payload_members& payloads)
+                            const std::string& host, const ks_payload::payload_members& payloads,
+                            const QString& failure)
 {
     if (!ok)
         return {ServerReply::Error,
                 QObject::tr("It looks like Kestrova server process doesn't work now at host: %1")
-                    .arg(fromUtf8(host))};
+                    .arg(fromUtf8(host)),
+                failure};
     if (payloads.fault != ks_payload::payload_fault::none)
         return payloadFault(payloads, reply);
 
@@ -781,7 +861,8 @@ ServerResult requestOfString(const std::string& request, const std::string& host
         return {ServerReply::Error,
                 QObject::tr("%1: the server did not answer within %2 s").arg(fromUtf8(host)).arg(seconds)};
     }
-    return interpretReply(client->is_ok(), client->reply(), request, host, *client);
+    return interpretReply(client->is_ok(), client->reply(), request, host, *client,
+                          connectionFailureText(client->failure(), host));
 }
 
 } // namespace KSGUI

@@ -12,6 +12,8 @@
 
 #include "ks_payload.h"
 
+struct connection_failure;
+
 namespace KSGUI {
 
 enum class ServerReply {
@@ -40,9 +42,15 @@ ServerResult requestOfString(const std::string& request, const std::string& host
 ServerResult requestOfString(const std::string& request, const std::string& host);
 
 // The chain itself, for a finished exchange; a payload that did not arrive whole (its fault set)
-// is an error that says what happened.
+// is an error that says what happened. A failed connection (ok false) is an error whose details
+// are `failure` (connectionFailureText).
 ServerResult interpretReply(bool ok, const std::string& reply, const std::string& request,
-                            const std::string& host, const ks_payload::payload_members& payloads);
+                            const std::string& host, const ks_payload::payload_members& payloads,
+                            const QString& failure = QString());
+
+// Why a connection to the server at `host` failed, in words a user can act on (which certificate
+// was refused and why, or that nothing accepted the connection), with the library's own text.
+QString connectionFailureText(const connection_failure& failure, const std::string& host);
 
 bool startsWithKeyword(const std::string& reply, const std::string& keyword);
 QString treeText(const boost::property_tree::ptree& node, const std::string& child);

@@ -8,6 +8,9 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <openssl/err.h>
+#include <openssl/x509_vfy.h>
+
 #include "ks_text_helpers.h"
 
 namespace asio = boost::asio;
@@ -58,9 +61,20 @@ void ksm_client::abandon(std::chrono::milliseconds waited)
     set_marker(read_failed);
 }
 
-bool ksm_client::verify_certificate(bool preverified, asio::ssl::verify_context&)
+bool ksm_client::verify_certificate(bool preverified, asio::ssl::verify_context& ctx)
 {
+    // The first refusal is the reason; the library goes on to report its consequences.
+    if (!preverified && failure_.certificate_error == 0)
+        failure_.certificate_error = X509_STORE_CTX_get_error(ctx.native_handle());
     return preverified;
+}
+
+void ksm_client::note_failure(connection_failure::stage where, const boost::system::error_code& error)
+{
+    failure_.where = where;
+    failure_.text = error.message();
+    if (error.category() == asio::error::get_ssl_category())
+        failure_.tls_reason = ERR_GET_REASON(static_cast<unsigned long>(error.value()));
 }
 
 void ksm_client::set_marker(const char* marker)
@@ -79,6 +93,7 @@ void ksm_client::start()
 void ksm_client::handle_connect(const boost::system::error_code& error)
 {
     if (error) {
+        note_failure(connection_failure::stage::connect, error);
         ok = false;
         set_marker(handshake_failed);
         return;
@@ -90,6 +105,7 @@ void ksm_client::handle_connect(const boost::system::error_code& error)
 void ksm_client::handle_handshake(const boost::system::error_code& error)
 {
     if (error) {
+        note_failure(connection_failure::stage::handshake, error);
         ok = false;
         set_marker(handshake_failed);
         return;
@@ -102,6 +118,7 @@ void ksm_client::handle_handshake(const boost::system::error_code& error)
 void ksm_client::handle_write(const boost::system::error_code& error)
 {
     if (error) {
+        note_failure(connection_failure::stage::exchange, error);
         ok = false;
         set_marker(write_failed);
         return;
@@ -115,6 +132,8 @@ void ksm_client::handle_write(const boost::system::error_code& error)
 void ksm_client::handle_read(const boost::system::error_code& error)
 {
     if (error) {
+        // With TLS 1.3 a server that refuses the manager's certificate says so only here.
+        note_failure(connection_failure::stage::exchange, error);
         ok = false;
         set_marker(read_failed);
         return;

@@ -14,6 +14,19 @@
 
 #include "ks_payload.h"
 
+// Why a connection failed before its reply arrived, as the libraries gave it.
+struct connection_failure
+{
+    enum class stage { none, connect, handshake, exchange };
+    stage where = stage::none;
+    // The manager's verdict on the server's certificate when it refused it (an X509_V_ERR_ code),
+    // else 0.
+    long certificate_error = 0;
+    // The TLS library's reason (an SSL_R_ code: the alert the server sent), else 0.
+    int tls_reason = 0;
+    std::string text; // the library's own words
+};
+
 class ksm_client : public ks_payload::payload_members
 {
 public:
@@ -41,6 +54,8 @@ public:
     std::chrono::milliseconds timed_out_after() const { return timed_out_after_; }
 
     bool verify_certificate(bool preverified, boost::asio::ssl::verify_context& ctx);
+    // Why the connection failed, when the ok flag went false before the reply was read.
+    const connection_failure& failure() const { return failure_; }
 
 private:
     void start();
@@ -52,6 +67,7 @@ private:
     void start_payload(ks_payload::member target);
     void set_marker(const char* marker);
     void note_fault(ks_payload::payload_fault why, const std::string& detail);
+    void note_failure(connection_failure::stage where, const boost::system::error_code& error);
 
     template <class T, class Handler> void async_read(T& value, Handler handler);
     template <class T, class Handler>
@@ -69,4 +85,5 @@ private:
     std::vector<char> inbound_data;
     bool reading_payload = false;
     std::chrono::milliseconds timed_out_after_{0};
+    connection_failure failure_;
 };

@@ -19,6 +19,12 @@ const QHash<QString, const char*>& sqlStateSentences()
                                       "duplicated data is forbidden.")},
         {QStringLiteral("23503"),
          QT_TRANSLATE_NOOP("QObject", "Another table refers to the data you are trying to change.")},
+        // Two more that users meet, whose code alone says nothing to them.
+        {QStringLiteral("22007"),
+         QT_TRANSLATE_NOOP("QObject", "A date, a time or an interval is not written in a form the catalogue "
+                                      "reads.")},
+        {QStringLiteral("42939"),
+         QT_TRANSLATE_NOOP("QObject", "The catalogue keeps this name for its own use; choose another one.")},
     };
     return table;
 }

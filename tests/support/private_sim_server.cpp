@@ -87,7 +87,7 @@ int PrivateSimServer::start(const QString& dbName)
     mProcess->setProcessEnvironment(env);
     mProcess->setProcessChannelMode(QProcess::MergedChannels);
     mProcess->setStandardOutputFile(mDir + QStringLiteral("/server.out"));
-    QStringList args{QStringLiteral("--root"),          shared.root,
+    QStringList args{QStringLiteral("--root"),          mKeysRoot.isEmpty() ? shared.root : mKeysRoot,
                      QStringLiteral("--port"),          QStringLiteral("0"),
                      QStringLiteral("--ready-file"),    ready,
                      QStringLiteral("--db-host"),       catalogue.host,

@@ -26,6 +26,9 @@ public:
     // The alive timeout the server answers and keeps its hosts on line by, from the next start;
     // 0 leaves the server's default.
     void setAliveTimeout(int seconds) { mAliveTimeout = seconds; }
+    // The root whose keys/ the server takes its certificate, key and trusted CA from, from the next
+    // start; empty: the fixture's. The manager's keys (use) stay the fixture's.
+    void setKeysRoot(const QString& root) { mKeysRoot = root; }
     void stop();
     // Freezes the server (SIGSTOP): it still takes connections, which the kernel accepts for it,
     // but answers nothing until it is resumed (SIGCONT).
@@ -55,6 +58,7 @@ private:
     QString mDbName;
     int mPort = 0;
     int mAliveTimeout = 0;
+    QString mKeysRoot;
 };
 
 } // namespace ksmtest

@@ -221,6 +221,23 @@ TEST_F(Users, DirectoryPrefixAndServiceRolesAreRefused)
               0);
 }
 
+// A name the catalogue keeps for itself passes the name check, and its refusal says why in words,
+// not only as a code.
+TEST_F(Users, AReservedNameIsRefusedInWords)
+{
+    const int before = rows(QStringLiteral("SELECT count(*) FROM users"));
+    EXPECT_TRUE(run(KSDbEnum::IsValidUsername, {QStringLiteral("public")}).toBool());
+    QSignalSpy errors(Notifier::getInstance(), &Notifier::hasError);
+    EXPECT_FALSE(
+        run(KSDbEnum::AddUser, userValues(QStringLiteral("public"), QStringLiteral("Pw-1"))).isValid());
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_TRUE(errors.at(0).at(0).toString().startsWith(QStringLiteral(
+        "Invalid database operation. Error code: 42939. \nThe catalogue keeps this name for its "
+        "own use; choose another one.")))
+        << errors.at(0).at(0).toString().toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM users")), before);
+}
+
 TEST_F(Users, FailedRowInsertLeavesNoRole)
 {
     const QString user = name();

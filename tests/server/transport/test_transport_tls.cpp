@@ -390,11 +390,21 @@ TEST_F(Transport, ConfigurationErrorsAreRaised)
         }
     }
 
+    // A missing key file is named, with what it is for.
     use(server);
-    const std::string root = std::getenv("KESTROVA_ROOT");
-    ASSERT_EQ(std::rename((root + "/keys/ksm/ksmKey.key").c_str(), (root + "/keys/ksm/moved").c_str()), 0);
-    EXPECT_THROW(KSGUI::requestOfString("GET", host), boost::system::system_error);
-    ASSERT_EQ(std::rename((root + "/keys/ksm/moved").c_str(), (root + "/keys/ksm/ksmKey.key").c_str()), 0);
+    for (const auto& [file, what] : {std::pair{KSGUI::clientKeyFile(), "KSM's private key "},
+                                     std::pair{KSGUI::clientCertificateFile(), "KSM's certificate "},
+                                     std::pair{KSGUI::serverRootCaFile(), "The certificate authority "}}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(std::rename(file.c_str(), (file + ".moved").c_str()), 0);
+        try {
+            KSGUI::requestOfString("GET", host);
+            ADD_FAILURE() << "no key file, no error";
+        } catch (const boost::system::system_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(what + file + " could not be loaded: ", 0), 0u) << e.what();
+        }
+        ASSERT_EQ(std::rename((file + ".moved").c_str(), file.c_str()), 0);
+    }
 }
 
 } // namespace

@@ -118,7 +118,7 @@ const std::vector<Case>& cases()
         {61, "UNABLE TO CONTINUE WORKING TASK", "", E, text("Unable to continue current task")},
         {62, "UNABLE TO CONTINUE WORKING SERVICE TASK", "", E,
          text("Unable to continue current service task")},
-        {63, "WRONG REPLY:x", "", E, text("Wrong client's reply: :x")},
+        {63, "WRONG REPLY:x", "", E, text("Wrong client's reply: x")},
         {64, "MEDIA SERVER IS UNREACHABLE", "", E, text("Media server is unreachable")},
         {65, "CLIENT IS UNREACHABLE", "", E, text("\xD0\xA1lient is unreachable")},
         {66, "WRONG BLOCK DEVICE", "", E, text("Wrong block device")},
@@ -177,7 +177,7 @@ const std::vector<Case>& cases()
               "tape drives "
               "on this media server. Please check the condition of the tape library on the selected media "
               "server.")},
-        {96, "SRV_KSM_MSG_WRONG_POOL_ID:4", "", E, text("Wrong pool ID: :4")},
+        {96, "SRV_KSM_MSG_WRONG_POOL_ID:4", "", E, text("Wrong pool ID: 4")},
         {97, "WRONG ARGUMENTS", "", E, text("Wrong arguments for service tasks priorities request.")},
         {98, "CANT ADD INVENTORY TASK TO QUEUE:1:SEPARATE:2", "", E,
          text("It was not possible to create the inventory tasks for some cartridges. List of cartridges: "
@@ -200,7 +200,13 @@ const std::vector<Case>& cases()
         {104, "CANT ERASE INCREMENTS EXISTS", "", E,
          text("The current cartridge cannot be erased because it contains incremental backups.")},
         {105, "CANT FORMAT CLEANING CARTRIGE", "", E, text("A cleaning cartridge cannot be formatted")},
-        {106, "KSM LDAP SERVER DOESNT OPEN: timeout", "", E, text("LDAP server doesn`t open: : timeout")},
+        // The reply's own colon after a keyword that ends before it is not shown twice.
+        {106, "KSM LDAP SERVER DOESNT OPEN: timeout", "", E, text("LDAP server doesn`t open: timeout")},
+        {106, "KSM LDAP SERVER DOESNT OPEN: no directory server configured", "", E,
+         text("LDAP server doesn`t open: no directory server configured")},
+        {106, "KSM LDAP SERVER DOESNT OPEN:down", "", E, text("LDAP server doesn`t open: down")},
+        {106, "KSM LDAP SERVER DOESNT OPEN", "", E, text("LDAP server doesn`t open: ")},
+        {106, "KSM LDAP SERVER DOESNT OPEN now", "", E, text("LDAP server doesn`t open:  now")},
         {107, "KSM AUTH LDAP WRONG:bad", "", E, text("LDAP authentification failed: bad")},
         {108, "KSM AUTH WRONG", "", E, text("Something is wrong with KSM authorisation.")},
         {109, "CANT USE DYNAMIC POOL", "", E, text("Dynamic pool is blocked")},
@@ -210,7 +216,7 @@ const std::vector<Case>& cases()
         {112, "EMPTY SECRET STORAGE:", "", E, text("There is no data inside the secret storage.")},
         {113, "DYNAMIC POOL UNAVAILABLE", "", E, text("Dynamic pool unavailable")},
         {114, "X SEND ENTITIES DESC", "", O, QString()},
-        {115, "NO SUCH ENTITIES DESC IN THIS MEDIA:x", "", E, text("Sending entities failed: :x")},
+        {115, "NO SUCH ENTITIES DESC IN THIS MEDIA:x", "", E, text("Sending entities failed: x")},
         {116, "CANT ADD MOVE META TASK TO QUEUE", "", E,
          text("Can`t add a task of moving metadata to the queue.")},
         {117, "CANT ADD MOVE TASK TO QUEUE", "", E, text("Can`t add a task of moving backup to the queue.")},

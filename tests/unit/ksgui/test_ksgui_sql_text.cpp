@@ -162,6 +162,25 @@ TEST(KsguiDbErrors, LayoutOfCodedAndUncodedErrors)
                   "are trying to change.\nError details: Key (id)=(1) is still referenced from table "
                   "\"items\".\n"));
 
+    // A bad interval and a reserved role name say their cause in words.
+    const struct
+    {
+        const char* code;
+        const char* error;
+        const char* sentence;
+    } worded[] = {
+        {"22007",
+         "ERROR:  invalid input syntax for type interval: \"5 dayz\"\nLINE 1: SELECT '5 dayz'::interval\n"
+         "               ^\n(22007) QPSQL: Unable to create query",
+         "A date, a time or an interval is not written in a form the catalogue reads."},
+        {"42939", "ERROR:  role name \"public\" is reserved\n(42939) QPSQL: Unable to create query",
+         "The catalogue keeps this name for its own use; choose another one."},
+    };
+    for (const auto& w : worded)
+        EXPECT_EQ(parseDBErrorDetails(QString::fromUtf8(w.error)),
+                  QStringLiteral("Invalid database operation. Error code: %1. \n%2\nError details:\n")
+                      .arg(QLatin1String(w.code), QString::fromUtf8(w.sentence)));
+
     // A digit-only code outside the table: the code line, then the details, nothing between.
     const QString unmapped = QStringLiteral(
         "ERROR:  syntax error at or near \"x\"\nLINE 1: x\n(42601) QPSQL: Unable to create query");

@@ -7279,6 +7279,58 @@ To delete this cartridge from the collection you must export it from the library
         <translation>Идентификатор клиента не является числом: %1; ничего не записано</translation>
     </message>
     <message>
+        <source>A date, a time or an interval is not written in a form the catalogue reads.</source>
+        <translation>Дата, время или интервал записаны в виде, который каталог не понимает.</translation>
+    </message>
+    <message>
+        <source>The catalogue keeps this name for its own use; choose another one.</source>
+        <translation>Это имя каталог оставляет за собой; выберите другое.</translation>
+    </message>
+    <message>
+        <source>Nothing accepts connections for the Kestrova server at %1.</source>
+        <translation>По адресу %1 никто не принимает соединения для сервера Kestrova.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate has expired.</source>
+        <translation>Срок действия сертификата сервера истёк.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not valid yet.</source>
+        <translation>Сертификат сервера ещё не действует.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not signed by the certificate authority KSM trusts (%1).</source>
+        <translation>Сертификат сервера подписан не тем удостоверяющим центром, которому доверяет KSM (%1).</translation>
+    </message>
+    <message>
+        <source>KSM refused the server&apos;s certificate: %1.</source>
+        <translation>KSM отклонил сертификат сервера: %1.</translation>
+    </message>
+    <message>
+        <source>The server does not trust the certificate authority that signed KSM&apos;s certificate (%1).</source>
+        <translation>Сервер не доверяет удостоверяющему центру, подписавшему сертификат KSM (%1).</translation>
+    </message>
+    <message>
+        <source>The server refused KSM&apos;s certificate as expired (%1).</source>
+        <translation>Сервер отклонил сертификат KSM: срок его действия истёк (%1).</translation>
+    </message>
+    <message>
+        <source>The server asked for KSM&apos;s certificate and received none (%1).</source>
+        <translation>Сервер запросил сертификат KSM и не получил его (%1).</translation>
+    </message>
+    <message>
+        <source>The server refused KSM&apos;s certificate (%1).</source>
+        <translation>Сервер отклонил сертификат KSM (%1).</translation>
+    </message>
+    <message>
+        <source>The secure connection to the server could not be set up.</source>
+        <translation>Не удалось установить защищённое соединение с сервером.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection before it answered.</source>
+        <translation>Сервер закрыл соединение, не ответив.</translation>
+    </message>
+    <message>
         <source>Invalid database operation. Error code: %1. 
 </source>
         <translation>Недопустимая операция с базой данных. Код ошибки: %1. 
