@@ -213,16 +213,25 @@ bool endsChunk(quint64 digest, int rows)
 
 } // namespace
 
-std::unique_ptr<ResultData::Chunk>& ResultData::spareStage()
+ResultData::Chunk::~Chunk()
 {
-    thread_local std::unique_ptr<Chunk> spare;
+    for (ksm::RowBlock* block : blocks)
+        ksm::RowMemory::release(block);
+}
+
+std::unique_ptr<ResultData::Stage>& ResultData::spareStage()
+{
+    thread_local std::unique_ptr<Stage> spare;
     return spare;
 }
 
-ResultData::ResultData() : mStage(std::move(spareStage()))
+ResultData::ResultData() : mWriter(new ksm::RowWriter), mStage(std::move(spareStage()))
 {
-    if (!mStage)
-        mStage.reset(new Chunk);
+    if (!mStage) {
+        mStage.reset(new Stage);
+        mStage->rowAt.reserve(maxChunkRows);
+        mStage->digests.reserve(maxChunkRows);
+    }
 }
 
 ResultData::~ResultData() = default;
@@ -235,6 +244,11 @@ ResultData::ResultData(pg_result* result, const RowVisitor& visit) : ResultData(
     appendRows(result, visit);
     finish(visit);
     PQclear(result);
+}
+
+void ResultData::releaseSpareMemory()
+{
+    ksm::RowMemory::instance().releaseFree();
 }
 
 std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteArray& statement,
@@ -266,11 +280,7 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     // A later statement's result replaces an earlier one's rows, which the visitor may have seen.
     auto restart = [&data, &visited, &fresh] {
         visited = visited && data->mVisited == 0;
-        std::shared_ptr<ResultData> next = fresh();
-        // The staging room goes on with the statement's rows.
-        data->mStage->clear();
-        std::swap(next->mStage, data->mStage);
-        data = std::move(next);
+        data = fresh();
     };
     bool started = false; // rows of the current statement came
     bool failed = false;
@@ -349,7 +359,8 @@ void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
     const DigestKey& key = digestKey();
     const int rows = PQntuples(result);
     const size_t columns = static_cast<size_t>(mColumns);
-    Chunk& stage = *mStage;
+    const size_t endsBytes = columns * sizeof(quint32);
+    Stage& stage = *mStage;
     for (int r = 0; r < rows; ++r) {
         size_t bytes = 0;
         for (size_t c = 0; c < columns; ++c) {
@@ -359,8 +370,9 @@ void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
             mCells[c] = PQgetvalue(result, r, int(c));
             bytes += static_cast<size_t>(mLengths[c] + 1);
         }
-        char* text = stage.text.reserveMore(bytes);
-        quint32* ends = stage.cellEnds.reserveMore(columns);
+        char* record = mWriter->allocate(endsBytes + bytes, alignof(quint32));
+        quint32* ends = reinterpret_cast<quint32*>(record);
+        char* text = record + endsBytes;
         quint32 end = 0;
         for (size_t c = 0; c < columns; ++c) {
             const int len = mLengths[c];
@@ -372,9 +384,7 @@ void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
             ends[c] = end;
         }
         const quint64 digest = rowDigest(text, bytes, ends, columns, key);
-        stage.rowStarts.push_back(stage.text.size());
-        stage.text.commit(bytes);
-        stage.cellEnds.commit(columns);
+        stage.rowAt.push_back(record);
         stage.digests.push_back(digest);
         stage.digest = fold(stage.digest ^ key.b, digest ^ kMix1);
         if (endsChunk(digest, ++stage.rows))
@@ -384,7 +394,7 @@ void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
 
 void ResultData::closeChunk(const RowVisitor& visit)
 {
-    Chunk& stage = *mStage;
+    Stage& stage = *mStage;
     if (stage.rows == 0)
         return;
     std::shared_ptr<const Chunk> chunk;
@@ -393,21 +403,29 @@ void ResultData::closeChunk(const RowVisitor& visit)
         if (found != mShownChunks.end()) {
             const std::shared_ptr<const Chunk>& candidate = mShown->mChunks[found->second];
             if (candidate->rows == stage.rows &&
-                std::equal(stage.digests.data(), stage.digests.data() + stage.rows,
-                           candidate->digests.data()))
+                std::equal(stage.digests.begin(), stage.digests.end(), candidate->digests))
                 chunk = candidate;
         }
     }
     if (chunk) {
-        stage.clear(); // its room takes the next chunk's rows
+        mWriter->dropRun(); // its room takes the next chunk's rows
     } else {
-        stage.text.shrinkToFit();
-        stage.rowStarts.shrinkToFit();
-        stage.cellEnds.shrinkToFit();
-        stage.digests.shrinkToFit();
-        chunk = std::move(mStage);
-        mStage.reset(new Chunk);
+        // Where the rows are and their digests go after the rows, in the same blocks.
+        const size_t n = static_cast<size_t>(stage.rows);
+        char* index = mWriter->allocate(n * (sizeof(const char*) + sizeof(quint64)), alignof(quint64));
+        auto* rowAt = reinterpret_cast<const char**>(index);
+        auto* digests = reinterpret_cast<quint64*>(index + n * sizeof(const char*));
+        std::copy(stage.rowAt.begin(), stage.rowAt.end(), rowAt);
+        std::copy(stage.digests.begin(), stage.digests.end(), digests);
+        auto made = std::make_shared<Chunk>();
+        made->rows = stage.rows;
+        made->digest = stage.digest;
+        made->rowAt = rowAt;
+        made->digests = digests;
+        made->blocks = mWriter->takeRun();
+        chunk = std::move(made);
     }
+    stage.clear();
     const size_t k = mChunks.size();
     mSameAsShown = mSameAsShown && k < mShown->mChunks.size() && mShown->mChunks[k] == chunk;
     mChunks.push_back(chunk);
@@ -425,8 +443,20 @@ void ResultData::closeChunk(const RowVisitor& visit)
 void ResultData::finish(const RowVisitor& visit)
 {
     closeChunk(visit);
+    mWriter.reset();
     mStage->clear();
     spareStage() = std::move(mStage);
+    // The next read of the page writes its rows where released ones were: as many blocks as
+    // these rows take (chunks side by side share the block where one ends and the next begins).
+    size_t bytes = 0;
+    const ksm::RowBlock* last = nullptr;
+    for (const std::shared_ptr<const Chunk>& chunk : mChunks)
+        for (const ksm::RowBlock* block : chunk->blocks)
+            if (block != last) {
+                bytes += block->bytes;
+                last = block;
+            }
+    ksm::RowMemory::instance().stored(bytes);
     mShownChunks.clear();
     mSameAsShown = mSameAsShown && mChunks.size() == mShown->mChunks.size() && mTypes == mShown->mTypes;
     mShown = nullptr;
@@ -502,8 +532,7 @@ bool ResultData::sameCells(const ResultData& other) const
         const Chunk& b = *other.mChunks[j];
         const int from = row - mChunkFirst[k], otherFrom = row - other.mChunkFirst[j];
         const int n = std::min(a.rows - from, b.rows - otherFrom);
-        if (&a != &b &&
-            !std::equal(a.digests.data() + from, a.digests.data() + from + n, b.digests.data() + otherFrom))
+        if (&a != &b && !std::equal(a.digests + from, a.digests + from + n, b.digests + otherFrom))
             return false;
         row += n;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // One SQL result buffer of a table model: the rows of the last query, addressed by QML through
 // the roles col0 to col69, and a plain table model for the relational and table modes.
-#include "mappedarray.h"
+#include "rowmemory.h"
 
 #include <QHash>
 #include <QSqlRelationalTableModel>
@@ -17,35 +17,43 @@ struct pg_conn;
 struct pg_result;
 
 // A query result in a compact form: each row's cells one after the other, each followed by a
-// NUL, a NULL cell taking no bytes, and per cell where it ends within its row: a little over half
-// of what libpq's result takes. Cells stay in the server's text form and are converted when they
-// are read, so a refresh pays nothing for rows nobody looks at and time stamps are turned into
-// local time only where they are shown. The rows are kept in chunks whose ends the rows' own
-// digests choose, so the same rows end a chunk wherever they stand: a refresh keeps each chunk
-// that came again as it was, shared with the shown result, and stores only the chunks that
-// changed, even when rows came or went before them. Immutable once made: the refresh thread
+// NUL, a NULL cell taking no bytes, behind where each cell ends within the row: a little over
+// half of what libpq's result takes. Cells stay in the server's text form and are converted
+// when they are read, so a refresh pays nothing for rows nobody looks at and time
+// stamps are turned into local time only where they are shown. The rows are kept in chunks whose
+// ends the rows' own digests choose, so the same rows end a chunk wherever they stand: a refresh
+// keeps each chunk that came again as it was, shared with the shown result, and stores only the
+// chunks that changed, even when rows came or went before them. The rows are written into
+// memory a released result gave back (rowmemory.h). Immutable once made: the refresh thread
 // builds it, any thread may read it.
 class ResultData
 {
-    // Rows in one stretch of memory: their cells' bytes, where each row begins there, where each
-    // cell ends within its row, and each row's digest.
+    // Rows of one stretch: where each row is, and each row's digest.
     struct Chunk
     {
         int rows = 0;
         quint64 digest = 0; // of its rows' digests, in order
-        ksm::MappedArray<char> text;
-        ksm::MappedArray<quint64> rowStarts;
-        ksm::MappedArray<quint32> cellEnds;
-        ksm::MappedArray<quint64> digests;
-
-        // Forgets the rows and keeps the room.
+        const char* const* rowAt = nullptr;
+        const quint64* digests = nullptr;
+        std::vector<ksm::RowBlock*> blocks; // a reference each
+        Chunk() = default;
+        Chunk(const Chunk&) = delete;
+        Chunk& operator=(const Chunk&) = delete;
+        ~Chunk();
+    };
+    // The chunk being read: where its rows were written and their digests. Its room is kept by
+    // the thread for the next read (a chunk's worth at most).
+    struct Stage
+    {
+        int rows = 0;
+        quint64 digest = 0;
+        std::vector<const char*> rowAt;
+        std::vector<quint64> digests;
         void clear()
         {
             rows = 0;
             digest = 0;
-            text.clear();
-            rowStarts.clear();
-            cellEnds.clear();
+            rowAt.clear();
             digests.clear();
         }
     };
@@ -78,6 +86,8 @@ public:
                                                    std::shared_ptr<const ResultData> shown = nullptr,
                                                    Statements statements = Statements::AsTheyStand,
                                                    bool* began = nullptr);
+    // Gives back the memory that released results left for later reads.
+    static void releaseSpareMemory();
 
     int rowCount() const { return mRows; }
     int partCount() const { return 1; }
@@ -94,14 +104,15 @@ public:
     {
         int local = 0;
         const Chunk& chunk = chunkOf(row, local);
-        const quint32* ends = chunk.cellEnds.data() + size_t(local) * size_t(mColumns);
+        const char* record = chunk.rowAt[local];
+        const quint32* ends = reinterpret_cast<const quint32*>(record);
         const quint32 begin = column ? ends[column - 1] : 0;
         if (ends[column] == begin) {
             *length = -1;
             return nullptr;
         }
         *length = static_cast<int>(ends[column] - begin - 1);
-        return chunk.text.data() + chunk.rowStarts[size_t(local)] + begin;
+        return record + size_t(mColumns) * sizeof(quint32) + begin;
     }
     bool isTextColumn(int column) const; // value() gives the text as it is
     // Same shape and the same cells (NULL only equals NULL), by the rows' digests.
@@ -116,10 +127,9 @@ public:
 
 private:
     ResultData();
-    // The room the last read on this thread staged its rows in: the next read writes its rows
-    // into pages already in memory (an unchanged refresh faults in none). One chunk's room at
-    // most per thread.
-    static std::unique_ptr<Chunk>& spareStage();
+    // The stage the last read on this thread left: the next read stages its rows in room
+    // already in memory.
+    static std::unique_ptr<Stage>& spareStage();
     // Each bucket of this many rows starts in a chunk the bucket table names; chunks but the last
     // are never shorter, so a row is at most one chunk further.
     static constexpr int bucketShift = 11;
@@ -136,7 +146,7 @@ private:
     {
         int local = 0;
         const Chunk& chunk = chunkOf(row, local);
-        return chunk.digests[size_t(local)];
+        return chunk.digests[local];
     }
     // Takes the columns from a result of the statement whose rows follow.
     void setColumns(const pg_result* result);
@@ -144,7 +154,7 @@ private:
     void appendRows(const pg_result* result, const RowVisitor& visit);
     // Ends the chunk being read: shown's when it holds the same rows, else kept as read.
     void closeChunk(const RowVisitor& visit);
-    // Closes the last chunk and gives back the unused room.
+    // Closes the last chunk and lets go of the room for rows.
     void finish(const RowVisitor& visit);
     // After the last row: `shown` itself when every chunk was its own, in its order, else this,
     // finished.
@@ -160,11 +170,12 @@ private:
     std::vector<int> mChunkFirst;      // the first row of each chunk
     std::vector<quint32> mBucketChunk; // per bucket, the chunk its first row is in
 
-    // While reading: one row's cell lengths and texts while it is appended, and the chunk that
-    // takes the rows until its end, reused while the chunks read are shown's.
+    // While reading: one row's cell lengths and texts while it is appended, where the rows are
+    // written, and the chunk that takes them until its end.
     std::vector<int> mLengths;
     std::vector<const char*> mCells;
-    std::unique_ptr<Chunk> mStage;
+    std::unique_ptr<ksm::RowWriter> mWriter;
+    std::unique_ptr<Stage> mStage;
     // The result compared with, its chunks by digest, and whether every chunk so far was its
     // own chunk at the same place (then nothing was visited yet); once finished, whether this
     // holds what it holds.

@@ -4,6 +4,7 @@
 #include "catalogue_session.h"
 #include "model.h"
 #include "qt_print.h"
+#include "rowmemory.h"
 #include "session.h"
 
 #include <QAbstractItemModelTester>
@@ -788,6 +789,54 @@ TEST_F(ModelCatalogue, AChangedRefreshKeepsTheRowsThatStayed)
                 model->get(row, 1).toString() != read.value(1).toString()) {
                 ++wrong;
                 ADD_FAILURE() << "row " << row << ": " << model->getInt(row, 0);
+            }
+        EXPECT_EQ(model->getModel()->rowCount(), row);
+    }
+}
+
+// Rows are written into memory that released results gave back: a page opened after another and
+// a refresh after the last one's rows were let go of show their own rows, none of the earlier.
+TEST_F(ModelCatalogue, MemoryGivenBackShowsOnlyTheNewRows)
+{
+    unwatchItemModels();
+    exec(QStringLiteral("CREATE TABLE reused_rows AS SELECT g AS id, repeat(chr(97 + g % 26), g % 50) AS t "
+                        "FROM generate_series(1, 60000) g"));
+    const QString q = QStringLiteral("SELECT id, t FROM reused_rows ORDER BY id");
+    const struct
+    {
+        const char* statement;
+        bool opens; // the model is cleared first, as a page that opens clears it
+    } steps[] = {
+        {"UPDATE reused_rows SET t = upper(t) || 'b'", false},
+        {"DELETE FROM reused_rows WHERE id > 30000", true},
+        {"INSERT INTO reused_rows SELECT g, repeat('c', g % 70) FROM generate_series(30001, 70000) g", false},
+        {"UPDATE reused_rows SET t = NULL WHERE id % 3 = 0", true},
+        {"UPDATE reused_rows SET t = 'x' WHERE id = 5", false},
+    };
+    load(q);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.statement);
+        exec(QString::fromUtf8(step.statement));
+        if (step.opens) {
+            model->clear();
+            QThreadPool::globalInstance()->waitForDone(); // where released results are freed
+            ASSERT_GT(ksm::RowMemory::instance().freeBytes(), 0u) << "nothing was given back to write into";
+        }
+        model->setQuery(q);
+        settle();
+        ASSERT_EQ(loaded->count(), 1);
+        loaded->clear();
+        model->swapModel();
+        QThreadPool::globalInstance()->waitForDone();
+        QSqlQuery read(KSGUI::getDataBase());
+        ASSERT_TRUE(read.exec(q));
+        int row = 0, wrong = 0;
+        for (; read.next() && wrong < 5; ++row)
+            if (model->getInt(row, 0) != read.value(0).toInt() ||
+                model->get(row, 1).isNull() != read.value(1).isNull() ||
+                model->get(row, 1).toString() != read.value(1).toString()) {
+                ++wrong;
+                ADD_FAILURE() << "row " << row << ": " << model->get(row, 1).toString().toStdString();
             }
         EXPECT_EQ(model->getModel()->rowCount(), row);
     }
