@@ -511,24 +511,17 @@ struct CustomProxyMultifilterModel::OrderBuilder::Parts
     {
         if (filter && !filter->accepts(row))
             return;
-        int length = 0;
         switch (kind) {
         case Unsorted:
             g.rows.push_back(row);
             return;
-        case Numbers: {
-            const char* raw = data.rawValue(row, column, &length);
-            const qint64 v = raw ? std::strtoll(raw, nullptr, 10) : 0; // NULL reads as 0
-            g.numberKeys.push_back({orderedBits(v), row});
+        case Numbers: // NULL reads as 0
+            g.numberKeys.push_back({orderedBits(data.integerValue(row, column)), row});
             return;
-        }
         case Reals: {
-            double v = 0; // NULL reads as 0
-            if (const char* raw = data.rawValue(row, column, &length)) {
-                bool ok = false;
-                v = QByteArray::fromRawData(raw, length).toDouble(&ok);
-                g.numbers = g.numbers && ok; // NaN and Infinity come as text
-            }
+            bool ok = false;
+            const double v = data.realValue(row, column, &ok);
+            g.numbers = g.numbers && ok; // NaN and Infinity come as text
             g.numberKeys.push_back({orderedBits(v), row});
             return;
         }

@@ -1,5 +1,6 @@
 #include "universalmodel.h"
 
+#include "binarycells.h"
 #include "poolhandoff.h"
 
 #include <QDateTime>
@@ -105,7 +106,7 @@ bool parseIsoTimestamp(const char* s, int len, QDate& date, QTime& time, int& of
         offset = sign * (oh * 3600 + om * 60 + os);
         hasOffset = true;
     }
-    if (pos != len) // " BC", years past 9999, infinity: left to the general parser
+    if (pos != len) // " BC", years past 9999, infinity
         return false;
     date = QDate(y, mo, d);
     time = QTime(h, mi, sec, ms);
@@ -123,10 +124,8 @@ QVariant timestampValue(const char* s, int len, bool withZone)
             return QDateTime(date, time, Qt::UTC).addSecs(-offset).toLocalTime();
         return QDateTime(date, time, Qt::LocalTime);
     }
-    QString text = QString::fromLatin1(s, len);
-    text.replace(10, 1, QLatin1Char('T'));
-    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODate);
-    return parsed.isValid() ? QVariant(parsed.toLocalTime()) : QVariant(QString::fromLatin1(s, len));
+    // A year before 1 ("... BC") or past 9999, or infinity: as the catalogue writes it.
+    return QString::fromLatin1(s, len);
 }
 
 // Row digests: wide multiplications that fold their halves, fed eight bytes at a time.
@@ -258,11 +257,28 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
 {
     if (began)
         *began = false;
-    // The extended protocol takes a single statement: a text of several is refused before any
-    // of it runs.
-    const int sent = statements == Statements::One ? PQsendQueryParams(conn, statement.constData(), 0,
-                                                                       nullptr, nullptr, nullptr, nullptr, 0)
-                                                   : PQsendQuery(conn, statement.constData());
+    // A single statement is prepared first, which runs none of it, and told which types its
+    // columns have: cells of every column in binary when value() reads them all so. A text of
+    // several statements is refused there; as the statements stand it goes through the simple
+    // protocol, in text.
+    bool binary = false;
+    PGresult* prepared = PQprepare(conn, "", statement.constData(), 0, nullptr);
+    const bool single = PQresultStatus(prepared) == PGRES_COMMAND_OK;
+    if (!single && statements == Statements::One) {
+        error = QString::fromUtf8(PQresultErrorMessage(prepared)).trimmed();
+        PQclear(prepared);
+        return nullptr;
+    }
+    PQclear(prepared);
+    if (single) {
+        PGresult* described = PQdescribePrepared(conn, "");
+        binary = PQresultStatus(described) == PGRES_COMMAND_OK && PQnfields(described) > 0;
+        for (int c = 0; binary && c < PQnfields(described); ++c)
+            binary = ksm::binary::readable(PQftype(described, c));
+        PQclear(described);
+    }
+    const int sent = single ? PQsendQueryPrepared(conn, "", 0, nullptr, nullptr, nullptr, binary ? 1 : 0)
+                            : PQsendQuery(conn, statement.constData());
     if (!sent) {
         error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         return nullptr;
@@ -341,11 +357,15 @@ void ResultData::setColumns(const pg_result* result)
 {
     mColumns = PQnfields(result);
     mTypes.resize(mColumns);
-    for (int c = 0; c < mColumns; ++c)
+    mBinary.resize(mColumns);
+    for (int c = 0; c < mColumns; ++c) {
         mTypes[c] = PQftype(result, c);
+        mBinary[c] = PQfformat(result, c) == 1;
+    }
     mLengths.resize(static_cast<size_t>(mColumns));
     mCells.resize(static_cast<size_t>(mColumns));
-    if (mShown && mShown->mColumns != mColumns)
+    // Bytes of one type or form mean nothing in another.
+    if (mShown && (mShown->mTypes != mTypes || mShown->mBinary != mBinary))
         mShown = nullptr;
     mSameAsShown = mShown != nullptr;
     mShownChunks.clear();
@@ -458,7 +478,8 @@ void ResultData::finish(const RowVisitor& visit)
             }
     ksm::RowMemory::instance().stored(bytes);
     mShownChunks.clear();
-    mSameAsShown = mSameAsShown && mChunks.size() == mShown->mChunks.size() && mTypes == mShown->mTypes;
+    mSameAsShown = mSameAsShown && mChunks.size() == mShown->mChunks.size() && mTypes == mShown->mTypes &&
+                   mBinary == mShown->mBinary;
     mShown = nullptr;
     if (visit && !mSameAsShown && mVisited < mRows)
         visit(*this, 0, mVisited, mRows);
@@ -474,6 +495,8 @@ QVariant ResultData::value(int row, int column) const
     const char* s = rawValue(row, column, &len);
     if (!s)
         return QVariant(qtType(oid));
+    if (mBinary[column])
+        return ksm::binary::value(oid, s, len);
     switch (oid) {
     case BoolOid:
         return QVariant(s[0] == 't');
@@ -492,7 +515,8 @@ QVariant ResultData::value(int row, int column) const
         return ok ? QVariant(v) : QVariant(QString::fromLatin1(s, len)); // NaN, Infinity
     }
     case DateOid: {
-        const QDate d = QDate::fromString(QString::fromLatin1(s, len), Qt::ISODate);
+        // "YYYY-MM-DD" only: a date BC ("0044-03-15 BC") is not the year 44.
+        const QDate d = len == 10 ? QDate::fromString(QString::fromLatin1(s, len), Qt::ISODate) : QDate();
         return d.isValid() ? QVariant(d) : QVariant(QString::fromLatin1(s, len));
     }
     case TimeOid:
@@ -514,6 +538,27 @@ QVariant::Type ResultData::valueType(int column) const
 bool ResultData::isTextColumn(int column) const
 {
     return column >= 0 && column < mColumns && qtType(mTypes[column]) == QVariant::String;
+}
+
+qint64 ResultData::integerValue(int row, int column) const
+{
+    int length = 0;
+    const char* s = rawValue(row, column, &length);
+    if (!s)
+        return 0;
+    return mBinary[column] ? ksm::binary::integer(mTypes[column], s) : std::strtoll(s, nullptr, 10);
+}
+
+double ResultData::realValue(int row, int column, bool* ok) const
+{
+    int length = 0;
+    const char* s = rawValue(row, column, &length);
+    *ok = true;
+    if (!s)
+        return 0;
+    if (mBinary[column])
+        return ksm::binary::real(mTypes[column], s, length, ok);
+    return QByteArray::fromRawData(s, length).toDouble(ok);
 }
 
 bool ResultData::sameCells(const ResultData& other) const

@@ -18,8 +18,8 @@ struct pg_result;
 
 // A query result in a compact form: each row's cells one after the other, each followed by a
 // NUL, a NULL cell taking no bytes, behind where each cell ends within the row: a little over
-// half of what libpq's result takes. Cells stay in the server's text form and are converted
-// when they are read, so a refresh pays nothing for rows nobody looks at and time
+// half of what libpq's result takes. Cells stay in the form the server sent them and are
+// converted when they are read, so a refresh pays nothing for rows nobody looks at and time
 // stamps are turned into local time only where they are shown. The rows are kept in chunks whose
 // ends the rows' own digests choose, so the same rows end a chunk wherever they stand: a refresh
 // keeps each chunk that came again as it was, shared with the shown result, and stores only the
@@ -98,8 +98,8 @@ public:
     // The type value() gives the column's non-NULL cells (a few odd values, NaN or an
     // infinite date, come as text).
     QVariant::Type valueType(int column) const;
-    // The cell as the server sent it (its text form, NUL-terminated), nullptr for NULL; no
-    // bounds check.
+    // The cell as the server sent it (NUL-terminated; in text form for the text columns),
+    // nullptr for NULL; no bounds check.
     const char* rawValue(int row, int column, int* length) const
     {
         int local = 0;
@@ -114,7 +114,11 @@ public:
         *length = static_cast<int>(ends[column] - begin - 1);
         return record + size_t(mColumns) * sizeof(quint32) + begin;
     }
-    bool isTextColumn(int column) const; // value() gives the text as it is
+    bool isTextColumn(int column) const; // value() gives the text as it is, rawValue() that text
+    // An integer column's number, 0 for NULL.
+    qint64 integerValue(int row, int column) const;
+    // A real column's number, 0 for NULL; ok false for what comes as text (NaN, an infinity).
+    double realValue(int row, int column, bool* ok) const;
     // Same shape and the same cells (NULL only equals NULL), by the rows' digests.
     bool sameCells(const ResultData& other) const;
     // Row row here and row otherRow of other hold the same cells (the shapes must match).
@@ -166,6 +170,7 @@ private:
     int mColumns = 0;
     int mVisited = 0; // rows handed to the visitor
     QVector<unsigned> mTypes;
+    QVector<bool> mBinary; // per column: the cells are in binary form
     std::vector<std::shared_ptr<const Chunk>> mChunks;
     std::vector<int> mChunkFirst;      // the first row of each chunk
     std::vector<quint32> mBucketChunk; // per bucket, the chunk its first row is in

@@ -3,6 +3,7 @@
 // Qt's model checker watches the proxy and both buffers through every one of them.
 #include "catalogue_session.h"
 #include "model.h"
+#include "nativeconnection.h"
 #include "qt_print.h"
 #include "rowmemory.h"
 #include "session.h"
@@ -17,6 +18,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <memory>
 #include <mutex>
@@ -244,6 +246,153 @@ TEST_F(ModelCatalogue, StoredCellsReadBackAsSent)
     }
     for (int c = 0; c < int(std::size(cases)); ++c)
         EXPECT_TRUE(model->get(1, c).isNull()) << cases[c].expression;
+}
+
+// A statement whose every column is of a type read in binary is read so: each cell must read as
+// its text form reads in the session's date style, the odd values (NaN, the infinities, a year
+// outside 1 to 9999) as the text the server writes for them, and NULL as NULL.
+TEST_F(ModelCatalogue, BinaryCellsReadAsTheirTextForms)
+{
+    const char* const expressions[] = {
+        "32767::int2",
+        "(-32768)::int2",
+        "2147483647",
+        "(-2147483648)::int4",
+        "9223372036854775807::int8",
+        "(-9223372036854775807 - 1)::int8",
+        "4294967295::oid",
+        "true",
+        "false",
+        "2.5::float8",
+        "0.1::float8",
+        "'-0'::float8",
+        "1e308::float8",
+        "'4.9e-324'::float8",
+        "'NaN'::float8",
+        "'Infinity'::float8",
+        "'-Infinity'::float8",
+        "0::numeric",
+        "123.456::numeric",
+        "-0.001::numeric",
+        "1e20::numeric",
+        "12345678901234567890.123456789::numeric",
+        "0.0001000::numeric",
+        "100000000::numeric",
+        "0.000000000000000000015::numeric",
+        "'NaN'::numeric",
+        "'Infinity'::numeric",
+        "'-Infinity'::numeric",
+        "'2024-03-01'::date",
+        "'1999-12-31'::date",
+        "'0001-01-01'::date",
+        "'0044-03-15 BC'::date",
+        "'10000-01-01'::date",
+        "'infinity'::date",
+        "'-infinity'::date",
+        "'10:20:30'::time",
+        "'10:20:30.5'::time",
+        "'10:20:30.123456'::time",
+        "'24:00:00'::time",
+        "'00:00:00.000001'::time",
+        "'23:59:59.9999'::time",
+        "'2024-03-01 10:20:30'::timestamp",
+        "'2024-03-01 10:20:30.5'::timestamp",
+        "'2024-03-01 10:20:30.123456'::timestamp",
+        "'1999-12-31 23:59:59.9995'::timestamp",
+        "'1900-01-01 00:00:00'::timestamp",
+        "'infinity'::timestamp",
+        "'-infinity'::timestamp",
+        "'0044-03-15 10:00:00 BC'::timestamp",
+        "'10000-01-01 00:00:00'::timestamp",
+        "'2024-03-01 10:20:30+00'::timestamptz",
+        "'2024-07-01 10:20:30.25+03'::timestamptz",
+        "'1999-12-31 23:59:59.9995+00'::timestamptz",
+        "'infinity'::timestamptz",
+        "''::text",
+        "'a'::text",
+        "'Grüße ✓'::text",
+        "repeat('y', 70000)",
+        "'ab'::char(4)",
+        "'x'::varchar(10)",
+        "'pg'::name",
+        "'{\"a\": [1, 2]}'::json",
+    };
+    QStringList values, nulls;
+    for (const char* e : expressions) {
+        values << QString::fromUtf8(e);
+        nulls << QStringLiteral("NULL");
+    }
+    // An integer column first tells the form the rows came in: four bytes in binary.
+    const QByteArray statement = QStringLiteral("SELECT 12345678, %1 UNION ALL SELECT 1, %2")
+                                     .arg(values.join(QStringLiteral(", ")), nulls.join(QStringLiteral(", ")))
+                                     .toUtf8();
+    PGconn* conn = KSGUI::nativeConnection(KSGUI::getDataBase().driver());
+    ASSERT_NE(conn, nullptr);
+    PGresult* textResult = PQexec(conn, statement.constData());
+    ASSERT_EQ(PQresultStatus(textResult), PGRES_TUPLES_OK) << PQresultErrorMessage(textResult);
+    const ResultData text(textResult);
+    QString error;
+    bool visited = false;
+    const std::shared_ptr<const ResultData> binary =
+        ResultData::fetch(conn, statement, nullptr, error, visited);
+    ASSERT_TRUE(binary) << error.toStdString();
+    ASSERT_EQ(binary->rowCount(), 2);
+    int length = 0;
+    binary->rawValue(0, 0, &length);
+    ASSERT_EQ(length, 4) << "the statement was not read in binary";
+    for (int row : {0, 1}) {
+        for (int c = 1; c < binary->columnCount(); ++c) {
+            SCOPED_TRACE(QStringLiteral("row %1: %2").arg(row).arg(values.at(c - 1)).toStdString());
+            const QVariant expected = text.value(row, c), got = binary->value(row, c);
+            EXPECT_EQ(got.type(), expected.type());
+            EXPECT_EQ(got.isNull(), expected.isNull());
+            EXPECT_EQ(got, expected);
+            EXPECT_EQ(got.toString(), expected.toString());
+        }
+    }
+    // Odd values come as the text the server writes, a year BC not as the year AD.
+    const std::pair<const char*, const char*> odd[] = {
+        {"'0044-03-15 BC'::date", "0044-03-15 BC"},
+        {"'0044-03-15 10:00:00 BC'::timestamp", "0044-03-15 10:00:00 BC"},
+        {"'10000-01-01'::date", "10000-01-01"},
+        {"'-infinity'::timestamp", "-infinity"},
+        {"'NaN'::numeric", "NaN"},
+        {"'-Infinity'::float8", "-Infinity"},
+    };
+    for (const auto& [expression, shown] : odd) {
+        const QVariant v = binary->value(0, values.indexOf(QString::fromUtf8(expression)) + 1);
+        EXPECT_EQ(v.type(), QVariant::String) << expression;
+        EXPECT_EQ(v.toString(), QString::fromUtf8(shown)) << expression;
+    }
+}
+
+// A column of a type not read in binary (an interval, bytes, an address, an array) brings the
+// whole statement in text, each cell as it always read.
+TEST_F(ModelCatalogue, ColumnsNotReadInBinaryComeAsText)
+{
+    const struct
+    {
+        const char* expression;
+        const char* shown;
+    } cases[] = {
+        {"interval '1 day 02:03:04'", "1 day 02:03:04"},
+        {"'\\x00ff41'::bytea", "\\000\\377A"},
+        {"inet '10.0.0.1/8'", "10.0.0.1/8"},
+        {"ARRAY[1, 2]", "{1,2}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        load(QStringLiteral("SELECT 12345678, now()::timestamp, %1").arg(QString::fromUtf8(c.expression)));
+        EXPECT_EQ(model->get(0, 0).toInt(), 12345678);
+        EXPECT_EQ(model->get(0, 1).type(), QVariant::DateTime);
+        EXPECT_EQ(model->get(0, 2).toString(), QString::fromUtf8(c.shown));
+        auto* proxy = static_cast<QAbstractProxyModel*>(model->getModel());
+        int length = 0;
+        qobject_cast<UniversalModel*>(proxy->sourceModel())->resultData()->rawValue(0, 0, &length);
+        EXPECT_EQ(length, 8) << "read in text";
+        model->clear();
+        loaded->clear();
+    }
 }
 
 // Rows from a server's list take the same store: numbers stay numbers and sort as such, an empty

@@ -1,0 +1,20 @@
+#pragma once
+// Cells in the server's binary form. A read whose columns are all of the types below asks for
+// it: the server then skips its output functions (time stamps cost it most) and the client
+// stores fewer bytes. Each cell reads as the same value its text form reads as; values the text
+// form would show as text (NaN, infinity, a year outside 1 to 9999) read as the text the server
+// writes for them in the ISO date style.
+#include <QVariant>
+
+namespace ksm::binary {
+
+// Whether cells of the type are read in binary.
+bool readable(unsigned oid);
+// The value of a non-NULL cell.
+QVariant value(unsigned oid, const char* cell, int length);
+// An integer column's cell (int2, int4, int8, oid).
+qint64 integer(unsigned oid, const char* cell);
+// A real column's cell (float8, numeric); ok is false for NaN and the infinities.
+double real(unsigned oid, const char* cell, int length, bool* ok);
+
+} // namespace ksm::binary
