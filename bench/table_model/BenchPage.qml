@@ -10,8 +10,7 @@ Rectangle {
 
     CustomTableView {
         id: view
-        property string query: "SELECT id, name, host, state, size, amount, created, updated, note, flag "
-                               + "FROM bench_rows WHERE " + BenchCondition + " %1"
+        property string query: BenchSelect + " %1"
         anchors.fill: parent
         modelApi: Model
         name: "BenchTableView"

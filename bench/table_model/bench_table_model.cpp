@@ -1,26 +1,37 @@
-// A refresh of a 10-column table (with time stamps) as users meet it: a real CustomTableView,
-// offscreen, over Model, with the view's own sort (column 0 descending) and a soft filter set.
-// Each round changes one row, then times a refresh until the view has swapped the new rows in,
-// against a plain libpq read (PQexec) of the same rows; ours and the reference alternate. Both
-// read with the previous result still alive, as a refresh does beside the shown rows. Both read
-// on a pool thread while the GUI thread waits in its event loop under the same 1 ms watching
-// timer, so the timer's and the loop's CPU are in both figures. The catalogue is shared by every
-// manager and the backup server, so each side's cost is counted on both ends: the process's CPU
-// (all threads), the CPU of the catalogue backend that served it (/proc/<pid>/schedstat), their
-// sum, and the wall time, each as per-round ratios. The heap runs with glibc's own thresholds and
-// the refresh pool with its own thread settings, as in ksm. Prints the minor page faults of each
-// side, the longest time the GUI thread went without turning its event loop beside the same for
-// an unchanged refresh (the no-work control), the GUI thread's own CPU per refresh, and the
-// resident memory during and between refreshes over the size of the raw result, with the heap's
-// kept free bytes.
+// What a user waits for on a table page of 10 columns (with time stamps), next to a plain libpq
+// read (PQexec) of the same statement: a real CustomTableView, offscreen, over Model, with the
+// view's own sort (column 0 descending) and a soft filter set. Four kinds of read, each in rounds
+// that alternate with the plain read, the first side alternating too:
+//   first load      a page opens: the model is cleared, as a new page clears it, then reads;
+//   all changed     a refresh in which every row changed (one cell each);
+//   one changed     a refresh in which one row changed;
+//   unchanged       a refresh in which nothing changed (nothing is handed to the GUI thread).
+// A read of ours costs from select() until the view has swapped the new rows in (wall) and until
+// the result it replaced is freed (CPU); the view's redraw afterwards is in neither side. The
+// plain read keeps its previous result until the new one is complete and frees it afterwards, in
+// its CPU but not its wall time; a round's figure is the cheaper of two plain reads in a row (on a
+// worker thread glibc lands every second large result in fresh pages). Each side is counted on
+// both ends of its connection: the process's CPU (all threads; the GUI thread's share printed
+// apart), the CPU of the catalogue backend that served it (/proc/<pid>/schedstat), their sum, and
+// the wall time, as per-round ratios. While a side is measured the GUI thread only waits, in its
+// event loop or blocked: nothing of the benchmark runs on it inside the window, and no watching
+// timer. The GUI thread's longest block is measured in rounds of their own, under a 1-ms timer,
+// the frame after the swap included, beside an unchanged refresh (no GUI work) as the machine's
+// noise. Each size reads a table of its own, whole, whichever other sizes are asked. The heap runs
+// with glibc's own thresholds and the refresh pool with its own thread settings, as in ksm.
+// Memory is the resident size over that of the view shown without rows and nothing kept for
+// later reads: after a first load, at the peak of each kind of refresh and between refreshes,
+// and the plain read's own (its previous and its new result, nothing of the model).
 //   bench_table_model [rows ...]    (default 100000 1000000, at most 5000000; runs its own
 //                                    PostgreSQL cluster)
 #include "cpu.h"
 #include "guiconfig.h"
 #include "model.h"
+#include "poolhandoff.h"
 #include "qml_test_setup.h"
 #include "rounds.h"
 #include "session.h"
+#include "universalmodel.h"
 #include "utils.h"
 
 #include <QApplication>
@@ -41,13 +52,15 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
-#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,9 +88,6 @@ bool run(const QStringList& args)
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// Watches the GUI thread: the longest gap between two turns of a 1 ms timer, as wall-clock
-// time (what a user sees, scheduler delays of a loaded machine included) and as the GUI
-// thread's own CPU time within a gap (the work done there in one go).
 qint64 threadCpuNs()
 {
     timespec ts{};
@@ -105,12 +115,13 @@ std::string loadAverage()
 struct Cost
 {
     double client = 0, server = 0, wall = 0; // seconds
+    double gui = 0;                          // the GUI thread's CPU, seconds
     double faults = 0;                       // the client's minor page faults
 };
 
 // Meters one read: the process's CPU, the CPU of the backends that served it, the wall time, the
-// page faults. The backends are listed again at the end, so one that a refresh thread opened during
-// the read counts whole.
+// page faults. The backends are listed before the window opens and again after it closed, so one
+// that a refresh thread opened meanwhile counts whole.
 class CostMeter
 {
 public:
@@ -120,6 +131,7 @@ public:
         for (int pid : mBackends())
             mStart[pid] = ksbench::peerCpuNs(pid);
         mFaults = minorFaults();
+        mGui = threadCpuNs();
         mClient = ksbench::selfCpuNs();
         mWall.start();
     }
@@ -128,13 +140,15 @@ public:
     {
         Cost c;
         c.client = (ksbench::selfCpuNs() - mClient) / 1e9;
+        c.gui = (threadCpuNs() - mGui) / 1e9;
         c.wall = (mWallNs ? mWallNs : mWall.nsecsElapsed()) / 1e9;
         c.faults = double(minorFaults() - mFaults);
         qint64 ns = 0;
-        for (int pid : mBackends()) {
-            const auto start = mStart.find(pid);
-            ns += ksbench::peerCpuNs(pid) - (start == mStart.end() ? 0 : start->second);
-        }
+        for (auto& [pid, start] : mStart)
+            ns += ksbench::peerCpuNs(pid) - start;
+        for (int pid : mBackends())
+            if (!mStart.count(pid))
+                ns += ksbench::peerCpuNs(pid);
         c.server = ns / 1e9;
         return c;
     }
@@ -143,7 +157,7 @@ private:
     Backends mBackends;
     std::map<int, qint64> mStart;
     QElapsedTimer mWall;
-    qint64 mClient = 0, mWallNs = 0;
+    qint64 mClient = 0, mGui = 0, mWallNs = 0;
     long mFaults = 0;
 };
 
@@ -159,69 +173,27 @@ qint64 residentBytes(const char* field)
     return 0;
 }
 
-// Bytes the heap holds free in its arenas (resident or not): what of the resident size may be
-// slack rather than live data.
-double heapFreeBytes()
-{
-    return double(mallinfo2().fordblks);
-}
-
 // Starts the peak over from the current resident size.
 void resetPeak()
 {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// Waits for results let go of on the pool threads to be freed.
-void drainReleases()
+// Waits for the model's refreshes and for what they handed the pool threads to free. The
+// refresh pool's threads stay, with their connections, as they do in ksm.
+void waitForPools(Model& model)
 {
-    QThreadPool::globalInstance()->waitForDone();
+    model.waitForRefreshes();
+    ksm::waitForPool(*QThreadPool::globalInstance());
 }
 
-void spin(int ms);
-
-// Waits in the event loop until done() holds, turning it as the refresh's wait does, so a wait
-// of the benchmark's own never blocks the GUI thread under the watching timer.
-void waitTurning(const std::function<bool()>& done)
+// Frees, besides, what the heap and the model keep for later reads.
+void dropKeptMemory(Model& model)
 {
-    while (!done())
-        spin(1);
+    waitForPools(model);
+    ResultData::releaseSpareMemory();
+    malloc_trim(0);
 }
-
-struct StallMeter
-{
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0, longest = 0, lastCpu = 0, longestCpu = 0;
-    StallMeter()
-    {
-        timer.setInterval(1);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
-    }
-    void tick()
-    {
-        const qint64 now = clock.nsecsElapsed(), cpu = threadCpuNs();
-        longest = std::max(longest, now - last);
-        longestCpu = std::max(longestCpu, cpu - lastCpu);
-        last = now;
-        lastCpu = cpu;
-    }
-    void start()
-    {
-        clock.start();
-        last = longest = longestCpu = 0;
-        lastCpu = threadCpuNs();
-        timer.start();
-    }
-    void stop()
-    {
-        timer.stop();
-        tick();
-    }
-    double wallMs() const { return longest / 1e6; }
-    double cpuMs() const { return longestCpu / 1e6; }
-};
 
 void spin(int ms)
 {
@@ -239,6 +211,44 @@ bool waitUntil(const std::function<bool()>& done, int ms)
     return done();
 }
 
+// The longest time the GUI thread went without turning its event loop, under a 1-ms timer: as
+// wall time (what a user sees, a loaded machine's scheduling included) and as the thread's own
+// CPU within that gap (the work done there in one go). Runs only in rounds of its own.
+struct StallMeter
+{
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0, lastCpu = 0, longestCpu = 0;
+    StallMeter()
+    {
+        timer.setInterval(1);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
+    }
+    void tick()
+    {
+        const qint64 now = clock.nsecsElapsed(), cpu = threadCpuNs();
+        if (now - last > longest) {
+            longest = now - last;
+            longestCpu = cpu - lastCpu;
+        }
+        last = now;
+        lastCpu = cpu;
+    }
+    void start()
+    {
+        clock.start();
+        last = longest = longestCpu = 0;
+        lastCpu = threadCpuNs();
+        timer.start();
+    }
+    void stop()
+    {
+        timer.stop();
+        tick();
+    }
+};
+
 void exec(PGconn* conn, const QString& sql)
 {
     PGresult* r = PQexec(conn, sql.toUtf8().constData());
@@ -247,22 +257,81 @@ void exec(PGconn* conn, const QString& sql)
     PQclear(r);
 }
 
-// One table size: the view loaded over the model, then the rounds.
-bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
+enum Kind { FirstLoad, AllChanged, OneChanged, Unchanged, Kinds };
+const char* const kindNames[Kinds] = {"first load", "all rows changed", "one row changed", "unchanged"};
+
+// A plain read on a thread of its own while the GUI thread waits, blocked.
+class PlainRead
 {
-    const QString condition = QStringLiteral("id <= %1").arg(rows);
-    const QByteArray query =
-        QStringLiteral(
-            "SELECT id, name, host, state, size, amount, created, updated, note, flag FROM bench_rows "
-            "WHERE %1")
-            .arg(condition)
-            .toUtf8();
-    // What the process holds without any result or view.
-    model.clear();
-    drainReleases();
-    malloc_trim(0);
-    const qint64 baseline = residentBytes("VmRSS");
-    engine->rootContext()->setContextProperty(QStringLiteral("BenchCondition"), condition);
+public:
+    explicit PlainRead(PGconn* conn, QByteArray query) : mConn(conn), mQuery(std::move(query))
+    {
+        mPool.setMaxThreadCount(1);
+        mPool.setExpiryTimeout(-1);
+    }
+    ~PlainRead() { PQclear(mPrevious); }
+
+    // Keeps the previous result until the new one is complete, then frees it (not in the wall
+    // time); touches every cell, as a reader of the rows would.
+    Cost read()
+    {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+        const int pid = PQbackendPID(mConn);
+        CostMeter cost([pid] { return std::vector<int>{pid}; });
+        mPool.start([&] {
+            PGresult* r = PQexec(mConn, mQuery.constData());
+            size_t bytes = 0;
+            for (int row = 0; row < PQntuples(r); ++row)
+                for (int c = 0; c < PQnfields(r); ++c)
+                    bytes += PQgetlength(r, row, c) + static_cast<unsigned char>(PQgetvalue(r, row, c)[0]);
+            if (bytes)
+                cost.wallDone();
+            PQclear(mPrevious);
+            mPrevious = r;
+            mRawBytes = PQresultMemorySize(r);
+            std::lock_guard<std::mutex> lock(m);
+            done = true;
+            cv.notify_one();
+        });
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return done; });
+        Cost c = cost.done();
+        return c;
+    }
+    // The cheaper of two reads in a row: on a worker thread glibc's heap lands every second
+    // read of a large result in fresh pages, which the plain read does not have to pay.
+    Cost cheaperOfTwo()
+    {
+        const Cost a = read(), b = read();
+        return a.client + a.server <= b.client + b.server ? a : b;
+    }
+    void release()
+    {
+        PQclear(mPrevious);
+        mPrevious = nullptr;
+    }
+    size_t rawBytes() const { return mRawBytes; }
+
+private:
+    PGconn* mConn;
+    QByteArray mQuery;
+    QThreadPool mPool;
+    PGresult* mPrevious = nullptr;
+    size_t mRawBytes = 0;
+};
+
+// One table size: the view loaded over the model, then the rounds.
+// `conn` makes the changes and lists the model's backends; `reading` serves the plain read alone.
+bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, int rows)
+{
+    const QString table = QStringLiteral("bench_rows_%1").arg(rows);
+    const QString select =
+        QStringLiteral("SELECT id, name, host, state, size, amount + (SELECT bump FROM bench_bump) AS "
+                       "amount, created, updated, note, flag FROM %1")
+            .arg(table);
+    engine->rootContext()->setContextProperty(QStringLiteral("BenchSelect"), select);
     QQuickView view(engine, nullptr);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/bench/BenchPage.qml")));
@@ -272,32 +341,23 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     }
     view.show();
     QAbstractItemModel* proxy = model.getModel();
-    QObject* table = view.rootObject()->property("table").value<QObject*>();
-    if (!waitUntil([&] { return table->property("modelIsLoaded").toBool() && proxy->rowCount() == rows; },
-                   120000)) {
+    QObject* tableView = view.rootObject()->property("table").value<QObject*>();
+    if (!waitUntil([&] { return tableView->property("modelIsLoaded").toBool() && proxy->rowCount() == rows; },
+                   300000)) {
         std::fprintf(stderr, "the view did not load %d rows\n", rows);
         return false;
     }
     // A soft filter that keeps every row: the most work for the filter and the view.
     model.setSoftFilter(2, QStringLiteral("ORG"));
     spin(50);
-    // The view's own memory, shown but without rows, belongs to no result: the memory figures
-    // start from it, and it is printed apart.
-    model.clear();
-    spin(50);
-    drainReleases();
-    malloc_trim(0);
-    const qint64 viewBaseline = residentBytes("VmRSS");
-    model.select();
-    if (!waitUntil([&] { return proxy->rowCount() == rows; }, 120000)) {
-        std::fprintf(stderr, "the view did not load %d rows again\n", rows);
-        return false;
-    }
 
     int swaps = 0;
-    // Ends the wait the moment the swap is told, so polling adds nothing to the measured time.
+    // Ends the wait the moment the swap is told.
     QEventLoop swapLoop;
-    // A swap resets the proxy or tells it changed cells (or rows added or removed at the end).
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &swapLoop, &QEventLoop::quit);
+    // A swap resets the proxy or tells it changed cells.
     auto swapped = [&swaps, &swapLoop] {
         ++swaps;
         swapLoop.quit();
@@ -307,212 +367,224 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, int rows)
     QObject::connect(proxy, &QAbstractItemModel::rowsInserted, &swapLoop, swapped);
     QObject::connect(proxy, &QAbstractItemModel::rowsRemoved, &swapLoop, swapped);
     QObject::connect(proxy, &QAbstractItemModel::dataChanged, &swapLoop, swapped);
-    StallMeter meter;
-    std::vector<double> stalls, unchangedStalls, cpuStalls, unchangedCpuStalls;
-    std::vector<Cost> oursCost, referenceCost, unchangedCost;
-    // The GUI thread's own CPU time of a changed and of an unchanged refresh, the frame after
-    // included in both, and how long each took: the watching timer and the event loop cost the
-    // GUI thread CPU for as long as a refresh lasts, so the control is a rate.
-    std::vector<double> guiCpu, guiMs, unchangedGuiCpu, unchangedMs;
-    int changed = 0;
-    const int referencePid = PQbackendPID(conn);
-    // The model's backends: every client backend but the reference's (the refresh threads'
-    // connections and the idle ones of the GUI thread).
-    auto modelBackends = [&] {
+
+    // The model's backends: every client backend but the benchmark's two (the refresh threads'
+    // connections and the idle ones of the GUI thread). Listed on the GUI thread outside the window.
+    const QByteArray listBackends = QStringLiteral("SELECT pid FROM pg_stat_activity WHERE backend_type = "
+                                                   "'client backend' AND pid NOT IN (pg_backend_pid(), %1)")
+                                        .arg(PQbackendPID(reading))
+                                        .toUtf8();
+    auto modelBackends = [conn, &listBackends] {
         std::vector<int> pids;
-        PGresult* r = PQexec(conn, "SELECT pid FROM pg_stat_activity WHERE backend_type = 'client backend' "
-                                   "AND pid <> pg_backend_pid()");
+        PGresult* r = PQexec(conn, listBackends.constData());
         for (int i = 0; i < PQntuples(r); ++i)
             pids.push_back(std::atoi(PQgetvalue(r, i, 0)));
         PQclear(r);
         return pids;
     };
-    // A refresh costs from select() until the result it replaced is freed (on the pool that
-    // frees it), all threads together; its wall time ends at the swap, and the frame after the
-    // swap is in neither.
-    auto ours = [&]() -> double {
-        // A new value in one row: the refresh differs from what the view shows.
-        exec(conn, QStringLiteral("UPDATE bench_rows SET amount = amount + 1 WHERE id = %1")
-                       .arg(1 + (++changed * 7919) % rows));
+    int changedRow = 0, bump = 0;
+    // Makes the change of the kind, outside the window. A page that opens clears the model when
+    // it is made, before it sets its query: the view lets go of its rows and the model of its
+    // result, which is freed on a pool thread; the read starts after that.
+    auto prepare = [&](Kind kind) {
+        if (kind == FirstLoad) {
+            model.clear();
+            waitForPools(model);
+            spin(100);
+        } else if (kind == AllChanged)
+            exec(conn, QStringLiteral("UPDATE bench_bump SET bump = %1").arg(++bump % 2));
+        else if (kind == OneChanged)
+            exec(conn, QStringLiteral("UPDATE %1 SET amount = amount + 1 WHERE id = %2")
+                           .arg(table)
+                           .arg(1 + (++changedRow * 7919) % rows));
+    };
+    // Runs one read of ours; the GUI thread waits in its event loop for the swap, or blocked for
+    // a refresh that hands nothing over, then blocked for the pools that free what was replaced.
+    auto ours = [&](Kind kind) -> Cost {
+        prepare(kind);
+        CostMeter cost(modelBackends);
         const int before = swaps;
-        CostMeter cost(modelBackends);
-        meter.start();
-        const qint64 gui = threadCpuNs();
-        QElapsedTimer t;
-        t.start();
         model.select();
-        QTimer::singleShot(120000, &swapLoop, &QEventLoop::quit);
-        while (swaps == before && t.elapsed() < 120000)
-            swapLoop.exec();
-        cost.wallDone();
-        waitTurning([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
-        oursCost.push_back(cost.done());
-        spin(20); // the frame drawn after the swap counts too
-        meter.stop();
-        guiCpu.push_back((threadCpuNs() - gui) / 1e6);
-        guiMs.push_back(meter.last / 1e6);
-        stalls.push_back(meter.wallMs());
-        cpuStalls.push_back(meter.cpuMs());
-        return oursCost.back().wall;
+        if (kind != Unchanged) {
+            giveUp.start(300000);
+            while (swaps == before && giveUp.isActive())
+                swapLoop.exec();
+            giveUp.stop();
+            cost.wallDone();
+        }
+        waitForPools(model);
+        const Cost c = cost.done();
+        // The view redraws what the swap changed outside every window: a view's work after a
+        // swap is the same for any number of rows, and a plain read draws nothing.
+        spin(100);
+        return c;
     };
-    // Like a refresh, the read keeps the previous result until the new one is complete, and
-    // frees it afterwards, in its CPU time but not in its wall time. It runs on a pool thread of
-    // its own, as a refresh does, while the GUI thread turns its loop under the same timer.
-    PGresult* previous = nullptr;
-    size_t rawBytes = 0;
-    QThreadPool readPool;
-    readPool.setMaxThreadCount(1);
-    readPool.setExpiryTimeout(-1);
-    auto reference = [&]() -> double {
-        std::atomic<bool> done{false};
-        CostMeter cost([referencePid] { return std::vector<int>{referencePid}; });
-        meter.start();
-        readPool.start([&] {
-            PGresult* r = PQexec(conn, query.constData());
-            size_t bytes = 0;
-            for (int row = 0; row < PQntuples(r); ++row)
-                for (int c = 0; c < PQnfields(r); ++c)
-                    bytes += PQgetlength(r, row, c) + static_cast<unsigned char>(PQgetvalue(r, row, c)[0]);
-            if (bytes)
-                cost.wallDone();
-            PQclear(previous);
-            previous = r;
-            rawBytes = PQresultMemorySize(r);
-            done = true;
-        });
-        waitTurning([&] { return done.load(); });
-        referenceCost.push_back(cost.done());
-        meter.stop();
-        return referenceCost.back().wall;
-    };
-    // Memory first, before the timed rounds leave freed memory behind in the heap: the resident
-    // size over the baseline at its peak during a refresh and once it is done, and the plain
-    // read's peak (the previous and the new result) beside it, later set against the raw size.
-    std::vector<double> peakRefresh, between, heapFree, peakPlain;
-    for (int i = 0; i < ksbench::rounds(); ++i) {
-        resetPeak();
-        ours();
-        peakRefresh.push_back(double(residentBytes("VmHWM") - viewBaseline));
-        between.push_back(double(residentBytes("VmRSS") - viewBaseline));
-        heapFree.push_back(heapFreeBytes());
+    PlainRead plain(reading, select.toUtf8());
+
+    // Memory, before the timed rounds, each side on its own: the resident size over that of the
+    // view shown without rows and nothing kept for later reads.
+    model.clear();
+    dropKeptMemory(model);
+    const qint64 viewBaseline = residentBytes("VmRSS");
+    std::vector<double> shown, peak[Kinds], between[Kinds], plainPeak, plainBetween;
+    for (int i = 0; i < 3; ++i) {
+        plain.read();
+        if (i == 0)
+            resetPeak();
     }
+    plainPeak.push_back(double(residentBytes("VmHWM") - viewBaseline));
+    plainBetween.push_back(double(residentBytes("VmRSS") - viewBaseline));
+    plain.release();
     for (int i = 0; i < ksbench::rounds(); ++i) {
-        resetPeak();
-        reference();
-        peakPlain.push_back(double(residentBytes("VmHWM") - viewBaseline));
+        for (int k = 0; k < Kinds; ++k) {
+            if (k == FirstLoad) {
+                model.clear();
+                dropKeptMemory(model);
+            }
+            const qint64 before = residentBytes("VmRSS");
+            resetPeak();
+            ours(Kind(k));
+            const qint64 after = residentBytes("VmRSS");
+            peak[k].push_back(double(residentBytes("VmHWM") - viewBaseline));
+            between[k].push_back(double(after - viewBaseline));
+            if (k == FirstLoad)
+                shown.push_back(double(after - before));
+        }
     }
-    PQclear(previous);
-    previous = nullptr;
-    for (std::vector<double>* v : {&peakRefresh, &between, &heapFree, &peakPlain})
+    const double raw = double(plain.rawBytes());
+    for (std::vector<double>* v : {&shown, &plainPeak, &plainBetween})
         for (double& x : *v)
-            x /= rawBytes;
-    stalls.clear();
-    cpuStalls.clear();
-    guiCpu.clear();
-    guiMs.clear();
-    oursCost.clear();
-    referenceCost.clear();
+            x /= raw;
+    for (int k = 0; k < Kinds; ++k)
+        for (std::vector<double>* v : {&peak[k], &between[k]})
+            for (double& x : *v)
+                x /= raw;
 
+    // The timed rounds: each kind beside a plain read of the same round, after a warm-up round.
     const std::string loadBefore = loadAverage();
-    const std::vector<ksbench::Pair> pairs = ksbench::alternate(ksbench::rounds(), 1, ours, reference);
-    stalls.erase(stalls.begin()); // the warm-up round
-    cpuStalls.erase(cpuStalls.begin());
-    guiCpu.erase(guiCpu.begin());
-    guiMs.erase(guiMs.begin());
-    oursCost.erase(oursCost.begin());
-    referenceCost.erase(referenceCost.begin());
+    std::vector<Cost> oursCost[Kinds], plainCost[Kinds];
+    for (int round = -1; round < ksbench::rounds(); ++round) {
+        for (int k = 0; k < Kinds; ++k) {
+            Cost o, p;
+            if (round % 2 == 0) {
+                o = ours(Kind(k));
+                p = plain.cheaperOfTwo();
+            } else {
+                p = plain.cheaperOfTwo();
+                o = ours(Kind(k));
+            }
+            if (round >= 0) {
+                oursCost[k].push_back(o);
+                plainCost[k].push_back(p);
+            }
+        }
+    }
+    plain.release();
 
-    // Unchanged refreshes: the query and the comparison, nothing handed to the GUI thread; each
-    // set against the same round's plain read.
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        CostMeter cost(modelBackends);
-        meter.start();
-        const qint64 gui = threadCpuNs();
-        model.select();
-        // Waits in the event loop, as the changed refresh does, not polling in a busy loop.
-        waitTurning([] { return Model::refreshPool()->activeThreadCount() == 0; });
-        unchangedCost.push_back(cost.done());
-        spin(20);
-        meter.stop();
-        unchangedGuiCpu.push_back((threadCpuNs() - gui) / 1e6);
-        unchangedMs.push_back(meter.last / 1e6);
-        unchangedStalls.push_back(meter.wallMs());
-        unchangedCpuStalls.push_back(meter.cpuMs());
+    // The GUI thread's longest block, in rounds of its own, under the watching timer.
+    StallMeter meter;
+    std::vector<double> blockWall[Kinds], blockCpu[Kinds];
+    for (int i = 0; i < ksbench::rounds(); ++i) {
+        for (int k = 0; k < Kinds; ++k) {
+            prepare(Kind(k));
+            meter.start();
+            const int before = swaps;
+            model.select();
+            giveUp.start(300000);
+            // Turns the loop under the timer until the swap, or until an unchanged refresh ended.
+            while (giveUp.isActive() &&
+                   (k == Unchanged ? Model::refreshPool()->activeThreadCount() > 0 : swaps == before))
+                spin(1);
+            giveUp.stop();
+            spin(100); // the frame drawn after the swap counts too
+            meter.stop();
+            blockWall[k].push_back(meter.longest / 1e6);
+            blockCpu[k].push_back(meter.longestCpu / 1e6);
+            waitForPools(model);
+        }
     }
     const std::string loadAfter = loadAverage();
     if (proxy->rowCount() != rows)
         std::fprintf(stderr, "rows shown: %d, expected %d\n", proxy->rowCount(), rows);
 
-    std::printf(
-        "rows: %d, columns: 10 (two time stamp columns); real CustomTableView offscreen, sort column 0 "
-        "descending, soft filter on column 2; %zu rounds after a warm-up; heap thresholds glibc's own, as "
-        "in ksm\n  load average (uptime) before the rounds: %s; after: %s\n",
-        rows, pairs.size(), loadBefore.c_str(), loadAfter.c_str());
+    std::printf("rows: %d, columns: 10 (two time stamp columns), table %s read whole; real CustomTableView "
+                "offscreen, sort column 0 descending, soft filter on column 2; %d rounds after a warm-up; "
+                "heap thresholds glibc's own, as in ksm\n  load average (uptime) before the rounds: %s; "
+                "after: %s\n",
+                rows, qPrintable(table), ksbench::rounds(), loadBefore.c_str(), loadAfter.c_str());
     auto field = [](const std::vector<Cost>& costs, double Cost::*member, double scale) {
         std::vector<double> v;
         for (const Cost& c : costs)
             v.push_back(c.*member * scale);
         return ksbench::spread(v);
     };
-    ksbench::printSpread("plain read, wall", field(referenceCost, &Cost::wall, 1e3), " ms", "");
-    ksbench::printSpread("plain read, client CPU", field(referenceCost, &Cost::client, 1e3), " ms",
+    std::vector<Cost> allPlain;
+    for (const std::vector<Cost>& c : plainCost)
+        allPlain.insert(allPlain.end(), c.begin(), c.end());
+    ksbench::printSpread("plain read, wall", field(allPlain, &Cost::wall, 1e3), " ms", "");
+    ksbench::printSpread("plain read, client CPU", field(allPlain, &Cost::client, 1e3), " ms",
                          "(all threads)");
-    ksbench::printSpread("plain read, server CPU", field(referenceCost, &Cost::server, 1e3), " ms",
+    ksbench::printSpread("plain read, server CPU", field(allPlain, &Cost::server, 1e3), " ms",
                          "(its catalogue backend)");
-    // Per-round ratios of one kind of refresh to the same round's plain read.
-    auto printRatios = [&](const char* what, const std::vector<Cost>& costs, const char* cpuTarget,
-                           const char* wallTarget) {
+    ksbench::printSpread("page faults, plain read", field(allPlain, &Cost::faults, 1), "", "(minor)");
+    const char* const targets[Kinds] = {"(target median <= 1.3)", "(target median <= 1.3)",
+                                        "(target median <= 1.3)", "(target median <= 1.1)"};
+    for (int k = 0; k < Kinds; ++k) {
         std::vector<double> client, server, sum, wall;
-        for (size_t i = 0; i < costs.size() && i < referenceCost.size(); ++i) {
-            const Cost& o = costs[i];
-            const Cost& r = referenceCost[i];
+        for (size_t i = 0; i < oursCost[k].size(); ++i) {
+            const Cost& o = oursCost[k][i];
+            const Cost& r = plainCost[k][i];
             client.push_back(o.client / r.client);
             server.push_back(o.server / r.server);
             sum.push_back((o.client + o.server) / (r.client + r.server));
             wall.push_back(o.wall / r.wall);
         }
-        std::printf("  %s / plain read:\n", what);
+        std::printf(
+            "  %s: client CPU median %.1f ms (plain read %.1f), server %.1f ms (%.1f), wall %.1f ms (%.1f); "
+            "per round / plain read of the same round:\n",
+            kindNames[k], field(oursCost[k], &Cost::client, 1e3).median,
+            field(plainCost[k], &Cost::client, 1e3).median, field(oursCost[k], &Cost::server, 1e3).median,
+            field(plainCost[k], &Cost::server, 1e3).median, field(oursCost[k], &Cost::wall, 1e3).median,
+            field(plainCost[k], &Cost::wall, 1e3).median);
         ksbench::printSpread("  client CPU", ksbench::spread(client), "x", "");
         ksbench::printSpread("  server CPU", ksbench::spread(server), "x", "");
-        ksbench::printSpread("  client + server CPU", ksbench::spread(sum), "x", cpuTarget);
-        ksbench::printSpread("  wall", ksbench::spread(wall), "x", wallTarget);
-    };
-    printRatios("refresh, one row changed", oursCost, "(target median <= 2)", "(target median <= 2)");
-    printRatios("unchanged refresh", unchangedCost, "(target median <= 1.2)", "(target median <= 1.3)");
-    ksbench::printSpread("page faults, plain read", field(referenceCost, &Cost::faults, 1), "", "(minor)");
-    ksbench::printSpread("page faults, one row changed", field(oursCost, &Cost::faults, 1), "", "");
-    ksbench::printSpread("page faults, unchanged", field(unchangedCost, &Cost::faults, 1), "", "");
-    const ksbench::Spread block = ksbench::spread(stalls), control = ksbench::spread(unchangedStalls);
-    std::printf("  GUI thread's longest block, wall: refresh max %.1f ms (median %.1f), no-work control max "
-                "%.1f ms (median %.1f); max above the control's %.1f ms (target <= 16)\n",
-                block.max, block.median, control.max, control.median, block.max - control.max);
-    ksbench::printSpread("GUI block, refresh, wall", block, " ms", "");
-    ksbench::printSpread("GUI block, refresh, CPU", ksbench::spread(cpuStalls), " ms",
-                         "(the thread's own work)");
-    ksbench::printSpread("GUI block, unchanged, wall", control, " ms", "(no GUI work: the machine's noise)");
-    ksbench::printSpread("GUI block, unchanged, CPU", ksbench::spread(unchangedCpuStalls), " ms", "");
-    std::vector<double> controlRates, guiAbove;
-    for (size_t i = 0; i < unchangedGuiCpu.size(); ++i)
-        controlRates.push_back(unchangedGuiCpu[i] / unchangedMs[i]);
-    const double controlRate = ksbench::spread(controlRates).median;
-    for (size_t i = 0; i < guiCpu.size(); ++i)
-        guiAbove.push_back(guiCpu[i] - controlRate * guiMs[i]);
-    ksbench::printSpread("GUI thread CPU, refresh", ksbench::spread(guiCpu), " ms", "(whole refresh)");
-    ksbench::printSpread("GUI thread CPU, unchanged", ksbench::spread(unchangedGuiCpu), " ms",
-                         "(the no-work control)");
-    std::printf("  the control's GUI thread CPU: %.1f%% of its wall time, set against each refresh's\n",
-                controlRate * 100);
-    ksbench::printSpread("GUI thread CPU above control", ksbench::spread(guiAbove), " ms", "(target < 16)");
-    std::printf("  raw result (PQresultMemorySize): %.1f MB; the view shown without rows takes %.2fx of it;\n"
-                "  resident over the size with the view shown without rows:\n",
-                rawBytes / 1e6, double(viewBaseline - baseline) / rawBytes);
-    ksbench::printSpread("peak during refresh / raw", ksbench::spread(peakRefresh), "x", "(target <= 1.5)");
-    ksbench::printSpread("between refreshes / raw", ksbench::spread(between), "x", "(target <= 1.1)");
-    ksbench::printSpread("heap's free bytes / raw", ksbench::spread(heapFree), "x",
-                         "(between refreshes; kept by malloc, in the figure above where resident)");
-    ksbench::printSpread("peak of plain read / raw", ksbench::spread(peakPlain), "x",
+        ksbench::printSpread("  client + server CPU", ksbench::spread(sum), "x", targets[k]);
+        ksbench::printSpread("  wall", ksbench::spread(wall), "x", targets[k]);
+        ksbench::printSpread("  page faults", field(oursCost[k], &Cost::faults, 1), "", "(minor)");
+        ksbench::printSpread("  GUI thread CPU", field(oursCost[k], &Cost::gui, 1e3), " ms",
+                             "(within the client CPU)");
+    }
+    const ksbench::Spread control = ksbench::spread(blockWall[Unchanged]);
+    std::printf("  GUI thread's longest block (rounds of their own under a 1-ms timer; target <= 16 ms):\n");
+    for (int k = 0; k < Kinds; ++k) {
+        const ksbench::Spread wall = ksbench::spread(blockWall[k]), cpu = ksbench::spread(blockCpu[k]);
+        std::printf("    %-18s wall min %6.1f  median %6.1f  max %6.1f ms; its own CPU max %6.1f ms%s\n",
+                    kindNames[k], wall.min, wall.median, wall.max, cpu.max,
+                    k == Unchanged ? "  (no GUI work: the machine's noise)" : "");
+    }
+    double worst = 0;
+    for (int k = 0; k < Unchanged; ++k)
+        worst = std::max(worst, ksbench::spread(blockWall[k]).max);
+    std::printf("    max above the no-work control's max: %.1f ms\n", worst - control.max);
+    std::printf(
+        "  raw result (PQresultMemorySize): %.1f MB; resident over the view shown without rows, / raw:\n",
+        raw / 1e6);
+    ksbench::printSpread("shown result", ksbench::spread(shown), "x",
+                         "(after a first load with nothing kept; target <= 1)");
+    for (int k = 0; k < Kinds; ++k) {
+        const std::string label = std::string("peak, ") + kindNames[k];
+        ksbench::printSpread(label.c_str(), ksbench::spread(peak[k]), "x",
+                             k == Unchanged ? "" : "(target <= 2)");
+    }
+    ksbench::printSpread("between refreshes", ksbench::spread(between[AllChanged]), "x",
+                         "(after all rows changed: memory kept for the next read included)");
+    ksbench::printSpread("plain read's own peak", ksbench::spread(plainPeak), "x",
                          "(previous and new result)");
+    ksbench::printSpread("plain read, between", ksbench::spread(plainBetween), "x",
+                         "(its previous result and its heap)");
     std::fflush(stdout);
+    model.clear();
+    dropKeptMemory(model);
     return true;
 }
 
@@ -530,7 +602,6 @@ int main(int argc, char** argv)
         sizes.push_back(std::min(kMaxRows, std::max(1, std::atoi(argv[i]))));
     if (sizes.empty())
         sizes = {100000, 1000000};
-    const int tableRows = *std::max_element(sizes.begin(), sizes.end());
 
     QTemporaryDir tmp;
     // The cluster may run as another system user, who must reach the folder.
@@ -547,19 +618,23 @@ int main(int argc, char** argv)
         QString dir;
         ~Stop() { run({QStringLiteral("stop"), dir}); }
     } stop{dir};
-    run({QStringLiteral("psql"), env, QStringLiteral("-q"), QStringLiteral("-d"), QStringLiteral("postgres"),
-         QStringLiteral("-c"),
-         QStringLiteral(
-             "CREATE TABLE bench_rows AS SELECT g AS id, 'name ' || g AS name, 'host-' || (g % 977) "
-             "|| '.example.org' AS host, (ARRAY['ok','failed','running'])[1 + g % 3] AS state, "
-             "g::bigint * 4096 AS size, g % 1000 AS amount, "
-             "timestamp '2024-01-01' + g * interval '1 minute' AS created, "
-             "timestamptz '2024-01-01 00:00+00' + g * interval '1 second' AS updated, "
-             "md5(g::text) AS note, g % 2 = 0 AS flag FROM generate_series(1, %1) g")
-             .arg(tableRows)});
-    for (const char* sql : {"CREATE INDEX ON bench_rows (id)", "VACUUM ANALYZE bench_rows"})
-        run({QStringLiteral("psql"), env, QStringLiteral("-q"), QStringLiteral("-d"),
-             QStringLiteral("postgres"), QStringLiteral("-c"), QString::fromLatin1(sql)});
+    auto psql = [&](const QString& sql) {
+        return run({QStringLiteral("psql"), env, QStringLiteral("-q"), QStringLiteral("-d"),
+                    QStringLiteral("postgres"), QStringLiteral("-c"), sql});
+    };
+    psql(QStringLiteral("CREATE TABLE bench_bump AS SELECT 0 AS bump"));
+    for (int rows : std::set<int>(sizes.begin(), sizes.end())) {
+        psql(QStringLiteral(
+                 "CREATE TABLE bench_rows_%1 AS SELECT g AS id, 'name ' || g AS name, 'host-' || (g % 977) "
+                 "|| '.example.org' AS host, (ARRAY['ok','failed','running'])[1 + g % 3] AS state, "
+                 "g::bigint * 4096 AS size, g % 1000 AS amount, "
+                 "timestamp '2024-01-01' + g * interval '1 minute' AS created, "
+                 "timestamptz '2024-01-01 00:00+00' + g * interval '1 second' AS updated, "
+                 "md5(g::text) AS note, g % 2 = 0 AS flag FROM generate_series(1, %1) g")
+                 .arg(rows));
+        psql(QStringLiteral("CREATE INDEX ON bench_rows_%1 (id)").arg(rows));
+        psql(QStringLiteral("VACUUM ANALYZE bench_rows_%1").arg(rows));
+    }
 
     GuiConfig::init(GuiConfig::ksm);
     AuthData& a = KSGUI::SessionState::instance().authRef();
@@ -574,6 +649,7 @@ int main(int argc, char** argv)
                                     .arg(a.db_host, a.db_port, a.username, a.password)
                                     .toUtf8();
     PGconn* conn = PQconnectdb(conninfo.constData());
+    PGconn* reading = PQconnectdb(conninfo.constData());
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/common_gui/qml"));
@@ -590,8 +666,9 @@ int main(int argc, char** argv)
 
     int status = 0;
     for (int rows : sizes)
-        if (!measure(&engine, model, conn, rows))
+        if (!measure(&engine, model, conn, reading, rows))
             status = 1;
+    PQfinish(reading);
     PQfinish(conn);
     return status;
 }

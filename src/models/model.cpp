@@ -89,6 +89,11 @@ Model::Model(QObject* parent) : QObject(parent)
 Model::~Model()
 {
     mStopping = true;
+    waitForRefreshes();
+}
+
+void Model::waitForRefreshes()
+{
     for (QFuture<void>& f : mThread)
         ksm::waitForJob(f, *refreshPool());
 }

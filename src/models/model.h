@@ -31,6 +31,9 @@ public:
     // Refreshes still running are told to stop and waited for: they use this object.
     ~Model() override;
 
+    // Waits for the refreshes started so far (the pool's threads and their connections stay).
+    void waitForRefreshes();
+
     // The threads the refreshes run on. They end with the application object, so their own
     // catalogue connections are closed while the SQL layer still exists.
     static QThreadPool* refreshPool();
