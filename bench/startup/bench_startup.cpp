@@ -2,13 +2,16 @@
 // window and a minimal Qt Quick Controls 2 login form on the same Qt. All run offscreen with the
 // software scene graph, each launch with its own empty HOME and installation root, and are ended
 // at their first frame by a library preloaded into them (exit_at_first_frame.cpp); each round runs
-// the three, the first of them rotating, and the ratios are ours over each reference. An earlier
-// build of the manager, when named, runs in the same rounds as a fourth reference.
+// the three, the first of them rotating, and the ratios are ours over each reference: the wall
+// time, the CPU time the program used (all its threads, user and system) and its minor page
+// faults, which a loaded machine changes least. An earlier build of the manager, when named, runs
+// in the same rounds as a fourth reference.
 //   bench_startup [ksm program] [window program] [login form program] [earlier ksm program]
 #include "rounds.h"
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,13 +27,19 @@ extern char** environ;
 
 namespace {
 
-// Seconds from spawn to exit, or a negative value when the program did not end cleanly.
-double launch(const std::string& program)
+// One launch: seconds from spawn to exit (negative when the program did not end cleanly), the
+// CPU seconds it used and its minor page faults.
+struct Launch
+{
+    double wall = -1, cpu = 0, faults = 0;
+};
+
+Launch launch(const std::string& program)
 {
     char pattern[] = "/tmp/ksm-startup.XXXXXX";
     const char* dir = mkdtemp(pattern);
     if (!dir)
-        return -1;
+        return {};
     const std::string base(dir);
     for (const char* sub : {"/home", "/root", "/run"})
         mkdir((base + sub).c_str(), 0700);
@@ -62,16 +71,22 @@ double launch(const std::string& program)
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     int status = -1;
+    rusage usage{};
     const double t = ksbench::seconds([&] {
         pid_t pid = 0;
         if (posix_spawn(&pid, path.c_str(), &quiet, nullptr, argv, envp.data()) == 0)
-            waitpid(pid, &status, 0);
+            wait4(pid, &status, 0, &usage);
     });
     posix_spawn_file_actions_destroy(&quiet);
     const std::string rm = "rm -rf '" + base + "'";
     if (std::system(rm.c_str()) != 0)
         std::fprintf(stderr, "could not remove %s\n", base.c_str());
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? t : -1;
+    Launch l;
+    l.wall = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? t : -1;
+    l.cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    l.faults = double(usage.ru_minflt);
+    return l;
 }
 
 } // namespace
@@ -86,39 +101,60 @@ int main(int argc, char** argv)
     const int n = static_cast<int>(programs.size());
     bool failed = false;
     const int rounds = ksbench::rounds();
-    std::vector<std::vector<double>> times(n);
+    std::vector<std::vector<Launch>> launches(n);
     for (int round = -1; round < rounds; ++round) { // round -1 warms up
-        std::vector<double> t(n);
+        std::vector<Launch> l(n);
         for (int k = 0; k < n; ++k) {
             const int which = (std::max(round, 0) + k) % n;
-            t[which] = launch(programs[which]);
-            failed = failed || t[which] < 0;
+            l[which] = launch(programs[which]);
+            failed = failed || l[which].wall < 0;
         }
         if (round >= 0)
             for (int k = 0; k < n; ++k)
-                times[k].push_back(t[k] * 1e3);
+                launches[k].push_back(l[k]);
     }
     if (failed) {
         std::fprintf(stderr, "a program did not reach its first frame and end cleanly\n");
         return 1;
     }
-    auto ratios = [&](int reference) {
+    auto figures = [&](int program, double Launch::*member, double scale) {
+        std::vector<double> v;
+        for (const Launch& l : launches[program])
+            v.push_back(l.*member * scale);
+        return v;
+    };
+    auto ratios = [&](int reference, double Launch::*member) {
         std::vector<double> r;
         for (int i = 0; i < rounds; ++i)
-            r.push_back(times[0][i] / times[reference][i]);
+            r.push_back(launches[0][i].*member / (launches[reference][i].*member));
         return ksbench::spread(r);
     };
     std::printf("Start-up to the first frame (lower is faster): %d rounds after a warm-up, the first program "
                 "rotating; offscreen, software scene graph, empty HOME and root\n",
                 rounds);
-    ksbench::printSpread("ksm / minimal QML window", ratios(1), "x", "");
-    ksbench::printSpread("ksm / minimal login form", ratios(2), "x", "(Qt Quick Controls 2)");
-    if (n > 3)
-        ksbench::printSpread("ksm / earlier ksm", ratios(3), "x", programs[3].c_str());
-    ksbench::printSpread("ksm", ksbench::spread(times[0]), "ms", "");
-    ksbench::printSpread("minimal QML window", ksbench::spread(times[1]), "ms", "");
-    ksbench::printSpread("minimal login form", ksbench::spread(times[2]), "ms", "");
-    if (n > 3)
-        ksbench::printSpread("earlier ksm", ksbench::spread(times[3]), "ms", "");
+    const char* const names[] = {"ksm", "minimal QML window", "minimal login form", "earlier ksm"};
+    const struct
+    {
+        const char* what;
+        double Launch::*member;
+        double scale;
+        const char* unit;
+    } measures[] = {
+        {"wall", &Launch::wall, 1e3, "ms"},
+        {"CPU", &Launch::cpu, 1e3, "ms"},
+        {"page faults", &Launch::faults, 1, ""},
+    };
+    for (const auto& m : measures) {
+        std::printf("  %s:\n", m.what);
+        for (int k = 1; k < n; ++k) {
+            const std::string label = std::string("ksm / ") + names[k];
+            ksbench::printSpread(label.c_str(), ratios(k, m.member), "x",
+                                 k == 2   ? "(Qt Quick Controls 2; target median <= 1.25)"
+                                 : k == 3 ? programs[3].c_str()
+                                          : "");
+        }
+        for (int k = 0; k < n; ++k)
+            ksbench::printSpread(names[k], ksbench::spread(figures(k, m.member, m.scale)), m.unit, "");
+    }
     return 0;
 }
