@@ -108,6 +108,25 @@ template <class Key, class Before> bool mergeRuns(std::vector<Tagged<Key>>& rows
     return true;
 }
 
+// Room for number keys that this thread's last sorts left, kept: the keys of a large result
+// are then written into memory already in use rather than into fresh pages (16 MB for a million
+// rows). [0] takes the keys, [1] the radix sort's second copy.
+std::vector<Tagged<quint64>>& spareKeys(int which)
+{
+    thread_local std::vector<Tagged<quint64>> spare[2];
+    return spare[which];
+}
+
+// Keeps the room of keys no longer needed for the next sort on this thread, unless it is far
+// larger than this sort's.
+void keepKeys(std::vector<Tagged<quint64>>& keys, int which)
+{
+    if (keys.capacity() > 2 * keys.size() + 4096)
+        keys = std::vector<Tagged<quint64>>();
+    keys.clear();
+    spareKeys(which).swap(keys);
+}
+
 // Stable LSD radix sort on the keys' bits, a byte a digit; bytes that every row shares (the
 // high bytes of small numbers) cost nothing past the count.
 void radixSort(std::vector<Tagged<quint64>>& rows)
@@ -122,7 +141,9 @@ void radixSort(std::vector<Tagged<quint64>>& rows)
     for (const Tagged<quint64>& t : rows)
         for (int d = 0; d < digits; ++d)
             ++counts[d][(t.key >> (d * 8)) & (buckets - 1)];
-    std::vector<Tagged<quint64>> other(n);
+    std::vector<Tagged<quint64>> other;
+    other.swap(spareKeys(1));
+    other.resize(n);
     for (int d = 0; d < digits; ++d) {
         std::array<size_t, buckets>& at = counts[d];
         if (at[(rows[0].key >> (d * 8)) & (buckets - 1)] == n)
@@ -137,6 +158,7 @@ void radixSort(std::vector<Tagged<quint64>>& rows)
             other[at[(t.key >> (d * 8)) & (buckets - 1)]++] = t;
         rows.swap(other);
     }
+    keepKeys(other, 1);
 }
 
 // A number as bits that order as the number does (no NaN); minus zero is zero.
@@ -499,6 +521,8 @@ struct CustomProxyMultifilterModel::OrderBuilder::Parts
             return g.rows.reserve(rows);
         case Numbers:
         case Reals:
+            g.numberKeys.swap(spareKeys(0));
+            g.numberKeys.clear();
             return g.numberKeys.reserve(rows);
         case Texts:
             return g.textKeys.reserve(rows);
@@ -609,6 +633,7 @@ CustomProxyMultifilterModel::OrderBuilder::finish(std::shared_ptr<const ResultDa
         std::vector<Tagged<quint64>> keys = joined(parts, &Gathered::numberKeys);
         sortNumbers(keys, direction);
         takeRows(keys, rows);
+        keepKeys(keys, 0);
         break;
     }
     case Parts::Texts: {
