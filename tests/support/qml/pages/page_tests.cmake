@@ -8,6 +8,8 @@
 # PARTS <n>: the test functions of the area's one document and its one TestCase dealt out over n
 # ctest tests, <name> with _<part> before its _qml, for the same reason. With PER_DOCUMENT, each
 # document's functions are dealt out so, the part after the document's name.
+# DOCUMENT_PARTS <doc>:<n>...: with PER_DOCUMENT, only the named documents (without tst_ and .qml)
+# are dealt out so, each over its own n.
 
 # Adds ctest tests for <doc>'s test functions dealt out over at most <parts> parts (never one
 # without a function, which would run the whole document), <test> with _<part> before its _qml;
@@ -44,7 +46,7 @@ function(ksm_add_page_qml_parts target test doc parts)
 endfunction()
 
 function(ksm_add_page_qml_test name)
-  cmake_parse_arguments(ARG "SCREENSHOTS;PER_DOCUMENT" "SOURCE;PARTS" "DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(ARG "SCREENSHOTS;PER_DOCUMENT" "SOURCE;PARTS" "DEFINITIONS;DOCUMENT_PARTS" ${ARGN})
   add_executable(${name} ${ARG_SOURCE} $<TARGET_OBJECTS:common_gui_res> $<TARGET_OBJECTS:ksm_qml_res>)
   target_compile_options(${name} PRIVATE ${KSM_WARNINGS})
   target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
@@ -67,7 +69,7 @@ function(ksm_add_page_qml_test name)
     ksm_test_properties(${name} LABELS qml FIXTURES catalogue sim_server ${env})
     return()
   endif()
-  if(NOT ARG_PARTS)
+  if(NOT ARG_PARTS AND NOT ARG_DOCUMENT_PARTS)
     ksm_add_qml_document_tests(${name} LABELS qml FIXTURES catalogue sim_server ${env})
     return()
   endif()
@@ -75,8 +77,19 @@ function(ksm_add_page_qml_test name)
   foreach(doc ${docs})
     string(REGEX REPLACE "^tst_(.*)\\.qml$" "\\1" part ${doc})
     string(REGEX REPLACE "_qml$" "_${part}_qml" test ${name})
-    ksm_add_page_qml_parts(${name} ${test} ${CMAKE_CURRENT_SOURCE_DIR}/${doc} ${ARG_PARTS}
-                           FIXTURES catalogue sim_server ${env})
+    set(parts ${ARG_PARTS})
+    set(named ${ARG_DOCUMENT_PARTS})
+    list(FILTER named INCLUDE REGEX "^${part}:")
+    if(named)
+      string(REGEX REPLACE "^.*:" "" parts "${named}")
+    endif()
+    if(parts)
+      ksm_add_page_qml_parts(${name} ${test} ${CMAKE_CURRENT_SOURCE_DIR}/${doc} ${parts}
+                             FIXTURES catalogue sim_server ${env})
+    else()
+      add_test(NAME ${test} COMMAND ${KSM_ISOLATED} $<TARGET_FILE:${name}> -input ${CMAKE_CURRENT_SOURCE_DIR}/${doc})
+      ksm_test_properties(${test} LABELS qml FIXTURES catalogue sim_server ${env})
+    endif()
   endforeach()
 endfunction()
 
