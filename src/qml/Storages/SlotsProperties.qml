@@ -341,6 +341,7 @@ PropertyPage {
 
     PageNotice {
         id: serviceNotice
+        severity: PageNotice.Warning
         visible: !page.serviceMode
         notice: qsTr("Work with tape libraries is limited. \nPlease switch on service mode in global configuration to access all operations.")
     }

@@ -79,6 +79,7 @@ CustomPageInStackView {
         anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
         PageNotice {
+            severity: PageNotice.Warning
             visible: page.notice !== ""
             notice: page.notice
         }

@@ -186,6 +186,7 @@ CustomPageInStackView {
 
         PageNotice {
             id: serviceNotice
+            severity: PageNotice.Warning
             visible: !page.serviceMode
             notice: qsTr("Please switch on service mode in global configuration to continue working with tape cartridges.")
         }
