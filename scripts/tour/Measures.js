@@ -8,7 +8,10 @@
 // measure() returns one finding per fault: { kind, path, detail }, the path naming the item by
 // the types and object names above it. Tables are measured too: text cut beside columns with
 // room to spare, headers cut alike, a column's cells starting apart, a sideways scroll bar far
-// below the rows.
+// below the rows, cells of two columns closer than 12 px and titles against their dividers.
+// A page's parts too: a toolbar's hole where an action is hidden, two actions with one picture or
+// a picture without a tooltip, a notice shown as a bare paragraph, a count that disagrees with
+// its word, and a list to choose from that says nothing while its Apply is greyed.
 
 // ---------------------------------------------------------------- what an item is
 
@@ -181,7 +184,7 @@ function collect(root, bounds) {
             found.tables.push(item)
         else if (isPlainTable(item))
             found.lists.push(item)
-        if (item.objectName === "roleRefusal" && shownText(item) !== "")
+        if (item.objectName === "roleRefusal" && (shownText(item) !== "" || (item.notice !== undefined && item.notice !== "")))
             found.refusals.push(item)
         if (isField(item, type))
             found.fields.push(item)
@@ -792,6 +795,359 @@ function oddTicks(found, say) {
     })
 }
 
+// ---------------------------------------------------------------- toolbars
+
+// Whether an item is shown with some room of its own.
+function shows(item) {
+    return item && item.visible && item.opacity > 0.01 && item.width > 0 && item.height > 0
+}
+// Whether an item draws anything on the screen: a fill or a frame, a text, a picture, a drawing.
+function paints(item) {
+    if (!shows(item))
+        return false
+    var type = typeOf(item)
+    if ((item.color !== undefined && item.color !== null && item.color.a > 0 && item.radius !== undefined)
+            // A rectangle's border reads as one pixel of black until a page sets it, and draws
+            // nothing then.
+            || (item.border !== undefined && item.border.width > 0 && item.border.color.a > 0
+                && String(item.border.color) !== "#000000")
+            || type === "QQuickCanvasItem" || (isImage(item) && item.status === imageReady)
+            || (isText(item) && shownText(item) !== ""))
+        return true
+    for (var i = 0; i < item.children.length; ++i)
+        if (paints(item.children[i]))
+            return true
+    return false
+}
+// The name of a toolbar's control as its user reads it: its label or its tooltip.
+function controlLabel(c) {
+    var inner = c.button !== undefined && c.button !== null && c.button.label !== undefined ? c.button : c
+    if (inner.label !== undefined && String(inner.label) !== "")
+        return String(inner.label)
+    if (c.tooltipText !== undefined && String(c.tooltipText) !== "")
+        return String(c.tooltipText)
+    if (c.buttonText !== undefined)
+        return String(c.buttonText)
+    return ""
+}
+// The picture a toolbar control shows, "" for none.
+function controlIcon(c) {
+    var inner = c.button !== undefined && c.button !== null && c.button.icon !== undefined ? c.button : c
+    return inner.icon !== undefined && inner.iconImage !== undefined ? String(inner.icon) : ""
+}
+// Whether a control shows its picture alone, so that only a tooltip names it.
+function iconOnly(c) {
+    var inner = c.button !== undefined && c.button !== null && c.button.icon !== undefined ? c.button : c
+    if (inner.iconImage === undefined)
+        return false
+    return inner.labelShown !== undefined ? !inner.labelShown : true
+}
+// The controls a table's toolbar shows, its own and its standard set's, left to right.
+function toolbarControls(bar) {
+    var out = []
+    var add = function (list) {
+        for (var i = 0; i < list.length; ++i) {
+            var c = list[i]
+            if (!shows(c))
+                continue
+            if (c === bar.defaultSet)
+                add(c.children)
+            else
+                out.push({ item: c, rect: rectOf(c, 0, 0, c.width, c.height) })
+        }
+    }
+    add(bar.children)
+    return out.sort(function (a, b) { return a.rect.x - b.rect.x })
+}
+// A table's toolbar where a hidden action leaves a hole (room between two controls wider than the
+// toolbar's spacing that shows nothing, the flexible room before the standard set aside), two
+// actions that show one picture, or a picture that no tooltip names.
+function toolbarFaults(root, say) {
+    // A table's toolbar, or a row of a page's buttons shown as icons (a tape page's table header),
+    // but the standard set inside a toolbar, which is measured with it.
+    var isBar = function (item) {
+        if (item.hasDefaultButtonSet !== undefined && item.childrenWidth !== undefined && item.defaultSet !== undefined)
+            return true
+        // A drop-down holds its own button.
+        if ((item.parent && item.parent.defaultSet === item) || (item.button !== undefined && item.popup !== undefined))
+            return false
+        for (var i = 0; i < item.children.length; ++i) {
+            var c = item.children[i]
+            if (c.isSmall === true && c.iconImage !== undefined && typeof c.clicked === "function")
+                return true
+        }
+        return false
+    }
+    var bars = []
+    var walk = function (item) {
+        if (!item || !item.visible)
+            return
+        if (isBar(item))
+            bars.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            walk(item.children[i])
+    }
+    walk(root)
+    bars.forEach(function (bar) {
+        var controls = toolbarControls(bar)
+        var drawn = controls.filter(function (c) { return typeOf(c.item) === "CustomSpacer" || paints(c.item) })
+        for (var i = 1; i < drawn.length; ++i) {
+            var a = drawn[i - 1], b = drawn[i]
+            if (typeOf(a.item) === "CustomSpacer" || typeOf(b.item) === "CustomSpacer")
+                continue
+            var gap = b.rect.x - (a.rect.x + a.rect.w)
+            if (gap > (bar.spacing || 0) + 1)
+                say(bar, "a gap of " + Math.round(gap) + " px between \"" + brief(controlLabel(a.item)) + "\" and \""
+                    + brief(controlLabel(b.item)) + "\"")
+        }
+        var seen = {}
+        drawn.forEach(function (c) {
+            var icon = controlIcon(c.item), label = controlLabel(c.item)
+            if (icon === "")
+                return
+            if (iconOnly(c.item) && label === "")
+                say(bar, nameOf(c.item) + " shows a picture that no tooltip names")
+            if (seen[icon] !== undefined && seen[icon] !== label)
+                say(bar, "\"" + brief(seen[icon]) + "\" and \"" + brief(label) + "\" show one picture")
+            else
+                seen[icon] = label
+        })
+    })
+}
+
+// ---------------------------------------------------------------- notices
+
+// A notice of the page: a sentence or a report line the page shows on its own, which the notice
+// component frames with its icon and the colour of its severity.
+function inNotice(item) {
+    for (var p = item.parent; p; p = p.parent)
+        if (p.noticeSeverity !== undefined)
+            return true
+    return false
+}
+// Whether a text stands on a page itself, not in what names or holds a value there (a form row,
+// a button, a control, a table, a chart) nor outside every page (the rail, the window's header,
+// the stack's title bar).
+function onPage(item) {
+    for (var p = item.parent; p; p = p.parent) {
+        if (p.seted !== undefined && p.closed !== undefined)
+            return true
+        if (typeof p.getLabelLength === "function" || typeof p.clicked === "function" || p.checkable !== undefined
+                || isTable(p) || isPlainTable(p) || isChart(p) || p.convertedText !== undefined || p.fullTitle !== undefined)
+            return false
+    }
+    return false
+}
+// Texts that read as a notice (a sentence, several lines, a report line beginning "[Error]"),
+// shown on a page as a bare paragraph instead of in a notice.
+var sentence = /[.!:…]\s*$|\.\s|^\s*\[[^\]]+\]/
+function bareNotices(found, say) {
+    found.texts.forEach(function (t) {
+        var item = t.item
+        var shown = shownText(item).trim()
+        // A read-only text area that a page writes its report into reads as a console too.
+        var report = isInput(item) && item.readOnly === true && item.lineCount > 1
+        if (!(isText(item) || report) || t.ctx.layer !== 0 || inNotice(item) || !onPage(item))
+            return
+        // A document the page shows (a task's log in rich text) is no notice.
+        var words = shown.split(/\s+/).length
+        if (words >= 4 && !/^\s*</.test(shown) && (sentence.test(shown) || item.lineCount > 1))
+            say(item, "a notice shown as a bare paragraph")
+    })
+}
+
+// ---------------------------------------------------------------- cells apart and titles padded
+
+// The least room between the texts of two cells side by side, and so between a title and its
+// column's dividers: less, and an id reads as part of the next value ("3 Datacenter").
+var leastGap = 12
+// Where a cell draws: its pill, else its text.
+function cellExtent(cell) {
+    var badge = cell.textAlias ? cell.textAlias.parent : null
+    if (badge && badge.color !== undefined && badge.color.a > 0 && badge.radius !== undefined)
+        return rectOf(badge, 0, 0, badge.width, badge.height)
+    return paintedRect(cell.textAlias)
+}
+// Cells of two columns side by side whose texts (or pills) stand closer than `leastGap`, and
+// titles closer than half that to their column's dividers, in the part of a table in sight.
+function crowdedColumns(found, say) {
+    found.tables.concat(found.lists).forEach(function (table) {
+        if (table.modelIsLoaded === false || typeof table.getColumn !== "function")
+            return
+        var list = table.__listView
+        if (!list)
+            return
+        var sight = rectOf(list, 0, 0, list.width, list.height)
+        var inSight = function (r) { return r.x >= sight.x - 1 && r.x + r.w <= sight.x + sight.w + 1 }
+        var shown = []
+        for (var i = 0; i < table.columnCount; ++i)
+            if (table.getColumn(i).visible)
+                shown.push(i)
+        var titleOf = function (i) { return String(table.getColumn(i).title) }
+        var rows = list.children[0] ? list.children[0].children : []
+        var closest = {}
+        for (var r = 0; r < rows.length; ++r) {
+            var rowItem = rows[r] ? rows[r].rowItem : undefined
+            var cellRow = rowItem && rowItem.visible ? rowItem.children[1] : undefined
+            if (!cellRow)
+                continue
+            var extents = shown.map(function (i) {
+                var loader = cellRow.children[i]
+                var cell = loader ? loader.item : undefined
+                if (!cell || !cell.textAlias || !cell.visible || cell.width <= 0)
+                    return null
+                var e = cellExtent(cell)
+                return inSight(e) ? e : null
+            })
+            for (var k = 1; k < extents.length; ++k) {
+                if (!extents[k - 1] || !extents[k])
+                    continue
+                var gap = extents[k].x - (extents[k - 1].x + extents[k - 1].w)
+                if (closest[k] === undefined || gap < closest[k])
+                    closest[k] = gap
+            }
+        }
+        for (var c in closest)
+            if (closest[c] < leastGap - 0.5)
+                say(table, "cells of \"" + brief(titleOf(shown[c - 1])) + "\" and \"" + brief(titleOf(shown[c]))
+                    + "\" " + Math.round(closest[c]) + " px apart")
+        shown.forEach(function (i) {
+            var h = headerAt(list, i)
+            var label = h && h.visible && h.width > 0 ? h.titleLabel : null
+            if (!label || label.text === "")
+                return
+            var box = rectOf(h, 0, 0, h.width, h.height)
+            if (!inSight(box))
+                return
+            var text = paintedRect(label)
+            var right = text.x + text.w
+            if (h.marks && h.marks.visible && h.marks.width > 0) {
+                var m = rectOf(h.marks, 0, 0, h.marks.width, h.marks.height)
+                right = Math.max(right, m.x + m.w)
+            }
+            var room = Math.min(text.x - box.x, box.x + box.w - right)
+            if (room < leastGap / 2 - 0.5)
+                say(table, "title \"" + brief(titleOf(i)) + "\" " + Math.round(room) + " px from its column's divider")
+        })
+    })
+}
+
+// ---------------------------------------------------------------- plurals
+
+// A count and the word it counts that disagree: "1 obsoleted rules", "1 Years", "1 дней". In
+// English a count of one takes no plural; in Russian a count ending in 1 (not 11) takes the
+// singular, and 2 to 4 (not 12 to 14) no genitive plural. Read from a text, and from a number
+// field beside its unit (its mark, or the unit picked beside it).
+var countWords = /(^|[\s(—-])(\d+)\s+(.*)$/
+var notCounted = /^(of|to|in|from|per|for|at|on|by|and|or|в|на|с|из|по|до|для|от|и|или|—|-|\/)$/i
+function disagrees(n, phrase) {
+    var words = String(phrase).split(/\s+/).slice(0, 3)
+    for (var i = 0; i < words.length; ++i) {
+        var w = words[i].replace(/[.,;:!?)]+$/, "")
+        if (w === "" || /[0-9]/.test(w) || notCounted.test(w))
+            return ""
+        if (/^[A-Za-z]+$/.test(w)) {
+            if (n === 1 && /[^su]s$/i.test(w) && !/^(yes|this|is|was|has|its|us|bus)$/i.test(w))
+                return w
+        } else if (/^[А-Яа-яЁё]+$/.test(w)) {
+            var one = n % 10 === 1 && n % 100 !== 11
+            var few = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)
+            if ((one && /(ы|ов|ей|ев|ий|ях|ам)$/i.test(w) && w.length > 3) || (few && /(ов|ей|ев)$/i.test(w)))
+                return w
+        } else {
+            return ""
+        }
+    }
+    return ""
+}
+function pluralFaults(found, say) {
+    var check = function (item, n, phrase) {
+        var word = disagrees(n, phrase)
+        if (word !== "")
+            say(item, "\"" + n + "\" counts \"" + brief(phrase) + "\": \"" + word + "\" disagrees with it")
+    }
+    found.texts.forEach(function (t) {
+        var item = t.item
+        if (!isText(item))
+            return
+        var m = countWords.exec(shownText(item).trim())
+        if (m)
+            check(item, Number(m[2]), m[3])
+        // A number field's unit, drawn beside the field's number.
+        if (item.objectName === "unitMark")
+            for (var p = item.parent, k = 0; p && k < 3; p = p.parent, ++k)
+                if (p.mark !== undefined && p.text !== undefined && /^\d+$/.test(String(p.text))) {
+                    check(item, Number(p.text), shownText(item))
+                    break
+                }
+    })
+    // A number with its unit picked from the list beside it: a field of both, or a number field
+    // and the list right after it in one row.
+    var unitText = function (box) {
+        return box.displayText !== undefined ? String(box.displayText)
+             : box.field && box.field.text !== undefined ? String(box.field.text) : ""
+    }
+    var isNumber = function (f) { return f && f.value !== undefined && f.input !== undefined && /^\d+$/.test(String(f.value)) }
+    var isList = function (b) { return b && shows(b) && b.popup !== undefined && (b.displayText !== undefined || b.field !== undefined) }
+    var walk = function (item) {
+        if (!shows(item))
+            return
+        if (item.spin !== undefined && item.unitBox !== undefined && isNumber(item.spin) && isList(item.unitBox))
+            check(item.unitBox, Number(item.spin.value), unitText(item.unitBox))
+        var kids = item.children
+        for (var i = 0; i < kids.length; ++i) {
+            if (i > 0 && isNumber(kids[i - 1]) && shows(kids[i - 1]) && isList(kids[i]))
+                check(kids[i], Number(kids[i - 1].value), unitText(kids[i]))
+            walk(kids[i])
+        }
+    }
+    walk(found.root)
+}
+
+// ---------------------------------------------------------------- pick lists
+
+// A page whose Apply stays greyed until rows of its list are chosen, with rows to choose and
+// none chosen, that shows neither a column of boxes to tick nor a line saying what to choose.
+function pickLists(found, say) {
+    var applies = []
+    var walk = function (item) {
+        if (!shows(item))
+            return
+        if (typeOf(item) === "ApplyButton")
+            applies.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            walk(item.children[i])
+    }
+    walk(found.root)
+    applies.forEach(function (apply) {
+        if (apply.enabled)
+            return
+        var page = apply.parent
+        while (page && page.seted === undefined)
+            page = page.parent
+        if (!page)
+            return
+        var lists = found.tables.concat(found.lists).filter(function (t) {
+            return isAncestor(page, t) && t.rowCount > 0 && t.height > 0
+        })
+        if (lists.length === 0 || lists.some(function (t) { return t.selection && t.selection.count > 0 }))
+            return
+        var hinted = found.texts.some(function (t) { return isAncestor(page, t.item) && inNotice(t.item) })
+        var boxes = false
+        var look = function (item) {
+            if (boxes || !shows(item))
+                return
+            if (item.checkable === true && item.checked !== undefined)
+                boxes = true
+            for (var i = 0; i < item.children.length; ++i)
+                look(item.children[i])
+        }
+        lists.forEach(look)
+        if (!hinted && !boxes)
+            say(page, "a list to choose from with Apply greyed, and nothing that says what to choose")
+    })
+}
+
 // Every finding on the shown items under root, within bounds (the window's size). The option
 // `isHeader` tells a table's column header, whose sort mark is checked against the rows.
 function measure(root, bounds, options) {
@@ -827,6 +1183,11 @@ function measure(root, bounds, options) {
         sortMarks(found, sayAs("raw"), options.isHeader)
     railFaults(root, sayAs("rail"))
     oddTicks(found, sayAs("ticks"))
+    toolbarFaults(root, sayAs("toolbar"))
+    bareNotices(found, sayAs("notice"))
+    crowdedColumns(found, sayAs("gaps"))
+    pluralFaults(found, sayAs("plural"))
+    pickLists(found, sayAs("pick"))
     if (options.programTexts)
         untranslatedTexts(found, sayAs("untranslated"), options.programTexts, root, options.valueNames)
     return out

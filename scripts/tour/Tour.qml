@@ -130,10 +130,11 @@ Item {
             log("FAILED the translation file could not be read: texts are not measured")
         return texts
     }
-    // The catalogue values the program names in table cells, and the cells' own words.
+    // The catalogue values the program names in table cells, the cells' own words and the names
+    // of the catalogue's built-in rows.
     readonly property var valueNames: {
         var out = {}
-        CatalogueNames.CATALOGUE_NAMES.concat(Cells.YES_NO).forEach(function (v) { out[v] = true })
+        CatalogueNames.CATALOGUE_NAMES.concat(Cells.YES_NO, Cells.BUILT_IN_NAMES).forEach(function (v) { out[v] = true })
         return out
     }
     // The rail marks the entry of a page's section: that of the page a user starts from on the

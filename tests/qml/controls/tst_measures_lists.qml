@@ -41,6 +41,38 @@ Item {
         }
     }
 
+    // Two columns whose cells and titles keep `room` px beside their texts.
+    Component {
+        id: crowdedList
+        C1.TableView {
+            id: crowded
+            property int room: 6
+            width: 300
+            height: 120
+            model: ListModel {
+                ListElement { a: "3"; b: "Datacenter" }
+            }
+            headerDelegate: Rectangle {
+                property alias titleLabel: title
+                height: 24
+                color: "teal"
+                Text { id: title; x: crowded.room; anchors.verticalCenter: parent.verticalCenter; text: styleData.value }
+            }
+            itemDelegate: Item {
+                property alias textAlias: label
+                property string convertedText: String(styleData.value)
+                Text {
+                    id: label
+                    x: styleData.column === 0 ? parent.width - crowded.room - width : crowded.room
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: styleData.value
+                }
+            }
+            C1.TableViewColumn { role: "a"; title: "ID"; width: 40 }
+            C1.TableViewColumn { role: "b"; title: "Client group"; width: 150 }
+        }
+    }
+
     TestCase {
         name: "MeasuresLists"
         when: windowShown
@@ -62,6 +94,23 @@ Item {
                         && list.__listView.itemAtIndex(1) !== null && list.__horizontalScrollBar.height > 0
             })
             compare(barFindings(list).length, d.found)
+        }
+
+        // An id beside the next value reads as part of it ("3 Datacenter") unless their texts
+        // stand 12 px apart; a title needs half that from its column's dividers.
+        function test_cells_apart_and_titles_padded_data() {
+            return [{ tag: "crowded", room: 2, found: ["cells of \"ID\" and \"Client group\" 4 px apart",
+                                                       "title \"ID\" 2 px from its column's divider",
+                                                       "title \"Client group\" 2 px from its column's divider"] },
+                    { tag: "apart", room: 6, found: [] }]
+        }
+        function test_cells_apart_and_titles_padded(d) {
+            var list = createTemporaryObject(crowdedList, page, { room: d.room })
+            tryVerify(function () { return list.__listView.count === 1 && list.__listView.itemAtIndex(0) !== null })
+            waitForRendering(list)
+            var found = Measures.measure(list, { x: 0, y: 0, width: page.width, height: page.height })
+                    .filter(function (f) { return f.kind === "gaps" }).map(function (f) { return f.detail })
+            compare(found, d.found)
         }
 
         // A list whose header grew after its rows were placed (a plain table does as its font is

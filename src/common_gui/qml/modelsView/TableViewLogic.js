@@ -179,6 +179,17 @@ function withExtension(path, format) {
 
 var YES_NO = [QT_TRANSLATE_NOOP("CellValues", "Yes"), QT_TRANSLATE_NOOP("CellValues", "No")]
 
+// The names the catalogue gives its built-in rows (user 1 and notification group 1 "Nobody", the
+// groups of the roles, client group 1 "Default"): the program's words, shown in the user's
+// language wherever the program shows them. The catalogue keeps them, and a row the user renamed
+// shows its own name.
+var BUILT_IN_NAMES = [QT_TRANSLATE_NOOP("BuiltInNames", "Nobody"), QT_TRANSLATE_NOOP("BuiltInNames", "Administrators"),
+                      QT_TRANSLATE_NOOP("BuiltInNames", "Maintainers"), QT_TRANSLATE_NOOP("BuiltInNames", "Supervisors"),
+                      QT_TRANSLATE_NOOP("BuiltInNames", "Default")]
+function builtInName(text) {
+    return BUILT_IN_NAMES.indexOf(String(text)) !== -1 ? qsTranslate("BuiltInNames", String(text)) : text
+}
+
 // The default text of a cell value: booleans as Yes or No, dates in the session's date style,
 // other texts by their first line. Sorting, filters and the export keep the stored value.
 function cellText(value) {

@@ -1,0 +1,224 @@
+import QtQuick 2.15
+import QtTest 1.15
+import QtQuick.Controls 1.4 as C1
+import customItems 1.0
+import "../../../scripts/tour/Measures.js" as Measures
+
+// The tour's measures of a page's parts: a toolbar that leaves a hidden action's hole or shows
+// one picture for two actions, a notice shown as a bare paragraph, a count that disagrees with
+// its word, and a list to choose from that says nothing while Apply is greyed.
+Item {
+    id: page
+    width: 900
+    height: 600
+
+    // A page as the stack holds one: it asks for pages and closes.
+    component FakePage: Item {
+        signal seted(var page, string title, var args)
+        signal closed()
+        anchors.fill: parent
+    }
+    component PickList: C1.TableView {
+        y: 60
+        width: 400
+        height: 200
+        selectionMode: C1.SelectionMode.MultiSelection
+        model: ListModel {
+            ListElement { name: "ws-accounting" }
+            ListElement { name: "ws-reception" }
+        }
+        C1.TableViewColumn { role: "name"; title: "Name"; width: 200 }
+    }
+
+    Component {
+        id: holedToolbar
+        Item {
+            anchors.fill: parent
+            CustomContextMenuRowLayout {
+                CustomIconedButtonWithLabel { state: "AddButton" }
+                CustomIconedButtonWithLabel { state: "EditButton"; visible: false }
+                // The room a hidden action leaves: a transparent gap a button wide.
+                Rectangle {
+                    color: "transparent"
+                    width: GuiConfig.style.itemHeight
+                    height: GuiConfig.style.itemHeight
+                    function getWidthWithLabel() { return width }
+                }
+                CustomIconedButtonWithLabel { state: "DeleteButton" }
+                CustomIconedButtonWithLabel { state: "EditButton" }
+                CustomIconedButtonWithLabel { state: "ChangePasswordButton" }
+                CustomIconedButton { icon: "qrc:/common_gui/rc/images/Info.svg" }
+            }
+        }
+    }
+    Component {
+        id: groupedToolbar
+        Item {
+            anchors.fill: parent
+            CustomContextMenuRowLayout {
+                CustomIconedButtonWithLabel { state: "AddButton" }
+                CustomIconedButtonWithLabel { state: "EditButton" }
+                CustomSeparatorOfTableButtons {}
+                CustomSeparatorOfTableButtons { visible: false }
+                CustomIconedButtonWithLabel { state: "DeleteButton" }
+            }
+        }
+    }
+    Component {
+        id: notices
+        FakePage {
+            Column {
+                ThemedText { text: "Your role does not allow saving changes on this page." }
+                ThemedText { text: "[Error] Module oVirt has no rule table" }
+                ThemedText { width: 120; wrapMode: Text.WordWrap; text: "Hidden columns come back once the owner logs in" }
+                PageNotice { notice: "Select the clients to add, then press Apply." }
+                ThemedText { text: "No clients yet" }
+                ThemedText { textFormat: Text.RichText; text: "<html><body>Task 42 started. Task 42 ended.</body></html>" }
+                ThemedText { text: "Properties" }
+                MouseArea {
+                    width: 300
+                    height: 20
+                    ThemedText { text: "Press here to open the list of rules." }
+                }
+            }
+        }
+    }
+    Component {
+        id: pickWithoutHint
+        FakePage {
+            ApplyButton { enabled: false }
+            PickList {}
+        }
+    }
+    Component {
+        id: pickWithHint
+        FakePage {
+            ApplyButton { enabled: false }
+            PageNotice { notice: "Select the clients to add, then press Apply." }
+            PickList {}
+        }
+    }
+    Component {
+        id: pickChosen
+        FakePage {
+            ApplyButton { enabled: false }
+            PickList { Component.onCompleted: selection.select(0) }
+        }
+    }
+    // A number field and the unit picked beside it, as a replication's period shows them.
+    Component {
+        id: numberAndUnit
+        Row {
+            property int value: 1
+            property var units: ["mins", "hours", "days"]
+            width: 400
+            CustomSpinBoxWithLabel { id: spin; width: 200; min: 0; max: 99; Component.onCompleted: setValue(parent.value) }
+            CustomComboBox { width: 120; model: parent.units }
+        }
+    }
+    Component {
+        id: counted
+        Item {
+            property string text: ""
+            anchors.fill: parent
+            ThemedText { text: parent.text }
+        }
+    }
+
+    TestCase {
+        name: "MeasuresPages"
+        when: windowShown
+
+        function findings(item, kind) {
+            return Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height }).filter(function (f) {
+                return f.kind === kind
+            }).map(function (f) { return f.detail })
+        }
+
+        // An empty gap left between two actions where an action is hidden; one pencil for Edit
+        // and Change password; a user picture no tooltip names. Grouped actions with a divider
+        // between them, another one left out, are none.
+        function test_toolbar_holes_and_pictures() {
+            var bar = createTemporaryObject(holedToolbar, page)
+            waitForRendering(bar)
+            var gap = GuiConfig.style.itemHeight + 2 * GuiConfig.style.itemSpacing
+            compare(findings(bar, "toolbar"), [
+                "a gap of " + gap + " px between \"Add\" and \"Delete\"",
+                "\"Edit\" and \"Change password\" show one picture",
+                "CustomIconedButton shows a picture that no tooltip names"
+            ])
+            var fine = createTemporaryObject(groupedToolbar, page)
+            waitForRendering(fine)
+            compare(findings(fine, "toolbar"), [])
+        }
+
+        // Sentences, a report line and wrapped lines that stand on the page bare; the same in the
+        // notice, short labels, an empty table's line and a button's caption are none.
+        function test_bare_notices() {
+            var item = createTemporaryObject(notices, page)
+            waitForRendering(item)
+            var paths = Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height }).filter(function (f) {
+                return f.kind === "notice"
+            }).map(function (f) { return f.path.replace(/^.*\//, "") })
+            compare(paths, ["ThemedText \"Your role does not allow saving changes…\"",
+                            "ThemedText \"[Error] Module oVirt has no rule table\"",
+                            "ThemedText \"Hidden columns come back once the owner…\""])
+        }
+
+        function test_counts_agree_with_their_words_data() {
+            return [
+                { tag: "one rule", text: "1 obsoleted rules", word: "rules" },
+                { tag: "one request", text: "1 client requests to add rule", word: "requests" },
+                { tag: "one server", text: "1 unauthorized media servers", word: "servers" },
+                { tag: "one year", text: "1 Years", word: "Years" },
+                { tag: "one minute", text: "1 mins", word: "mins" },
+                { tag: "one client, Russian", text: "1 неавторизованные клиенты", word: "клиенты" },
+                { tag: "twenty-one days", text: "21 дней", word: "дней" },
+                { tag: "three of the genitive plural", text: "3 клиентов", word: "клиентов" },
+                { tag: "one rule, agreeing", text: "1 obsoleted rule", word: "" },
+                { tag: "many rules", text: "3 obsoleted rules", word: "" },
+                { tag: "a status", text: "1 Status", word: "" },
+                { tag: "a count before a preposition", text: "1 of 5 pages", word: "" },
+                { tag: "eleven clients, Russian", text: "11 клиентов", word: "" },
+                { tag: "one day, Russian", text: "1 день", word: "" },
+                { tag: "five clients, Russian", text: "5 неавторизованных клиентов", word: "" },
+                { tag: "a rate", text: "1 blocks/min", word: "" },
+            ]
+        }
+        function test_counts_agree_with_their_words(d) {
+            var item = createTemporaryObject(counted, page, { text: d.text })
+            waitForRendering(item)
+            var found = findings(item, "plural")
+            compare(found.length, d.word === "" ? 0 : 1, JSON.stringify(found))
+            if (d.word !== "")
+                verify(found[0].indexOf("\"" + d.word + "\" disagrees") > 0, found[0])
+        }
+
+        function test_a_number_agrees_with_the_unit_beside_it_data() {
+            return [
+                { tag: "one min", value: 1, units: ["min", "hours"], found: 0 },
+                { tag: "one mins", value: 1, units: ["mins", "hours"], found: 1 },
+                { tag: "five mins", value: 5, units: ["mins", "hours"], found: 0 },
+            ]
+        }
+        function test_a_number_agrees_with_the_unit_beside_it(d) {
+            var item = createTemporaryObject(numberAndUnit, page, { value: d.value, units: d.units })
+            waitForRendering(item)
+            compare(findings(item, "plural").length, d.found)
+        }
+
+        // A greyed Apply over a list to choose from says what to choose, unless rows are chosen.
+        function test_pick_lists_say_what_to_choose_data() {
+            return [
+                { tag: "no hint", page: pickWithoutHint, found: 1 },
+                { tag: "a hint", page: pickWithHint, found: 0 },
+                { tag: "rows chosen", page: pickChosen, found: 0 },
+            ]
+        }
+        function test_pick_lists_say_what_to_choose(d) {
+            var item = createTemporaryObject(d.page, page)
+            waitForRendering(item)
+            compare(findings(item, "pick").length, d.found)
+        }
+    }
+}
