@@ -158,6 +158,53 @@ TapeWindow {
             compare(top.dialogTexts, [])
         }
 
+        // Rows that come while the list is open are fitted as the first ones were: the type column
+        // widens for a longer type, nothing is cut while another column has room and cells stand
+        // 12 px apart. A value that changes within its room moves no column.
+        function test_rowsAddedWhileOpenAreFitted() {
+            server()
+            var f = fixture()
+            var carts = page("qrc:/qml/Storages/TapeCartridgesTableView.qml", [["tape_cartriges.pool", f.poolId]])
+            var t = carts.table
+            tryVerify(function () { return t.rowCount === 5 && !t.fitPending }, refreshTimeout)
+            var typeColumn = null
+            for (var i = 0; i < t.columnCount; ++i)
+                if (t.getColumn(i).role === "col1")
+                    typeColumn = t.getColumn(i)
+            var before = typeColumn.width
+            var widths = function () {
+                var out = []
+                for (var i = 0; i < t.columnCount; ++i)
+                    out.push(t.getColumn(i).width)
+                return out
+            }
+            var type = "Ultrium 8 data " + f.n
+            var typeId = one("INSERT INTO tape_types (type, total_space) VALUES ('" + type + "', 12000000000000) RETURNING tt_id")
+            var tag = "W" + f.n + "L8"
+            run("INSERT INTO tape_cartriges (type, pool, volume_tag, status) VALUES (" + typeId + ", " + f.poolId + ", '"
+                + tag + "', 1)")
+            try {
+                tryVerify(function () { return t.rowCount === 6 }, refreshTimeout, "the added cartridge is listed")
+                tryVerify(function () {
+                    var cells = findAll(t, function (o) { return o.textAlias !== undefined && o.convertedText === type && o.visible })
+                    return cells.length === 1 && !cells[0].textAlias.truncated && !t.fitPending
+                }, 10000, "the new type shown whole: " + typeColumn.width)
+                verify(typeColumn.width > before, "the type column follows the rows: " + before + " -> " + typeColumn.width)
+                waitForRendering(t)
+                compare(User.layoutFaults(t).filter(function (f) { return /^(widths|gaps):/.test(f) }), [])
+                // A capacity that changes within its column's room moves nothing.
+                var fitted = widths()
+                run("UPDATE tape_cartriges SET free_capacity = 1610612736 WHERE volume_tag = '" + tag + "'")
+                tryVerify(function () { return findAll(t, function (o) { return o.convertedText === "1.50 GiB" && o.visible }).length === 1 },
+                          refreshTimeout, "the changed capacity is shown")
+                waitForRendering(t)
+                compare(widths(), fitted)
+            } finally {
+                run("DELETE FROM tape_cartriges WHERE volume_tag = '" + tag + "'")
+                run("DELETE FROM tape_types WHERE tt_id = " + typeId)
+            }
+        }
+
         // Adding a cartridge in Russian: the user picks the type by its word ("Чистящий"), and the
         // server stores the catalogue's type, CLEAN.
         function test_addCleaningCartridgeInRussian() {

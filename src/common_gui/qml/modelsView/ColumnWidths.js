@@ -16,8 +16,9 @@
 // and `caps` holds `value` (the values a text column keeps whole before any column is
 // squeezed), `short` (what a crowded text column keeps of its values), `squeezed` (what one most
 // rows leave empty keeps; `short` too when not given), `sideways` (the widest a text column
-// grows in a table that scrolls sideways) and `pad` (the room beside its text each column may
-// give up; every width above counts that room).
+// grows in a table that scrolls sideways), `pad` (the room beside its text each column may
+// give up; every width above counts that room) and `paddedTitle` (what a padded column's title
+// may give up of it).
 //
 // fit() returns { widths, sideways }. Where the columns do not fit with every value whole
 // (step 3), each first gives up its `pad` and the steps run again on what is left; the room
@@ -99,13 +100,16 @@ function fit(columns, available, caps) {
     caps = caps || {}
     var pad = caps.pad || 0
     if (pad > 0 && sum(columns.map(coarseWidth)) > available) {
-        var less = function (w) { return w > 0 ? Math.max(0, w - pad) : w }
-        // A padded column keeps the room beside its values (a pill's border), not beside its title.
+        var by = function (room) { return function (w) { return w > 0 ? Math.max(0, w - room) : w } }
+        var less = by(pad)
+        // A padded column keeps the room beside its values (a pill's border), not beside its title,
+        // which starts where its pills' texts do (`caps.paddedTitle` of room it may give up).
         var thin = fitWhole(columns.map(function (c) {
             var values = c.padded ? function (w) { return w } : less
+            var title = c.padded && caps.paddedTitle !== undefined ? by(caps.paddedTitle) : less
             return { fixed: c.fixed, rare: c.rare, content: values(c.content), least: values(c.least),
-                     name: values(c.name), header: less(c.header), wrapped: less(c.wrapped), tall: less(c.tall),
-                     floor: less(c.floor), readable: less(c.readable) }
+                     name: values(c.name), header: title(c.header), wrapped: title(c.wrapped), tall: title(c.tall),
+                     floor: title(c.floor), readable: title(c.readable) }
         }), available, caps)
         if (!thin.sideways)
             return thin

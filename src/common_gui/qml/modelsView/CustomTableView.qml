@@ -358,6 +358,15 @@ C1.TableView {
     // Fits the columns after this turn of the event loop, once the cells of new rows exist.
     function resizeColumnsLater() { fit.later() }
     function fitColumns() { fit.run() }
+    // Rows a model changes without a swap (a list the page fills) are fitted as swapped ones are.
+    onRowCountChanged: if (modelIsLoaded) fit.rowsChanged()
+    // The user dragged the divider of model column `role`: it keeps the width they gave it.
+    function columnSizedByUser(role) { fit.sizedByUser(role) }
+    readonly property alias userSizedColumns: fit.userSized
+    // A fit of the columns is still to run.
+    readonly property alias fitPending: fit.pending
+    // The user let go of a divider: a fit held back meanwhile runs now.
+    function __userLetGo() { if (fit.__held) fit.later() }
     readonly property alias headerLines: fit.headerLines
     readonly property alias pathRoles: fit.pathRoles
     readonly property alias textWidths: fit.textWidths
@@ -466,6 +475,8 @@ C1.TableView {
             resizeColumnsLater()
             modelIsLoaded = true
             updatePageCount()
+        } else {
+            fit.rowsChanged()
         }
         busy.stop()
         if (!moved && selection.count > 0)

@@ -108,8 +108,30 @@ Rectangle {
     function cutWidth(text) {
         return Widths.cutTitleWidth(Math.min(implicitWidth, tallWidth), widthFor(measure(text)), measure("\u2026"))
     }
-    // Later, not inside the width change: the column's width feeds this header's width.
-    onWidthChanged: fitTimer.restart()
+    // The divider the user drags to size the column: the view's handle beside this header (none
+    // beside the copy the view drags when a column moves).
+    readonly property Item resizeHandle: {
+        var holder = parent ? parent.parent : null
+        var kids = holder ? holder.children : []
+        for (var i = kids.length - 1; i >= 0; --i)
+            if (kids[i].minimumSize !== undefined && kids[i].offset !== undefined && kids[i].pressed !== undefined)
+                return kids[i]
+        return null
+    }
+    Connections {
+        target: root.resizeHandle
+        function onPressedChanged() {
+            if (!root.resizeHandle.pressed && root.tableView && root.tableView.__userLetGo)
+                root.tableView.__userLetGo()
+        }
+    }
+    // Later, not inside the width change: the column's width feeds this header's width. A width
+    // the user drags the divider to is theirs: the table's fits keep it.
+    onWidthChanged: {
+        fitTimer.restart()
+        if (resizeHandle && resizeHandle.pressed && tableView && tableView.columnSizedByUser && role >= 0)
+            tableView.columnSizedByUser(role)
+    }
     // A sort or filter mark that comes or goes changes the room the title needs: a table that fits
     // fits its columns again rather than scroll sideways. One that scrolls already keeps its
     // columns where the user scrolled them.

@@ -76,8 +76,10 @@ Item {
         id: badge
         anchors.verticalCenter: parent.verticalCenter
         x: root.standsRight ? parent.width - width - outer : outer
-        // The room beside the text, half outside the badge and half inside it.
-        readonly property int outer: Math.floor(root.inset / 2)
+        // The room beside the text, half outside the badge and half inside it; a pill's border
+        // keeps the least room from the divider, as a text does (its column keeps `pillInset`).
+        readonly property int outer: root.pill ? Math.min(root.inset - 2, Math.max(Logic.leastInset, Math.floor(root.inset / 2)))
+                                               : Math.floor(root.inset / 2)
         readonly property int inner: root.inset - outer
         width: Math.min(label.implicitWidth + 2 * inner, parent.width - 2 * outer)
         height: label.implicitHeight + GuiConfig.style.itemSpacing

@@ -6,10 +6,14 @@ import "ColumnWidths.js" as Widths
 import "TableViewLogic.js" as Logic
 
 // The widths of a table's shown columns, fitted by ColumnWidths.js to what their headers and the
-// cells laid out need: when rows come, and when the view or its viewport changes width (a
-// narrower window, a vertical scroll bar that comes with more rows). Where the columns do not fit
-// even with their texts cut as far as they read, the table scrolls sideways and its scroll bar
-// stands right under its rows.
+// cells laid out need: when the first rows come, when rows come or go later (an add, a slow first
+// read, another page or filter), when a value comes that its column is too narrow for, and when
+// the view or its viewport changes width (a narrower window, a vertical scroll bar that comes
+// with more rows). Values that change within their room move nothing, and nothing moves while
+// the user drags a divider or scrolls: the fit waits until they let go. A column the user sized
+// keeps its width; the others share the rest. Where the columns do not fit even with their texts
+// cut as far as they read, the table scrolls sideways and its scroll bar stands right under its
+// rows.
 Item {
     id: fit
     property Item view: null
@@ -23,9 +27,65 @@ Item {
     // Lines of the header row: two or three once a shown title wraps, so that every header is as high.
     property int headerLines: 1
     property bool sideways: false
+    // The model columns whose divider the user dragged: they keep the width the user gave them.
+    property var userSized: ({})
+    // What the last fit saw: the rows and the query they came from, and each column's widest value.
+    property int __fittedRows: -1
+    property string __fittedQuery: ""
+    property var __fittedValues: ({})
+    // A fit that waits for the rows' cells of the next frame, or for the user to let go.
+    property bool __afterFrame: false
+    property bool __held: false
+    property bool __swapped: false
+    // A fit asked for whatever the rows (a new width, the first rows, a title's marks).
+    property bool __full: false
+    property real __fittedWidth: -1
     property int __waits: 0
+    // Frames a fit waits for before it runs.
+    property int __frames: 0
+    // A fit is still to run: what a reader measures now may move.
+    readonly property bool pending: timer.running || __frames > 0
 
-    function later() { timer.restart() }
+    function later() {
+        __full = true
+        timer.restart()
+    }
+    // Rows were swapped in or came or went: a fit once their cells are laid out, when the rows
+    // are others than the last fit saw or a value needs more room than it had.
+    function rowsChanged() {
+        __afterFrame = true
+        timer.restart()
+    }
+    // The user dragged the divider of model column `role`.
+    function sizedByUser(role) {
+        if (userSized[role] === true)
+            return
+        var map = userSized
+        map[role] = true
+        userSized = map
+    }
+    // Whether the user is dragging a divider or scrolling the rows: a fit now would move what
+    // they hold.
+    function userHolds() {
+        var list = view.__listView
+        if (list && (list.moving || list.dragging))
+            return true
+        var bar = view.__horizontalScrollBar
+        if (bar && bar.__scroller && bar.__scroller.pressed === true)
+            return true
+        var header = list && list.headerItem ? list.headerItem.headerRepeater : null
+        for (var i = 0; header && i < header.count; ++i) {
+            var holder = header.itemAt(i)
+            var h = holder && holder.children[0] ? holder.children[0].item : null
+            if (h && h.resizeHandle && h.resizeHandle.pressed)
+                return true
+        }
+        return false
+    }
+    Connections {
+        target: fit.view ? fit.view.__listView : null
+        function onMovingChanged() { if (fit.__held) fit.later() }
+    }
     Timer {
         id: timer
         interval: 0
@@ -45,32 +105,71 @@ Item {
     function run() {
         if (!view)
             return
+        if (userHolds()) {
+            __held = true
+            return
+        }
+        __held = false
+        var window = fit.Window.window
+        if (__afterFrame && window) {
+            __afterFrame = false
+            __swapped = true
+            var next = function () {
+                window.afterAnimating.disconnect(next)
+                // The table may be gone by the next frame.
+                if (!fit)
+                    return
+                --fit.__frames
+                timer.restart()
+            }
+            ++__frames
+            window.afterAnimating.connect(next)
+            window.requestUpdate()
+            return
+        }
         var model = view.model
         // The rows' cells are made when the window lays the rows out; until then there is nothing
         // to fit to, so the fit waits for a later frame (a few at the most).
         var rows = !model ? 0 : model.count !== undefined ? model.count
                  : typeof model.rowCount === "function" ? model.rowCount() : 0
-        var window = fit.Window.window
         if (rows > 0 && (view.rowCount === 0 || view.__listView.contentItem.children.length <= 1) && window
                 && __waits < 10) {
             ++__waits
             var once = function () {
                 window.afterAnimating.disconnect(once)
+                // The table may be gone by the next frame.
+                if (!fit)
+                    return
+                --fit.__frames
                 timer.restart()
             }
+            ++__frames
             window.afterAnimating.connect(once)
             window.requestUpdate()
             return
         }
         __waits = 0
-        var shown = [], described = [], paths = [], texts = {}
+        var query = String(view.oldFullQuery) + "|" + view.pageNum
+        var swapped = __swapped && !__full
+        __swapped = false
+        __full = false
+        var shown = [], described = [], paths = [], texts = {}, values = {}
         var room = 4 * GuiConfig.style.itemSpacing
+        var kept = 0, grown = false
         for (var i = 0; i < view.columnCount; ++i) {
             var column = view.getColumn(i)
             if (!column.visible)
                 continue
             var cells = cellsOf(i)
             var header = headerOf(i)
+            var role = Number(String(column.role).substring(3))
+            values[role] = cells.widest
+            // A value wider than any the last fit saw, in a column that does not give it its room.
+            grown = grown || (cells.widest > (__fittedValues[role] || 0) && cells.widest > column.width)
+            if (userSized[role] === true) {
+                kept += column.width
+                continue
+            }
             shown.push(column)
             described.push({ fixed: cells.fixed, content: cells.widest, least: cells.least, rare: cells.rare,
                              name: cells.name, padded: cells.keepsRoom,
@@ -78,23 +177,31 @@ Item {
                              wrapped: header ? header.wrappedWidth : 0, tall: header ? header.tallWidth : 0,
                              floor: header ? header.floorWidth : 0,
                              readable: header ? header.readableWidth : 0 })
-            var role = Number(String(column.role).substring(3))
             if (cells.paths)
                 paths.push(role)
             texts[role] = { cells: cells.widest <= 0 ? [] : cells.least < cells.widest ? [cells.widest - room, cells.least - room]
                                                                                      : [cells.widest - room],
                             title: header ? [header.oneLine, header.twoLines, header.threeLines].map(function (w) {
                                 return w + header.marksRoom }) : [],
-                            right: cells.right }
+                            right: cells.right, pill: cells.keepsRoom }
         }
+        // After a swap, the same rows with values that still fit keep their widths.
+        var width = view.viewport ? view.viewport.width : view.width
+        if (swapped && rows === __fittedRows && query === __fittedQuery && width === __fittedWidth && !grown)
+            return
+        __fittedRows = rows
+        __fittedQuery = query
+        __fittedValues = values
+        __fittedWidth = width
         pathRoles = paths
         textWidths = texts
         var itemHeight = GuiConfig.style.itemHeight
-        var available = (view.viewport ? view.viewport.width : view.width) - 1
+        var available = width - 1 - kept
         var out = Widths.fit(described, available, { value: 6 * itemHeight,
                                                       short: 4 * itemHeight, squeezed: 2 * itemHeight,
                                                       sideways: Math.max(available / 2, 5 * itemHeight),
-                                                      pad: Logic.spareInset(2 * GuiConfig.style.itemSpacing) })
+                                                      pad: Logic.spareInset(2 * GuiConfig.style.itemSpacing),
+                                                      paddedTitle: Logic.spareInset(2 * GuiConfig.style.itemSpacing, Logic.pillInset) })
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = out.widths[j]
         sideways = out.sideways

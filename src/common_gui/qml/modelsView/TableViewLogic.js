@@ -262,26 +262,34 @@ function laidOutWidth(advance, rect) {
 // gives that room up, down to `leastInset`, before its text is cut or a title wraps: the room a
 // neighbour's cut value would take reads as spare. `texts` are the widths of the text's forms, the
 // fullest first (a title on one line, then on two; a moment with its seconds, then without); the
-// room is that beside the first form the width holds.
-var leastInset = 4
-function inset(width, texts, full) {
+// room is that beside the first form the width holds. Two cells side by side thus keep their texts
+// 12 px apart at the least: closer, an id reads as part of the next value ("3 Datacenter"), and a
+// title touches its column's dividers.
+var leastInset = 6
+// A pill keeps the least room outside its border and two pixels inside it: a column of pills
+// (`pill` among its texts) starts its title and pills' texts that far from the divider.
+var pillInset = leastInset + 2
+function inset(width, texts, full, least) {
+    least = least || leastInset
     for (var i = 0; i < texts.length; ++i) {
         var room = Math.floor((width - texts[i]) / 2)
-        if (room >= leastInset)
+        if (room >= least)
             return Math.min(full, room)
     }
-    return leastInset
+    return least
 }
 // The room beside the texts of a column, the same for its title and every cell, so that they
 // start at the same place: the least that its widest value and its title leave. `texts` holds
 // the forms of both (`cells`, `title`, each as `inset` takes them; the title's with its marks).
 function columnInset(width, texts, full) {
-    var of = function (forms) { return forms && forms.length > 0 ? inset(width, forms, full) : full }
+    var least = texts.pill ? pillInset : leastInset
+    var of = function (forms) { return forms && forms.length > 0 ? inset(width, forms, full, least) : full }
     return Math.min(of(texts.cells), of(texts.title))
 }
-// What a column may give of its text's room on both sides, with `full` px on each.
-function spareInset(full) {
-    return 2 * (full - leastInset)
+// What a column may give of its text's room on both sides, with `full` px on each (and
+// `least` at the least: `leastInset` unless given).
+function spareInset(full, least) {
+    return 2 * (full - (least || leastInset))
 }
 
 // The least width that shows a title whole on at most `lines` lines (two unless given): the

@@ -76,8 +76,6 @@ CustomPageInStackView {
             function initialFiltration() { Logic.serverOrder(modelApi) }
             multiSelectionAllowed: false
             columns: [qsTr("Resource")]
-            // The cells of new rows exist a moment after the count changes.
-            onRowCountChanged: table.resizeColumnsLater()
         }
     }
 }

@@ -180,8 +180,6 @@ CustomColumnLayout {
             [qsTr("Add items"), root.addItems, root.state !== "RestoreVM"],
             [qsTr("Exclude items"), root.excludeItems, table.selectionCount > 0]
         ]
-        // The cells of new rows exist a moment after the count changes.
-        onRowCountChanged: table.resizeColumnsLater()
     }
     GranularTree {
         id: chosenTree

@@ -117,8 +117,6 @@ CustomPageInStackView {
         function initialFiltration() { Logic.serverOrder(modelApi) }
         selectionMode: C1.SelectionMode.MultiSelection
         columns: [base.columnTitle]
-        // The cells of new rows exist a moment after the count changes.
-        onRowCountChanged: table.resizeColumnsLater()
         Connections {
             target: table.selection
             function onSelectionChanged() { base.bookkeeping() }

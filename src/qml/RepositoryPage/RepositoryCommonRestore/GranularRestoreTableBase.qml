@@ -203,8 +203,6 @@ CustomPageInStackView {
             function initialFiltration() { Logic.serverOrder(modelApi) }
             selectionMode: C1.SelectionMode.MultiSelection
             onClicked: base.bookkeeping()
-            // The cells of new rows exist a moment after the count changes.
-            onRowCountChanged: table.resizeColumnsLater()
             Connections {
                 target: table.selection
                 function onSelectionChanged() { base.bookkeeping() }
