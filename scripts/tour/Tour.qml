@@ -52,8 +52,9 @@ Item {
     readonly property int settleTimeout: 500
 
     // What the measures find where the system's own text or layout is meant so, one entry per
-    // item: [shot name, kind of finding, the item's path, why it stays]. A shot name or path
-    // given as a RegExp matches as one.
+    // item: [shot name, kind of finding, the item's path, why it stays, and the finding's detail
+    // where only one finding of the item stays]. A shot name, path or detail given as a RegExp
+    // matches as one.
     readonly property var allowed: [
         [/./, "raw", /\/(CustomSizeWithLabel|TransferBufferField)\/CustomComboBox\/Text "[^"]*"$/,
          "a size field's unit is picked from the catalogue's own list of units, spelled as the list spells them"],
@@ -86,6 +87,18 @@ Item {
          "the columns the list shows by default do not fit the view even with their texts cut to their short start and their titles to the letters that tell them apart (in an 800-px window, or at any size for the widest lists), so it scrolls sideways with every value whole"],
         ["page-administrators", "untranslated", /\/Administrators\/.*\/ModelItemDelegate\/Text "Office"$/,
          "the demo administrator looks after the client group the demo catalogue names Office, which the page's office column also names in its title"],
+        ["page-routMaintPlanTableView", "toolbar", /\/RoutMaintPlanTableView\/ContentItem#RoutMaintPlanTableView\/CustomContextMenuRowLayout$/,
+         "the maintenance plans' list opens a plan's clients, client groups and resources with the presets RPMClientsButton \"Clients\" (tablesButtonSource), RPMClientsGroupButton \"Client groups\" (tablesButtonSource) and RPMResourceTypeButton \"Resources\" (tablesButtonSource)",
+         /show one picture$/],
+        ["page-users", "toolbar", /\/Users\/ContentItem#AdminTablePage\/CustomContextMenuRowLayout$/,
+         "the users' list edits a user and changes a password with the presets EditButton \"Edit\" (editButtonSource) and ChangePasswordButton \"Change password\" (editButtonSource)",
+         /show one picture$/],
+        ["page-strategyRulesTableView", "toolbar", /\/StrategyRulesTableView\/ContentItem#TablePage\/CustomContextMenuRowLayout$/,
+         "a policy's rules are edited one or several at once with the presets EditButton \"Edit\" (editButtonSource) and MultiEditButton \"Multiple editing\" (editButtonSource)",
+         /show one picture$/],
+        ["page-blockDevicesTableView", "toolbar", /\/BlockDevicesTableView\/ContentItem#StorageTablePage\/.*\/Row$/,
+         "a block device pool is added and its size increased with the presets AddButton \"Add\" (addButtonSource) and IncreaseButton \"Increase\" (addButtonSource)",
+         /show one picture$/],
         ["page-tapeDrivesProperties", "sideways", /\/TapeDrivesProperties\/ContentItem#PropertyPage\/CustomScrollView\/ScrollViewHelper\/TapeDeviceTable\/ScrollViewHelper\/ListView$/,
          "the media server's drives show the nine values that tell a drive apart, more than an 800-px window holds even cut to their short start, so the list scrolls sideways with every value whole"],
     ]
@@ -95,7 +108,8 @@ Item {
         }
         for (var i = 0; i < allowed.length; ++i) {
             var a = allowed[i]
-            if (matches(a[0], n) && a[1] === finding.kind && matches(a[2], finding.path))
+            if (matches(a[0], n) && a[1] === finding.kind && matches(a[2], finding.path)
+                    && (a[4] === undefined || matches(a[4], finding.detail)))
                 return a[3]
         }
         return ""

@@ -75,7 +75,7 @@ AdminTablePage {
         enabled: page.allowed(KSDb.UpdateLogSettings) && page.one
         onClicked: page.logsSettings()
     }
-    CustomSeparatorOfTableButtons { visible: deleteButton.visible }
+    CustomSeparatorOfTableButtons { wanted: deleteButton.visible }
     CustomIconedButtonWithLabel {
         id: deleteButton
         state: "DeleteButton"

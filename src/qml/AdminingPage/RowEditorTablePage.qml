@@ -72,7 +72,7 @@ AdminTablePage {
         enabled: page.leadingEnabled
         onClicked: page.leadingClicked()
     }
-    CustomSeparatorOfTableButtons { visible: page.leadingButton !== "" }
+    CustomSeparatorOfTableButtons { wanted: page.leadingButton !== "" }
     CustomIconedButtonWithLabel {
         state: "AddButton"
         enabled: page.mayAdd

@@ -81,7 +81,7 @@ TablePage {
         CustomIconedButtonWithLabel { state: "AddButton"; visible: root.shows.add; enabled: root.mayAdd; onClicked: root.add() },
         CustomIconedButtonWithLabel { state: "CloneButton"; visible: root.shows.cloneEdit; enabled: root.mayClone; onClicked: root.clone() },
         CustomIconedButtonWithLabel { state: "EditButton"; visible: root.shows.cloneEdit; enabled: root.mayEdit; onClicked: root.edit() },
-        CustomSeparatorOfTableButtons { visible: root.shows.cloneEdit },
+        CustomSeparatorOfTableButtons { wanted: root.shows.cloneEdit },
         CustomIconedButtonWithLabel {
             state: "MultiEditButton"
             visible: root.experimental

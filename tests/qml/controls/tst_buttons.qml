@@ -23,6 +23,27 @@ Item {
         }
     }
     PageButtons { id: pager; y: 650; pageCount: 5 }
+    // Add, Edit, a divider, Delete, a divider, Run and a divider at the end, as the admin lists
+    // place them.
+    Component {
+        id: groupedToolbar
+        Item {
+            width: 900
+            height: 50
+            y: 540
+            property alias bar: bar
+            CustomContextMenuRowLayout {
+                id: bar
+                CustomIconedButtonWithLabel { state: "AddButton" }
+                CustomIconedButtonWithLabel { state: "EditButton" }
+                CustomSeparatorOfTableButtons {}
+                CustomIconedButtonWithLabel { state: "DeleteButton" }
+                CustomSeparatorOfTableButtons {}
+                CustomSwitchWithLabel { label: "Run"; inTableHeader: true }
+                CustomSeparatorOfTableButtons {}
+            }
+        }
+    }
     CustomIconedButton { id: iconed; state: "Next page" }
     SignalSpy { id: pageSpy; target: pager; signalName: "pageSet" }
 
@@ -94,6 +115,36 @@ Item {
             tryVerify(function () { return tip.visible })
             compare(tip.text, b.tooltipText)
             mouseMove(page, 850, 5)
+        }
+
+        // Hidden actions close up: a divider shows only where it parts two groups that each
+        // show an action, never at an end or beside another, and the toolbar leaves no hole.
+        function test_toolbarClosesUpAroundHiddenActions_data() {
+            return [
+                { tag: "every action", hidden: [], dividers: [true, true, false] },
+                { tag: "no Edit", hidden: [1], dividers: [true, true, false] },
+                { tag: "no Add or Edit", hidden: [0, 1], dividers: [false, true, false] },
+                { tag: "no Delete", hidden: [3], dividers: [true, false, false] },
+                { tag: "no Run", hidden: [5], dividers: [true, false, false] },
+                { tag: "Delete alone", hidden: [0, 1, 5], dividers: [false, false, false] },
+            ]
+        }
+        function test_toolbarClosesUpAroundHiddenActions(d) {
+            var host = createTemporaryObject(groupedToolbar, page)
+            var kids = host.bar.children
+            d.hidden.forEach(function (i) { kids[i].visible = false })
+            var dividers = [kids[2], kids[4], kids[6]]
+            compare(dividers.map(function (s) { return s.visible }), d.dividers)
+            verify(host.bar.defaultSet !== null)
+            waitForRendering(host)
+            compare(User.layoutFaults(host).filter(function (f) { return f.indexOf("toolbar:") === 0 }), [])
+            // Each shown item stands one spacing after the one before it.
+            var shown = []
+            for (var i = 0; i < kids.length; ++i)
+                if (kids[i].visible && kids[i] !== host.bar.defaultSet)
+                    shown.push(kids[i])
+            for (var k = 1; k < shown.length; ++k)
+                compare(shown[k].x - (shown[k - 1].x + shown[k - 1].width), host.bar.spacing)
         }
 
         function test_pager() {
