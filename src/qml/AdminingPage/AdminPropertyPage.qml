@@ -30,12 +30,11 @@ PropertyPage {
     // a page that greys it for other reasons too says which part is the role's.
     property bool roleRefuses: !applyEnabled
     property string refusalText: qsTr("Your role does not allow saving changes on this page.")
-    EmptyStateText {
+    PageNotice {
         id: refusal
         objectName: "roleRefusal"
-        Layout.fillWidth: true
         visible: page.hasApply && page.roleRefuses
-        text: page.refusalText
+        notice: page.refusalText
     }
     CustomGroup {
         Layout.fillWidth: true

@@ -134,13 +134,11 @@ AdminPropertyPage {
         onAccepted: (root.selectorField === 0 ? resourceRow : destinationRow).text = get()
     }
     // Says why the greyed fields of an edited plan are greyed.
-    EmptyStateText {
+    PageNotice {
         id: locked
         objectName: "lockedFields"
-        Layout.fillWidth: true
-        horizontalAlignment: Text.AlignLeft
         visible: root.editorState === "edit"
-        text: qsTr("Only autorun, priority and description of an existing plan can be changed.")
+        notice: qsTr("Only autorun, priority and description of an existing plan can be changed.")
     }
     CustomComboBoxWithLabel {
         id: clientBox

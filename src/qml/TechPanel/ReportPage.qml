@@ -3,12 +3,15 @@ import QtQuick.Controls 2.15
 import customItems 1.0
 import ".."
 
-// A detailed report of the technical panel: busy while the test runs once, then its lines.
+// A detailed report of the technical panel: busy while the test runs once, then its lines, each
+// in a notice: what the test checks, each fault it found, or that it found none.
 CustomPageInStackView {
     id: page
     // Runs the test through `sql` and returns its lines.
     property var test: function (sql) { return [] }
-    property alias reportText: area.text
+    // The report as one text, its lines as the test gave them.
+    property string reportText: ""
+    property var lines: []
     property bool done: false
 
     function set(args) {}
@@ -22,13 +25,18 @@ CustomPageInStackView {
         return values
     }
     function runTest() {
-        var lines = test(sql)
+        var out = test(sql)
         var text = ""
-        for (var i = 0; i < lines.length; ++i)
-            text += (i === 0 ? "" : "\n") + lines[i]
-        area.text = text
+        for (var i = 0; i < out.length; ++i)
+            text += (i === 0 ? "" : "\n") + out[i]
+        reportText = text
+        lines = out.map(function (l) { return String(l).replace(/^\s+|\s+$/g, "") }).filter(function (l) { return l !== "" })
         busy.running = false
         done = true
+    }
+    // A line of a fault begins with the report's mark of an error ("[Error]").
+    function severityOf(line) {
+        return /^\[[^\]]+\]/.test(line) ? PageNotice.Error : PageNotice.Info
     }
 
     CustomBusyIndicator {
@@ -37,20 +45,24 @@ CustomPageInStackView {
         running: true
     }
     ThemedScrollView {
+        id: scroll
         anchors.fill: parent
         anchors.margins: GuiConfig.style.spacingOfPageBlock
         visible: page.done
         clip: true
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-        TextArea {
-            id: area
-            readOnly: true
-            wrapMode: TextEdit.Wrap
-            selectByMouse: true
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.textColorOfEnabledItem2
-            background: null
+        Column {
+            width: scroll.availableWidth
+            spacing: GuiConfig.style.spacingOfPageBlock
+            Repeater {
+                model: page.lines
+                PageNotice {
+                    width: parent.width
+                    keepsLines: true
+                    notice: modelData
+                    severity: page.severityOf(modelData)
+                }
+            }
         }
     }
     Timer {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/qml/TechPanel/TechPanelLogic.js" as Tech
+import "../UserActions.js" as User
 
 // The technical panel: its reports, in each language, and the tables it compares.
 Item {
@@ -26,6 +27,13 @@ Item {
             // The test catalogue itself is whole.
             verify(exists.reportText.endsWith("Все таблицы тонких настроек модулей в наличии!"), exists.reportText)
             verify(compareTables.reportText.endsWith("Все параметры таблиц тонких настроек модулей идентичны!"), compareTables.reportText)
+            // Each line of a report stands in a notice of its own, none a bare paragraph (the page
+            // opened last is the one shown).
+            waitForRendering(compareTables)
+            var notices = User.findAll(compareTables, function (o) { return o.noticeSeverity !== undefined && o.visible })
+            compare(notices.map(function (n) { return n.text.replace(/\s+/g, " ") }),
+                    compareTables.lines.map(function (l) { return l.replace(/\s+/g, " ") }))
+            compare(User.layoutFaults(compareTables).filter(function (f) { return f.indexOf("notice:") === 0 }), [])
 
             compare(report(exists, missing),
                     "Данный тест проверяет наличие таблиц параметров тонких настроек по всем возможным модулям \n"
@@ -39,6 +47,8 @@ Item {
             // A missing extension table has no parameters, so it differs from its siblings.
             compare(report(compareTables, missing), head + "\n[Ошибка] В таблицах модуля Mailion имеются различия в параметрах.\n")
             compare(report(compareTables, differing), head + "\n[Ошибка] В таблицах модуля OPENSTACK имеются различия в параметрах.\n")
+            compare(exists.severityOf("[Ошибка] В таблицах модуля OPENSTACK имеются различия в параметрах."), 2)
+            compare(exists.severityOf(exists.lines[0]), 0)
             verify(report(exists, differing).endsWith("Все таблицы тонких настроек модулей в наличии!"))
         }
         // In the English interface the reports read in English, the lines of a fault included.

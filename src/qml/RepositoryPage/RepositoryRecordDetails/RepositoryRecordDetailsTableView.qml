@@ -119,14 +119,12 @@ CustomPageInStackView {
         }
         // Columns hidden for want of a catalogue function, named with what brings them: otherwise
         // the user sees the module's columns missing and nothing says why or what to do.
-        PageText {
+        PageNotice {
             id: missingFunctions
             objectName: "missingFunctionsNote"
             visible: page.emptyColumnIndexes.length > 0
-            Layout.fillWidth: true
-            text: qsTr("Hidden columns: %1. They are filled in once the catalogue's superuser has logged in to the manager: ask them to log in, then open this page again.")
-                  .arg(page.emptyColumnIndexes.map(function (i) { return page.headers[i] }).join(", "))
-            wrapMode: Text.WordWrap
+            notice: qsTr("Hidden columns: %1. They are filled in once the catalogue's superuser has logged in to the manager: ask them to log in, then open this page again.")
+                    .arg(page.emptyColumnIndexes.map(function (i) { return page.headers[i] }).join(", "))
         }
         Loader {
             id: loader
