@@ -25,6 +25,11 @@ CustomPageInStackView {
     // words them, or the true and false of a comparison the query makes.
     property var statusValues: [statusOnText, statusOffText]
     property string emptyText: qsTr("No rows yet")
+    // One line over the table saying what to do there (what to choose before Apply), shown while
+    // `hintShown`.
+    property string hint: ""
+    property bool hintShown: hint !== ""
+    readonly property alias hintNotice: hintNotice
     // Columns with a text of their own: column number -> function (stored value) -> shown text.
     // Sorting and filters keep the stored values.
     property var cellTexts: ({})
@@ -57,11 +62,20 @@ CustomPageInStackView {
         id: bar
         table: view
     }
+    PageNotice {
+        id: hintNotice
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: GuiConfig.style.itemSpacing
+        visible: page.hintShown
+        notice: page.hint
+    }
     CustomTableView {
         id: view
         property string query: page.query
         emptyText: page.emptyText
-        anchors.top: bar.bottom
+        anchors.top: hintNotice.visible ? hintNotice.bottom : bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

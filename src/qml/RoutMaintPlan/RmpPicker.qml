@@ -11,6 +11,8 @@ AdminTablePage {
     property var planId: undefined
     property int addCommand: -1
     readonly property alias applyButton: apply
+    // While nothing is chosen Apply stays greyed: the line over the list says what to choose.
+    hintShown: hint !== "" && table.rowCount > 0 && table.selectionCount === 0
 
     function set(args) {
         if (!args || args.length !== 1) {

@@ -5,6 +5,7 @@ import KSDb 1.0
 RmpPicker {
     pageName: "Maintenance plan: all client groups"
     title: qsTr("Maintenance plan: all client groups")
+    hint: qsTr("Select the client groups to add to the plan (Ctrl or Shift adds more rows), then press Apply.")
     addCommand: KSDb.AddClientGroupsToRoutMaintPlan
     table.name: "RoutineMaintenancePlanAllClientGroups"
     table.columns: [qsTr("ID"), qsTr("Name"), qsTr("Shared group"), qsTr("Clustered"), qsTr("Description")]

@@ -20,6 +20,7 @@ RmpPicker {
     statusValues: [true, false]
     pageName: "Maintenance plan: all clients"
     title: qsTr("Maintenance plan: all clients")
+    hint: qsTr("Select the clients to add to the plan (Ctrl or Shift adds more rows), then press Apply.")
     addCommand: KSDb.AddClientsToRoutMaintPlan
     table.name: "RoutineMaintenancePlanAllClients"
     table.filterPresence: true

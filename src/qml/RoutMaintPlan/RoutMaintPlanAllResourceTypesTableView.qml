@@ -6,6 +6,7 @@ import "../CatalogueNames.js" as Names
 RmpPicker {
     pageName: "Maintenance plan: all resource types"
     title: qsTr("Maintenance plan: all resource types")
+    hint: qsTr("Select the resource types to add to the plan (Ctrl or Shift adds more rows), then press Apply.")
     addCommand: KSDb.AddResourceTypesToRoutMaintPlan
     table.name: "RoutineMaintenancePlanAllResourceTypes"
     table.columns: [qsTr("ID"), qsTr("Resource type"), qsTr("Resource alias"), qsTr("Browsable"), qsTr("Default path"),

@@ -233,6 +233,39 @@ TaskWindow {
             }
         }
 
+        // Apply stays greyed until rows are chosen: while none is, a line over the list says what
+        // to choose; a click on a row takes it away and lets Apply add the row.
+        function test_maintenancePlanPickersSayWhatToChoose_data() {
+            return [
+                { tag: "client groups", comp: rmpGroupsPickerComp, words: "client groups" },
+                { tag: "resource types", comp: rmpTypesPickerComp, words: "resource types" },
+                { tag: "clients", comp: rmpClientsPickerComp, words: "clients" },
+            ]
+        }
+        function test_maintenancePlanPickersSayWhatToChoose(d) {
+            server()
+            var plan = Number(sql("INSERT INTO routine_maintenance_plan (name, min, hour, dom, mon, dow, duration) "
+                                  + "VALUES ('tp hint " + d.tag + "', 0, 1, 999, 999, 999, '01:00:00') RETURNING id").get("id"))
+            var page = show(createTemporaryObject(d.comp, harness))
+            page.set([plan])
+            tryVerify(function () { return page.table.modelIsLoaded && page.table.rowCount > 0 }, 10000)
+            waitForRendering(page)
+            verify(!page.applyButton.enabled)
+            verify(page.hintNotice.visible && page.hintNotice.height > 0)
+            verify(page.hintNotice.text.indexOf("Select the " + d.words) === 0, page.hintNotice.text)
+            verify(page.hintNotice.mapToItem(page.table, 0, page.hintNotice.height).y <= 0, "the line stands above the list")
+            compare(User.layoutFaults(page).filter(function (f) { return /^(pick|notice):/.test(f) }), [])
+            var cell = null
+            tryVerify(function () {
+                cell = User.findAll(page.table, function (o) { return o.textAlias !== undefined && o.visible && o.width > 0 })[0] || null
+                return cell !== null
+            })
+            mouseClick(cell)
+            tryCompare(page.table, "selectionCount", 1)
+            verify(page.applyButton.enabled)
+            verify(!page.hintNotice.visible)
+        }
+
         // The clients picker reads a client's online test as the clients page does: an "Online" or
         // "Offline" pill in either language (a client never seen online is offline), while the rows
         // keep the catalogue's true and false for sorting and filters; the pick filter names them alike.

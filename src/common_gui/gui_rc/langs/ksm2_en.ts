@@ -2987,6 +2987,10 @@ we will not change password</translation>
         <source>Resource</source>
         <translation>Resource</translation>
     </message>
+    <message>
+        <source>Select the virtual machine whose files to restore, then press Next.</source>
+        <translation>Select the virtual machine whose files to restore, then press Next.</translation>
+    </message>
 </context>
 <context>
     <name>GroupPropertyPage</name>
@@ -12713,6 +12717,10 @@ You can use space or nothing instead of hyphen</translation>
         <source>No resource types</source>
         <translation>No resource types</translation>
     </message>
+    <message>
+        <source>Select the resource types to add to the plan (Ctrl or Shift adds more rows), then press Apply.</source>
+        <translation>Select the resource types to add to the plan (Ctrl or Shift adds more rows), then press Apply.</translation>
+    </message>
 </context>
 <context>
     <name>RoutMaintPlanAllClientGroupsTableView</name>
@@ -12743,6 +12751,10 @@ You can use space or nothing instead of hyphen</translation>
     <message>
         <source>No client groups yet</source>
         <translation>No client groups yet</translation>
+    </message>
+    <message>
+        <source>Select the client groups to add to the plan (Ctrl or Shift adds more rows), then press Apply.</source>
+        <translation>Select the client groups to add to the plan (Ctrl or Shift adds more rows), then press Apply.</translation>
     </message>
 </context>
 <context>
@@ -12881,6 +12893,10 @@ You can use space or nothing instead of hyphen</translation>
     <message>
         <source>No clients yet</source>
         <translation>No clients yet</translation>
+    </message>
+    <message>
+        <source>Select the clients to add to the plan (Ctrl or Shift adds more rows), then press Apply.</source>
+        <translation>Select the clients to add to the plan (Ctrl or Shift adds more rows), then press Apply.</translation>
     </message>
 </context>
 <context>
@@ -13674,6 +13690,26 @@ In order to enable granular restoration, add the necessary </translation>
         <source>The list is empty</source>
         <translation>The list is empty</translation>
     </message>
+    <message>
+        <source>Select the mailboxes to restore, then press Apply; to restore some of a mailbox&apos;s folders, select that mailbox alone and press Select folders.</source>
+        <translation>Select the mailboxes to restore, then press Apply; to restore some of a mailbox&apos;s folders, select that mailbox alone and press Select folders.</translation>
+    </message>
+    <message>
+        <source>Select a folder, then press Select messages to choose its messages.</source>
+        <translation>Select a folder, then press Select messages to choose its messages.</translation>
+    </message>
+    <message>
+        <source>Select the folders to restore, then press Apply; to restore some of a folder&apos;s messages, select that folder alone and press Select messages.</source>
+        <translation>Select the folders to restore, then press Apply; to restore some of a folder&apos;s messages, select that folder alone and press Select messages.</translation>
+    </message>
+    <message>
+        <source>Select the folders to restore, then press Apply.</source>
+        <translation>Select the folders to restore, then press Apply.</translation>
+    </message>
+    <message>
+        <source>Select the messages to restore, then press Apply.</source>
+        <translation>Select the messages to restore, then press Apply.</translation>
+    </message>
 </context>
 <context>
     <name>GranularRestoreTableBase</name>
@@ -13704,6 +13740,14 @@ In order to enable granular restoration, add the necessary </translation>
     <message>
         <source>No files</source>
         <translation>No files</translation>
+    </message>
+    <message>
+        <source>Select the files to restore, then press Next.</source>
+        <translation>Select the files to restore, then press Next.</translation>
+    </message>
+    <message>
+        <source>Select the files to restore, then press Apply.</source>
+        <translation>Select the files to restore, then press Apply.</translation>
     </message>
 </context>
 <context>

@@ -3217,6 +3217,10 @@ we will not change password</source>
         <source>Resource</source>
         <translation>Ресурс</translation>
     </message>
+    <message>
+        <source>Select the virtual machine whose files to restore, then press Next.</source>
+        <translation>Выберите виртуальную машину, файлы которой нужно восстановить, и нажмите «Далее».</translation>
+    </message>
 </context>
 <context>
     <name>GroupRuleProperties</name>
@@ -13958,6 +13962,10 @@ You can use space or nothing instead of hyphen</source>
         <source>No resource types</source>
         <translation>Типов ресурсов нет</translation>
     </message>
+    <message>
+        <source>Select the resource types to add to the plan (Ctrl or Shift adds more rows), then press Apply.</source>
+        <translation>Выберите типы ресурсов для плана (Ctrl или Shift добавляют строки) и нажмите «Применить».</translation>
+    </message>
 </context>
 <context>
     <name>RoutMaintPlanAllClientGroupsTableView</name>
@@ -13988,6 +13996,10 @@ You can use space or nothing instead of hyphen</source>
     <message>
         <source>No client groups yet</source>
         <translation>Групп клиентов пока нет</translation>
+    </message>
+    <message>
+        <source>Select the client groups to add to the plan (Ctrl or Shift adds more rows), then press Apply.</source>
+        <translation>Выберите группы клиентов для плана (Ctrl или Shift добавляют строки) и нажмите «Применить».</translation>
     </message>
 </context>
 <context>
@@ -14126,6 +14138,10 @@ You can use space or nothing instead of hyphen</source>
     <message>
         <source>No clients yet</source>
         <translation>Клиентов пока нет</translation>
+    </message>
+    <message>
+        <source>Select the clients to add to the plan (Ctrl or Shift adds more rows), then press Apply.</source>
+        <translation>Выберите клиентов для плана (Ctrl или Shift добавляют строки) и нажмите «Применить».</translation>
     </message>
 </context>
 <context>
@@ -14935,6 +14951,26 @@ In order to enable granular restoration, add the necessary </source>
         <source>The list is empty</source>
         <translation>Список пуст</translation>
     </message>
+    <message>
+        <source>Select the mailboxes to restore, then press Apply; to restore some of a mailbox&apos;s folders, select that mailbox alone and press Select folders.</source>
+        <translation>Выберите почтовые ящики для восстановления и нажмите «Применить»; чтобы восстановить отдельные папки ящика, выберите только его и нажмите «Выбрать папки».</translation>
+    </message>
+    <message>
+        <source>Select a folder, then press Select messages to choose its messages.</source>
+        <translation>Выберите папку и нажмите «Выбрать сообщения», чтобы выбрать её сообщения.</translation>
+    </message>
+    <message>
+        <source>Select the folders to restore, then press Apply; to restore some of a folder&apos;s messages, select that folder alone and press Select messages.</source>
+        <translation>Выберите папки для восстановления и нажмите «Применить»; чтобы восстановить отдельные сообщения папки, выберите только её и нажмите «Выбрать сообщения».</translation>
+    </message>
+    <message>
+        <source>Select the folders to restore, then press Apply.</source>
+        <translation>Выберите папки для восстановления и нажмите «Применить».</translation>
+    </message>
+    <message>
+        <source>Select the messages to restore, then press Apply.</source>
+        <translation>Выберите сообщения для восстановления и нажмите «Применить».</translation>
+    </message>
 </context>
 <context>
     <name>GranularRestoreTableBase</name>
@@ -14961,6 +14997,14 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>No files</source>
         <translation>Нет файлов</translation>
+    </message>
+    <message>
+        <source>Select the files to restore, then press Next.</source>
+        <translation>Выберите файлы для восстановления и нажмите «Далее».</translation>
+    </message>
+    <message>
+        <source>Select the files to restore, then press Apply.</source>
+        <translation>Выберите файлы для восстановления и нажмите «Применить».</translation>
     </message>
 </context>
 <context>

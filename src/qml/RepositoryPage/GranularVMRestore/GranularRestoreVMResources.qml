@@ -66,6 +66,11 @@ CustomPageInStackView {
             Item { Layout.fillWidth: true }
             CustomControlsAboveTable { table: table; hasSelectionButtons: false }
         }
+        // Next stays greyed until a machine is chosen: the line says what to choose.
+        PageNotice {
+            visible: table.rowCount > 0 && table.selectionCount === 0
+            notice: qsTr("Select the virtual machine whose files to restore, then press Next.")
+        }
         CustomTableView {
             id: table
             Layout.fillWidth: true

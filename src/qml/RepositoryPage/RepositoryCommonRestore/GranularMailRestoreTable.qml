@@ -95,6 +95,23 @@ CustomPageInStackView {
             onClicked: if (base.chosenElementsList.length > 0) base.control.sendChosenList(String(base.chosenElementsList[0]))
         }
     }
+    // What to choose, while nothing is: Apply (and the way to a mailbox's folders or a folder's
+    // messages) stay greyed until then.
+    readonly property string hint: state === "User" ? qsTr("Select the mailboxes to restore, then press Apply; to restore some of a mailbox's folders, select that mailbox alone and press Select folders.")
+                                 : !apply.visible ? qsTr("Select a folder, then press Select messages to choose its messages.")
+                                 : drillDownShown ? qsTr("Select the folders to restore, then press Apply; to restore some of a folder's messages, select that folder alone and press Select messages.")
+                                 : state === "Folder" ? qsTr("Select the folders to restore, then press Apply.")
+                                 : qsTr("Select the messages to restore, then press Apply.")
+    readonly property alias hintNotice: hintNotice
+    PageNotice {
+        id: hintNotice
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: GuiConfig.style.itemSpacing
+        visible: table.rowCount > 0 && table.selectionCount === 0 && base.chosenElementsList.length === 0
+        notice: base.hint
+    }
     // In the stack's title bar, as on the property pages.
     readonly property alias applyButton: apply
     property Item applyItem: ApplyButton {
@@ -106,7 +123,7 @@ CustomPageInStackView {
     }
     CustomTableView {
         id: table
-        anchors.top: buttons.bottom
+        anchors.top: hintNotice.visible ? hintNotice.bottom : buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -29,6 +29,7 @@ CustomPageInStackView {
     property alias searchingBlockVisibility: searchArea.visible
     default property alias searchContent: searchArea.data
     readonly property alias tableViewAlias: table
+    readonly property alias hintNotice: hintNotice
     readonly property string dataSeparator: Logic.SEP
     signal pageRequested()
 
@@ -189,6 +190,13 @@ CustomPageInStackView {
                 table: table
                 hasSelectionButtons: base.state === "Common"
             }
+        }
+        // Apply stays greyed until files are chosen: the line says what to choose.
+        PageNotice {
+            id: hintNotice
+            visible: apply.visible && table.rowCount > 0 && table.selectionCount === 0 && base.chosenFilesList.length === 0
+            notice: apply.state === "Next" ? qsTr("Select the files to restore, then press Next.")
+                                           : qsTr("Select the files to restore, then press Apply.")
         }
         CustomTableView {
             id: table
