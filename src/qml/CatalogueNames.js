@@ -312,7 +312,7 @@ function namesByKey(container, query) {
 function keyName(names, value) {
     if (value === null || value === undefined || value === "")
         return ""
-    return names[String(value)] !== undefined ? names[String(value)] : Cells.cellText(value)
+    return names[String(value)] !== undefined ? Cells.builtInName(names[String(value)]) : Cells.cellText(value)
 }
 var CLIENT_GROUP_NAMES = "SELECT id AS key, name FROM client_groups"
 var POOL_NAMES = "SELECT id AS key, pool_name AS name FROM pool_list"

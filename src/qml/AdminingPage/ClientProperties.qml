@@ -49,7 +49,8 @@ AddEditPropertyPage {
     }
 
     Component.onCompleted: {
-        groupField.setModel(commands.lookUp("SELECT name FROM client_groups", "name"))
+        var groups = commands.lookUp("SELECT name FROM client_groups", "name")
+        groupField.setModel(Names.shownNames(groups), groups)
         poolField.setModel(commands.lookUp("SELECT pool_name FROM pool_list order by pool_name", "pool_name"))
     }
 

@@ -243,7 +243,7 @@ CustomPageInStackView {
             readonly property int index: parent.field
             readonly property var q: Logic.params[index]
             label: qsTranslate("GlobalSettingsLogic", q.label)
-            mark: q.unit ? qsTranslate("GlobalSettingsLogic", q.unit) : ""
+            mark: Logic.unitText(q.unit, value)
             promt: Logic.hint(index)
             min: q.min
             max: q.max

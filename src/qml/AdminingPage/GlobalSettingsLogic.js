@@ -21,9 +21,17 @@ function spin(name, label, min, max, init, unit, extra) {
         o[k] = extra[k]
     return p(name, "spin", label, o)
 }
-var minutes = QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Minutes")
-var seconds = QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Seconds")
-var days = QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Days")
+var minutes = "Minutes", seconds = "Seconds", days = "Days"
+// A number's unit as the number reads it: "1 Minute", "5 Minutes".
+function unitText(unit, n) {
+    if (unit === minutes)
+        return qsTranslate("GlobalSettingsLogic", "Minutes", "", n)
+    if (unit === seconds)
+        return qsTranslate("GlobalSettingsLogic", "Seconds", "", n)
+    if (unit === days)
+        return qsTranslate("GlobalSettingsLogic", "Days", "", n)
+    return unit ? qsTranslate("GlobalSettingsLogic", unit) : ""
+}
 
 // List choices: stored as they are, shown translated.
 var spreadChoices = [QT_TRANSLATE_NOOP("GlobalSettingsLogic", "sequentially"), QT_TRANSLATE_NOOP("GlobalSettingsLogic", "simultaneously")]

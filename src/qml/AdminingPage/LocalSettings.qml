@@ -136,7 +136,7 @@ PropertyPage {
                 id: periodBox
                 label: qsTr("Page update period")
                 promt: "#updateTablePeriod"
-                mark: qsTr("Seconds")
+                mark: qsTr("Seconds", "", value)
                 min: 1
                 max: 999999
                 Component.onCompleted: setValue(GuiConfig.updateTablePeriod())

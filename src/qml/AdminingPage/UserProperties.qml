@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import KSDb 1.0
 import customItems 1.0
 import "AdminPagesLogic.js" as Logic
+import "../CatalogueNames.js" as Names
 
 // Adds a user, changes one, or changes a user's password.
 AddEditPropertyPage {
@@ -63,7 +64,8 @@ AddEditPropertyPage {
     RestrictedUserNames { id: restricted }
 
     Component.onCompleted: {
-        groupField.setModel(commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname", "groupname"))
+        var groups = commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname", "groupname")
+        groupField.setModel(Names.shownNames(groups), groups)
         restrictedNames.push(String(Authorizer.getSuperUserName()).toLowerCase())
     }
 

@@ -5,6 +5,7 @@ import customItems 1.0
 import "../AdminingPage"
 import ".."
 import "../DisasterRecoveryPlan/PlanLogic.js" as PlanLogic
+import "../CatalogueNames.js" as Names
 
 // A client's automatic checks of its disaster-recovery plans; the settings row is made on the
 // first opening.
@@ -67,7 +68,8 @@ AdminPropertyPage {
             root.closed()
     }
     Component.onCompleted: {
-        notify.setModel(commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname"))
+        var groups = commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname")
+        notify.setModel(Names.shownNames(groups), groups)
         period.setPeriodList(commands.listOf(KSDb.GetPeriodList, [true]), commands.listOf(KSDb.GetPeriodList, []))
     }
 

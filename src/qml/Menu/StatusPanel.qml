@@ -19,13 +19,15 @@ Column {
     signal needLoad(int sourceToLoad, string header)
 
     readonly property bool adminish: Authorizer.checkUserPermission(0x3c)
+    // Each count with its words, in the form the count takes ("1 obsoleted rule", "2 obsoleted
+    // rules"; three forms in Russian).
     readonly property var lines: [
-        { count: unauthorizedClientNumber, text: qsTr(" unauthorized clients"), icon: imageSource.serviceUnauthorizedClientSource, shown: unauthorizedClientNumber !== 0 },
-        { count: unauthorizedMediaNumber, text: qsTr(" unauthorized media servers"), icon: imageSource.serviceUnauthorizedMediaserverSource, shown: unauthorizedMediaNumber !== 0 },
-        { count: obsoletedRulesNumber, text: qsTr(" obsoleted rules"), icon: imageSource.serviceObsoletedRulesSource, shown: obsoletedRulesNumber !== 0 },
-        { count: obsoletedStrategiesNumber, text: qsTr(" obsoleted strategies"), icon: imageSource.serviceObsoletedStrategiesSource, shown: obsoletedStrategiesNumber !== 0 },
-        { count: clientsRequestsToAdd, text: qsTr(" client requests to add rule"), icon: imageSource.serviceRequestsToAddSource, shown: clientsRequestsToAdd !== 0 && adminish },
-        { count: clientsRequestsToDel, text: qsTr(" client requests to delete rule"), icon: imageSource.serviceRequestsToDeleteSource, shown: clientsRequestsToDel !== 0 && adminish },
+        { count: unauthorizedClientNumber, text: qsTr("%n unauthorized clients", "", unauthorizedClientNumber), icon: imageSource.serviceUnauthorizedClientSource, shown: unauthorizedClientNumber !== 0 },
+        { count: unauthorizedMediaNumber, text: qsTr("%n unauthorized media servers", "", unauthorizedMediaNumber), icon: imageSource.serviceUnauthorizedMediaserverSource, shown: unauthorizedMediaNumber !== 0 },
+        { count: obsoletedRulesNumber, text: qsTr("%n obsoleted rules", "", obsoletedRulesNumber), icon: imageSource.serviceObsoletedRulesSource, shown: obsoletedRulesNumber !== 0 },
+        { count: obsoletedStrategiesNumber, text: qsTr("%n obsoleted strategies", "", obsoletedStrategiesNumber), icon: imageSource.serviceObsoletedStrategiesSource, shown: obsoletedStrategiesNumber !== 0 },
+        { count: clientsRequestsToAdd, text: qsTr("%n client requests to add rule", "", clientsRequestsToAdd), icon: imageSource.serviceRequestsToAddSource, shown: clientsRequestsToAdd !== 0 && adminish },
+        { count: clientsRequestsToDel, text: qsTr("%n client requests to delete rule", "", clientsRequestsToDel), icon: imageSource.serviceRequestsToDeleteSource, shown: clientsRequestsToDel !== 0 && adminish },
         { count: 0, text: "", icon: "", shown: false }
     ]
 
@@ -78,7 +80,7 @@ Column {
         model: root.lines.length
         Status {
             readonly property var line: root.lines[index]
-            readonly property string fullText: line.text === "" ? "" : line.count + line.text
+            readonly property string fullText: line.text
             width: root.width
             visible: line.shown
             text: root.isMinimal ? "" : fullText

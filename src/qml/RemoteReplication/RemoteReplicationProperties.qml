@@ -11,6 +11,7 @@ import "../dialogs"
 import "../RulesPage"
 import "ReplicationLogic.js" as Logic
 import "../CatalogueNames.js" as Names
+import "qrc:/common_gui/qml/customItems/InputLogic.js" as InputLogic
 
 // The replication rule editor: what is replicated from which client, where it is unpacked, how
 // often and how many replicas are kept. A failed Apply keeps the page and everything typed in it.
@@ -370,6 +371,8 @@ EditorPage {
                     CustomComboBox {
                         id: periodUnit
                         model: [qsTr("mins"), qsTr("hours"), qsTr("days")]
+                        // As the number reads them: "1 min", "5 mins".
+                        shownTexts: InputLogic.durationUnitNames(periodCount.value)
                         function getCurrentIndex() { return currentIndex }
                         function setCurrentIndex(i) { currentIndex = i }
                     }

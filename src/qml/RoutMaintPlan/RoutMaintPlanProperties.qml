@@ -4,6 +4,7 @@ import KSDb 1.0
 import customItems 1.0
 import ".."
 import "RmpLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/InputLogic.js" as InputLogic
 
 // A routine maintenance plan: its cron-like schedule, the window length, validity and name.
 PropertyPage {
@@ -53,6 +54,16 @@ PropertyPage {
         durationUnit.setCurrentIndex(unit)
         durationSpin.forceValue(number)
     }
+    // The duration's units as its number reads them ("1 min", "5 mins"); the chosen one stays.
+    function showDurationUnits() {
+        var names = InputLogic.durationUnitNames(durationSpin.value)
+        if (JSON.stringify(names) === JSON.stringify(durationUnit.model))
+            return
+        var i = durationUnit.getCurrentIndex()
+        durationUnit.setModel(names, InputLogic.durationUnits)
+        if (i > 0)
+            durationUnit.setCurrentIndex(i)
+    }
     function set(args) {
         months = commands.run(KSDb.GetMonthsList, []).value || []
         weekdays = commands.run(KSDb.GetDaysOfWeekList, []).value || []
@@ -64,7 +75,7 @@ PropertyPage {
         monBox.setCurrentIndex(0)
         dowBox.setModel(weekdays)
         dowBox.setCurrentIndex(0)
-        durationUnit.setModel([qsTr("mins"), qsTr("hours"), qsTr("days")], ["mins", "hours", "days"])
+        showDurationUnits()
         setDuration(3, 1)
         editorState = Logic.stateOf(args)
         if (editorState === "") {
@@ -163,6 +174,7 @@ PropertyPage {
                     max: 100000
                     value: 3
                     onChanged: root.durationKnown = true
+                    onValueChanged: root.showDurationUnits()
                 }
                 CustomComboBoxWithLabel {
                     id: durationUnit

@@ -322,9 +322,9 @@ StoragePropertyPage {
             CustomTextFieldWithLabel { id: windowStart; label: qsTr("Window start"); enabled: cleaning.checked; textInputValidator: RegExpValidator { regExp: /^([01]\d|2[0-3]):[0-5]\d$/ } Layout.fillWidth: true }
             CustomTextFieldWithLabel { id: windowEnd; label: qsTr("Window end"); enabled: cleaning.checked; textInputValidator: RegExpValidator { regExp: /^([01]\d|2[0-3]):[0-5]\d$/ } Layout.fillWidth: true }
             CustomSpinBoxWithLabel { id: blocks; label: qsTr("Blocks number per iteration"); promt: "#clean_blocks"; min: 100000; max: 100000000; Layout.fillWidth: true }
-            CustomSpinBoxWithLabel { id: pause; label: qsTr("Pause between iterations"); mark: qsTr("Minutes"); promt: "#clean_pause"; min: 5; max: 1440; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: pause; label: qsTr("Pause between iterations"); mark: qsTr("Minutes", "", value); promt: "#clean_pause"; min: 5; max: 1440; Layout.fillWidth: true }
             CustomSwitchWithLabel { id: timeoutOn; label: qsTr("Device waiting timeout"); promt: "#clean_dev_wait_timeout_enabled"; Layout.fillWidth: true }
-            CustomSpinBoxWithLabel { id: timeout; label: " "; mark: qsTr("Minutes"); min: 0; max: 360; enabled: timeoutOn.checked; Layout.fillWidth: true }
+            CustomSpinBoxWithLabel { id: timeout; label: " "; mark: qsTr("Minutes", "", value); min: 0; max: 360; enabled: timeoutOn.checked; Layout.fillWidth: true }
         }
     }
     CustomGroup {

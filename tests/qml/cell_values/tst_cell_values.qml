@@ -3,6 +3,7 @@ import QtTest 1.15
 import "qrc:/common_gui/qml/modelsView/TableViewLogic.js" as Cells
 import "qrc:/common_gui/qml/customItems/TimeLogic.js" as Time
 import "qrc:/qml/CatalogueNames.js" as Names
+import "qrc:/common_gui/qml/customItems/InputLogic.js" as Input
 
 // What a table cell shows for a stored value, in English and in Russian. The stored value itself
 // is what sorting, filters and the export keep, so only the shown text changes.
@@ -34,6 +35,11 @@ TestCase {
             { tag: "null", value: null, en: "", ru: "" },
             { tag: "number", value: 42, en: "42", ru: "42" },
             { tag: "name kept", value: "Backup", en: "Backup", ru: "Backup" },
+            // The catalogue's built-in rows are named in the user's language; other names as given.
+            { tag: "built-in user", value: "Nobody", en: "Nobody", ru: "Никто" },
+            { tag: "built-in group", value: "Administrators", en: "Administrators", ru: "Администраторы" },
+            { tag: "built-in client group", value: "Default", en: "Default", ru: "Стандартная" },
+            { tag: "a group of the user's", value: "Datacenter", en: "Datacenter", ru: "Datacenter" },
         ]
     }
     function test_defaultCell(d) {
@@ -182,6 +188,21 @@ TestCase {
             { tag: "no capacity while limited", show: function () { return Names.capacityText(true, 0, String) }, en: "0",
               ru: "0" },
             { tag: "capacity missing", show: function () { return Names.capacityText(true, null, String) }, en: "", ru: "" },
+            { tag: "a client's group by its key", show: function () { return Names.keyName({ "1": "Default", "2": "Office" }, 1) },
+              en: "Default", ru: "Стандартная" },
+            // Units as the number before them reads them: one, a few, many.
+            { tag: "one year", show: function () { return Input.periodUnitNames(["Days", "Years"], ["Days", "Years"], 1).join("|") },
+              en: "Day|Year", ru: "День|Год" },
+            { tag: "three years", show: function () { return Input.periodUnitNames(["Days", "Years"], ["Days", "Years"], 3).join("|") },
+              en: "Days|Years", ru: "Дня|Года" },
+            { tag: "twenty-five years", show: function () { return Input.periodUnitNames(["Years"], ["Years"], 25).join("|") },
+              en: "Years", ru: "Лет" },
+            { tag: "a unit of another list", show: function () { return Input.periodUnitNames(["Hours"], ["Hours"], 1).join("|") },
+              en: "Hours", ru: "Hours" },
+            { tag: "one minute", show: function () { return Input.durationUnitNames(1).join("|") }, en: "min|hour|day",
+              ru: "мин|ч|дн." },
+            { tag: "five minutes", show: function () { return Input.durationUnitNames(5).join("|") }, en: "mins|hours|days",
+              ru: "мин|ч|дн." },
         ]
     }
     function test_catalogueValues(d) {

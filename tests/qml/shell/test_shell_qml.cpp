@@ -13,6 +13,7 @@
 #include "shell_context.h"
 #include "sqlbuilders.h"
 #include "test_paths.h"
+#include "test_translations.h"
 #include "treemodel.h"
 
 #include <QApplication>
@@ -201,8 +202,9 @@ int main(int argc, char** argv)
         qCritical("FAIL: the test catalogue cannot be opened");
         return 1;
     }
+    ksmtest::Translations translations;
     return ksmtest::runQuickTests(
-        argc, argv, "shell", QUICK_TEST_SOURCE_DIR, [&catalogue](QQmlEngine* engine) {
+        argc, argv, "shell", QUICK_TEST_SOURCE_DIR, [&catalogue, &translations](QQmlEngine* engine) {
             qmlRegisterSingletonType<FakeKSDb>(
                 "KSDb", 1, 0, "KSDb", [](QQmlEngine*, QJSEngine*) -> QObject* { return new FakeKSDb; });
             qmlRegisterSingletonType<FakeKSServ>(
@@ -211,6 +213,7 @@ int main(int argc, char** argv)
             QQmlContext* ctx =
                 ksmtest::exposeShellObjects(engine, new FakeAuthorizer(engine), DataWatcher::getInstance());
             ctx->setContextProperty(QStringLiteral("Catalogue"), &catalogue);
+            ctx->setContextProperty(QStringLiteral("Translations"), &translations);
             // The table and tree models the program publishes at login, which the pages use.
             for (const char* name :
                  {"Model", "RobotsModelApi", "TapeDrivesModelApi", "LoadedCartrigeModelApi", "SlotsModelApi"})

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Menu 1.0
+import "../UserActions.js" as User
 
 // What the window tells of the system on its own: the counters in the status panel and header,
 // the menu's width under them, status lines, and the previous-login dialog.
@@ -53,6 +54,38 @@ MainDocument {
             tryCompare(panel, "isServiceMode", false)
             tryCompare(header, "isServiceMode", false)
             tryCompare(panel, "unauthorizedClientNumber", 0)
+        }
+
+        // A counter line reads its count in the form the count takes, in English and in Russian's
+        // three forms: "1 unauthorized client", "21 неавторизованный клиент".
+        function test_counterLinesAgreeWithTheirCounts_data() {
+            return [
+                { tag: "one, English", lang: "en", count: 1, text: "1 unauthorized client" },
+                { tag: "two, English", lang: "en", count: 2, text: "2 unauthorized clients" },
+                { tag: "one, Russian", lang: "ru", count: 1, text: "1 неавторизованный клиент" },
+                { tag: "three, Russian", lang: "ru", count: 3, text: "3 неавторизованных клиента" },
+                { tag: "five, Russian", lang: "ru", count: 5, text: "5 неавторизованных клиентов" },
+                { tag: "eleven, Russian", lang: "ru", count: 11, text: "11 неавторизованных клиентов" },
+                { tag: "twenty-one, Russian", lang: "ru", count: 21, text: "21 неавторизованный клиент" },
+            ]
+        }
+        function test_counterLinesAgreeWithTheirCounts(d) {
+            loginAs(0x11, [])
+            verify(Translations.use(d.lang))
+            var panel = mainMenu().statusPanel
+            try {
+                verify(Catalogue.exec("DELETE FROM unauthorised_clients"))
+                verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) SELECT 'p' || g, 'h' || g "
+                                      + "FROM generate_series(1, " + d.count + ") g"))
+                Catalogue.refreshCounters()
+                tryCompare(panel, "unauthorizedClientNumber", d.count)
+                compare(panel.counterLines.itemAt(0).fullText, d.text)
+                compare(User.layoutFaults(panel).filter(function (f) { return f.indexOf("plural:") === 0 }), [])
+            } finally {
+                Translations.use("")
+                verify(Catalogue.exec("DELETE FROM unauthorised_clients"))
+                Catalogue.refreshCounters()
+            }
         }
 
         // The menu keeps the theme's width whatever the counters say, shows icons only in a

@@ -3815,9 +3815,12 @@ to check out our official documentation</translation>
         <source>Page update period</source>
         <translation>Page update period</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Seconds</source>
-        <translation>Seconds</translation>
+        <translation>
+            <numerusform>Second</numerusform>
+            <numerusform>Seconds</numerusform>
+        </translation>
     </message>
     <message>
         <source>Project settings</source>
@@ -5896,9 +5899,12 @@ Possibly all %1 have local settings already.</translation>
         <source>Pause between iterations</source>
         <translation>Pause between iterations</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>
+            <numerusform>Minute</numerusform>
+            <numerusform>Minutes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Device waiting timeout</source>
@@ -9562,32 +9568,50 @@ Please switch on service mode in global configuration to access all operations.<
 <context>
     <name>StatusPanel</name>
     <message>
-        <source> unauthorized clients</source>
-        <translation> unauthorized clients</translation>
-    </message>
-    <message>
-        <source> unauthorized media servers</source>
-        <translation> unauthorized media servers</translation>
-    </message>
-    <message>
-        <source> obsoleted rules</source>
-        <translation> obsolete rules</translation>
-    </message>
-    <message>
-        <source> obsoleted strategies</source>
-        <translation> obsolete strategies</translation>
-    </message>
-    <message>
-        <source> client requests to add rule</source>
-        <translation> client requests to add rule</translation>
-    </message>
-    <message>
-        <source> client requests to delete rule</source>
-        <translation> client requests to delete rule</translation>
-    </message>
-    <message>
         <source>Service mode</source>
         <translation>Service mode</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unauthorized clients</source>
+        <translation>
+            <numerusform>%n unauthorized client</numerusform>
+            <numerusform>%n unauthorized clients</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unauthorized media servers</source>
+        <translation>
+            <numerusform>%n unauthorized media server</numerusform>
+            <numerusform>%n unauthorized media servers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n obsoleted rules</source>
+        <translation>
+            <numerusform>%n obsolete rule</numerusform>
+            <numerusform>%n obsolete rules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n obsoleted strategies</source>
+        <translation>
+            <numerusform>%n obsolete strategy</numerusform>
+            <numerusform>%n obsolete strategies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n client requests to add rule</source>
+        <translation>
+            <numerusform>%n client request to add a rule</numerusform>
+            <numerusform>%n client requests to add rules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n client requests to delete rule</source>
+        <translation>
+            <numerusform>%n client request to delete a rule</numerusform>
+            <numerusform>%n client requests to delete rules</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13947,17 +13971,26 @@ In order to enable granular restoration, add the necessary </translation>
 </context>
 <context>
     <name>GlobalSettingsLogic</name>
-    <message>
+    <message numerus="yes">
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>
+            <numerusform>Minute</numerusform>
+            <numerusform>Minutes</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Seconds</source>
-        <translation>Seconds</translation>
+        <translation>
+            <numerusform>Second</numerusform>
+            <numerusform>Seconds</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Days</source>
-        <translation>Days</translation>
+        <translation>
+            <numerusform>Day</numerusform>
+            <numerusform>Days</numerusform>
+        </translation>
     </message>
     <message>
         <source>Service mode</source>
@@ -14863,6 +14896,81 @@ In order to enable granular restoration, add the necessary </translation>
     <message>
         <source>Service mode is OFF. Current view is closed.</source>
         <translation>Service mode is OFF. Current view is closed.</translation>
+    </message>
+</context>
+<context>
+    <name>InputLogic</name>
+    <message numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>Day</numerusform>
+            <numerusform>Days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Weeks</source>
+        <translation>
+            <numerusform>Week</numerusform>
+            <numerusform>Weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Months</source>
+        <translation>
+            <numerusform>Month</numerusform>
+            <numerusform>Months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Years</source>
+        <translation>
+            <numerusform>Year</numerusform>
+            <numerusform>Years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mins</source>
+        <translation>
+            <numerusform>min</numerusform>
+            <numerusform>mins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>hours</source>
+        <translation>
+            <numerusform>hour</numerusform>
+            <numerusform>hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days</source>
+        <translation>
+            <numerusform>day</numerusform>
+            <numerusform>days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BuiltInNames</name>
+    <message>
+        <source>Nobody</source>
+        <translation>Nobody</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Administrators</translation>
+    </message>
+    <message>
+        <source>Maintainers</source>
+        <translation>Maintainers</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Supervisors</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
 </context>
 </TS>

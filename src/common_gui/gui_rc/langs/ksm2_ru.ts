@@ -2366,6 +2366,62 @@ Kestrova server version: %2.</source>
         <source>The texts :SEPARATE: and :PWD_SEPARATE: are reserved</source>
         <translation>Тексты :SEPARATE: и :PWD_SEPARATE: зарезервированы</translation>
     </message>
+    <message numerus="yes">
+        <source>Days</source>
+        <translation>
+            <numerusform>День</numerusform>
+            <numerusform>Дня</numerusform>
+            <numerusform>Дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Weeks</source>
+        <translation>
+            <numerusform>Неделя</numerusform>
+            <numerusform>Недели</numerusform>
+            <numerusform>Недель</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Months</source>
+        <translation>
+            <numerusform>Месяц</numerusform>
+            <numerusform>Месяца</numerusform>
+            <numerusform>Месяцев</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Years</source>
+        <translation>
+            <numerusform>Год</numerusform>
+            <numerusform>Года</numerusform>
+            <numerusform>Лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mins</source>
+        <translation>
+            <numerusform>мин</numerusform>
+            <numerusform>мин</numerusform>
+            <numerusform>мин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>hours</source>
+        <translation>
+            <numerusform>ч</numerusform>
+            <numerusform>ч</numerusform>
+            <numerusform>ч</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days</source>
+        <translation>
+            <numerusform>дн.</numerusform>
+            <numerusform>дн.</numerusform>
+            <numerusform>дн.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CustomTextField</name>
@@ -4044,9 +4100,13 @@ to check out our official documentation</source>
         <source>Page update period</source>
         <translation>Период обновления страницы</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Seconds</source>
-        <translation>Секунды</translation>
+        <translation>
+            <numerusform>Секунда</numerusform>
+            <numerusform>Секунды</numerusform>
+            <numerusform>Секунд</numerusform>
+        </translation>
     </message>
     <message>
         <source>Project settings</source>
@@ -6173,9 +6233,13 @@ Possibly all %1 have local settings already.</source>
         <source>Pause between iterations</source>
         <translation>Пауза между итерациями</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Minutes</source>
-        <translation>мин</translation>
+        <translation>
+            <numerusform>мин</numerusform>
+            <numerusform>мин</numerusform>
+            <numerusform>мин</numerusform>
+        </translation>
     </message>
     <message>
         <source>Device waiting timeout</source>
@@ -10579,32 +10643,56 @@ Please switch on service mode in global configuration to access all operations.<
 <context>
     <name>StatusPanel</name>
     <message>
-        <source> unauthorized clients</source>
-        <translation> — неавторизованные клиенты</translation>
-    </message>
-    <message>
-        <source> unauthorized media servers</source>
-        <translation> — неавторизованные медиасерверы</translation>
-    </message>
-    <message>
-        <source> obsoleted rules</source>
-        <translation> — устаревшие правила</translation>
-    </message>
-    <message>
-        <source> obsoleted strategies</source>
-        <translation> — устаревшие стратегии</translation>
-    </message>
-    <message>
-        <source> client requests to add rule</source>
-        <translation> — запросы клиентов на добавление правил</translation>
-    </message>
-    <message>
-        <source> client requests to delete rule</source>
-        <translation> — запросы клиентов на удаление правил</translation>
-    </message>
-    <message>
         <source>Service mode</source>
         <translation>Сервисный режим</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unauthorized clients</source>
+        <translation>
+            <numerusform>%n неавторизованный клиент</numerusform>
+            <numerusform>%n неавторизованных клиента</numerusform>
+            <numerusform>%n неавторизованных клиентов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unauthorized media servers</source>
+        <translation>
+            <numerusform>%n неавторизованный медиасервер</numerusform>
+            <numerusform>%n неавторизованных медиасервера</numerusform>
+            <numerusform>%n неавторизованных медиасерверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n obsoleted rules</source>
+        <translation>
+            <numerusform>%n устаревшее правило</numerusform>
+            <numerusform>%n устаревших правила</numerusform>
+            <numerusform>%n устаревших правил</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n obsoleted strategies</source>
+        <translation>
+            <numerusform>%n устаревшая стратегия</numerusform>
+            <numerusform>%n устаревшие стратегии</numerusform>
+            <numerusform>%n устаревших стратегий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n client requests to add rule</source>
+        <translation>
+            <numerusform>%n запрос клиента на добавление правила</numerusform>
+            <numerusform>%n запроса клиентов на добавление правил</numerusform>
+            <numerusform>%n запросов клиентов на добавление правил</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n client requests to delete rule</source>
+        <translation>
+            <numerusform>%n запрос клиента на удаление правила</numerusform>
+            <numerusform>%n запроса клиентов на удаление правил</numerusform>
+            <numerusform>%n запросов клиентов на удаление правил</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15208,17 +15296,29 @@ In order to enable granular restoration, add the necessary </source>
 </context>
 <context>
     <name>GlobalSettingsLogic</name>
-    <message>
+    <message numerus="yes">
         <source>Minutes</source>
-        <translation>мин</translation>
+        <translation>
+            <numerusform>мин</numerusform>
+            <numerusform>мин</numerusform>
+            <numerusform>мин</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Seconds</source>
-        <translation>сек</translation>
+        <translation>
+            <numerusform>сек</numerusform>
+            <numerusform>сек</numerusform>
+            <numerusform>сек</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Days</source>
-        <translation>дн.</translation>
+        <translation>
+            <numerusform>дн.</numerusform>
+            <numerusform>дн.</numerusform>
+            <numerusform>дн.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Service mode</source>
@@ -16392,6 +16492,29 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Все параметры таблиц тонких настроек модулей идентичны!</source>
         <translation>Все параметры таблиц тонких настроек модулей идентичны!</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltInNames</name>
+    <message>
+        <source>Nobody</source>
+        <translation>Никто</translation>
+    </message>
+    <message>
+        <source>Administrators</source>
+        <translation>Администраторы</translation>
+    </message>
+    <message>
+        <source>Maintainers</source>
+        <translation>Сопровождающие</translation>
+    </message>
+    <message>
+        <source>Supervisors</source>
+        <translation>Супервизоры</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Стандартная</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,14 @@ ComboBox {
     property color indicatorColor: !enabled ? GuiConfig.style.textColorOfDisabledItem2
                                  : hovered ? GuiConfig.style.backgroundColorOfDefaultItem
                                  : (defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2 : GuiConfig.style.textColorOfEnabledItem2)
+    // Texts shown for the entries in place of the model's, the entries themselves staying as they
+    // are: the units beside a number, in the form the number takes ("1 min", "5 mins").
+    property var shownTexts: null
+    function shownTextAt(i) {
+        return shownTexts && shownTexts[i] !== undefined ? String(shownTexts[i]) : textAt(i)
+    }
+    displayText: shownTexts && currentIndex >= 0 && shownTexts[currentIndex] !== undefined ? String(shownTexts[currentIndex])
+                                                                                          : currentText
     width: parent ? parent.width - 2 * GuiConfig.style.itemSpacing : implicitWidth
     height: GuiConfig.style.itemHeight
     implicitHeight: GuiConfig.style.itemHeight
@@ -19,13 +27,13 @@ ComboBox {
     // As wide as its longest entry and the indicator, so a short list (units, days) is never
     // shown blank or cut where the layout can give it that room.
     // The metrics' font is passed so that the width is measured again when the font comes.
-    readonly property real longestEntryWidth: widestEntry(model, count, entryMetrics.font)
+    readonly property real longestEntryWidth: widestEntry(model, count, entryMetrics.font, shownTexts)
     implicitWidth: Math.ceil(longestEntryWidth) + 1 + leftPadding + rightPadding + shownText.rightPadding
 
     function widestEntry(entries, n) {
         var widest = 0
         for (var i = 0; i < n; ++i)
-            widest = Math.max(widest, entryMetrics.advanceWidth(textAt(i)))
+            widest = Math.max(widest, entryMetrics.advanceWidth(shownTextAt(i)))
         return widest
     }
     FontMetrics {
@@ -40,7 +48,8 @@ ComboBox {
         highlighted: root.highlightedIndex === index
         contentItem: Text {
             id: entryText
-            text: modelData !== undefined ? modelData : (model[root.textRole] !== undefined ? model[root.textRole] : "")
+            text: root.shownTexts && root.shownTexts[index] !== undefined ? String(root.shownTexts[index])
+                : modelData !== undefined ? modelData : (model[root.textRole] !== undefined ? model[root.textRole] : "")
             font: root.font
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter

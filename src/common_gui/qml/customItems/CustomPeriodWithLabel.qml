@@ -12,6 +12,8 @@ NumberWithUnit {
     // The units as stored, in the same order.
     property var untranslatedPeriodList: []
     units: periodList
+    // The units read as the number says: "1 Year", "5 Years".
+    unitBox.shownTexts: InputLogic.periodUnitNames(untranslatedPeriodList, periodList, value)
     // The user changed the number.
     signal changed(int value)
 

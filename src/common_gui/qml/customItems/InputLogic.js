@@ -120,6 +120,32 @@ function durationText(number, unit) {
     return number + " " + durationUnits[unit]
 }
 
+// The units of a period and of a duration by index, as they read after the number `n` ("1 Year",
+// "5 Years"; in Russian in three forms): the stored units the catalogue's lists give, in their
+// order, or their texts as the list gives them. A unit that is none of these keeps `shown`, the
+// list's own text.
+function periodUnitNames(stored, shown, n) {
+    var names = [qsTranslate("InputLogic", "Days", "", n), qsTranslate("InputLogic", "Weeks", "", n),
+                 qsTranslate("InputLogic", "Months", "", n), qsTranslate("InputLogic", "Years", "", n)]
+    var known = ["Days", "Weeks", "Months", "Years"]
+    var list = function (l) { return l && typeof l === "object" && l.length !== undefined ? Array.prototype.slice.call(l) : [] }
+    shown = list(shown)
+    stored = list(stored)
+    if (stored.length !== shown.length)
+        stored = shown
+    return shown.map(function (text, i) {
+        var k = known.indexOf(String(stored[i]))
+        for (var j = 0; k < 0 && j < known.length; ++j)
+            if (String(text) === known[j] || String(text) === qsTranslate("QObject", known[j]))
+                k = j
+        return k >= 0 ? names[k] : String(text)
+    })
+}
+function durationUnitNames(n) {
+    return [qsTranslate("InputLogic", "mins", "", n), qsTranslate("InputLogic", "hours", "", n),
+            qsTranslate("InputLogic", "days", "", n)]
+}
+
 // The largest period in a unit for a maximum "<n> years"; now is a Date.
 function periodMax(unit, maxPeriodText, now) {
     var years = parseInt(String(maxPeriodText), 10)

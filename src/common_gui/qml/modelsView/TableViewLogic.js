@@ -201,7 +201,7 @@ function cellText(value) {
         return Time.dateTimeText(value, true)
     var text = String(value).split("\n")[0]
     var date = Time.storedDateText(text)
-    return date !== null ? date : text
+    return date !== null ? date : builtInName(text)
 }
 
 // Numbers, sizes and dates line up on the right; texts on the left. Where a page words a figure
