@@ -218,9 +218,12 @@ SessionCase {
         var shown = [["LocalSettings", "Exit without confirmaiton", "Exit without confirmation"],
                      ["LocalSettings", "Default authentification type", "Default authentication type"],
                      ["GlobalSettingsLogic", "Authentification settings", "Authentication settings"],
-                     ["StatusPanel", " obsoleted rules", " obsolete rules"],
+                     ["StatusPanel", "%n obsoleted rules", "2 obsolete rules", 2],
+                     ["StatusPanel", "%n obsoleted rules", "1 obsolete rule", 1],
                      ["TasksTableView", "Delete all obsoleted tasks?", "Delete all obsolete tasks?"],
                      ["QObject", "LDAP authentification failed: %1", "LDAP authentication failed: %1"]]
-        shown.forEach(function (t) { compare(qsTranslate(t[0], t[1]), t[2], t[1]) })
+        shown.forEach(function (t) {
+            compare(t[3] === undefined ? qsTranslate(t[0], t[1]) : qsTranslate(t[0], t[1], "", t[3]), t[2], t[1])
+        })
     }
 }
