@@ -42,8 +42,9 @@ CustomPageInStackView {
         nativeTapeCount = nativeTapeRecords().length
     }
 
+    // The arguments are the filter list itself, as every page that opens the list passes it.
     function set(args) {
-        table.setSQLFilter(args && args.length > 0 ? args[0] : [])
+        table.setSQLFilter(args && args.length > 0 ? args : [])
     }
     function current(column) { return table.getCurrent(column) }
     function open(url, title, args) { seted(url, title, args) }
@@ -114,14 +115,14 @@ CustomPageInStackView {
             open(pageSources.createExportTask, qsTr("Backup export"), [String(current(0)), String(current(13))])
     }
     function toTask() {
-        open(pageSources.tasksTableView, qsTr("Task for repository id: %1").arg(current(0)), [[["task_queue.task_id", current(2)]]])
+        open(pageSources.tasksTableView, qsTr("Task for repository id: %1").arg(current(0)), [["task_queue.task_id", current(2)]])
     }
     function toRule() {
-        open(pageSources.rulesTableView, qsTr("Rule for repository id: %1").arg(current(0)), [[["global_schedule.id", current(9)]]])
+        open(pageSources.rulesTableView, qsTr("Rule for repository id: %1").arg(current(0)), [["global_schedule.id", current(9)]])
     }
     function toStrategyRule() {
         open(pageSources.strategyRulesTableView, qsTr("Strategy rule for repository id: %1").arg(current(0)),
-             [[["strategy_id", current(11)], ["hwid", current(6)], ["resource_type", current(7)], ["resource", current(8)]]])
+             [["strategy_id", current(11)], ["hwid", current(6)], ["resource_type", current(7)], ["resource", current(8)]])
     }
     function nativeTapeRecords() {
         var ids = table.getSelected(0), types = table.getSelected(35), out = []
@@ -295,7 +296,9 @@ CustomPageInStackView {
             tableFilterColumns: ({
                 "id": [0, ["repository.record_id"]],
                 "client": [1, ["repository.client_hwid", "hwid", "clients", "client_id"]],
-                "resource_type": [1, ["resource_type", "id", "resource_types", "resource_type"]],
+                // Qualified: the joined rule has a resource type and a resource of its own.
+                "resource_type": [1, ["repository.resource_type", "id", "resource_types", "resource_type"]],
+                "resource": [0, ["repository.resource"]],
                 "group": [1, ["repository.client_hwid", "hwid", "clients", "group_id"]],
                 "client name": [1, ["repository.client_hwid", "hwid", "clients", "hostname"]],
                 "group rule": [1, ["rule", "id", "global_schedule", "name"]],

@@ -23,7 +23,7 @@ RepositoryWindow {
             var rec = recordOfModule(f, 2, "main-" + f.n)
             one("INSERT INTO postgresql_repository_extentions (record, param, value) VALUES (" + rec
                 + ", 'wal_info', 'TLI 1 WAL 0 1A START_LSN 0/1A000028 STOP_LSN 0/1A000138') RETURNING record")
-            var p = page("qrc:/qml/RepositoryPage/RepositoryTableView.qml", [[["id", [rec]]]])
+            var p = page("qrc:/qml/RepositoryPage/RepositoryTableView.qml", [["id", [rec]]])
             var button = findBy(p, "state", "ExtraInfoButton")
             verify(button !== null)
             compare(p.extraInfoModules, ["PostgreSQL universal"])
