@@ -28,6 +28,10 @@ Item {
                 { tag: "strict", defs: {}, args: [["a", 5]], rev: [], want: cast + "CAST(a AS TEXT)  LIKE ANY(ARRAY['5'])" },
                 { tag: "list", defs: {}, args: [["a", [1, 2, 3]]], rev: [], want: cast + "CAST(a AS TEXT)  LIKE ANY(ARRAY['1','2','3'])" },
                 { tag: "list of one", defs: {}, args: [["a", [7]]], rev: [], want: cast + "CAST(a AS TEXT)  LIKE ANY(ARRAY['7'])" },
+                // No row matches an empty list, where ARRAY[] and IN () are refused by the catalogue.
+                { tag: "empty list", defs: {}, args: [["a", []]], rev: [], want: cast + "CAST(a AS TEXT)  LIKE ANY(ARRAY[NULL])" },
+                { tag: "empty list embedded", defs: { "group": [1, ["client", "client_id", "clients", "group_id"]] },
+                  args: [["group", []]], rev: [], want: cast + "client  in (SELECT client_id FROM clients WHERE group_id IN (NULL))" },
                 { tag: "strict named column", defs: { "client": [0, ["c.id"]] }, args: [["client", 3]], rev: [],
                   want: cast + "CAST(c.id AS TEXT)  LIKE ANY(ARRAY['3'])" },
                 { tag: "embedded", defs: { "group": [1, ["client", "client_id", "clients", "group_id"]] },

@@ -37,6 +37,9 @@ function fill(template, args) {
 function valueList(value, type, reverse, sql) {
     var values = (Array.isArray(value) || (value !== null && typeof value === "object" && value.length !== undefined))
             ? Array.prototype.slice.call(value) : [value]
+    // An empty list matches no row: ARRAY[] and IN () are refused by the catalogue.
+    if (values.length === 0)
+        return "NULL"
     var out = []
     for (var i = 0; i < values.length; ++i) {
         if (type === 0 || type === 3)
