@@ -74,6 +74,58 @@ function clickRow(tc, table, row) {
     click(tc, item, 10, item.height / 2)
 }
 
+// Opens the row menu of row `row` with a right click `x` pixels into the row (a third of the
+// table's width when not given), the pointer brought there first as a user's is, and returns the
+// texts of its entries.
+function openRowMenu(tc, table, row, x) {
+    var item = null
+    table.__listView.positionViewAtIndex(row, 2 /* ListView.Contain */)
+    tc.tryVerify(function () { item = table.__listView.itemAtIndex(row); return item !== null && item.height > 0 }, 5000,
+                 "row " + row + " is laid out")
+    waitLaidOut(tc, item)
+    var at = x === undefined ? Math.min(item.width, table.width) / 3 : x
+    tc.mouseMove(item, at, item.height / 2)
+    tc.mouseClick(item, at, item.height / 2, Qt.RightButton)
+    tc.tryCompare(table.contextMenu, "opened", true)
+    tc.waitForRendering(table.contextMenu.contentItem)
+    var texts = []
+    for (var i = 0; i < table.contextMenu.listModel.count; ++i)
+        texts.push(table.contextMenu.listModel.get(i).text)
+    return texts
+}
+
+// The middle of entry `text` of an open row menu (or its submenu), in the menu's content.
+function rowMenuEntry(tc, menu, text) {
+    var at = -1
+    for (var i = 0; i < menu.listModel.count; ++i)
+        if (menu.listModel.get(i).text === text)
+            at = i
+    tc.verify(at !== -1, "no entry " + text)
+    var line = (menu.height - 2 * menu.padding) / menu.listModel.count
+    return { x: menu.width / 2, y: (at + 0.5) * line }
+}
+
+// Chooses `entry` of the table's open row menu. With `subEntry`, the pointer rests on `entry`
+// (or clicks it, with `byClick`), the submenu opens, and `subEntry` there is clicked.
+function chooseInRowMenu(tc, table, entry, subEntry, byClick) {
+    var menu = table.contextMenu
+    var at = rowMenuEntry(tc, menu, entry)
+    if (subEntry === undefined) {
+        tc.mouseMove(menu.contentItem, at.x, at.y)
+        tc.mouseClick(menu.contentItem, at.x, at.y)
+        return
+    }
+    if (byClick)
+        tc.mouseClick(menu.contentItem, at.x, at.y)
+    else
+        tc.mouseMove(menu.contentItem, at.x, at.y)
+    tc.tryCompare(table.contextSubmenu, "opened", true)
+    tc.waitForRendering(table.contextSubmenu.contentItem)
+    var sub = rowMenuEntry(tc, table.contextSubmenu, subEntry)
+    tc.mouseMove(table.contextSubmenu.contentItem, sub.x, sub.y)
+    tc.mouseClick(table.contextSubmenu.contentItem, sub.x, sub.y)
+}
+
 // The entry of a combo box's open list that shows `text`, or null while it shows none.
 function entryOf(box, text) {
     return find(box.popup.contentItem, function (i) { return i.text === text && i.width > 0 })

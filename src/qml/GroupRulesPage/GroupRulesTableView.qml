@@ -34,8 +34,8 @@ RuleListPage {
     executeQuestion: qsTr("Execute selected group rules?")
     executeDoneText: qsTr("The selected group rules are sent for execution")
     transitions: [
-        [qsTr("Repository"), "", root.toRepository, root.actions.single],
-        [qsTr("Task queue"), "", root.toTasks, root.actions.single]
+        [qsTr("Repository"), root.toRepository, root.actions.single],
+        [qsTr("Task queue"), root.toTasks, root.actions.single]
     ]
 
     repositoryTitle: qsTr("Repository list for group rule: %1")

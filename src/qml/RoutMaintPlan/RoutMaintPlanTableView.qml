@@ -77,9 +77,9 @@ CustomPageInStackView {
                    qsTr("Resource types of maintenance plan: %1").arg(selectedName()), [selectedId(), selectedName()])
     }
     readonly property var transitions: [
-        [qsTr("Clients"), "", root.clients, root.one],
-        [qsTr("Client groups"), "", root.groups, root.one],
-        [qsTr("Resource types"), "", root.resourceTypes, root.one]
+        [qsTr("Clients"), root.clients, root.one],
+        [qsTr("Client groups"), root.groups, root.one],
+        [qsTr("Resource types"), root.resourceTypes, root.one]
     ]
 
     PageSources { id: pageSources }

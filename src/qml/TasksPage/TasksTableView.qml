@@ -143,13 +143,13 @@ CustomPageInStackView {
     }
 
     readonly property var transitions: [
-        [qsTr("Client log"), "", function () { root.openLog(true) }, actions.clientLog],
-        [qsTr("Server log"), "", function () { root.openLog(false) }, actions.serverLog],
-        [qsTr("Global schedule"), "", root.toRule, actions.rule],
-        [qsTr("Strategy"), "", root.toStrategy, actions.strategy],
-        [qsTr("Remote replication rule"), "", root.toReplication, actions.replication],
-        [qsTr("Repository record"), "", root.toRepository, actions.repository]
-    ].filter(function (e) { return e[3] })
+        [qsTr("Client log"), function () { root.openLog(true) }, actions.clientLog],
+        [qsTr("Server log"), function () { root.openLog(false) }, actions.serverLog],
+        [qsTr("Global schedule"), root.toRule, actions.rule],
+        [qsTr("Strategy"), root.toStrategy, actions.strategy],
+        [qsTr("Remote replication rule"), root.toReplication, actions.replication],
+        [qsTr("Repository record"), root.toRepository, actions.repository]
+    ].filter(function (e) { return e[2] })
     readonly property var deleteMenu: [
         [qsTr("Obsoleted"), "", function () {
             root.deleteByStatus(5, qsTr("Done"), qsTr("Delete all obsoleted tasks?")) }, view.rowCount > 0],

@@ -53,12 +53,12 @@ RuleListPage {
     }
 
     transitions: [
-        [qsTr("Repository"), "", root.toRepository, actions.single],
-        [qsTr("Task queue"), "", root.toTasks, actions.single]
-    ].concat(copyToPoolShown ? [[qsTr("Copy to pool"), "", root.copyToPool, actions.single]] : [])
-     .concat([[qsTr("Administrators"), "", root.administrators, actions.administrators],
-              [qsTr("Rules"), "", root.rules, actions.single]])
-     .concat(extraScheduleShown ? [[qsTr("Extra schedule"), "", root.extraSchedule, actions.single]] : [])
+        [qsTr("Repository"), root.toRepository, actions.single],
+        [qsTr("Task queue"), root.toTasks, actions.single]
+    ].concat(copyToPoolShown ? [[qsTr("Copy to pool"), root.copyToPool, actions.single]] : [])
+     .concat([[qsTr("Administrators"), root.administrators, actions.administrators],
+              [qsTr("Rules"), root.rules, actions.single]])
+     .concat(extraScheduleShown ? [[qsTr("Extra schedule"), root.extraSchedule, actions.single]] : [])
 
     PageSources { id: pageSources }
 

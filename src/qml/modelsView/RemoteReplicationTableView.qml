@@ -26,8 +26,8 @@ RuleListPage {
     repositoryTitle: qsTr("Repository list for remote replication id: %1")
     tasksTitle: qsTr("Tasks list for remote replication id: %1")
     transitions: [
-        [qsTr("Repository"), "", root.toRepository, root.actions.single],
-        [qsTr("Task queue"), "", root.toTasks, root.actions.single]
+        [qsTr("Repository"), root.toRepository, root.actions.single],
+        [qsTr("Task queue"), root.toTasks, root.actions.single]
     ]
 
     function add() {

@@ -47,7 +47,7 @@ TablePage {
     property int executeCommand: -1
     property string executeQuestion: ""
     property string executeDoneText: ""
-    // The entries under "Transition to...".
+    // The entries under "Transition to...", as the row menu's: [text, action, shown].
     property var transitions: []
     // The filter that names the selected row to the pages it leads to, e.g. ["rule", id].
     property string ownerFilter: ""

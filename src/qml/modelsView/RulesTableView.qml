@@ -57,11 +57,11 @@ RuleListPage {
     }
 
     transitions: [
-        [qsTr("Repository"), "", root.toRepository, actions.single],
-        [qsTr("Task queue"), "", root.toTasks, actions.single]
-    ].concat(copyToPoolShown ? [[qsTr("Copy to pool"), "", root.copyToPool, actions.single]] : [])
-     .concat(bandwidthShown ? [[qsTr("Bandwidth"), "", root.bandwidth, actions.single]] : [])
-     .concat(extraScheduleShown ? [[qsTr("Extra schedule"), "", root.extraSchedule, actions.single]] : [])
+        [qsTr("Repository"), root.toRepository, actions.single],
+        [qsTr("Task queue"), root.toTasks, actions.single]
+    ].concat(copyToPoolShown ? [[qsTr("Copy to pool"), root.copyToPool, actions.single]] : [])
+     .concat(bandwidthShown ? [[qsTr("Bandwidth"), root.bandwidth, actions.single]] : [])
+     .concat(extraScheduleShown ? [[qsTr("Extra schedule"), root.extraSchedule, actions.single]] : [])
 
     PageSources { id: pageSources }
 

@@ -149,6 +149,56 @@ WorkflowCase {
         compare(wf.errors, [])
     }
 
+    // "Transition to..." in a task's menu, the pointer resting on it, leads to what the task
+    // belongs to, that row alone, or to its log, titled with the task; the catalogue stays as it was.
+    function test_transitionLeadsToItsPage_data() {
+        return [
+            { tag: "client log", entry: "Client log", page: "Task log", title: "Client logs by task: %1" },
+            { tag: "server log", entry: "Server log", page: "Task log", title: "Server logs by task: %1" },
+            { tag: "global schedule", entry: "Global schedule", page: "Rules", title: "Rule for task id: %1", key: "rule" },
+            { tag: "strategy", entry: "Strategy", page: "Policies", title: "Strategy for task id: %1", key: "strategy" },
+            { tag: "remote replication rule", entry: "Remote replication rule", page: "Remote replications",
+              title: "Replication rule for task id: %1", key: "replication" },
+            { tag: "repository record", entry: "Repository record", page: "Backups", title: "Repository record for task id: %1",
+              key: "repository" },
+        ]
+    }
+    function test_transitionLeadsToItsPage(d) {
+        var tag = "wq-tr-" + d.tag.replace(/ /g, "-")
+        var pool = wf.one("INSERT INTO pool_list (pool_name, pool_type) VALUES ('" + tag + "', 1) RETURNING id")
+        var keys = {
+            rule: wf.one("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource, status) VALUES ('"
+                         + tag + "', " + clientId + ", " + pool + ", 1, '/" + tag + "', 1) RETURNING id"),
+            strategy: wf.one("INSERT INTO backup_strategies (name, pool_id) VALUES ('" + tag + "', " + pool + ") RETURNING strategy_id"),
+            replication: wf.one("INSERT INTO remote_replication (client, resource_type, resource, remote_client, pool, "
+                                + "notify_normal, notify_exception, notify_rule_validity, notify_end_storage_capacity) VALUES ("
+                                + clientId + ", 1, '/" + tag + "', " + clientId + ", " + pool + ", 1, 1, 1, 1) RETURNING id"),
+            repository: wf.one("INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, pool) VALUES "
+                               + "('wq-client', 'wq-hw', 1, '/" + tag + "', " + pool + ") RETURNING record_id")
+        }
+        var id = Number(wf.one("INSERT INTO task_queue (task_type, status, client, resource_type, resource, pool, rule, strategy, "
+                               + "replication_rule, repository_id) VALUES (1, 5, " + clientId + ", 1, '/" + tag + "', " + pool
+                               + ", " + keys.rule + ", " + keys.strategy + ", " + keys.replication + ", " + keys.repository
+                               + ") RETURNING task_id"))
+        var page = openQueue()
+        var tables = ["task_queue", "global_schedule", "backup_strategies", "remote_replication", "repository"]
+        var before = wf.snapshot(tables)
+        User.clickRow(tc, page.table, wf.rowOf(page.table, 0, id))
+        tryCompare(page.table, "selectionCount", 1)
+        User.openRowMenu(tc, page.table, wf.rowOf(page.table, 0, id))
+        User.chooseInRowMenu(tc, page.table, "Transition to...", d.entry)
+        tryVerify(function () { return wf.top() !== page && wf.top().visible }, 5000, "a page opens")
+        var shown = wf.settled()
+        compare(shown.pageName, d.page)
+        compare(wf.stack.titleText, d.title.arg(id))
+        if (d.key) {
+            tryVerify(function () { return shown.table.modelIsLoaded && shown.table.rowCount === 1 }, 15000, "that row alone")
+            compare(String(shown.table.modelApi.get(0, 0)), String(keys[d.key]))
+        }
+        compare(wf.diff(before, wf.snapshot(tables)), {})
+        compare(wf.errors, [])
+    }
+
     // Once a paused task shows as paused, its menu offers to continue it and no longer to
     // pause it, without clicking anything else first.
     function test_menuFollowsTheStatusShown() {

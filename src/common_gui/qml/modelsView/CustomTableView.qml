@@ -109,8 +109,9 @@ C1.TableView {
     // table says so rather than showing an empty grid as if there were nothing.
     readonly property string queryError: modelApi && modelApi.queryError !== undefined ? modelApi.queryError : ""
     readonly property alias queryErrorLine: queryErrorLine
-    // The row menu.
+    // The row menu and its submenu.
     property alias contextMenu: contextPart.menu
+    property alias contextSubmenu: contextPart.subMenu
     property bool __columnsReady: false
     property bool __ctrlWindow: false
     // The mode chosen with Ctrl+M or the settings switch; Ctrl and Shift return to it on release.
