@@ -9,7 +9,13 @@ QtObject {
     // The table the menu belongs to.
     property Item view: null
     readonly property CustomTableMenu menu: CustomTableMenu {
-        onClicked: context.clicked(externalModelIndex, opensSubmenu, false)
+        // A click on an entry with a submenu opens it, as resting on it does.
+        onClicked: {
+            if (opensSubmenu)
+                context.openSubmenuAt(externalModelIndex, index)
+            else
+                context.clicked(externalModelIndex, false, false)
+        }
         onHoverAppeared: {
             if (opensSubmenu)
                 context.openSubmenuAt(externalModelIndex, index)
@@ -51,13 +57,29 @@ QtObject {
                                           opensSubmenu: e[1] === view.openSubMenuAction })
         }
     }
-    // Opens an entry's submenu beside it, on the side with room.
+    // Opens an entry's submenu beside it, on the side with room. With room on neither side the
+    // menu moves over so that both fit; in a table narrower than the two the submenu opens below
+    // its entry, set in: laid over the menu at the entry it would hide the entries it stands for.
     function openSubmenuAt(entryIndex, shownIndex) {
+        if (subMenu.opened && subMenu.entries === view.contextMenuList[entryIndex][3])
+            return
         subMenu.entries = view.contextMenuList[entryIndex][3] || []
         fill(subMenu, subMenu.entries)
+        var line = GuiConfig.style.itemHeightWithSpacings
         var right = menu.x + menu.width
-        var x = right + subMenu.width <= view.width ? right : menu.x - subMenu.width
-        subMenu.openAt(view, x, menu.y + shownIndex * GuiConfig.style.itemHeightWithSpacings, true)
+        var x, y = menu.y + shownIndex * line
+        if (right + subMenu.width <= view.width) {
+            x = right
+        } else if (menu.x >= subMenu.width) {
+            x = menu.x - subMenu.width
+        } else if (menu.width + subMenu.width <= view.width) {
+            menu.x = view.width - menu.width - subMenu.width
+            x = menu.x + menu.width
+        } else {
+            x = menu.x + GuiConfig.style.itemHeight
+            y += line
+        }
+        subMenu.openAt(view, x, y, true)
     }
     // Runs a chosen entry's action, with its argument if it has one.
     function clicked(entryIndex, opensSubmenu, fromSubmenu) {
