@@ -43,7 +43,6 @@ CustomBigDialog {
                 modelApi: typeof Model !== "undefined" ? Model : null
                 updateTable: false
                 columns: [qsTr("Resource"), qsTr("Resource type"), qsTr("Client")]
-                selectionMode: 2
             }
         }
     }

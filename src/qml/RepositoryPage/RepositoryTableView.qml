@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 1.4 as C1
 import customItems 1.0
 import modelsView 1.0
 import KSDb 1.0
@@ -288,7 +287,6 @@ CustomPageInStackView {
             name: "RepositoryTableView"
             orderBy: "repository.record_id"
             statusColumnNumber: 4
-            selectionMode: C1.SelectionMode.MultiSelection
             itemDelegate: cell
             commonClauses: ["%1"]
             sqlTables: ["repository LEFT JOIN global_schedule ON global_schedule.id = repository.rule LEFT JOIN backup_strategies ON backup_strategies.strategy_id = repository.strategy LEFT JOIN pool_list ON pool_list.id = repository.pool"]

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 1.4 as C1
 import KSDb 1.0
 import customItems 1.0
 import modelsView 1.0
@@ -86,7 +85,6 @@ AdminPropertyPage {
         modelApi: typeof Model !== "undefined" ? Model : null
         name: "UsersListForMethodTableView"
         filterPresence: true
-        selectionMode: C1.SelectionMode.MultiSelection
         columns: [qsTr("User ID"), qsTr("User name"), qsTr("User group name")]
         itemDelegate: ModelItemDelegate {
             convertedText: role === 1 && typeof styleData.value === "string" && Authorizer.checkDomainUsers(styleData.value)

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 1.4 as C1
 import customItems 1.0
 import modelsView 1.0
 import KSServ 1.0
@@ -414,7 +413,6 @@ PropertyPage {
         property string query: "SELECT library_slots.sys_slot_number, (SELECT type FROM library_slot_types WHERE library_slots.slot_type=library_slot_types.lst_id), case when (select volume_tag from tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige) is null then 'Empty' else (select volume_tag from tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige) end, (SELECT type FROM tape_types where tape_types.tt_id = (SELECT type FROM tape_cartriges where tape_cartriges.tc_id = library_slots.cartrige)), (SELECT tape_cartriges.status FROM tape_cartriges WHERE library_slots.cartrige=tape_cartriges.tc_id) FROM library_slots WHERE library_slots.medium_changer=" + page.changerId + " %1 ORDER BY sys_slot_number"
         modelApi: SlotsModelApi
         name: "SlotsTableView"
-        selectionMode: C1.SelectionMode.MultiSelection
         updateTable: false
         filterPresence: true
         statusColumnNumber: 4

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 1.4 as C1
 import customItems 1.0
 import modelsView 1.0
 import KSDb 1.0
@@ -94,7 +93,6 @@ CustomPageInStackView {
             Layout.fillHeight: true
             modelApi: Model
             name: page.tableName
-            selectionMode: C1.SelectionMode.MultiSelection
             itemDelegate: cell
             columns: page.columns
             removingRestrictedElements: page.restricted

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 1.4 as C1
 import customItems 1.0
 import modelsView 1.0
 import KSDb 1.0
@@ -214,7 +213,6 @@ CustomPageInStackView {
             modelApi: Model
             name: "TapeCartridgesTableView"
             statusColumnNumber: 3
-            selectionMode: C1.SelectionMode.MultiSelection
             itemDelegate: cell
             columns: [qsTr("ID"), qsTr("Type"), qsTr("Pool name"), qsTr("Status"), qsTr("Non-critical errors"),
                       qsTr("Free capacity, GB"), qsTr("Used memory amount, GB"), qsTr("Volume tag"),

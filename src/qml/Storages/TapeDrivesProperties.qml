@@ -56,7 +56,7 @@ PropertyPage {
         Layout.fillWidth: true
         Layout.fillHeight: true
         name: "AddingDrivesModelProperties"
-        selectionMode: C1.SelectionMode.MultiSelection
+        selectionMode: C1.SelectionMode.ExtendedSelection
         keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial", "element"]
         titles: [qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Revision"),
                  qsTr("NST device path"), qsTr("SG Device path"), qsTr("Serial number"), qsTr("Transfer element number")]

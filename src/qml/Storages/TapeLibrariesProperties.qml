@@ -153,7 +153,7 @@ PropertyPage {
     DeviceList {
         id: driveTable
         name: "AddingDrivesModel"
-        selectionMode: C1.SelectionMode.MultiSelection
+        selectionMode: C1.SelectionMode.ExtendedSelection
         keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial", "element"]
         titles: [qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Revision"),
                  qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number"), qsTr("Transfer element number")]

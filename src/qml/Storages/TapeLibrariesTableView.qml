@@ -5,7 +5,6 @@ import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import modelsView 1.0
 import KSDb 1.0
 import KSServ 1.0
-import QtQuick.Controls 1.4 as C1
 import "TapeLogic.js" as Logic
 import ".."
 
@@ -325,7 +324,6 @@ CustomPageInStackView {
             name: "TapeDrivesTableView"
             updateTable: false
             filterPresence: true
-            selectionMode: C1.SelectionMode.MultiSelection
             columns: [qsTr("ID"), qsTr("SCSI path"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Device"),
                       qsTr("NST device path"), qsTr("Library"), qsTr("Transfer element number"), qsTr("Serial number")]
             onDoubleSelected: page.editDrive()

@@ -2,9 +2,10 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../UserActions.js" as User
 
-// Lists as a user works them: a row menu's submenu opens beside its entry, by the pointer or by a
-// click, in a narrow window as in a wide one, and its entries lead where they say. The catalogue
-// stays as it was.
+// Lists as a user works them: a plain click chooses one row, Ctrl and Shift add; Edit opens the
+// row chosen last, and Back comes back to it alone. A row menu's submenu opens beside its entry,
+// by the pointer or by a click, in a narrow window as in a wide one, and its entries lead where
+// they say. The catalogue stays as it was.
 WorkflowCase {
     id: tc
     name: "Lists"
@@ -48,6 +49,50 @@ WorkflowCase {
             keyRelease(key)
     }
     function chosen(table, column) { return User.highlighted(table, column).map(String).sort() }
+
+    function test_aPlainClickChoosesOneRow_data() {
+        return [
+            { tag: "pool groups", url: "qrc:/qml/Storages/PoolGroupsTableView.qml", column: 1, rows: "groups",
+              shown: function (editor) { return editor.name.text } },
+            { tag: "pool group members", url: "qrc:/qml/Storages/PoolGroupsRecordsTableView.qml", column: 2, rows: "pools",
+              members: true, shown: function (editor) { return editor.pool.currentText } },
+        ]
+    }
+    function test_aPlainClickChoosesOneRow(d) {
+        var f = seed()
+        var first = f[d.rows][0], second = f[d.rows][1]
+        var args = d.members ? [["dynamic_pool_group", f.groupIds[0]], ["group_name", f.groups[0]]] : []
+        var before = wf.snapshot(tables())
+        var page = wf.open(d.url, args)
+        var table = page.table
+        tryVerify(function () { return table.modelIsLoaded && rowOf(table, d.column, first) >= 0 && rowOf(table, d.column, second) >= 0 },
+                  15000, "both rows")
+
+        click(table, d.column, first)
+        click(table, d.column, second)
+        compare(chosen(table, d.column), [second], "a plain click chooses the row alone")
+        click(table, d.column, first, Qt.ControlModifier, Qt.Key_Control)
+        compare(chosen(table, d.column), [first, second].sort(), "Ctrl adds")
+        click(table, d.column, second)
+        compare(chosen(table, d.column), [second])
+        click(table, d.column, first, Qt.ShiftModifier, Qt.Key_Shift)
+        compare(chosen(table, d.column).length >= 2, true, "Shift adds the rows between")
+        click(table, d.column, first)
+        click(table, d.column, second)
+        compare(chosen(table, d.column), [second])
+
+        wf.click(wf.find("EditButton"))
+        tryVerify(function () { return wf.top() !== page }, 5000, "the editor opens")
+        var editor = wf.settled()
+        tryVerify(function () { return d.shown(editor) === second }, 5000, "the editor shows " + second + ", not " + d.shown(editor))
+
+        wf.click(User.findShown(wf.stack, function (i) { return String(i).indexOf("BackButton") === 0 }))
+        tryVerify(function () { return wf.top() === page && page.visible }, 5000)
+        tryVerify(function () { return JSON.stringify(chosen(table, d.column)) === JSON.stringify([second]) }, 5000,
+                  "after Back the row chosen last, alone: " + JSON.stringify(chosen(table, d.column)))
+        compare(table.selectionCount, 1)
+        compare(wf.diff(before, wf.snapshot(tables())), {})
+    }
 
     // "Transition to..." of a replication rule: its submenu stands beside its entry, never over
     // it, and each entry opens the list it names, for that rule, read without an error.

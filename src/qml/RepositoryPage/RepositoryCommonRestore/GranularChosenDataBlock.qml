@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 1.4 as C1
 import customItems 1.0
 import modelsView 1.0
 import TableModels 1.0
@@ -174,7 +173,6 @@ CustomColumnLayout {
         name: "ChosenFilesForGranularRestoration"
         updateTable: false
         function initialFiltration() { Logic.serverOrder(modelApi) }
-        selectionMode: C1.SelectionMode.MultiSelection
         columns: [qsTr("Selected items")]
         contextMenuList: [
             [qsTr("Add items"), root.addItems, root.state !== "RestoreVM"],

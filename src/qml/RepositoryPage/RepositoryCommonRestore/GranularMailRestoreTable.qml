@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Controls 1.4 as C1
 import customItems 1.0
 import modelsView 1.0
 import TableModels 1.0
@@ -132,7 +131,6 @@ CustomPageInStackView {
         name: base.viewName
         updateTable: false
         function initialFiltration() { Logic.serverOrder(modelApi) }
-        selectionMode: C1.SelectionMode.MultiSelection
         columns: [base.columnTitle]
         Connections {
             target: table.selection

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
-import QtQuick.Controls 1.4 as C1
 import customItems 1.0
 import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import modelsView 1.0
@@ -209,7 +208,6 @@ CustomPageInStackView {
             keyColumns: base.columnTitles.map(function (title, column) { return column })
             updateTable: false
             function initialFiltration() { Logic.serverOrder(modelApi) }
-            selectionMode: C1.SelectionMode.MultiSelection
             onClicked: base.bookkeeping()
             Connections {
                 target: table.selection
