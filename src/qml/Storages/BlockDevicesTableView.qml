@@ -77,10 +77,17 @@ StorageTablePage {
                 ? qsTr("It is impossible to calculate some deduplication coefficients for several block devices. It is worth checking it again after deduplication automatic cleanup work.")
                 : ""
     }
+    // Once the rows of this turn are in; a timer of the page's own, which goes with the page,
+    // where a call left for later would run on a page already gone.
+    Timer {
+        id: coefficientsCheck
+        interval: 0
+        onTriggered: page.checkCoefficients()
+    }
     Connections {
         target: page.table
-        function onModelIsLoadedChanged() { Qt.callLater(page.checkCoefficients) }
-        function onRowCountChanged() { Qt.callLater(page.checkCoefficients) }
+        function onModelIsLoadedChanged() { coefficientsCheck.restart() }
+        function onRowCountChanged() { coefficientsCheck.restart() }
     }
     Component.onCompleted: table.timerInterval = 10000
     menu: [[qsTr("Add"), page.add, page.permitted], [qsTr("Increase size"), page.increase, page.permitted && page.one],

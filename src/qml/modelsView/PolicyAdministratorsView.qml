@@ -62,9 +62,16 @@ TablePage {
         function onActionDone() { root.reload() }
     }
 
+    // Once the rows of this turn are in; a timer of the page's own, which goes with the page,
+    // where a call left for later would run on a page already gone.
+    Timer {
+        id: emptyCheck
+        interval: 0
+        onTriggered: root.checkEmpty()
+    }
     Connections {
         target: root.table
-        function onModelIsLoadedChanged() { Qt.callLater(root.checkEmpty) }
+        function onModelIsLoadedChanged() { emptyCheck.restart() }
     }
 
     tools: [
