@@ -45,7 +45,8 @@ Rectangle {
     MouseArea {
         id: mouse
         onPressed: root.tipDismissed = true
-        onContainsMouseChanged: if (!containsMouse) root.tipDismissed = false
+        // Also while the page goes with the pointer on the button, when the button is gone.
+        onContainsMouseChanged: if (!containsMouse && root) root.tipDismissed = false
         anchors.fill: parent
         hoverEnabled: true
         onClicked: root.clicked()
