@@ -481,10 +481,7 @@ bool Utils::exportTable(QVariantList data, QString filename, QString separator)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return failed();
     for (const QVariant& row : data) {
-        QStringList fields;
-        for (const QString& value : row.toStringList())
-            fields << csvField(value);
-        const QByteArray line = fields.join(separator).toUtf8() + '\n';
+        const QByteArray line = csvLine(row.toStringList(), separator);
         if (file.write(line) != line.size())
             return failed();
     }
@@ -497,4 +494,12 @@ bool Utils::exportTable(QVariantList data, QString filename, QString separator)
 QString Utils::exportError()
 {
     return mExportError;
+}
+
+QByteArray Utils::csvLine(const QStringList& fields, const QString& separator)
+{
+    QStringList quoted;
+    for (const QString& value : fields)
+        quoted << csvField(value);
+    return quoted.join(separator).toUtf8() + '\n';
 }

@@ -101,6 +101,8 @@ public slots:
     bool exportTable(QVariantList data, QString filename, QString separator);
     // Why the last export that returned false failed, as the system words it; empty otherwise.
     QString exportError();
+    // One line of an exported file: every field quoted, quotes inside doubled, then a line feed.
+    static QByteArray csvLine(const QStringList& fields, const QString& separator);
 
 private:
     Utils() = default;

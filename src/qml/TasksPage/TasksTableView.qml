@@ -260,8 +260,8 @@ CustomPageInStackView {
             // Keys of other rows are figures even in a column where none is set (all dashes).
             figureRoles: [Logic.COL.traffic, 0, 2, 17, Logic.COL.rule, Logic.COL.strategy, Logic.COL.replication, Logic.COL.repository]
             convertedText: role === Logic.COL.traffic
-                           ? Logic.trafficText(styleData.value, view.modelApi ? view.modelApi.get(styleData.row, Logic.COL.status) : "",
-                                               view.modelApi ? view.modelApi.get(styleData.row, Logic.COL.progress) : 0)
+                           ? Logic.trafficText(styleData.value, rowValue(view.modelApi, Logic.COL.status),
+                                               rowValue(view.modelApi, Logic.COL.progress))
                            : CatalogueNames.cellText(Logic.columnKind(role), styleData.value)
             conditionFunction: kind !== "" ? root.statusColours : null
             textAlias.color: kind !== "" ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2

@@ -63,6 +63,70 @@ WorkflowCase {
         }
     }
 
+    // The export of a journal longer than its page writes every row its query and filter hold, in
+    // the table's order and with the cells as the table shows them, read apart from the table,
+    // whose page keeps its rows; a file that cannot be written says why and leaves nothing.
+    property var infos: []
+    Connections {
+        target: Notifier
+        function onHasInfo(msg, details) { infos = infos.concat([[String(msg), String(details)]]) }
+    }
+    function test_exportWritesEveryRow_data() {
+        return [
+            { tag: "every row", filter: [], where: "" },
+            { tag: "the rows of the filter", filter: [["table_name", "wq_b"]], where: " WHERE table_name = 'wq_b'" },
+            { tag: "a folder that cannot be made", filter: [], where: "", blocked: true },
+        ]
+    }
+    function test_exportWritesEveryRow(data) {
+        // More rows than the reader reads at a time, over many pages, of two tables.
+        wf.run("INSERT INTO " + auditTable + " (schema_name, table_name, action, query) SELECT 'public', "
+               + "CASE WHEN i % 2 = 0 THEN 'wq_a' ELSE 'wq_b' END, 'U', 'UPDATE wq SET n = ' || i "
+               + "FROM generate_series(1, 1100) i")
+        var ids = wf.one("SELECT string_agg(id::text, ',' ORDER BY id DESC) FROM " + auditTable + data.where).split(",")
+        var page = wf.open("qrc:/qml/LogsPage/LogsView.qml", [auditTable, data.filter], "Security audit logs")
+        var table = page.table
+        tryVerify(function () { return table.modelIsLoaded && table.pageCount > 1 }, 15000, "several pages")
+        var onPage = table.rowCount
+        verify(onPage < ids.length, "a page holds " + onPage + " of " + ids.length)
+
+        wf.click(wf.find("Download"))
+        var exporter = table.exportDialog
+        tryCompare(exporter, "opened", true)
+        var path = exporter.fileField.text
+        if (data.blocked) {
+            // Under a file no folder can be made.
+            path = "/dev/null/audit.csv"
+            wf.fill(exporter.fileField, path)
+        }
+        infos = []
+        var warnings = wf.warnings.length
+        wf.click(wf.find("OK", exporter.footer))
+        tryCompare(exporter, "visible", false)
+        if (data.blocked) {
+            tryVerify(function () { return wf.warnings.length > warnings }, 15000, "a warning")
+            compare(wf.warnings[wf.warnings.length - 1], "Unable to export table to file " + path)
+            compare(infos, [])
+            return
+        }
+        tryVerify(function () { return infos.length > 0 }, 60000, "the export ends")
+        compare(infos[0], ["The table is exported to file " + path, "Rows written: " + ids.length])
+        compare(table.rowCount, onPage, "the table keeps its page")
+
+        var xhr = new XMLHttpRequest()
+        xhr.open("GET", "file://" + path, false)
+        xhr.send()
+        var lines = xhr.responseText.split("\n")
+        compare(lines.pop(), "", "the file ends with a line break")
+        var shown = table.shownColumns().filter(function (c) { return c.visible })
+        compare(lines[0], shown.map(function (c) { return "\"" + table.columns[c.column] + "\"" }).join(","))
+        compare(lines.length - 1, ids.length, "a line per row")
+        compare(lines.slice(1).map(function (l) { return l.split(",")[0].replace(/"/g, "") }), ids, "every row, in order")
+        // The first row as the table shows it, its time in the session's form.
+        var first = shown.map(function (c) { return "\"" + exporter.shownText(0, c.column).replace(/"/g, "\"\"") + "\"" })
+        compare(lines[1], first.join(","))
+    }
+
     // A journal whose statement the catalogue refuses names the reason where its rows would be.
     function test_unreadableJournalSaysSo() {
         auditRow("UPDATE clients SET description = NULL WHERE client_id = 1")

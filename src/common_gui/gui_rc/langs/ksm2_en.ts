@@ -9818,7 +9818,18 @@ Please switch on service mode in global configuration to access all operations.<
     </message>
 </context>
 <context>
+    <name>TableExport</name>
+    <message>
+        <source>The session has ended.</source>
+        <translation>The session has ended.</translation>
+    </message>
+</context>
+<context>
     <name>TableExportDialog</name>
+    <message>
+        <source>Rows written: %1</source>
+        <translation>Rows written: %1</translation>
+    </message>
     <message>
         <source>The table is exported to file %1</source>
         <translation>The table is exported to file %1</translation>

@@ -10903,7 +10903,18 @@ Please switch on service mode in global configuration to access all operations.<
     </message>
 </context>
 <context>
+    <name>TableExport</name>
+    <message>
+        <source>The session has ended.</source>
+        <translation>Сеанс завершён.</translation>
+    </message>
+</context>
+<context>
     <name>TableExportDialog</name>
+    <message>
+        <source>Rows written: %1</source>
+        <translation>Записано строк: %1</translation>
+    </message>
     <message>
         <source>The table is exported to file %1</source>
         <translation>Таблица экспортирована в файл %1</translation>

@@ -101,6 +101,8 @@ C1.TableView {
     property alias settingsModel: columnSettings
     // The "Export table to file" dialog.
     property alias exportDialog: exporter
+    // The busy mark, which also counts an export's progress.
+    readonly property alias busyIndicator: busy
     readonly property alias emptyPicture: emptyPicture
     // The one line a loaded table without rows shows ("No clients yet"); none when empty.
     property string emptyText: ""
@@ -195,7 +197,7 @@ C1.TableView {
             text: qsTr("The table could not be read from the catalogue.") + "\n" + view.queryError.split("\n")[0]
         }
     }
-    onQueryErrorChanged: if (queryError !== "") busy.stop()
+    onQueryErrorChanged: if (queryError !== "" && !exporter.writing) busy.stop()
     CustomBusyIndicator {
         id: busy
         anchors.centerIn: parent
@@ -479,7 +481,8 @@ C1.TableView {
         } else {
             fit.rowsChanged()
         }
-        busy.stop()
+        if (!exporter.writing)
+            busy.stop()
         if (!moved && selection.count > 0)
             highlightedRowsChanged()
     }

@@ -35,6 +35,13 @@ Item {
     property var paintedValues: ({})
     readonly property var painted: paintedValues[role + ":" + styleData.value] || paintedValues["-1:" + styleData.value]
 
+    // Another column's value in the cell's row: of the row an export hands the cell
+    // (styleData.rowValues, a row the view may not hold), else of the view's row in `modelApi`.
+    function rowValue(modelApi, column) {
+        if (styleData.rowValues !== undefined && styleData.rowValues !== null)
+            return styleData.rowValues[column]
+        return modelApi && styleData.row >= 0 ? modelApi.get(styleData.row, column) : undefined
+    }
     // Colours the badges of a value, in one column or (no forRole) in all.
     function paintValue(value, backgroundColor, borderColor, forRole) {
         var map = paintedValues

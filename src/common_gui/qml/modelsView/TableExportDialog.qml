@@ -7,8 +7,8 @@ import dialogs 1.0
 import "TableViewLogic.js" as Logic
 
 // "Export table to file": the file (the suggested one filled in), format, separator and encoding;
-// the rows of the current page that pass the client-side filters, the visible columns' values as
-// their cells show them.
+// every row the table's query and filters hold, the visible columns' values as their cells show
+// them.
 CustomBigDialog {
     id: root
     // The table exported.
@@ -55,28 +55,94 @@ CustomBigDialog {
         return out
     }
     // The text the cell of row `r` and model column `c` shows ("Running" for a stored "run"); the
-    // model keeps the stored value, by which the table sorts and filters.
-    function shownText(r, c) {
-        var value = tableView.modelApi.get(r, c)
+    // model keeps the stored value, by which the table sorts and filters. A row read for the
+    // export alone comes as `rowValues`, its values by column, which its cells read instead of
+    // the view's row `r`.
+    function shownText(r, c, rowValues) {
+        var value = rowValues ? rowValues[c] : tableView.modelApi.get(r, c)
         if (!cell.item || cell.item.convertedText === undefined)
             return Logic.cellText(value)
         // One assignment, so the cell never sees the value of one column under another's role.
         cell.styleData = { row: r, column: c, role: "col" + c, value: value, selected: false,
                            hasActiveFocus: false, pressed: false, textColor: "black",
-                           elideMode: Text.ElideRight, textAlignment: Text.AlignLeft }
+                           elideMode: Text.ElideRight, textAlignment: Text.AlignLeft, rowValues: rowValues }
         return cell.item.convertedText
     }
     // Writes the file and says where it went; a failure is shown as a warning with its reason.
-    // Returns whether it was written.
+    // Returns whether it was written, or for a table of several pages whether its writing began.
     function exportTo(fileUrl, sep) {
         var path = Logic.withExtension(String(fileUrl), format)
-        var ok = Utils.exportTable(rows(), path, sep === undefined ? separator : sep)
-        var shown = path.indexOf(Utils.filePrefix()) === 0 ? path.substring(Utils.filePrefix().length) : path
+        sep = sep === undefined ? separator : sep
+        if (tableView.fields.length > 0 && tableView.pageCount > 1)
+            return writeEveryPage(path, sep)
+        var ok = Utils.exportTable(rows(), path, sep)
         if (ok)
-            Notifier.showInfo(qsTr("The table is exported to file %1").arg(shown))
+            Notifier.showInfo(qsTr("The table is exported to file %1").arg(shownPath(path)))
         else
-            Notifier.showWarning(qsTr("Unable to export table to file %1").arg(shown), Utils.exportError())
+            Notifier.showWarning(qsTr("Unable to export table to file %1").arg(shownPath(path)), Utils.exportError())
         return ok
+    }
+    function shownPath(path) {
+        return path.indexOf(Utils.filePrefix()) === 0 ? path.substring(Utils.filePrefix().length) : path
+    }
+
+    // The export under way of a table of several pages, null when none.
+    property var writer: null
+    readonly property bool writing: writer !== null
+    // A table that shows one page of many is written whole: its query is read anew, a batch at a
+    // time on a thread of its own, and each batch is turned into the cells as shown; the table's
+    // busy mark counts the rows written.
+    function writeEveryPage(path, sep) {
+        if (writer)
+            return false
+        var t = tableView
+        var shown = t.shownColumns()
+        var w = Qt.createQmlObject("import TableModels 1.0; TableExport {}", root, "TableExportDialog")
+        var total = t.modelApi.getUnpagedModelSize()
+        var done = function (ok, why) {
+            t.busyIndicator.percentOn = false
+            t.busyIndicator.stop()
+            if (ok && w.finish())
+                Notifier.showInfo(qsTr("The table is exported to file %1").arg(shownPath(path)),
+                                  qsTr("Rows written: %1").arg(w.rowsWritten))
+            else
+                Notifier.showWarning(qsTr("Unable to export table to file %1").arg(shownPath(path)), why || w.error())
+            w.cancel()
+            writer = null
+            w.destroy()
+        }
+        if (!w.open(path, sep, Logic.exportRows(t.columns, shown, 0, shownText)[0])) {
+            writer = w
+            done(false)
+            return false
+        }
+        w.batchRead.connect(function (count) {
+            if (count === 0)
+                return done(true)
+            // Each row's values are read once, for all its cells.
+            var at = -1, values = []
+            cell.active = true
+            var batch = Logic.exportRows(t.columns, shown, count, function (r, c) {
+                if (r !== at) {
+                    at = r
+                    values = []
+                    for (var k = 0; k < t.fields.length; ++k)
+                        values.push(w.value(r, k))
+                }
+                return shownText(r, c, values)
+            }).slice(1)
+            cell.active = false
+            if (!w.write(batch))
+                return done(false)
+            t.busyIndicator.textPercent = Math.min(99, Math.floor(100 * w.rowsWritten / Math.max(1, total))) + "%"
+        })
+        w.failed.connect(function (why) { done(false, why) })
+        writer = w
+        t.busyIndicator.textPercent = "0%"
+        t.busyIndicator.percentOn = true
+        t.busyIndicator.start()
+        w.read(t.oldFullQuery)
+        return true
     }
 
     // The view's own cell, made while a file is written, with the context a table gives its cells.

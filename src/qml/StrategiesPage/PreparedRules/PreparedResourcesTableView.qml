@@ -179,8 +179,7 @@ CustomPageInStackView {
         columns: [qsTr("ID"), qsTr("Client ID"), qsTr("Client hostname"), qsTr("Resource type"), qsTr("Resource"),
             qsTr("Protected"), qsTr("Last backup"), qsTr("RPO")]
         itemDelegate: ModelItemDelegate {
-            readonly property var raw: styleData.row >= 0 && role === 7 && view.modelApi
-                                       ? view.modelApi.get(styleData.row, 6) : undefined
+            readonly property var raw: role === 7 ? rowValue(view.modelApi, 6) : undefined
             readonly property bool bad: (role === 5 && styleData.value === "Not protected")
                                         || (role === 6 && styleData.value === "No")
             figureRoles: [0, 1]
