@@ -3,14 +3,9 @@
 // substitute server and catalogue of the test's own, and a side connection to compare catalogue
 // rows before and after what the documents press and type.
 #include "dashboarddatawatcher.h"
-#include "guiconfig.h"
-#include "healthcheck.h"
-#include "mediadashboard.h"
-#include "model.h"
-#include "moduleparametersparser.h"
 #include "page_test_driver.h"
+#include "session_context.h"
 #include "test_paths.h"
-#include "treemodel.h"
 
 #include <QApplication>
 #include <QColor>
@@ -56,25 +51,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Session session;
-    return session.exec(
-        argc, argv, "workflows_session", QUICK_TEST_SOURCE_DIR, QStringLiteral("Catalogue"),
-        [](QQmlEngine* engine, QQmlContext* ctx) {
-            // What the program publishes at start-up and at each login.
-            ctx->setContextProperty(QStringLiteral("DashboardDataWatcher"),
-                                    DashboardDataWatcher::getInstance());
-            ctx->setContextProperty(QStringLiteral("MediaDashboard"), new MediaDashboard(engine));
-            ctx->setContextProperty(QStringLiteral("HealthCheck"), new HealthCheck(engine));
-            ctx->setContextProperty(QStringLiteral("ModuleParametersParser"),
-                                    new ModuleParametersParser(engine));
-            ctx->setContextProperty(QStringLiteral("Model"), new Model(engine));
-            ctx->setContextProperty(QStringLiteral("TreeModel"), new TreeModel(engine));
-            for (const char* name :
-                 {"RobotsModelApi", "TapeDrivesModelApi", "LoadedCartrigeModelApi", "SlotsModelApi"})
-                ctx->setContextProperty(QString::fromLatin1(name), new Model(engine));
-            // As the program: a new language or theme retranslates every document.
-            QObject::connect(GuiConfig::getInstance(), &GuiConfig::retranslated, engine,
-                             [engine](bool) { engine->retranslate(); });
-        });
+    return session.exec(argc, argv, "workflows_session", QUICK_TEST_SOURCE_DIR, QStringLiteral("Catalogue"),
+                        ksmtest::publishSessionObjects);
 }
 
 #include "test_workflows_session_qml.moc"

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QJSValue>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -24,6 +25,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTimer>
+#include <QUrl>
 
 namespace ksmtest {
 
@@ -144,6 +146,14 @@ QString PageTestDriver::run(const QString& sql)
 {
     QSqlQuery query(database());
     return query.exec(sql) ? QString() : query.lastError().text();
+}
+
+QString PageTestDriver::runFile(const QString& path)
+{
+    QFile file(path.startsWith(QLatin1String("file:")) ? QUrl(path).toLocalFile() : path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return run(QString::fromUtf8(file.readAll()));
 }
 
 QStringList PageTestDriver::sql(const QString& statement)

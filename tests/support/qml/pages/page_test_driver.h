@@ -59,6 +59,8 @@ public slots:
     QVariant value(const QString& sql);
     // Runs a statement; the error text, empty when it ran.
     QString run(const QString& sql);
+    // Runs the statements of a file (a local path or file URL); the error text, empty when they ran.
+    QString runFile(const QString& path);
     // The rows of a statement with their values joined by '|' (NULL for null); a failure gives one
     // row starting with "<failed".
     QStringList sql(const QString& statement);

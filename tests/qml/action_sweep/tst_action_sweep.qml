@@ -1,0 +1,550 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+import "qrc:/qml/"
+import "qrc:/qml/ShellLogic.js" as ShellLogic
+import "../workflows_session"
+import "../UserActions.js" as User
+import "../../../scripts/tour/Routes.js" as Routes
+
+// Every action a page offers does something: on every page a user reaches (as the page tour
+// reaches it, Routes.js), with the demo catalogue, every toolbar menu is opened and each of its
+// enabled entries chosen, and each entry of the row menu of every table and of its submenus is
+// chosen for the table's first row. An entry that opens nothing (no page, dialog, notice, menu,
+// server request or catalogue change), a QML runtime error, and a catalogue change to rows other
+// than the chosen row's fail. A question is answered with Cancel or No, which must leave the
+// catalogue as it was; a form is closed unsaved.
+SessionCase {
+    id: tc
+    name: "ActionSweep"
+    // A narrow window, where menus have the least room.
+    width: 800
+    height: 700
+
+    // The pages are dealt out over this many parts, each a ctest test of its own.
+    readonly property int rowParts: 24
+
+    PageSources { id: registry }
+
+    // Notices shown since the login.
+    property int notices: 0
+    Connections {
+        target: Notifier
+        function onHasError() { ++tc.notices }
+        function onHasWarning() { ++tc.notices }
+        function onHasInfo() { ++tc.notices }
+        function onHasAssert() { ++tc.notices }
+    }
+
+    // ------------------------------------------------------------------ the catalogue
+    // Every row written from here on is noted with the row before and after, so that what an
+    // entry changed can be told from what it had no business changing.
+    readonly property string noteChanges: "CREATE TABLE sweep_changes (n bigserial, tbl text, op text, old jsonb, new jsonb);"
+        + " CREATE FUNCTION sweep_note() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN"
+        + " INSERT INTO public.sweep_changes (tbl, op, old, new) VALUES (TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME, TG_OP,"
+        + " CASE WHEN TG_OP <> 'INSERT' THEN to_jsonb(OLD) END, CASE WHEN TG_OP <> 'DELETE' THEN to_jsonb(NEW) END);"
+        + " RETURN NULL; END $$;"
+        + " DO $$ DECLARE t record; BEGIN FOR t IN SELECT schemaname, tablename FROM pg_tables"
+        + " WHERE schemaname IN ('public', 'kestrova_audit') AND tablename <> 'sweep_changes' LOOP"
+        + " EXECUTE format('CREATE TRIGGER sweep_note AFTER INSERT OR UPDATE OR DELETE ON %I.%I"
+        + " FOR EACH ROW EXECUTE FUNCTION sweep_note()', t.schemaname, t.tablename); END LOOP; END $$;"
+    // Journals record what was done, whatever row it was done to.
+    function isJournal(table) { return /_log$/.test(table) || table === "kestrova_audit.logged_actions" }
+    function lastChange() { return Number(Catalogue.value("SELECT coalesce(max(n), 0) FROM sweep_changes")) }
+    // The changes after `since` outside the journals: [table, operation, old row, new row]. The
+    // server keeps the hosts that are on line so as they answer it, whatever the user does.
+    function changesSince(since) {
+        return Catalogue.rows("SELECT tbl, op, old::text, new::text FROM sweep_changes WHERE n > " + since + " ORDER BY n")
+            .filter(function (c) { return !isJournal(String(c[0])) && !onlyContact(c) })
+    }
+    function onlyContact(change) {
+        if (change[1] !== "UPDATE")
+            return false
+        var old = JSON.parse(change[2]), now = JSON.parse(change[3])
+        return Object.keys(now).every(function (c) { return c === "last_online" || JSON.stringify(old[c]) === JSON.stringify(now[c]) })
+    }
+    // Whether a changed row names one of `keys`: one of its columns holds it.
+    function namesKey(change, keys) {
+        return [change[2], change[3]].some(function (json) {
+            if (!json)
+                return false
+            var row = JSON.parse(json)
+            return Object.keys(row).some(function (c) { return keys.indexOf(String(row[c])) >= 0 })
+        })
+    }
+
+    // Once per process: the demo catalogue, its online hosts on line, the changes noted, logged in.
+    property bool ready: false
+    function prepare() {
+        server()
+        if (ready)
+            return
+        compare(Catalogue.runFile(Qt.resolvedUrl("../../../sim/catalogue/demo-data.sql")), "", "the demo catalogue")
+        compare(Catalogue.run("RESET ROLE; UPDATE clients SET last_online = now() WHERE hwid IN ('6f1c2a9e-acc1', "
+                              + "'c4e8f2d1-db01', 'b2d4e6f8-fs01', 'e1f2a3b4-ms02'); "
+                              + "UPDATE media_servers SET last_online = now() WHERE id IN (1, 2)"), "")
+        compare(Catalogue.run(noteChanges), "", "noting changes")
+        shell.logIn(Catalogue.user, Catalogue.password)
+        compare(Catalogue.makeDemoUsers(), "", "the demo's users")
+        // The pages behind the experimental switch are reached too.
+        GuiConfig.setExperimentalLogic(true)
+        ready = true
+    }
+
+    // ------------------------------------------------------------------ the window
+    function win() { return shell.win() }
+    function stack() { return win().loaderItem }
+    function overlay() { return tc.Overlay.overlay }
+    // The pop-ups shown in the window (dialogs, menus, lists), as their items.
+    function popups() {
+        var kids = overlay() ? overlay().children : []
+        var out = []
+        for (var i = 0; i < kids.length; ++i)
+            if (kids[i].visible && kids[i].width > 0)
+                out.push(kids[i])
+        return out
+    }
+    function shown(item) {
+        for (var i = item; i; i = i.parent)
+            if (!i.visible)
+                return false
+        return item.width > 0 && item.height > 0
+    }
+    function routeOf(key) { return Routes.extraRoutes[key] || Routes.routeOf(key) }
+    // Every page a user opens: the registry's pages and the mailbox lists of a mail restore.
+    function pageKeys() {
+        return Routes.pageKeys(registry, win().urlArray.map(function (u) { return "qrc:/qml/" + u }))
+            .concat(Object.keys(Routes.extraRoutes))
+    }
+
+    // Closes the pop-ups as a user leaves them: a question answered Cancel or No, a notice OK, a
+    // form or list with Escape. True when a question was answered no.
+    function closePopups() {
+        var declined = false
+        for (var round = 0; round < 10 && popups().length > 0; ++round) {
+            var p = popups()[popups().length - 1]
+            var button = function (texts) {
+                return Routes.findIn(p, function (i) {
+                    return i.buttonText !== undefined && texts.indexOf(String(i.buttonText)) >= 0 && shown(i) && i.enabled
+                })
+            }
+            var no = button(["Cancel", "No"])
+            if (no) {
+                declined = true
+                mouseClick(no)
+            } else {
+                var ok = shell.dialog().visible && button(["OK"])
+                if (ok)
+                    mouseClick(ok)
+                else
+                    keyClick(Qt.Key_Escape)
+            }
+        }
+        verify(popups().length === 0, "pop-ups left open: " + popups().map(String).join(", "))
+        return declined
+    }
+
+    // ------------------------------------------------------------------ reaching a page
+    // Walks the route as the user does (Routes.js) and returns the page it ends on once its
+    // tables have loaded, or null with the reason in `why`.
+    property string why: ""
+    function reach(key) {
+        var route = routeOf(key)
+        closePopups()
+        var page = Routes.openFirst(win(), registry, route[0], null)
+        if (!page) {
+            why = route[0][0] + " did not load"
+            return null
+        }
+        for (var at = 1; page && at < route.length; ++at)
+            page = settled(page) && step(route[at])
+        return page && settled(page)
+    }
+    // The page once its tables and trees have loaded; null when it closed itself or did not load.
+    function settled(page) {
+        if (!waitUntil(function () { return stack().topPage !== page || ShellLogic.pendingViews(page).length === 0 }, 15000)) {
+            why = "it did not load: " + ShellLogic.pendingViews(page).join(", ")
+            return null
+        }
+        if (stack().topPage !== page) {
+            why = "the page closed itself"
+            return null
+        }
+        return page
+    }
+    // One step of a route; the page on top after it, or null with the reason in `why`.
+    function step(a) {
+        var top = stack().topPage
+        var what = JSON.stringify(a)
+        if (a[0] === "row" || a[0] === "rows") {
+            var table = null, row = -1
+            if (!waitUntil(function () {
+                table = Routes.tableOf(top, a[3])
+                row = table && table.modelIsLoaded ? Routes.rowOf(table, a[0] === "rows" ? undefined : a[1], a[2]) : -1
+                return row >= 0
+            }, 15000)) {
+                why = what + ": no such row"
+                return null
+            }
+            table.selection.clear()
+            clickRow(table, row, Qt.LeftButton)
+            for (var r = 1; a[0] === "rows" && r < a[1]; ++r)
+                clickRow(table, row + r, Qt.LeftButton, Qt.ControlModifier)
+            return top
+        }
+        var target = null
+        var found = a[0] === "tile" ? function () {
+            var group = Routes.findIn(top, function (it) {
+                return it.itemsModel !== undefined && it.tiles !== undefined
+                        && it.itemsModel.some(function (t) { return t.page === a[1] })
+            })
+            target = group ? group.tiles.itemAt(group.itemsModel.map(function (t) { return t.page }).indexOf(a[1])) : null
+            return target !== null && shown(target)
+        } : function () {
+            target = Routes.control(top, a[1])
+            return target !== null && target.enabled && shown(target)
+        }
+        if (!waitUntil(found, 15000)) {
+            why = what + " is not shown or not enabled"
+            return null
+        }
+        mouseClick(target)
+        if (a[0] === "menu") {
+            var entry = null
+            if (!waitUntil(function () {
+                entry = target.popup.opened ? Routes.findIn(target.popup.contentItem, function (it) {
+                    return it.action !== undefined && it.action && String(it.action[0]) === Routes.shownText(a[2])
+                }) : null
+                return entry !== null && entry.on
+            }, 5000)) {
+                why = what + " is not offered"
+                return null
+            }
+            User.waitClickable(tc, entry)
+            mouseClick(entry)
+        }
+        if (a[2] === false)
+            return top
+        if (!waitUntil(function () { return stack().topPage !== top }, 5000)) {
+            why = what + " opened no page"
+            return null
+        }
+        return stack().topPage
+    }
+    function rowItem(table, row) {
+        var item = null
+        table.__listView.positionViewAtIndex(row, ListView.Contain)
+        tryVerify(function () { item = table.__listView.itemAtIndex(row); return item !== null && item.height > 0 }, 5000,
+                  "row " + row + " is laid out")
+        return item
+    }
+    // A click on a row: near its start, or (the right button, where a menu opens) a third into
+    // the table, where in a narrow window a menu and its submenu fit on neither side.
+    function clickRow(table, row, button, modifiers) {
+        var item = rowItem(table, row)
+        var x = button === Qt.RightButton ? Math.min(item.width, table.width) / 3 : 10
+        // The pointer comes there first, as a user's does: the menu opens where it points.
+        mouseMove(item, x, item.height / 2)
+        mouseClick(item, x, item.height / 2, button, modifiers || Qt.NoModifier)
+    }
+    // Makes the first row the one chosen row of `table` with a plain click after another row was
+    // chosen, as a user changes their mind; a click that leaves anything else chosen is a fault.
+    // The sweep then goes on with the first row alone.
+    function chooseFirstRow(key, table, faults) {
+        if (table.rowCount > 1)
+            clickRow(table, 1, Qt.LeftButton)
+        clickRow(table, 0, Qt.LeftButton)
+        if (waitUntil(function () { return table.selectionCount === 1 && table.selection.contains(0) }, 1000))
+            return
+        fault(faults, key + ": a plain click on row 0 of " + table.name + " after row 1 leaves " + table.selectionCount
+                    + " rows chosen")
+        table.selection.clear()
+        clickRow(table, 0, Qt.LeftButton)
+    }
+
+    // ------------------------------------------------------------------ what an entry does
+    // Whether `cond` comes true within `timeout` ms, events running meanwhile; unlike tryVerify
+    // it fails nothing when it does not.
+    function waitUntil(cond, timeout) {
+        for (var started = Date.now(); !cond(); wait(20))
+            if (Date.now() - started > timeout)
+                return false
+        return true
+    }
+    // What the window holds before an entry is chosen.
+    function before(page) {
+        return { stack: stack(), depth: stack().depth, top: stack().topPage, popups: popups().length,
+                 notices: tc.notices, requests: Catalogue.requests().length, change: lastChange() }
+    }
+    function moved(b) {
+        return stack() !== b.stack || stack().depth !== b.depth || stack().topPage !== b.top || popups().length > b.popups
+                || tc.notices > b.notices || Catalogue.requests().length > b.requests || lastChange() > b.change
+    }
+    // After an entry chosen as `what` on `key`'s page: something happened; then the pop-ups are
+    // closed and the pages it opened left; the catalogue changed only rows that name `keys`,
+    // and nothing at all when a question was answered no. Faults go to `faults`.
+    function judge(key, what, b, keys, faults) {
+        var acted = waitUntil(function () { return moved(b) }, 3000)
+        if (!acted)
+            fault(faults, key + ": " + what + " opens nothing")
+        var declined = closePopups()
+        // A page it opened may show a notice once loaded; leave it as the user does.
+        while (acted && stack() === b.stack && stack().depth > b.depth) {
+            var opened = stack().topPage
+            if (!waitUntil(function () { return stack().topPage !== opened || ShellLogic.pendingViews(opened).length === 0 }, 15000))
+                fault(faults, key + ": " + what + " opens a page that does not load: " + ShellLogic.pendingViews(opened).join(", ")
+                      + " " + findAllShown(opened, function (i) { return i.queryError !== undefined && i.queryError !== "" })
+                                  .map(function (t) { return t.queryError }).join(" "))
+            closePopups()
+            // Back, where the page offers it.
+            var backButton = shell.find(stack(), function (i) { return String(i).indexOf("BackButton") === 0 })
+            if (backButton)
+                mouseClick(backButton)
+            else
+                stack().pop()
+        }
+        closePopups()
+        var changes = changesSince(b.change)
+        var stray = changes.filter(function (c) { return declined || !namesKey(c, keys) })
+        stray.forEach(function (c) {
+            fault(faults, key + ": " + what + (declined ? " answered no" : "") + " changed " + c[1] + " " + c[0]
+                  + " " + (c[3] || c[2]))
+        })
+    }
+    function fault(faults, text) {
+        console.log("SWEEP FAULT " + text)
+        faults.push(text)
+    }
+
+    // ------------------------------------------------------------------ the sweep
+    // The toolbar menus of `page` (drop-down buttons) shown and enabled.
+    function toolbarMenus(page) {
+        return findAllShown(page, function (i) {
+            return i.popup !== undefined && i.contextMenuList !== undefined && typeof i.openMenu === "function"
+        })
+    }
+    // The tables of `page` shown, with a model.
+    function tables(page) {
+        return findAllShown(page, function (i) {
+            return i.modelIsLoaded !== undefined && i.modelApi && typeof i.getCurrent === "function" && i.contextMenu !== undefined
+        })
+    }
+    function findAllShown(item, test, out) {
+        out = out || []
+        if (!item || !item.visible)
+            return out
+        if (test(item))
+            out.push(item)
+        var kids = item.children || []
+        for (var i = 0; i < kids.length; ++i)
+            findAllShown(kids[i], test, out)
+        return out
+    }
+    // The page of `key` on screen, reached again when an entry left it; null when it cannot be.
+    property var faultList: []
+    function back(key, page) {
+        if (page && stack().topPage === page && page.visible)
+            return page
+        var again = reach(key)
+        if (!again)
+            fault(faultList, key + ": not reached again after an entry: " + why)
+        return again
+    }
+    // The keys the chosen row of `table` is named by.
+    function rowKeys(table) {
+        return (table.keyColumns || [0]).map(function (c) { return String(table.modelApi.get(table.currentSelectedRow(), c)) })
+    }
+
+    function sweepMenus(key, page, faults) {
+        var count = toolbarMenus(page).length
+        for (var m = 0; m < count; ++m) {
+            page = back(key, page)
+            if (!page)
+                return null
+            var menu = toolbarMenus(page)[m]
+            if (!menu || !menu.enabled || !menu.contextMenuList || menu.contextMenuList.length === 0)
+                continue
+            var name = "menu " + menu.state
+            for (var e = 0; e < menu.contextMenuList.length; ++e) {
+                page = back(key, page)
+                if (!page)
+                    return null
+                menu = toolbarMenus(page)[m]
+                // The entries act on the first table's first row.
+                var table = tables(page)[0]
+                if (table && table.rowCount > 0 && !(table.selectionCount === 1 && table.selection.contains(0))) {
+                    table.selection.clear()
+                    clickRow(table, 0, Qt.LeftButton)
+                }
+                var keys = table && table.selectionCount > 0 ? rowKeys(table) : []
+                if (!menu || !menu.enabled)
+                    break
+                mouseClick(menu)
+                if (!menu.popup.opened) {
+                    fault(faults, key + ": " + name + " opens no menu")
+                    break
+                }
+                var entry = Array.prototype.filter.call(menu.popup.contentItem.children,
+                                                        function (c) { return c.action !== undefined })[e]
+                if (!entry || !entry.on) {
+                    menu.popup.close()
+                    continue
+                }
+                var what = name + " > " + entry.action[0]
+                console.log("SWEEP " + key + ": " + what)
+                // Its rows are placed once the menu is laid out.
+                User.waitClickable(tc, entry)
+                var b = before(page)
+                // The menu closes as the entry is chosen.
+                b.popups -= 1
+                mouseClick(entry)
+                judge(key, what, b, keys, faults)
+            }
+        }
+        return page
+    }
+
+    function sweepTables(key, page, faults) {
+        var count = tables(page).length
+        for (var t = 0; t < count; ++t) {
+            page = back(key, page)
+            if (!page)
+                return
+            var table = tables(page)[t]
+            if (!table || table.rowCount === 0)
+                continue
+            chooseFirstRow(key, table, faults)
+            var entries = openRowMenu(table)
+            for (var e = 0; e < entries.length; ++e) {
+                page = back(key, page)
+                table = page ? tables(page)[t] : null
+                if (!table || table.rowCount === 0)
+                    break
+                var shownEntries = openRowMenu(table)
+                var entry = shownEntries[e]
+                if (!entry || entry.text !== entries[e].text) {
+                    table.contextMenu.close()
+                    continue
+                }
+                var keys = rowKeys(table)
+                var what = (table.name || "table") + " row menu > " + entry.text
+                if (!entry.opensSubmenu) {
+                    console.log("SWEEP " + key + ": " + what)
+                    var b = before(page)
+                    b.popups -= 1
+                    mouseClick(table.contextMenu.contentItem, 10, (e + 0.5) * GuiConfig.style.itemHeightWithSpacings)
+                    judge(key, what, b, keys, faults)
+                    continue
+                }
+                // A submenu opens when the pointer rests on its entry, and when it is clicked.
+                var subEntries = null
+                ;[false, true].forEach(function (click) {
+                    var subMenu = openSubmenu(table, e, click)
+                    if (!subMenu)
+                        fault(faults, key + ": " + what + " opens no submenu when " + (click ? "clicked" : "the pointer rests on it"))
+                    else if (covers(subMenu, table.contextMenu, e))
+                        fault(faults, key + ": " + what + " opens its submenu over the entry")
+                    else if (subEntries === null)
+                        subEntries = listed(subMenu)
+                    closePopups()
+                    openRowMenu(table)
+                })
+                closePopups()
+                for (var s = 0; subEntries !== null && s < subEntries.length; ++s) {
+                    page = back(key, page)
+                    table = page ? tables(page)[t] : null
+                    if (!table)
+                        return
+                    openRowMenu(table)
+                    var subMenu = openSubmenu(table, e, false) || openSubmenu(table, e, true)
+                    if (!subMenu || JSON.stringify(listed(subMenu)) !== JSON.stringify(subEntries)) {
+                        fault(faults, key + ": " + what + " shows another submenu the next time")
+                        closePopups()
+                        break
+                    }
+                    var subWhat = what + " > " + subEntries[s]
+                    console.log("SWEEP " + key + ": " + subWhat)
+                    b = before(page)
+                    b.popups -= 2
+                    waitForRendering(subMenu.contentItem)
+                    mouseClick(subMenu.contentItem, 10, (s + 0.5) * GuiConfig.style.itemHeightWithSpacings)
+                    judge(key, subWhat, b, keys, faults)
+                }
+            }
+        }
+    }
+    // Whether the submenu lies over entry `index` of its menu, hiding what the user pointed at.
+    function covers(subMenu, menu, index) {
+        var line = GuiConfig.style.itemHeightWithSpacings
+        var top = menu.y + index * line
+        return subMenu.x < menu.x + menu.width && subMenu.x + subMenu.width > menu.x
+                && subMenu.y < top + line && subMenu.y + subMenu.height > top
+    }
+    function listed(menu) {
+        var out = []
+        for (var i = 0; i < menu.listModel.count; ++i)
+            out.push(menu.listModel.get(i).text)
+        return out
+    }
+    // Chooses the table's first row, opens its row menu with a right click and returns the
+    // entries it shows ({text, opensSubmenu}); none when it opens no menu.
+    function openRowMenu(table) {
+        closePopups()
+        if (!(table.selectionCount === 1 && table.selection.contains(0))) {
+            table.selection.clear()
+            clickRow(table, 0, Qt.LeftButton)
+        }
+        clickRow(table, 0, Qt.RightButton)
+        var out = []
+        if (!table.contextMenu.opened && !table.contextMenu.visible)
+            return out
+        for (var i = 0; i < table.contextMenu.listModel.count; ++i) {
+            var e = table.contextMenu.listModel.get(i)
+            out.push({ text: e.text, opensSubmenu: e.opensSubmenu })
+        }
+        waitForRendering(table.contextMenu.contentItem)
+        return out
+    }
+    // Points at (or clicks) entry `index` of the open row menu; the submenu it opened, or null.
+    function openSubmenu(table, index, click) {
+        var menu = table.contextMenu
+        if (!menu.visible)
+            openRowMenu(table)
+        var y = (index + 0.5) * GuiConfig.style.itemHeightWithSpacings
+        if (click) {
+            mouseClick(menu.contentItem, 10, y)
+        } else {
+            mouseMove(menu.contentItem, 5, y)
+            mouseMove(menu.contentItem, 10, y)
+        }
+        return waitUntil(function () { return table.contextSubmenu.visible }, 1000) ? table.contextSubmenu : null
+    }
+
+    function sweepPage(key, faults) {
+        console.log("SWEEP page " + key)
+        var page = reach(key)
+        if (!page) {
+            console.log("SWEEP " + key + " not reached: " + why)
+            return
+        }
+        page = sweepMenus(key, page, faults)
+        if (page)
+            sweepTables(key, page, faults)
+        closePopups()
+    }
+
+    function test_sweep_data() {
+        var rows = []
+        for (var i = 1; i <= rowParts; ++i)
+            rows.push({ tag: "part " + i, part: i - 1 })
+        return rows
+    }
+    function test_sweep(data) {
+        prepare()
+        var keys = pageKeys()
+        faultList = []
+        for (var k = data.part; k < keys.length; k += rowParts)
+            sweepPage(keys[k], faultList)
+        compare(faultList, [], "faults of the actions")
+    }
+}
