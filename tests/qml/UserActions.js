@@ -66,6 +66,15 @@ function click(tc, item, x, y) {
         tc.mouseClick(item, x, y)
 }
 
+// Clicks `item` with Ctrl held, as a user adds a row to those chosen.
+function ctrlClick(tc, item, x, y) {
+    waitClickable(tc, item)
+    tc.keyPress(Qt.Key_Control)
+    tc.mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y, Qt.LeftButton,
+                  Qt.ControlModifier)
+    tc.keyRelease(Qt.Key_Control)
+}
+
 // Clicks row `row` of a table view near its left edge, once the row is laid out.
 function clickRow(tc, table, row) {
     var item = null

@@ -105,8 +105,11 @@ RepositoryWindow {
             sortColumn(table, 2, false)
             tryVerify(function () { return String(table.modelApi.get(0, 0)) === "/home/boris/contracts/supply.pdf" })
             shot("granular_files_filtered")
+            // Several rows are chosen in multi-selection (Ctrl+M), where the select-all button shows.
+            mouseClick(User.columnCells(table, 0)[0])
+            keyClick(Qt.Key_M, Qt.ControlModifier)
             var all = findBy(files, "state", "SelectAllButton")
-            verify(all !== null && all.visible)
+            tryVerify(function () { return all !== null && all.visible })
             mouseClick(all)
             tryCompare(table, "selectionCount", 2)
             mouseClick(files.applyButton)

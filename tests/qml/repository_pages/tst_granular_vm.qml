@@ -119,8 +119,10 @@ RepositoryWindow {
                 compare(String(table.modelApi.get(r, 2)), record, "the first six rows are one backup's")
             var cells = []
             tryVerify(function () { cells = User.columnCells(table, 0); return cells.length === 12 }, 5000)
-            for (var c = 0; c < 6; ++c)
-                mouseClick(cells[c])
+            // The first with a plain click, the others with Ctrl held, which adds them.
+            User.click(testCase, cells[0])
+            for (var c = 1; c < 6; ++c)
+                User.ctrlClick(testCase, cells[c])
             tryCompare(p, "chosenFilesList", [0, 1, 2, 3, 4, 5].map(function (row) {
                 return String(table.modelApi.get(row, 0)) + "#@SEP@#" + record
             }))
