@@ -8,7 +8,6 @@
 #include "guiconfig.h"
 #include "healthcheck.h"
 #include "logger.h"
-#include "maintest.h"
 #include "mediadashboard.h"
 #include "moduleparametersparser.h"
 #include "myquickview.h"
@@ -31,12 +30,19 @@
 #include <QScreen>
 #include <QStringList>
 
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
 #ifdef KSM_TOUR_DRIVER
 #include <QFileInfo>
 #include <QUrl>
 
 #include <iostream>
-#include <string>
 #endif
 
 namespace {
@@ -103,17 +109,19 @@ bool chooseSceneGraphBackend()
     return true;
 }
 
-// The test mode: the scenario runner with the arguments, its report, and the exit status.
-int runTestMode(QStringList arguments)
+// The test mode runs in a program of its own beside this one, so that the window's start loads
+// neither the test library nor the runner: exec keeps the process, its output and its status.
+int runTestMode(char** argv)
 {
-    GuiConfig::init(GuiConfig::ksm);
-    MainTest* tests = MainTest::getInstance();
-    tests->analyseParameters(arguments);
-    // The status carries the result, so scripts can tell a failed run from a passed one.
-    const bool passed = tests->runAllTests();
-    // The report is the mode's output: in the default category, printed without a category name.
-    qDebug("%s", tests->testsReport().c_str());
-    return passed ? 0 : 1;
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string runner = length > 0 ? std::string(self, size_t(length)) : std::string(argv[0]);
+    runner = runner.substr(0, runner.rfind('/') + 1) + "ksm-test-mode";
+    argv[0] = &runner[0];
+    execv(runner.c_str(), argv);
+    std::fprintf(stderr, "The test mode could not be started: %s: %s\n", runner.c_str(),
+                 std::strerror(errno));
+    return 1;
 }
 
 #ifdef KSM_TOUR_DRIVER
@@ -154,7 +162,7 @@ int main(int argc, char** argv)
 
     for (const QString& arg : arguments) {
         if (arg.contains(QLatin1String("kstest")))
-            return runTestMode(arguments);
+            return runTestMode(argv);
     }
 
     QApplication app(argc, argv);
