@@ -3,6 +3,7 @@
 #include "customsqlquery.h"
 #include "dbdatamanagementabstract.h"
 #include "dberrors.h"
+#include "libpq.h"
 #include "nativeconnection.h"
 #include "privileges.h"
 #include "sqlbuilders.h"
@@ -19,12 +20,13 @@ QString passwordVerifier(QSqlQuery& query, const QString& role, const QString& p
     if (!conn)
         throwDBException(message, QStringLiteral("no open catalogue connection"), QString());
     QByteArray typed = password.toUtf8();
-    char* verifier = PQencryptPasswordConn(conn, typed.constData(), role.toUtf8().constData(), nullptr);
+    char* verifier =
+        libpq().PQencryptPasswordConn(conn, typed.constData(), role.toUtf8().constData(), nullptr);
     typed.fill('\0');
     if (!verifier)
-        throwDBException(message, QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QString());
+        throwDBException(message, QString::fromUtf8(libpq().PQerrorMessage(conn)).trimmed(), QString());
     const QString text = QString::fromUtf8(verifier);
-    PQfreemem(verifier);
+    libpq().PQfreemem(verifier);
     return text;
 }
 

@@ -1,17 +1,18 @@
 #include "universalmodel.h"
 
 #include "binarycells.h"
+#include "libpq.h"
 #include "poolhandoff.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QThreadPool>
 
-#include <libpq-fe.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+using KSGUI::libpq;
 
 namespace {
 
@@ -242,7 +243,7 @@ ResultData::ResultData(pg_result* result, const RowVisitor& visit) : ResultData(
     setColumns(result);
     appendRows(result, visit);
     finish(visit);
-    PQclear(result);
+    libpq().PQclear(result);
 }
 
 void ResultData::releaseSpareMemory()
@@ -262,29 +263,30 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     // several statements is refused there; as the statements stand it goes through the simple
     // protocol, in text.
     bool binary = false;
-    PGresult* prepared = PQprepare(conn, "", statement.constData(), 0, nullptr);
-    const bool single = PQresultStatus(prepared) == PGRES_COMMAND_OK;
+    PGresult* prepared = libpq().PQprepare(conn, "", statement.constData(), 0, nullptr);
+    const bool single = libpq().PQresultStatus(prepared) == PGRES_COMMAND_OK;
     if (!single && statements == Statements::One) {
-        error = QString::fromUtf8(PQresultErrorMessage(prepared)).trimmed();
-        PQclear(prepared);
+        error = QString::fromUtf8(libpq().PQresultErrorMessage(prepared)).trimmed();
+        libpq().PQclear(prepared);
         return nullptr;
     }
-    PQclear(prepared);
+    libpq().PQclear(prepared);
     if (single) {
-        PGresult* described = PQdescribePrepared(conn, "");
-        binary = PQresultStatus(described) == PGRES_COMMAND_OK && PQnfields(described) > 0;
-        for (int c = 0; binary && c < PQnfields(described); ++c)
-            binary = ksm::binary::readable(PQftype(described, c));
-        PQclear(described);
+        PGresult* described = libpq().PQdescribePrepared(conn, "");
+        binary = libpq().PQresultStatus(described) == PGRES_COMMAND_OK && libpq().PQnfields(described) > 0;
+        for (int c = 0; binary && c < libpq().PQnfields(described); ++c)
+            binary = ksm::binary::readable(libpq().PQftype(described, c));
+        libpq().PQclear(described);
     }
-    const int sent = single ? PQsendQueryPrepared(conn, "", 0, nullptr, nullptr, nullptr, binary ? 1 : 0)
-                            : PQsendQuery(conn, statement.constData());
+    const int sent = single
+                         ? libpq().PQsendQueryPrepared(conn, "", 0, nullptr, nullptr, nullptr, binary ? 1 : 0)
+                         : libpq().PQsendQuery(conn, statement.constData());
     if (!sent) {
-        error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        error = QString::fromUtf8(libpq().PQerrorMessage(conn)).trimmed();
         return nullptr;
     }
     // Refused only when the statement is not under way; the result then comes whole.
-    PQsetSingleRowMode(conn);
+    libpq().PQsetSingleRowMode(conn);
     auto fresh = [&shown] {
         std::shared_ptr<ResultData> d(new ResultData);
         d->mShown = shown.get();
@@ -301,8 +303,8 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     bool started = false; // rows of the current statement came
     bool failed = false;
     // Every result is taken, whatever happens, so the connection is ready for the next query.
-    while (PGresult* result = PQgetResult(conn)) {
-        const ExecStatusType status = PQresultStatus(result);
+    while (PGresult* result = libpq().PQgetResult(conn)) {
+        const ExecStatusType status = libpq().PQresultStatus(result);
         if (failed) {
             // only drained
         } else if (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) {
@@ -324,12 +326,12 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
         } else if (status == PGRES_COMMAND_OK) {
             restart();
         } else {
-            error = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+            error = QString::fromUtf8(libpq().PQresultErrorMessage(result)).trimmed();
             failed = true;
         }
         if (began && !failed)
             *began = true;
-        PQclear(result);
+        libpq().PQclear(result);
     }
     if (failed)
         return nullptr;
@@ -355,12 +357,12 @@ std::shared_ptr<const ResultData> ResultData::complete(std::shared_ptr<ResultDat
 
 void ResultData::setColumns(const pg_result* result)
 {
-    mColumns = PQnfields(result);
+    mColumns = libpq().PQnfields(result);
     mTypes.resize(mColumns);
     mBinary.resize(mColumns);
     for (int c = 0; c < mColumns; ++c) {
-        mTypes[c] = PQftype(result, c);
-        mBinary[c] = PQfformat(result, c) == 1;
+        mTypes[c] = libpq().PQftype(result, c);
+        mBinary[c] = libpq().PQfformat(result, c) == 1;
     }
     mLengths.resize(static_cast<size_t>(mColumns));
     mCells.resize(static_cast<size_t>(mColumns));
@@ -377,17 +379,18 @@ void ResultData::setColumns(const pg_result* result)
 void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
 {
     const DigestKey& key = digestKey();
-    const int rows = PQntuples(result);
+    const KSGUI::LibPq& pq = libpq();
+    const int rows = pq.PQntuples(result);
     const size_t columns = static_cast<size_t>(mColumns);
     const size_t endsBytes = columns * sizeof(quint32);
     Stage& stage = *mStage;
     for (int r = 0; r < rows; ++r) {
         size_t bytes = 0;
         for (size_t c = 0; c < columns; ++c) {
-            const int len = PQgetlength(result, r, int(c));
+            const int len = pq.PQgetlength(result, r, int(c));
             // An empty text and NULL both have no bytes.
-            mLengths[c] = len == 0 && PQgetisnull(result, r, int(c)) ? -1 : len;
-            mCells[c] = PQgetvalue(result, r, int(c));
+            mLengths[c] = len == 0 && pq.PQgetisnull(result, r, int(c)) ? -1 : len;
+            mCells[c] = pq.PQgetvalue(result, r, int(c));
             bytes += static_cast<size_t>(mLengths[c] + 1);
         }
         char* record = mWriter->allocate(endsBytes + bytes, alignof(quint32));
