@@ -32,6 +32,13 @@ function isInput(item) {
 function isImage(item) {
     return item.paintedWidth !== undefined && item.fillMode !== undefined && item.source !== undefined
 }
+// A rectangle (a fill, a band, a button's face) and a mouse area, whatever type they are made into.
+function isFill(item) {
+    return item.color !== undefined && item.radius !== undefined && item.border !== undefined
+}
+function isMouseArea(item) {
+    return item.pressedButtons !== undefined && item.acceptedButtons !== undefined && item.hoverEnabled !== undefined
+}
 function isFlickable(item) {
     return item.flickableDirection !== undefined && item.contentWidth !== undefined
 }
@@ -138,8 +145,11 @@ function pictureRect(item) {
 // show in (its clipping ancestors' and the window's), the layer it lies in (the window's pages
 // or one popup) and the scrolling views around it.
 function collect(root, bounds) {
-    var found = { texts: [], pictures: [], flickables: [], tables: [], lists: [], charts: [], refusals: [], fields: [], strips: [] }
+    var found = { texts: [], pictures: [], flickables: [], tables: [], lists: [], charts: [], refusals: [], fields: [], strips: [],
+                  fills: [], mouseAreas: [] }
     var layers = 0
+    // The order items are painted in, for what lies under a text or an icon.
+    var painted = 0
     function visit(item, ctx) {
         if (!item || !item.visible || item.opacity <= 0.01 || item.width < 0 || item.height < 0)
             return
@@ -147,7 +157,7 @@ function collect(root, bounds) {
         // them: only those it answers for an index, its header and its footer show.
         if (ctx.list && item.parent === ctx.list.contentItem && ctx.listed.indexOf(item) < 0)
             return
-        var here = ctx
+        var here = copy(ctx, { opacity: ctx.opacity * item.opacity })
         var type = typeOf(item)
         if (typeof item.itemAtIndex === "function" && item.count !== undefined && item.contentItem) {
             var listed = [item.headerItem, item.footerItem, item.highlightItem]
@@ -190,18 +200,24 @@ function collect(root, bounds) {
             found.fields.push(item)
         // A field whose text another item draws (a choice showing its entry elided) has it
         // transparent.
+        if (isFill(item) && item.color.a > 0.01 && item.width > 0 && item.height > 0)
+            found.fills.push({ item: item, rect: rectOf(item, 0, 0, item.width, item.height), ctx: here, order: ++painted })
+        if (isMouseArea(item) && item.enabled)
+            found.mouseAreas.push({ item: item, rect: rectOf(item, 0, 0, item.width, item.height), ctx: here })
         if ((isText(item) || isInput(item)) && shownText(item).trim() !== "" && item.width > 0 && item.height > 0
                 && !(item.color !== undefined && item.color.a === 0))
-            found.texts.push({ item: item, rect: paintedRect(item), ctx: here })
+            found.texts.push({ item: item, rect: paintedRect(item), ctx: here, order: ++painted })
         else if (isImage(item) && item.status === imageReady)
-            found.pictures.push({ item: item, rect: pictureRect(item), ctx: here })
-        var kids = item.children
+            found.pictures.push({ item: item, rect: pictureRect(item), ctx: here, order: ++painted })
+        // Children are painted in the order of their z, then of their place.
+        var kids = Array.prototype.slice.call(item.children).map(function (k, i) { return { k: k, i: i } })
+        kids.sort(function (a, b) { return (a.k.z - b.k.z) || (a.i - b.i) })
         for (var i = 0; i < kids.length; ++i)
-            visit(kids[i], here)
+            visit(kids[i].k, here)
     }
     var whole = { x: bounds.x || 0, y: bounds.y || 0, w: bounds.width, h: bounds.height }
     visit(root, { clip: whole, clipOwner: null, layer: 0, scrolled: false, strip: false, wide: null, list: null,
-                  listed: [] })
+                  listed: [], opacity: 1 })
     return found
 }
 function copy(ctx, changes) {
@@ -689,6 +705,9 @@ var dataHolders = /(^|\/)(CustomTreeViewItem|UserData|CustomComboBox[A-Za-z]*)(#
 function untranslatedTexts(found, say, texts, root, valueNames) {
     found.texts.forEach(function (t) {
         var shown = shownText(t.item).trim()
+        // A form's label shows its text with the colon the label adds.
+        if (!texts[shown] && /:$/.test(shown))
+            shown = shown.replace(/:$/, "")
         if (shown === "" || /[А-Яа-яЁё]/.test(shown) || !/[A-Za-z]{2}/.test(shown) || !texts[shown])
             return
         if (cellOf(t.item)) {
@@ -1148,6 +1167,348 @@ function pickLists(found, say) {
     })
 }
 
+// ---------------------------------------------------------------- page frame, forms, contrast and hit areas
+
+// The page stacks under root: each draws its pages in one frame, under its title bar.
+function stacksUnder(root) {
+    var out = []
+    var walk = function (item) {
+        if (!item || !item.visible)
+            return
+        if (item.titleBar !== undefined && item.topPage !== undefined && item.titles !== undefined)
+            out.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            walk(item.children[i])
+    }
+    walk(root)
+    return out
+}
+// The blocks a page is drawn in: its tables, toolbars, cards and scrolled views, each with its
+// rectangle and whether it lies in a scrolled view; the walk stops at a table or a card.
+function pageBlocks(page) {
+    var out = []
+    var walk = function (item, depth, inView) {
+        if (!item || !item.visible || item.opacity <= 0.01 || depth > 60)
+            return
+        var type = typeOf(item)
+        var kind = isTable(item) || isPlainTable(item) ? "table" : type === "CustomGroup" ? "card"
+                 : type === "CustomContextMenuRowLayout" ? "toolbar" : isFlickable(item) && !isStrip(item) ? "view" : ""
+        // A scrolled view reaches as far as its scroll view, whose bars stand beside it; a table
+        // on a pane of its own (a tree beside the page's tables) as far as the pane.
+        var shown = kind === "view" ? scrollViewOf(item) : kind === "table" ? paneOf(item) : item
+        if (kind !== "" && item.width > 0 && item.height > 0)
+            out.push({ item: shown, kind: kind, rect: rectOf(shown, 0, 0, shown.width, shown.height), inView: inView })
+        if (kind === "table" || kind === "card" || kind === "toolbar")
+            return
+        for (var i = 0; i < item.children.length; ++i)
+            walk(item.children[i], depth + 1, inView || kind === "view")
+    }
+    walk(page, 0, false)
+    return out
+}
+// The filled pane a table lies on, within its margins, or the table itself.
+function paneOf(table) {
+    var p = table.parent
+    return p && isFill(p) && p.color.a > 0 && p.width >= table.width ? p : table
+}
+// The scroll view a flickable is the view of (its bars beside it), or the flickable itself.
+function scrollViewOf(flickable) {
+    for (var p = flickable.parent, n = 0; p && n < 3; p = p.parent, ++n) {
+        if (p.flickableItem === flickable || (p.contentItem === flickable && p.availableWidth !== undefined))
+            return p
+    }
+    return flickable
+}
+// Tables, toolbars and views of a page drawn past the edges of its stack's title bar, and a table
+// or view that spans the page but stops short of an edge with nothing beside it: every page of
+// a stack keeps the frame of the title bar (whose place is kept while no bar shows).
+function frameFaults(root, say) {
+    stacksUnder(root).forEach(function (stack) {
+        var bar = stack.titleBar, page = stack.topPage
+        if (!bar || !page || !page.visible || bar.width <= 0)
+            return
+        var b = rectOf(bar, 0, 0, bar.width, Math.max(1, bar.height))
+        var left = b.x, right = b.x + b.w
+        var blocks = pageBlocks(page)
+        blocks.forEach(function (block) {
+            var r = block.rect
+            if (block.kind === "card")
+                return
+            if (r.x < left - 1)
+                say(block.item, "drawn " + Math.round(left - r.x) + " px left of the title bar's edge (" + Math.round(r.x)
+                    + " where the bar starts at " + Math.round(left) + ")")
+            if (r.x + r.w > right + 1)
+                say(block.item, "drawn " + Math.round(r.x + r.w - right) + " px right of the title bar's edge ("
+                    + Math.round(r.x + r.w) + " where the bar ends at " + Math.round(right) + ")")
+            // What a scrolled view holds keeps to the view's room, not the frame's.
+            if (block.kind === "toolbar" || block.inView || r.w < b.w / 2)
+                return
+            var beside = function (from, to) {
+                return blocks.some(function (o) {
+                    return o !== block && o.rect.x < to - 1 && o.rect.x + o.rect.w > from + 1
+                            && o.rect.y < r.y + r.h && o.rect.y + o.rect.h > r.y && !isAncestor(o.item, block.item)
+                            && !isAncestor(block.item, o.item)
+                })
+            }
+            if (r.x > left + 1 && !beside(left, r.x))
+                say(block.item, "starts " + Math.round(r.x - left) + " px inside the title bar's edge")
+            if (r.x + r.w < right - 1 && !beside(r.x + r.w, right))
+                say(block.item, "ends " + Math.round(right - r.x - r.w) + " px inside the title bar's edge")
+        })
+    })
+}
+
+// The labelled rows of a form under item: controls with a label of their own in the form's label
+// column (a row holding another is taken whole).
+function formRows(item) {
+    var out = []
+    var walk = function (it, depth) {
+        if (!it || !it.visible || depth > 60)
+            return
+        // A control with a label of its own, or a row of controls led by one (a number and its
+        // unit); not a column of them, a card or a button.
+        if (typeof it.getLabelLength === "function" && typeof it.setLabelWidth === "function" && it.preset === undefined
+                && typeof it.alignLabels !== "function" && typeOf(it) !== "CustomGroup" && it.inTableHeader !== true
+                && (typeof it.label === "string" || it.getLabelLength() > 0))
+            return out.push(it)
+        for (var i = 0; i < it.children.length; ++i)
+            walk(it.children[i], depth + 1)
+    }
+    walk(item, 0)
+    return out
+}
+// Where a row's field starts in the window: its first field or input, or a switch's knob.
+function fieldStart(row) {
+    var best = null
+    var walk = function (it, depth) {
+        if (!it || !it.visible || depth > 30)
+            return
+        var x = null
+        if (it.checkable === true && it.indicator)
+            x = rectOf(it.indicator, 0, 0, it.indicator.width, it.indicator.height).x
+        else if (isInput(it) || isField(it, typeOf(it)))
+            x = rectOf(it, 0, 0, it.width, it.height).x
+        if (x !== null) {
+            best = best === null ? x : Math.min(best, x)
+            return
+        }
+        for (var i = 0; i < it.children.length; ++i)
+            walk(it.children[i], depth + 1)
+    }
+    walk(row, 0)
+    return best
+}
+// The label a row shows, as shown (the first text left of its field), without the mark of a
+// required field.
+function shownLabel(row, start) {
+    var text = null
+    var walk = function (it, depth) {
+        if (text !== null || !it || !it.visible || depth > 30)
+            return
+        if (isText(it) && shownText(it).trim() !== "" && (start === null || rectOf(it, 0, 0, 0, 0).x < start - 1)) {
+            text = shownText(it)
+            return
+        }
+        for (var i = 0; i < it.children.length; ++i)
+            walk(it.children[i], depth + 1)
+    }
+    walk(row, 0)
+    if (text === null)
+        return null
+    return text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/\u00a0/g, " ").replace(/\s*\*\s*$/, "").trim()
+}
+// One form layout: every card of a property page as wide as the others (and as those of the
+// run's other forms, given `shared`), centred under the title bar; in every card the fields, a
+// switch's knob among them, start at one column, the same on every form of the run; every field
+// has a label, and the labels of a form either all end in a colon or none does.
+function formFaults(root, say, shared, shot) {
+    stacksUnder(root).forEach(function (stack) {
+        var page = stack.topPage, bar = stack.titleBar
+        if (!page || !page.visible || !bar)
+            return
+        var cards = pageBlocks(page).filter(function (b) { return b.kind === "card" })
+        if (cards.length === 0)
+            return
+        var b = rectOf(bar, 0, 0, bar.width, Math.max(1, bar.height))
+        var first = cards[0]
+        var rows = []
+        cards.forEach(function (card) {
+            var r = card.rect
+            if (Math.abs(r.w - first.rect.w) > 1)
+                say(card.item, "card " + Math.round(r.w) + " px wide where the form's first is " + Math.round(first.rect.w))
+            // Cards side by side share the frame; a lone one stands in its middle.
+            var row = cards.filter(function (o) { return o.rect.y < r.y + r.h && o.rect.y + o.rect.h > r.y })
+            var from = Math.min.apply(null, row.map(function (o) { return o.rect.x }))
+            var to = Math.max.apply(null, row.map(function (o) { return o.rect.x + o.rect.w }))
+            var off = (from - b.x) - (b.x + b.w - to)
+            if (card === row[0] && Math.abs(off) > 2)
+                say(card.item, "card stands " + Math.round(Math.abs(off) / 2) + " px " + (off < 0 ? "left" : "right")
+                    + " of the middle of the title bar")
+            formRows(card.item).forEach(function (item) {
+                var start = fieldStart(item)
+                if (start !== null)
+                    rows.push({ item: item, card: r, start: start, offset: start - r.x, label: shownLabel(item, start) })
+            })
+        })
+        if (shared && cards.length > 0) {
+            if (!shared.card)
+                shared.card = { width: first.rect.w, shot: shot }
+            else if (Math.abs(shared.card.width - first.rect.w) > 1)
+                say(first.item, "card " + Math.round(first.rect.w) + " px wide where the cards of " + shared.card.shot
+                    + " are " + Math.round(shared.card.width))
+        }
+        if (rows.length === 0)
+            return
+        // The column most fields start at.
+        var counts = {}
+        rows.forEach(function (r) { var k = Math.round(r.offset); counts[k] = (counts[k] || 0) + 1 })
+        var column = Number(Object.keys(counts).sort(function (a, b) { return counts[b] - counts[a] || a - b })[0])
+        rows.forEach(function (r) {
+            if (Math.abs(r.offset - column) > 1)
+                say(r.item, (r.item.indicator ? "switch's knob" : "field") + " starts " + Math.round(r.offset)
+                    + " px into its card where the form's fields start at " + column)
+        })
+        if (shared) {
+            if (shared.column === undefined)
+                shared.column = { offset: column, shot: shot }
+            else if (Math.abs(shared.column.offset - column) > 1)
+                say(rows[0].item, "fields start " + column + " px into their card where those of " + shared.column.shot
+                    + " start at " + Math.round(shared.column.offset))
+        }
+        var labelled = rows.filter(function (r) { return r.label !== null && r.label !== "" })
+        // A row that keeps its label's room but shows no label there.
+        rows.forEach(function (r) {
+            if ((r.label === null || r.label === "") && r.start > rectOf(r.item, 0, 0, 0, 0).x + 1)
+                say(r.item, "a field under a blank label")
+        })
+        var colon = labelled.filter(function (r) { return /:$/.test(r.label) })
+        var bare = labelled.filter(function (r) { return !/:$/.test(r.label) })
+        if (colon.length > 0 && bare.length > 0) {
+            var few = bare.length <= colon.length ? bare : colon, many = few === bare ? colon : bare
+            few.forEach(function (r) {
+                say(r.item, "label \"" + brief(r.label) + "\" " + (few === bare ? "ends without the colon of \"" : "ends in a colon unlike \"")
+                    + brief(many[0].label) + "\"")
+            })
+        }
+    })
+}
+
+// What lies under a point of the window where the item painted `order`-th draws: the window's
+// colour with every fill painted before it that covers the point laid over it, each as opaque
+// as its colour and its items make it.
+function colourUnder(found, x, y, order) {
+    var c = found.windowColour
+    var out = { r: c.r, g: c.g, b: c.b }
+    found.fills.forEach(function (f) {
+        if (f.order >= order)
+            return
+        var r = cut(f.rect, f.ctx.clip)
+        if (x < r.x || x >= r.x + r.w || y < r.y || y >= r.y + r.h)
+            return
+        out = over(out, f.item.color, f.item.color.a * f.ctx.opacity)
+    })
+    return out
+}
+// What root is drawn on: the window's colour under the fills of the items that hold it.
+function colourAbove(root, windowColour) {
+    var fills = []
+    for (var p = root.parent; p; p = p.parent)
+        if (isFill(p) && p.visible && p.color.a > 0)
+            fills.unshift(p)
+    var out = { r: windowColour.r, g: windowColour.g, b: windowColour.b }
+    fills.forEach(function (f) { out = over(out, f.color, f.color.a * f.opacity) })
+    return Qt.rgba(out.r, out.g, out.b, 1)
+}
+function over(under, colour, alpha) {
+    return { r: under.r * (1 - alpha) + colour.r * alpha, g: under.g * (1 - alpha) + colour.g * alpha,
+             b: under.b * (1 - alpha) + colour.b * alpha }
+}
+function relativeLuminance(c) {
+    function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+}
+function contrastRatio(a, b) {
+    var la = relativeLuminance(a), lb = relativeLuminance(b)
+    return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+}
+// Text, icons and marks a reader cannot tell from what lies under them: text below 4.5:1 (large
+// text below 3:1), an icon below 3:1, a disabled text or icon below 2:1 (greyed, still seen), and
+// the band marking the current entry of a list below 3:1 against the list; and a split view's
+// handle that glares.
+var textContrast = 4.5, largeContrast = 3, iconContrast = 3, disabledContrast = 2, bandContrast = 3
+function isLarge(item) {
+    var px = item.font.pixelSize > 0 ? item.font.pixelSize : item.font.pointSize * 96 / 72
+    return px >= 24 || (item.font.bold && px >= 18.66)
+}
+function contrastFaults(found, say) {
+    if (!found.windowColour)
+        return
+    var check = function (e, colour, least, what) {
+        var seen = cut(e.rect, e.ctx.clip)
+        if (seen.w < 1 || seen.h < 1)
+            return
+        var x = seen.x + seen.w / 2, y = seen.y + seen.h / 2
+        var under = colourUnder(found, x, y, e.order)
+        var ratio = contrastRatio(over(under, colour, colour.a * e.ctx.opacity), under)
+        var need = e.item.enabled ? least : disabledContrast
+        if (ratio < need - 0.005)
+            say(e.item, (e.item.enabled ? "" : "disabled ") + what + " " + ratio.toFixed(2) + ":1 against what lies under it (at least "
+                + need + ":1)")
+    }
+    found.texts.forEach(function (t) {
+        var item = t.item
+        // A text coloured in its own markup, or whose item draws none of its glyphs.
+        if (item.color === undefined || /<font[^>]*color/i.test(shownText(item)))
+            return
+        check(t, item.color, isText(item) && isLarge(item) ? largeContrast : textContrast, "text")
+    })
+    found.pictures.forEach(function (p) {
+        var item = p.item
+        if (item.applyColor !== true || item.color === undefined || item.color.a <= 0 || item.tinted === false)
+            return
+        check(p, item.color, iconContrast, "icon")
+    })
+    found.fills.forEach(function (f) {
+        var handle = isSplitHandle(f.item)
+        if (f.item.isCurrent !== true && !handle)
+            return
+        var seen = cut(f.rect, f.ctx.clip)
+        if (seen.w < 1 || seen.h < 1)
+            return
+        var under = colourUnder(found, seen.x + seen.w / 2, seen.y + seen.h / 2, f.order)
+        var ratio = contrastRatio(over(under, f.item.color, f.item.color.a * f.ctx.opacity), under)
+        if (!handle && ratio < bandContrast - 0.005)
+            say(f.item, "the current entry's band " + ratio.toFixed(2) + ":1 against the list (at least " + bandContrast + ":1)")
+        if (handle && ratio > handleContrast + 0.005)
+            say(f.item, "a split view's handle " + ratio.toFixed(2) + ":1 against the page, a bar brighter than its lines (at most "
+                + handleContrast + ":1)")
+    })
+}
+// The handle between the panes of a split view: a line between them, not a bar that draws the eye.
+var handleContrast = 3
+function isSplitHandle(item) {
+    var view = item.parent
+    return view !== null && view.resizing !== undefined && view.orientation !== undefined && view.contentItem !== undefined
+            && view.contentItem !== item && isFill(item)
+}
+// A clickable icon (a mouse area over a picture and no text) smaller than 24 x 24 px.
+var leastHit = 24
+function hitAreaFaults(found, say) {
+    found.mouseAreas.forEach(function (m) {
+        var host = m.item.parent
+        if (!host)
+            return
+        var hasPicture = found.pictures.some(function (p) { return p.item === host || isAncestor(host, p.item) })
+        var hasText = found.texts.some(function (t) { return t.item === host || isAncestor(host, t.item) })
+        if (!hasPicture || hasText)
+            return
+        var r = m.rect
+        if (r.w < leastHit - 0.5 || r.h < leastHit - 0.5)
+            say(host, "clickable icon with a hit area of " + Math.round(r.w) + "x" + Math.round(r.h) + " px (at least "
+                + leastHit + "x" + leastHit + ")")
+    })
+}
+
 // Every finding on the shown items under root, within bounds (the window's size). The option
 // `isHeader` tells a table's column header, whose sort mark is checked against the rows.
 function measure(root, bounds, options) {
@@ -1188,6 +1549,11 @@ function measure(root, bounds, options) {
     crowdedColumns(found, sayAs("gaps"))
     pluralFaults(found, sayAs("plural"))
     pickLists(found, sayAs("pick"))
+    frameFaults(root, sayAs("frame"))
+    formFaults(root, sayAs("form"), options.forms, options.shot)
+    found.windowColour = colourAbove(root, options.windowColour || Qt.rgba(1, 1, 1, 1))
+    contrastFaults(found, sayAs("contrast"))
+    hitAreaFaults(found, sayAs("hit"))
     if (options.programTexts)
         untranslatedTexts(found, sayAs("untranslated"), options.programTexts, root, options.valueNames)
     return out

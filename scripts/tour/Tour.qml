@@ -41,6 +41,8 @@ Item {
     property int excused: 0
     // Faults already reported in this run: the shell's items are in every shot.
     property var reported: ({})
+    // The first form's card width and field column, which every other form of the run keeps.
+    property var forms: ({})
     property var win: null
     property string lastShot: ""
     // When the last shot was saved (or the tour began), for the seconds each page takes.
@@ -123,7 +125,10 @@ Item {
             var found = Measures.measure(window.contentItem, window, {
                 isHeader: function (item) { return item.objectName === "columnHeader" && item.sortingType !== undefined },
                 programTexts: programTexts,
-                valueNames: valueNames
+                valueNames: valueNames,
+                shot: n,
+                forms: forms,
+                windowColour: window.color
             })
             var mark = markFault(n)
             return mark ? found.concat([mark]) : found

@@ -17,6 +17,7 @@ CustomSplitView {
     readonly property alias depth: stackView.depth
     readonly property alias topPage: stackView.currentItem
     readonly property alias titleText: title.text
+    readonly property alias titleBar: titleBar
     readonly property alias hintButton: hintTab
     readonly property alias infoHelp: infoHelp
 

@@ -296,8 +296,9 @@ function chooseInGroup(tc, button, text) {
 
 // What the page tour measures on the shown items inside `item`, one line each ("kind: path:
 // detail"): text cut without an ellipsis, content wider than its view, texts drawn over each
-// other or over a picture, sizes in raw units, section buttons outside the main menu's rail.
-// Empty when the item looks as it should.
+// other or over a picture, sizes in raw units, section buttons outside the main menu's rail,
+// pages off their stack's frame, forms out of the common layout, text and icons too faint on
+// what lies under them, icons too small to hit. Empty when the item looks as it should.
 function layoutFaults(item) {
     var at = item.mapToItem(null, 0, 0)
     return Measures.measure(item, { x: at.x, y: at.y, width: item.width, height: item.height }).map(function (f) {

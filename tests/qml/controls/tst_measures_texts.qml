@@ -32,6 +32,8 @@ Item {
             anchors.fill: parent
             Text { x: 10; y: 10; text: "Apply" }
             Text { x: 10; y: 40; text: "Применить" }
+            // A form's label with the colon its label adds.
+            Text { x: 10; y: 70; text: "Description:" }
             Cell { x: 200; y: 10; text: "Done" }
             Cell { x: 200; y: 40; text: "Выполнена" }
             // A client group named as a column title of another page is translated.
@@ -49,12 +51,13 @@ Item {
             var item = createTemporaryObject(shown, page)
             waitForRendering(item)
             var texts = { "Apply": ["Shell"], "Done": ["CatalogueNames"], "Every day": ["RulesList"],
-                          "Office": ["Users"] }
+                          "Office": ["Users"], "Description": ["Shell"] }
             var found = Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height },
                                          { programTexts: texts, valueNames: { "Done": true } })
             compare(found.filter(function (f) { return f.kind === "untranslated" })
                          .map(function (f) { return f.path.replace(/^.*\//, "") + ": " + f.detail }),
-                    ["Text \"Apply\": shown untranslated", "Text \"Done\": a table cell shown untranslated",
+                    ["Text \"Apply\": shown untranslated", "Text \"Description:\": shown untranslated",
+                     "Text \"Done\": a table cell shown untranslated",
                      "Text \"Every day\": a table cell shown untranslated"])
         }
 

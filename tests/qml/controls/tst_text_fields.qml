@@ -16,8 +16,10 @@ Item {
         CustomTextField { id: field; width: 300 }
         CustomTextArea { id: area; width: 300 }
     }
-    Item {
+    // On a group's fill, as forms show it.
+    Rectangle {
         x: 560; y: 450; width: 200; height: 200
+        color: GuiConfig.style.backgroundColorOfPageBlock
         CustomTextArea { id: promptedArea; placeholder: "Copy the contents of the CA certificate file if it is needed" }
     }
     CustomTextField { id: secret; x: 620; y: 0; width: 200; isPassword: true }

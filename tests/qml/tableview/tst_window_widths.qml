@@ -3,11 +3,12 @@ import QtTest 1.15
 import modelsView 1.0
 import "../UserActions.js" as User
 
-// Tables in the views the window gives them, and empty or low tables.
-Item {
+// Tables in the views the window gives them, and empty or low tables, on the page's fill.
+Rectangle {
     id: page
     width: 1000
     height: 600
+    color: GuiConfig.style.backgroundColorOfPage
 
     // A task list as the window shows it: ids, names, a path, a moment, a size and a description.
     Component {

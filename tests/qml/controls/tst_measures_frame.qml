@@ -1,0 +1,289 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+import "../UserActions.js" as User
+import "../../../scripts/tour/Measures.js" as Measures
+
+// The tour's measures of the page frame, the forms, contrast and hit areas: one item of each
+// fault, and the look-alikes that are none.
+Item {
+    id: page
+    width: 600
+    height: 400
+
+    // A page stack as the measures see one: its title bar's edges are the frame of its pages.
+    component Stack: Item {
+        property alias titleBar: bar
+        property Item topPage: null
+        property var titles: []
+        anchors.fill: parent
+        Rectangle { id: bar; x: 10; y: 10; width: 580; height: 40; color: "#00757A" }
+    }
+    component View: Flickable { contentWidth: width; contentHeight: height; clip: true }
+    // A card of a form, and a labelled row in it: its label, then its field.
+    component CustomGroup: Rectangle { width: 300; height: 200; color: "white" }
+    component Row: Item {
+        id: row
+        property string label: ""
+        property real fieldAt: 120
+        function getLabelLength() { return 100 }
+        function setLabelWidth(width) {}
+        width: 280
+        height: 30
+        Text { x: 8; anchors.verticalCenter: parent.verticalCenter; text: row.label }
+        TextInput { x: row.fieldAt; width: 280 - row.fieldAt; height: 30; text: "value" }
+    }
+    component Icon: Image {
+        property bool applyColor: true
+        property color color: "black"
+        source: Qt.resolvedUrl("../../../src/common_gui/rc/images/Back.svg")
+        width: 20
+        height: 20
+    }
+
+    Component {
+        id: frameFaults
+        Stack {
+            id: stack
+            topPage: Item {
+                parent: stack
+                y: 60
+                width: 600
+                height: 340
+                // A list drawn past the bar's edges, one that stops short of the right edge.
+                View { x: 5; y: 0; width: 590; height: 100 }
+                View { x: 10; y: 150; width: 400; height: 100 }
+            }
+        }
+    }
+    Component {
+        id: frameFine
+        Stack {
+            id: stack
+            topPage: Item {
+                parent: stack
+                y: 60
+                width: 600
+                height: 340
+                View { x: 10; y: 0; width: 580; height: 100 }
+                // A tree beside a list, together the frame's width.
+                View { x: 10; y: 150; width: 150; height: 100 }
+                View { x: 170; y: 150; width: 420; height: 100 }
+            }
+        }
+    }
+    Component {
+        id: formFaults
+        Stack {
+            id: stack
+            topPage: Item {
+                parent: stack
+                y: 60
+                width: 600
+                height: 340
+                // Two cards of different widths, off the middle; a field out of the column, a
+                // label without the colon the others have, a field under a blank label.
+                CustomGroup {
+                    x: 150
+                    Row { y: 10; label: "Name:" }
+                    Row { y: 50; label: "Description" }
+                    Row { y: 90; label: "Pool:"; fieldAt: 150 }
+                }
+                CustomGroup {
+                    x: 130; y: 210; width: 320; height: 100
+                    Row { y: 10; label: " " }
+                }
+            }
+        }
+    }
+    Component {
+        id: formFine
+        Stack {
+            id: stack
+            topPage: Item {
+                parent: stack
+                y: 60
+                width: 600
+                height: 340
+                CustomGroup {
+                    x: 150
+                    Row { y: 10; label: "Name:" }
+                    Row { y: 50; label: "Description:" }
+                }
+                CustomGroup {
+                    x: 150; y: 210; height: 100
+                    Row { y: 10; label: "Retention period:" }
+                }
+            }
+        }
+    }
+    Component {
+        id: wideForm
+        Stack {
+            id: stack
+            topPage: Item {
+                parent: stack
+                y: 60
+                width: 600
+                height: 340
+                CustomGroup {
+                    x: 140; width: 320
+                    Row { y: 10; label: "Name:"; fieldAt: 150 }
+                }
+            }
+        }
+    }
+    Component {
+        id: contrastFaults
+        Item {
+            anchors.fill: parent
+            Rectangle {
+                width: 300; height: 200; color: "#F2F2F2"
+                Text { x: 10; y: 10; text: "Faint"; color: "#D9D9D9" }
+                Text { x: 10; y: 40; text: "Greyed"; color: "#E4E4E4"; enabled: false }
+                Icon { x: 10; y: 70; color: "#D9D9D9" }
+                Icon { x: 40; y: 70; color: "#D9D9D9"; enabled: false }
+                // A text faded by its item rather than its colour.
+                Text { x: 10; y: 100; text: "Faded"; color: "#00757A"; opacity: 0.3 }
+            }
+            // The current entry of a list, hardly told from the list.
+            Rectangle {
+                x: 310; width: 280; height: 120; color: "#00757A"
+                Rectangle { property bool isCurrent: true; y: 40; width: 280; height: 40; color: "#22898E" }
+            }
+            // The panes of a dark page, and the handle between them.
+            Rectangle {
+                x: 310; y: 130; width: 280; height: 60; color: "#303030"
+                SplitView {
+                    anchors.fill: parent
+                    handle: Rectangle { implicitWidth: 6; color: "#E0E0E0" }
+                    Item { SplitView.preferredWidth: 100 }
+                    Item { SplitView.fillWidth: true }
+                }
+            }
+        }
+    }
+    Component {
+        id: contrastFine
+        Item {
+            anchors.fill: parent
+            Rectangle {
+                width: 300; height: 200; color: "#F2F2F2"
+                Text { x: 10; y: 10; text: "Readable"; color: "black" }
+                Text { x: 10; y: 40; text: "Greyed"; color: "black"; opacity: 0.6; enabled: false }
+                // Large text needs less.
+                Text { x: 10; y: 70; text: "Large"; color: "#7F7F7F"; font.pixelSize: 24 }
+                Icon { x: 10; y: 110; color: "#00757A" }
+                Icon { x: 40; y: 110; color: "#00757A"; opacity: 0.6; enabled: false }
+                // A text on a band of its own reads against the band.
+                Rectangle {
+                    x: 100; y: 110; width: 120; height: 30; color: "#00757A"
+                    Text { x: 5; y: 5; text: "On the band"; color: "white" }
+                }
+            }
+            Rectangle {
+                x: 310; width: 280; height: 120; color: "#00757A"
+                Rectangle { property bool isCurrent: true; y: 40; width: 280; height: 40; color: "#E6F2F2" }
+            }
+            // The panes of a dark page, and the handle between them.
+            Rectangle {
+                x: 310; y: 130; width: 280; height: 60; color: "#303030"
+                SplitView {
+                    anchors.fill: parent
+                    handle: Rectangle { implicitWidth: 4; color: "#272727" }
+                    Item { SplitView.preferredWidth: 100 }
+                    Item { SplitView.fillWidth: true }
+                }
+            }
+        }
+    }
+    Component {
+        id: hitAreas
+        Item {
+            anchors.fill: parent
+            // An icon whose mouse area is its glyph alone, and one with room around it.
+            Item {
+                x: 10; y: 10; width: 15; height: 15
+                Icon { anchors.fill: parent; color: "#00757A" }
+                MouseArea { anchors.fill: parent }
+            }
+            Item {
+                x: 60; y: 10; width: 15; height: 15
+                Icon { anchors.fill: parent; color: "#00757A" }
+                MouseArea { anchors.centerIn: parent; width: 24; height: 24 }
+            }
+            // A small link of text is no icon.
+            Item {
+                x: 120; y: 10; width: 40; height: 15
+                Text { text: "More"; color: "#00757A" }
+                MouseArea { anchors.fill: parent }
+            }
+        }
+    }
+
+    TestCase {
+        name: "MeasuresFrame"
+        when: windowShown
+
+        function found(component, kind) {
+            var item = createTemporaryObject(component, page)
+            waitForRendering(item)
+            return User.layoutFaults(item).filter(function (f) { return f.indexOf(kind + ":") === 0 }).map(function (f) {
+                // The item's own name and what was found.
+                return f.replace(/^[a-z]+: /, "").replace(/^.*\/([^/]+: )/, "$1")
+            })
+        }
+
+        function test_frame_edges() {
+            compare(found(frameFaults, "frame"), [
+                "View: drawn 5 px left of the title bar's edge (5 where the bar starts at 10)",
+                "View: drawn 5 px right of the title bar's edge (595 where the bar ends at 590)",
+                "View: ends 180 px inside the title bar's edge"
+            ])
+            compare(found(frameFine, "frame"), [])
+        }
+
+        function test_forms() {
+            compare(found(formFaults, "form"), [
+                "CustomGroup: card 320 px wide where the form's first is 300",
+                "CustomGroup: card stands 10 px left of the middle of the title bar",
+                "Row: field starts 150 px into its card where the form's fields start at 120",
+                "Row: a field under a blank label",
+                "Row: label \"Description\" ends without the colon of \"Name:\""
+            ])
+            compare(found(formFine, "form"), [])
+        }
+
+        // Across the shots of a run, every form keeps the first one's card width and field column.
+        function test_forms_of_a_run_keep_one_shape() {
+            var shared = {}
+            var measure = function (component, shot) {
+                var item = createTemporaryObject(component, page)
+                waitForRendering(item)
+                return Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height }, { forms: shared, shot: shot })
+                        .filter(function (f) { return f.kind === "form" }).map(function (f) { return f.detail })
+            }
+            compare(measure(formFine, "page-first"), [])
+            compare(measure(formFine, "page-second"), [])
+            compare(measure(wideForm, "page-wide"), ["card 320 px wide where the cards of page-first are 300",
+                                                     "fields start 150 px into their card where those of page-first start at 120"])
+        }
+
+        function test_contrast() {
+            compare(found(contrastFaults, "contrast"), [
+                "Text \"Faint\": text 1.26:1 against what lies under it (at least 4.5:1)",
+                "Text \"Greyed\": disabled text 1.14:1 against what lies under it (at least 2:1)",
+                "Text \"Faded\": text 1.53:1 against what lies under it (at least 4.5:1)",
+                "Icon: icon 1.26:1 against what lies under it (at least 3:1)",
+                "Icon: disabled icon 1.26:1 against what lies under it (at least 2:1)",
+                "Rectangle: the current entry's band 1.32:1 against the list (at least 3:1)",
+                "Rectangle: a split view's handle 10.00:1 against the page, a bar brighter than its lines (at most 3:1)"
+            ])
+            compare(found(contrastFine, "contrast"), [])
+        }
+
+        function test_hit_areas() {
+            compare(found(hitAreas, "hit"), ["Item: clickable icon with a hit area of 15x15 px (at least 24x24)"])
+        }
+    }
+}
