@@ -4,7 +4,8 @@ import customItems 1.0
 import "ShellLogic.js" as ShellLogic
 
 // A page stack: the first page stays at the bottom, pages pushed on top get a title bar and a
-// back button; the hint pane at the right shows the page hint of the page on top.
+// back button; the hint pane at the right shows the page hint of the page on top when the
+// header's hint button asks for it.
 CustomSplitView {
     id: root
     property var titles: []
@@ -12,13 +13,16 @@ CustomSplitView {
     // main menu marks follows the page on top.
     property var sources: []
     property bool loaderMode: false
+    // Keeps the page margins round its pages; a stack inside a page's pane has them already.
+    property bool framed: true
     property var hintList: []
     readonly property alias stack: stackView
     readonly property alias depth: stackView.depth
     readonly property alias topPage: stackView.currentItem
     readonly property alias titleText: title.text
     readonly property alias titleBar: titleBar
-    readonly property alias hintButton: hintTab
+    // The page on top has a hint: the header offers it (showHint) while the pane is closed.
+    readonly property bool hasHint: hintList.length === 2
     readonly property alias infoHelp: infoHelp
 
     function push(item, titleText, args) {
@@ -90,6 +94,10 @@ CustomSplitView {
         if (stackView.currentItem)
             stackView.currentItem.visible = false
     }
+    function showHint() {
+        if (hasHint)
+            infoHelp.prepareHint(hintList[0], hintList[1])
+    }
     function updateHint() {
         infoHelp.visible = false
         var page = stackView.currentItem
@@ -98,7 +106,6 @@ CustomSplitView {
         var show = page !== null && GuiConfig.infoHints() && stackView.depth > 0 && !loaderMode
                    && info && info.length === 2
         hintList = show ? [info[0], info[1]] : []
-        hintTab.visible = show
         if (!show)
             console.debug("No info tip for " + name)
     }
@@ -113,15 +120,19 @@ CustomSplitView {
             anchors.fill: parent
             color: GuiConfig.usingApp() === 3 ? GuiConfig.style.textColorOfBlockHeader : GuiConfig.style.backgroundColorOfPage
         }
+        // The frame of every page of the stack, the title bar's edges: pages draw from edge to
+        // edge of it and keep no margins of their own at its sides.
+        Item {
+            id: frame
+            anchors.fill: parent
+            anchors.margins: root.framed ? GuiConfig.style.spacingOfPageBlock : 0
+        }
         Rectangle {
             id: titleBar
             visible: stackView.depth > 1
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.topMargin: GuiConfig.style.spacingOfPageBlock
-            anchors.leftMargin: GuiConfig.style.spacingOfPageBlock
-            anchors.rightMargin: GuiConfig.style.spacingOfPageBlock + stackView.anchors.rightMargin
+            anchors.top: frame.top
+            anchors.left: frame.left
+            anchors.right: frame.right
             height: stackView.depth > 1 ? GuiConfig.style.itemHeightWithSpacings : 0
             color: GuiConfig.style.backgroundColorOfDefaultItem
             radius: GuiConfig.style.blockRadius
@@ -159,11 +170,9 @@ CustomSplitView {
             id: stackView
             anchors.top: titleBar.bottom
             anchors.topMargin: depth > 1 ? GuiConfig.style.spacingOfPageBlock : 0
-            anchors.left: parent.left
-            anchors.right: parent.right
-            // The hint tab has a strip of its own, so it never covers a page's scroll bar.
-            anchors.rightMargin: hintTab.visible ? hintTab.width - hintTab.radius : 0
-            anchors.bottom: parent.bottom
+            anchors.left: frame.left
+            anchors.right: frame.right
+            anchors.bottom: frame.bottom
             pushEnter: null
             pushExit: null
             popEnter: null
@@ -171,26 +180,6 @@ CustomSplitView {
             replaceEnter: null
             replaceExit: null
             onCurrentItemChanged: root.updateHint()
-        }
-        Rectangle {
-            id: hintTab
-            visible: false
-            width: 1.2 * GuiConfig.style.itemHeight + radius
-            height: 1.2 * GuiConfig.style.itemHeight
-            radius: GuiConfig.style.itemRadius
-            x: parent.width - width + radius
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 0.2 * parent.height
-            color: GuiConfig.style.backgroundColorOfPageBlock
-            CustomIconedButton {
-                x: (parent.width - parent.radius - width) / 2
-                anchors.verticalCenter: parent.verticalCenter
-                state: "BigQuestionButton"
-                onClicked: {
-                    infoHelp.prepareHint(root.hintList[0], root.hintList[1])
-                    hintTab.visible = false
-                }
-            }
         }
         Connections {
             target: stackView.currentItem
@@ -203,7 +192,6 @@ CustomSplitView {
     InfoHelp {
         id: infoHelp
         visible: false
-        hintButtonPtr: hintTab
         SplitView.preferredWidth: 10 * GuiConfig.style.itemHeight
         SplitView.minimumWidth: 5 * GuiConfig.style.itemHeight
     }

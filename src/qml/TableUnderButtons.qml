@@ -11,6 +11,7 @@ CustomTableView {
     anchors.left: parent.left
     anchors.right: parent.right
     anchors.bottom: parent.bottom
-    anchors.margins: GuiConfig.style.itemSpacing
+    // The page's frame is the stack's: the table meets its edges.
+    anchors.topMargin: GuiConfig.style.itemSpacing
     modelApi: typeof Model !== "undefined" ? Model : null
 }

@@ -191,6 +191,8 @@ Item {
         Header {
             id: header
             anchors.fill: parent
+            hintAvailable: loader.item !== null && loader.item.hasHint === true && !loader.item.infoHelp.visible
+            onHint: loader.item.showHint()
             onUserData: userMenu.show()
             onSettings: menu.show()
             onUrgentBackup: window.openUrgentBackup()

@@ -79,7 +79,8 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
+        // The page's frame is the stack's: the table meets its edges.
+        anchors.topMargin: GuiConfig.style.itemSpacing
         modelApi: typeof Model !== "undefined" ? Model : null
         statusColumnNumber: page.onlineColumn
         // The pick filters choose by the stored values and name them as the cells do.

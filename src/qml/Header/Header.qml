@@ -1,13 +1,18 @@
 import QtQuick 2.15
 import customItems 1.0
 
-// The strip above the pages: mode icons at the left, urgent backup, user and settings at the right.
+// The strip above the pages: mode icons at the left, the page's hint, urgent backup, user and
+// settings at the right.
 Item {
     id: root
     property bool isServiceMode: false
     property bool isExperimentalMode: GuiConfig.experimentalLogic()
     readonly property alias serviceIcon: serviceIcon
     readonly property alias experimentalIcon: experimentalIcon
+    readonly property alias hintButton: hintButton
+    // The page shown has a hint and its pane is closed: the hint button offers it.
+    property bool hintAvailable: false
+    signal hint()
     signal settings()
     signal userData()
     signal urgentBackup()
@@ -70,6 +75,23 @@ Item {
             height: parent.height
             padding: strip.margin
             spacing: strip.margin
+            // The page's hint stands with the window's other buttons, not over the page's edge.
+            CustomIconedButton {
+                id: hintButton
+                state: "BigQuestionButton"
+                visible: root.hintAvailable
+                size: strip.buttonSize
+                width: size
+                height: size
+                iconColor: GuiConfig.style.textColorOfBlockHeader
+                onClicked: root.hint()
+                CustomToolTip {
+                    visible: parent.containsMouse
+                    y: parent.height
+                    x: parent.width - width
+                    text: qsTranslate("InfoHelp", "Information")
+                }
+            }
             Repeater {
                 id: buttons
                 model: [

@@ -61,9 +61,6 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        // In line with the tab's table and its buttons, clear of the menu's edge.
-        anchors.leftMargin: GuiConfig.style.itemSpacing
-        anchors.rightMargin: GuiConfig.style.itemSpacing
         Repeater {
             model: root.tabPages
             CustomTabButton { text: modelData[0] }

@@ -250,7 +250,6 @@ CustomPageInStackView {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
 
         TapeTableHeader {

@@ -60,6 +60,7 @@ CustomStackView {
                     id: content
                     SplitView.fillWidth: true
                     loaderMode: true
+                    framed: false
                     clip: true
                 }
             }

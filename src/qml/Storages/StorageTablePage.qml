@@ -75,7 +75,6 @@ CustomPageInStackView {
     }
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
         PageNotice {
             severity: PageNotice.Warning

@@ -35,7 +35,6 @@ CustomStackView {
             CustomScrollView {
                 id: scroll
                 anchors.fill: parent
-                anchors.margins: GuiConfig.style.spacingOfPageBlock
                 ColumnLayout {
                     x: GuiConfig.style.spacingOfPageBlock
                     y: GuiConfig.style.spacingOfPageBlock

@@ -237,7 +237,6 @@ CustomPageInStackView {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
 
         PageNotice {

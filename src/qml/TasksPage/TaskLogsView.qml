@@ -35,7 +35,6 @@ CustomPageInStackView {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
 
         RowLayout {

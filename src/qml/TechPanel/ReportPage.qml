@@ -47,7 +47,6 @@ CustomPageInStackView {
     ThemedScrollView {
         id: scroll
         anchors.fill: parent
-        anchors.margins: GuiConfig.style.spacingOfPageBlock
         visible: page.done
         clip: true
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff

@@ -2,11 +2,12 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import "../PageTest.js" as Pages
+import "../UserActions.js" as User
 import "qrc:/qml"
 
 // Every property page of the registry sits in the one frame: one Apply, in the stack's title bar
 // and clear of the title; Enter presses it (from a field too) unless it is refused; Escape goes
-// back; the labels of all its groups end at one column.
+// back; the labels of all its groups end at one column. Table pages meet the title bar's edges.
 Item {
     id: top
     width: 1200
@@ -226,6 +227,35 @@ Item {
             tryVerify(function () { return page.activeFocus || stack.depth === 1 }, 5000, row.tag + " has the keys")
             compare(stack.depth, 2, row.tag + " stayed open")
             return page
+        }
+
+        // What the tour measures of the frame and the forms on the stack as it stands.
+        function layoutFaults() {
+            return User.layoutFaults(stack).filter(function (f) { return /^(frame|form): /.test(f) })
+        }
+
+        // A table page meets the title bar's edges, at any width, with its toolbar above it.
+        function test_tablePagesMeetTheTitleBar_data() {
+            return [
+                { tag: "poolTableView", args: [] },
+                { tag: "cloudsTableView", args: [] },
+                { tag: "usersGroups", args: [] },
+                { tag: "routMaintPlanAllClientsTableView", args: [1] }
+            ]
+        }
+        function test_tablePagesMeetTheTitleBar(row) {
+            var page = open(row)
+            ;[1200, 620].forEach(function (width) {
+                top.width = width
+                waitForRendering(stack)
+                var bar = stack.titleBar.mapToItem(null, 0, 0)
+                var table = User.find(page, function (i) { return i.__listView !== undefined && i.modelApi !== undefined })
+                verify(table !== null, row.tag + " has a table")
+                var at = table.mapToItem(null, 0, 0)
+                compare([Math.round(at.x), Math.round(at.x + table.width)], [Math.round(bar.x), Math.round(bar.x + stack.titleBar.width)],
+                        row.tag + " at " + width + ": the table's edges")
+                compare(layoutFaults(), [], row.tag + " at " + width)
+            })
         }
 
         // The widest group of a page.

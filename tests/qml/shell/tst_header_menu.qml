@@ -179,23 +179,32 @@ MainDocument {
             compare(String(page.background.color), previous === "dark_theme" ? "#303030" : "#f2f2f2")
         }
 
-        // The hint button shows for a page whose hint has a title and a text, and not while hints
-        // are off; every hint of the installed file reads back with a body.
+        // The header's hint button shows for a page whose hint has a title and a text, and not
+        // while hints are off; a click opens the pane with the hint and the button goes until the
+        // pane is closed; every hint of the installed file reads back with a body.
         function test_pageHints() {
             var previous = GuiConfig.infoHints()
             GuiConfig.setInfoHints(true)
             loginAs(0x11, [])
             win().headerMenu.click(1)
             var stack = win().loaderItem
+            var button = win().header.hintButton
             tryCompare(stack, "depth", 2)
-            verify(stack.hintButton.visible, "Local configuration has a hint")
+            verify(button.visible, "Local configuration has a hint")
             GuiConfig.setInfoHints(false)
-            verify(!stack.hintButton.visible, "hidden while hints are off")
+            verify(!button.visible, "hidden while hints are off")
             GuiConfig.setInfoHints(true)
-            verify(stack.hintButton.visible)
+            verify(button.visible)
+            User.click(testCase, button)
+            verify(stack.infoHelp.visible, "the click opens the pane")
+            compare(stack.infoHelp.hintTitle, qsTranslate("PageHints", GuiConfig.getPageInfo("Local configuration")[0]))
+            verify(!button.visible, "the open pane needs no button")
+            User.click(testCase, findShown(stack.infoHelp, function (it) { return it.state === "DeleteButton" }))
+            verify(!stack.infoHelp.visible)
+            verify(button.visible)
             stack.pop()
             // The dashboard placeholder carries the hint key of the dashboard.
-            verify(stack.hintButton.visible, "the dashboard has a hint")
+            verify(button.visible, "the dashboard has a hint")
             ;["Local configuration", "Dashboard", "Tasks", "Pools"].forEach(function (name) {
                 var info = GuiConfig.getPageInfo(name)
                 compare(info.length, 2, name)

@@ -7,8 +7,9 @@ CustomIconedButtonWithLabel {
     anchors.bottom: parent ? parent.top : undefined
     // The page starts this far below the stack's title bar: sit inside the bar, not on its edge.
     anchors.bottomMargin: GuiConfig.style.spacingOfPageBlock
+    // The page is as wide as the bar: the button ends at the bar's end, as the back button
+    // starts at its start.
     anchors.right: parent ? parent.right : undefined
-    anchors.rightMargin: 2 * GuiConfig.style.itemSpacing
     height: GuiConfig.style.itemHeightWithSpacings
     iconSide: 0.4 * height
     iconColor: GuiConfig.style.textColorOfEnabledItem1

@@ -20,14 +20,15 @@ RowLayout {
     property var smallInfoButtonClickedAction: undefined
     // The standard buttons, once created.
     property var defaultSet: null
-    readonly property real leftMargin: GuiConfig.style.itemSpacing
+    // The toolbar spans its page, whose frame keeps the margins.
+    readonly property real leftMargin: 0
     readonly property real childrenWidth: LayoutLogic.toolbarChildrenWidth(children, leftMargin,
                                                                             GuiConfig.style.itemHeight, spacing)
 
     anchors.top: parent ? parent.top : undefined
     anchors.left: parent ? parent.left : undefined
     anchors.leftMargin: leftMargin
-    width: parent ? parent.width - 2 * GuiConfig.style.itemSpacing : implicitWidth
+    width: parent ? parent.width : implicitWidth
     height: GuiConfig.style.itemHeightWithSpacings
     spacing: GuiConfig.style.itemSpacing
 

@@ -2,11 +2,10 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as C1
 import QtQuick.Controls.Styles 1.4
 
-// The scrolled area of a page, inside the page's margins.
+// The scrolled area of a page, filling the page: the stack's frame keeps the page's margins.
 C1.ScrollView {
     id: root
     anchors.fill: parent
-    anchors.margins: GuiConfig.style.spacingOfPageBlock
     clip: true
     // Scroll bars only when the content does not fit: a page that fits shows none.
     horizontalScrollBarPolicy: Qt.ScrollBarAsNeeded

@@ -57,7 +57,6 @@ CustomPageInStackView {
     TableModel { id: rowsApi }
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
         RowLayout {
             Layout.fillWidth: true

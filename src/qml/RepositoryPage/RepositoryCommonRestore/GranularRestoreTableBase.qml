@@ -146,7 +146,6 @@ CustomPageInStackView {
     }
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
         // A layout in a layout fills the height by default: these rows would share the table's room.
         ColumnLayout { id: searchArea; Layout.fillWidth: true; Layout.fillHeight: false; visible: false }

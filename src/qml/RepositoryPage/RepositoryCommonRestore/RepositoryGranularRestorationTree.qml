@@ -65,7 +65,6 @@ CustomPageInStackView {
     }
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
         GranularTree {
             id: tree

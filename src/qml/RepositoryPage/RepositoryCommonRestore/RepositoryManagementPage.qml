@@ -280,7 +280,6 @@ CustomPageInStackView {
     CustomScrollView {
         id: scroll
         anchors.fill: parent
-        anchors.margins: GuiConfig.style.spacingOfPageBlock
         ColumnLayout {
             width: Math.min(scroll.roomWidth, 1.5 * GuiConfig.style.widthOfPageGridColumn)
             x: (scroll.roomWidth - width) / 2

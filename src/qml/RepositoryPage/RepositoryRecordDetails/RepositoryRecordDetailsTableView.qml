@@ -107,7 +107,6 @@ CustomPageInStackView {
     }
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: GuiConfig.style.spacingOfPageBlock
         spacing: GuiConfig.style.itemSpacing
         // Export and the column settings, where the hidden columns are shown again.
         CustomControlsAboveTable {

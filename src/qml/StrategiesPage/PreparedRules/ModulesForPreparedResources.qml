@@ -102,7 +102,8 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
+        // The page's frame is the stack's: the table meets its edges.
+        anchors.topMargin: GuiConfig.style.itemSpacing
         modelApi: rowsModel
         name: "ModulesForPreparedResources"
         // A client has a row per module.

@@ -163,7 +163,7 @@ CustomPageInStackView {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: GuiConfig.style.itemSpacing
+        // The page's frame is the stack's: the table meets its edges.
         // The RPO row is a form's row, not the table's: kept off its header as blocks are.
         anchors.topMargin: GuiConfig.style.spacingOfPageBlock
         modelApi: Model
