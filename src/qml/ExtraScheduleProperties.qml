@@ -5,7 +5,6 @@ import KSDb 1.0
 // its commands, fills the page from a stored schedule and says what the page sends.
 EditorPage {
     id: root
-    formWidth: GuiConfig.style.widthOfPageGridColumn
 
     property var ownerId: 0
     property var scheduleId: 0

@@ -10,5 +10,4 @@ RowLayout {
     Layout.fillWidth: true
     function getLabelLength() { return field.getLabelLength() }
     function setLabelWidth(width) { field.setLabelWidth(width) }
-    function labelRoom(width) { return width - row.width + field.width }
 }

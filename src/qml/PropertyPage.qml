@@ -15,8 +15,9 @@ CustomPageInStackView {
     applyButton: hasApply ? apply : null
     property bool applyEnabled: true
     property bool hasApply: true
-    // How wide the groups may grow on a wide window.
-    property real formWidth: 1.3 * GuiConfig.style.widthOfPageGridColumn
+    // How wide the groups may grow on a wide window: one card of the common form width (two side
+    // by side on a page whose FormGrid places them), or the whole frame on a page of tables.
+    property real formWidth: LayoutLogic.cardWidth(GuiConfig.style.itemHeight)
     // A page that holds a table lets it take the height left under the groups.
     property bool fillsPage: false
     signal applyClicked()
@@ -109,9 +110,14 @@ CustomPageInStackView {
             }
             ColumnLayout {
                 id: column
-                width: Math.min(parent.width, page.formWidth)
+                // In the middle of the page's frame, under the title bar's: a scroll bar shown at
+                // the right narrows the column on both sides, and moves the groups only where a
+                // card would otherwise reach it.
+                readonly property real centredRoom: 2 * parent.width - scroll.width
+                width: Math.min(parent.width, page.formWidth,
+                                Math.max(centredRoom, LayoutLogic.cardWidth(GuiConfig.style.itemHeight)))
                 height: parent.height
-                anchors.horizontalCenter: parent.horizontalCenter
+                x: Math.max(0, Math.min((scroll.width - width) / 2, parent.width - width))
                 spacing: GuiConfig.style.spacingOfPageBlock
             }
         }

@@ -3,17 +3,17 @@ import QtQuick.Layouts 1.15
 import customItems 1.0
 
 // A switch whose label sits in the form's label column and whose knob starts the field column,
-// followed by the field it enables.
+// followed by the value it turns on, on one row: the value needs no label of its own.
 RowLayout {
     id: row
     property alias label: sw.label
+    property alias promt: sw.promt
     property alias checked: sw.checked
     readonly property alias switchItem: sw
     default property alias content: holder.data
     property real labelWidth: 8 * GuiConfig.style.itemHeight
     function getLabelLength() { return sw.getLabelLength() }
     function setLabelWidth(width) { labelWidth = width }
-    function labelRoom(width) { return width - sw.indicator.width }
     Layout.fillWidth: true
     spacing: GuiConfig.style.itemSpacing
     CustomSwitchWithLabel {

@@ -14,7 +14,6 @@ PropertyPage {
     property alias form: form
     readonly property alias refusalLine: refusal
     property string headerText: qsTr("Properties")
-    formWidth: 18 * GuiConfig.style.itemHeight
     function allowed(command) { return KSDb.checkUsersPermissions(command) }
     // Shows a refusal of the page logic ([text, arguments...]); true when there was one.
     function refused(r) {

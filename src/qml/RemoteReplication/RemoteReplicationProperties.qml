@@ -17,7 +17,7 @@ import "qrc:/common_gui/qml/customItems/InputLogic.js" as InputLogic
 // often and how many replicas are kept. A failed Apply keeps the page and everything typed in it.
 EditorPage {
     id: root
-    formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
+    formWidth: grid.twoColumnsWidth
     addCommand: KSDb.AddRemoteReplics
     updateCommand: KSDb.UpdateRemoteReplics
     pageName: "Remote replication properties"

@@ -165,7 +165,6 @@ PropertyPage {
                 spacing: GuiConfig.style.itemSpacing
                 function getLabelLength() { return durationSpin.getLabelLength() }
                 function setLabelWidth(width) { durationSpin.setLabelWidth(width) }
-                function labelRoom(width) { return width - durationUnit.width - spacing }
                 CustomSpinBoxWithLabel {
                     id: durationSpin
                     label: qsTr("Duration:")

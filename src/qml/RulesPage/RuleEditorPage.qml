@@ -15,7 +15,7 @@ import "RuleLogic.js" as RuleLogic
 // shared code reads (nameField, moduleBox, resourceField, backupTypeBox).
 EditorPage {
     id: root
-    formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
+    formWidth: grid.twoColumnsWidth
     default property alias parameters: parametersColumn.data
 
     property var ruleId: 0

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
+import ".."
 
 // The verification, keeping and moving of a rule's backups: the same group on every rule editor.
 CustomGroup {
@@ -23,18 +24,17 @@ CustomGroup {
     CustomColumnLayout {
         id: periods
         headerText: qsTr("Verifying")
-        CustomSwitchWithLabel {
+        SwitchRow {
             id: verifySwitch
             label: qsTr("Verify archives each")
             checked: true
-        }
-        CustomPeriodWithLabel {
-            id: verifyPeriod
-            defaultIndex: 2
-            enabled: verifySwitch.checked
-            periodList: root.shownPeriods
-            untranslatedPeriodList: root.sentPeriods
-            Layout.fillWidth: true
+            CustomPeriodWithLabel {
+                id: verifyPeriod
+                defaultIndex: 2
+                periodList: root.shownPeriods
+                untranslatedPeriodList: root.sentPeriods
+                Layout.fillWidth: true
+            }
         }
         CustomPeriodWithLabel {
             id: storageDuration
@@ -44,22 +44,26 @@ CustomGroup {
             untranslatedPeriodList: root.sentPeriods
             Layout.fillWidth: true
         }
-        CustomSwitchWithLabel {
+        SwitchRow {
             id: moveSwitch
             label: qsTr("Move to pool after")
             checked: false
-            onClicked: if (checked && movePoolBox.model.length === 0) {
-                checked = false
-                root.noPoolToMove()
+            CustomPeriodWithLabel {
+                id: movePeriod
+                defaultIndex: 0
+                periodList: root.shownPeriods
+                untranslatedPeriodList: root.sentPeriods
+                Layout.fillWidth: true
             }
         }
-        CustomPeriodWithLabel {
-            id: movePeriod
-            defaultIndex: 0
-            enabled: moveSwitch.checked
-            periodList: root.shownPeriods
-            untranslatedPeriodList: root.sentPeriods
-            Layout.fillWidth: true
+        Connections {
+            target: moveSwitch.switchItem
+            function onClicked() {
+                if (moveSwitch.checked && movePoolBox.model.length === 0) {
+                    moveSwitch.checked = false
+                    root.noPoolToMove()
+                }
+            }
         }
         CustomComboBoxWithLabel {
             id: movePoolBox

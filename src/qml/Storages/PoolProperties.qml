@@ -301,10 +301,14 @@ StoragePropertyPage {
                 enabled: metadataBox.currentText !== page.storedMetadataPool; Layout.fillWidth: true
             }
             CustomComboBoxWithLabel { id: compressionBox; label: qsTr("Compression type"); visible: page.shown.compression; Layout.fillWidth: true }
-            CustomSwitchWithLabel { id: retentionOn; label: qsTr("Retention period"); Layout.fillWidth: true }
-            CustomPeriodWithLabel { id: retention; label: " "; enabled: retentionOn.checked; Layout.fillWidth: true }
-            CustomSwitchWithLabel { id: splitOn; label: qsTr("Split into parts"); visible: page.shown.split; Layout.fillWidth: true }
-            CustomSpinBoxWithLabel { id: split; label: " "; mark: qsTr("Gb"); min: 1; max: 51200; value: 1; visible: page.shown.split; enabled: splitOn.checked; Layout.fillWidth: true }
+            SwitchRow {
+                id: retentionOn; label: qsTr("Retention period")
+                CustomPeriodWithLabel { id: retention; Layout.fillWidth: true }
+            }
+            SwitchRow {
+                id: splitOn; label: qsTr("Split into parts"); visible: page.shown.split
+                CustomSpinBoxWithLabel { id: split; mark: qsTr("Gb"); min: 1; max: 51200; value: 1; Layout.fillWidth: true }
+            }
             CustomSwitchWithLabel { id: freeSpace; label: qsTr("Free space check"); checked: true; visible: page.shown.freeSpace; Layout.fillWidth: true }
             CustomTextAreaWithLabel {
                 id: description; label: qsTr("Description"); Layout.fillWidth: true
@@ -323,8 +327,10 @@ StoragePropertyPage {
             CustomTextFieldWithLabel { id: windowEnd; label: qsTr("Window end"); enabled: cleaning.checked; textInputValidator: RegExpValidator { regExp: /^([01]\d|2[0-3]):[0-5]\d$/ } Layout.fillWidth: true }
             CustomSpinBoxWithLabel { id: blocks; label: qsTr("Blocks number per iteration"); promt: "#clean_blocks"; min: 100000; max: 100000000; Layout.fillWidth: true }
             CustomSpinBoxWithLabel { id: pause; label: qsTr("Pause between iterations"); mark: qsTr("Minutes", "", value); promt: "#clean_pause"; min: 5; max: 1440; Layout.fillWidth: true }
-            CustomSwitchWithLabel { id: timeoutOn; label: qsTr("Device waiting timeout"); promt: "#clean_dev_wait_timeout_enabled"; Layout.fillWidth: true }
-            CustomSpinBoxWithLabel { id: timeout; label: " "; mark: qsTr("Minutes", "", value); min: 0; max: 360; enabled: timeoutOn.checked; Layout.fillWidth: true }
+            SwitchRow {
+                id: timeoutOn; label: qsTr("Device waiting timeout"); promt: "#clean_dev_wait_timeout_enabled"
+                CustomSpinBoxWithLabel { id: timeout; mark: qsTr("Minutes", "", value); min: 0; max: 360; Layout.fillWidth: true }
+            }
         }
     }
     CustomGroup {

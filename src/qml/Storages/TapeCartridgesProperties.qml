@@ -10,7 +10,6 @@ import ".."
 // Adds one cartridge or edits one or several; the server writes the rows.
 PropertyPage {
     id: page
-    formWidth: GuiConfig.style.widthOfPageGridColumn
     applyEnabled: page.permitted && page.mode !== ""
     onApplyClicked: page.apply()
     pageName: "Tape cartriges properties"

@@ -5,6 +5,7 @@ import customItems 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "TapeLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import ".."
 
 // Adds a tape library: the media server's changers and drives as it lists them, the changer's
@@ -98,7 +99,7 @@ PropertyPage {
         id: formGroup
         Layout.fillHeight: false
         Layout.fillWidth: true
-        Layout.maximumWidth: 1.5 * GuiConfig.style.widthOfPageGridColumn
+        Layout.maximumWidth: LayoutLogic.cardWidth(GuiConfig.style.itemHeight)
         Layout.alignment: Qt.AlignHCenter
         CustomColumnLayout {
             id: form

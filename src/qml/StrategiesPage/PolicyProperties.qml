@@ -14,7 +14,7 @@ import "../CatalogueNames.js" as Names
 // notifications. A failed Apply keeps the page and everything typed in it.
 EditorPage {
     id: root
-    formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
+    formWidth: grid.twoColumnsWidth
     addCommand: KSDb.AddPolicy
     updateCommand: KSDb.UpdatePolicy
     pageName: "Policy properties"
@@ -197,18 +197,17 @@ EditorPage {
                     startLabel: qsTr("Start period")
                     endLabel: qsTr("End period")
                 }
-                CustomSwitchWithLabel {
+                SwitchRow {
                     id: verifySwitch
                     label: qsTr("Period of checking backup")
                     checked: true
-                }
-                CustomPeriodWithLabel {
-                    id: verifyPeriod
-                    defaultIndex: 2
-                    enabled: verifySwitch.checked
-                    periodList: grid.shownPeriods
-                    untranslatedPeriodList: grid.sentPeriods
-                    Layout.fillWidth: true
+                    CustomPeriodWithLabel {
+                        id: verifyPeriod
+                        defaultIndex: 2
+                        periodList: grid.shownPeriods
+                        untranslatedPeriodList: grid.sentPeriods
+                        Layout.fillWidth: true
+                    }
                 }
                 CustomSwitchWithLabel {
                     id: autoDeleteSwitch

@@ -15,7 +15,7 @@ import "../CatalogueNames.js" as Names
 // rule or edits one. A failing command keeps the page; rules created before it remain.
 EditorPage {
     id: root
-    formWidth: 2 * GuiConfig.style.widthOfPageGridColumn + GuiConfig.style.spacingOfPageBlock
+    formWidth: grid.twoColumnsWidth
     addCommand: KSDb.AddPolicyRule
     updateCommand: KSDb.UpdatePolicyRule
     pageName: "Policy rule properties"

@@ -223,7 +223,6 @@ PropertyPage {
                 implicitHeight: priority.height
                 function getLabelLength() { return priority.getLabelLength() }
                 function setLabelWidth(width) { priority.setLabelWidth(width) }
-                function labelRoom(width) { return width - duration.unitBox.width - GuiConfig.style.itemSpacing }
                 CustomSpinBoxWithLabel {
                     id: priority
                     width: duration.spin.x + duration.spin.width

@@ -114,7 +114,7 @@ Item {
             var fieldStart = c.indicator ? c.indicator.x : c.labelWidth
             verify(t.mapToItem(c, t.width, 0).x <= fieldStart)
             var tip = tipOf(t)
-            compare(tip.text, c.label)
+            compare(tip.text, c.label + ":")
             verify(!tip.visible)
             mouseMove(t, t.width / 2, t.height / 2)
             tryVerify(function () { return tip.visible })
@@ -145,6 +145,33 @@ Item {
             verify(/^Name:&nbsp;<font/.test(labelText(f).text), labelText(f).text)
         }
 
+        // One rule for a form's colon, in the label: a label ends in one colon whether or not its
+        // text (as a translation spells it) has one; a question keeps its mark; a switch in a
+        // table's toolbar names what it shows, with no colon.
+        function test_formLabelEndsInOneColon_data() {
+            return [
+                { tag: "without", control: "CustomTextFieldWithLabel", label: "Description", shown: "Description:" },
+                { tag: "with its own", control: "CustomComboBoxWithLabel", label: "Pool:", shown: "Pool:" },
+                { tag: "with a blank after it", control: "CustomSpinBoxWithLabel", label: "Cloud name: ", shown: "Cloud name:" },
+                { tag: "a question", control: "CustomTextFieldWithLabel", label: "Copy the key?", shown: "Copy the key?" },
+                { tag: "a switch in a form", control: "CustomSwitchWithLabel", label: "Retention period", shown: "Retention period:" },
+                { tag: "a switch in a toolbar", control: "CustomSwitchWithLabel", label: "Show all", extra: "inTableHeader: true",
+                  shown: "Show all" },
+                { tag: "a read-only value", control: "CustomReadonlyParameter", label: "Size", shown: "Size:" },
+                { tag: "required", control: "CustomTextFieldWithLabel", label: "Name", extra: "isRequiredField: true",
+                  shown: /^Name:&nbsp;<font color="[^"]+">\*<\/font>$/ }
+            ]
+        }
+        function test_formLabelEndsInOneColon(d) {
+            var c = createTemporaryQmlObject("import customItems 1.0; " + d.control + " { width: 400; label: '" + d.label + "'"
+                                             + (d.extra ? "; " + d.extra : "") + " }", page)
+            var shown = labelText(c).text
+            if (d.shown instanceof RegExp)
+                verify(d.shown.test(shown), shown)
+            else
+                compare(shown, d.shown)
+        }
+
         // A chosen entry longer than its box ends in an ellipsis at its end, where the field
         // would scroll it and cut its start, and shows whole in a tooltip; focused, the field
         // itself shows the text for editing.
@@ -172,21 +199,23 @@ Item {
             page.forceActiveFocus()
             longCombo.setModel([])
         }
-        // A column that asks for a label wider than half a control gives it half: the field
-        // keeps the rest and the label ends in an ellipsis.
-        function test_longLabelLeavesTheFieldItsHalf_data() {
+        // A column that asks for a label wider than a control can give leaves the field three
+        // item heights (or half a narrow control); the label keeps to its column.
+        function test_longLabelLeavesTheFieldItsRoom_data() {
             return [
                 { tag: "text field", control: longField, field: function () { return longField.textField } },
                 { tag: "combo box", control: longCombo, field: function () { return longCombo.field.parent } }
             ]
         }
-        function test_longLabelLeavesTheFieldItsHalf(d) {
+        function test_longLabelLeavesTheFieldItsRoom(d) {
             var c = d.control
             c.labelWidth = 280
-            compare(c.shownLabelWidth, 150)
-            compare(d.field().x, 150)
-            compare(d.field().width, 150)
-            verify(labelText(c).truncated)
+            var room = 3 * GuiConfig.style.itemHeight
+            compare(c.shownLabelWidth, 300 - room)
+            compare(d.field().x, 300 - room)
+            compare(d.field().width, room)
+            var t = labelText(c)
+            verify(t.mapToItem(c, t.width, 0).x <= c.shownLabelWidth, "the label reaches into the field")
             c.labelWidth = 120
             compare(d.field().x, 120)
         }
@@ -288,26 +317,32 @@ Item {
         }
 
 
-        // A form's longest label ends a text size before the fields, whatever control holds it,
-        // and is shown whole.
-        function test_longestLabelKeepsItsGap_data() {
-            return [
-                { tag: "combo box", form: comboForm },
-                { tag: "date", form: dateForm },
-                { tag: "spin box", form: spinForm },
-                { tag: "switch", form: switchForm },
-                { tag: "text field", form: textForm }
-            ]
+        // One field column on every form: whatever control holds the longest label, and at any
+        // width, the fields (a switch's knob among them) start where the labels' share of the
+        // form ends, and a label that fits there is shown whole.
+        function test_fieldsStartAtTheFormsColumn_data() {
+            var rows = []
+            ;[500, 800].forEach(function (width) {
+                [["combo box", comboForm], ["date", dateForm], ["spin box", spinForm], ["switch", switchForm],
+                 ["text field", textForm]].forEach(function (f) {
+                    rows.push({ tag: f[0] + " at " + width, form: f[1], width: width })
+                })
+            })
+            return rows
         }
-        function test_longestLabelKeepsItsGap(d) {
-            var longest = d.form.children[1], other = d.form.children[2]
-            tryVerify(function () { return other.width > 0 && other.shownLabelWidth > 0 })
-            var text = labelText(longest)
-            var textEnd = text.mapToItem(d.form, 0, 0).x + text.contentWidth
-            var fieldStart = other.mapToItem(d.form, other.shownLabelWidth, 0).x
-            verify(fieldStart - textEnd >= GuiConfig.style.itemTextSize,
-                   "the field starts " + (fieldStart - textEnd) + " px after the longest label")
-            verify(!text.truncated)
+        function test_fieldsStartAtTheFormsColumn(d) {
+            d.form.parent.width = d.width
+            tryVerify(function () { return d.form.width === d.width })
+            d.form.alignLabels()
+            var column = Math.round(0.45 * d.width)
+            for (var i = 1; i < d.form.children.length; ++i) {
+                var row = d.form.children[i]
+                var start = row.indicator ? row.indicator.x : row.shownLabelWidth
+                tryVerify(function () { return Math.abs((row.indicator ? row.indicator.x : row.shownLabelWidth) - column) < 1 },
+                          1000, "row " + i + " starts its field at " + start + ", the column is at " + column)
+                verify(!labelText(row).truncated)
+            }
+            d.form.parent.width = 500
         }
 
         // A long label elides; it never makes the row wider than its form.

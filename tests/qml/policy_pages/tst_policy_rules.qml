@@ -195,7 +195,7 @@ PolicyHarness {
                 // The list is a group of its own: its heading a group's gap below the button, its
                 // lines starting where the labels' texts start.
                 var xOf = function (item, inset) { return Math.round(item.mapToItem(p, inset, 0).x) }
-                var label = User.find(p, function (i) { return i.text === "Клиент" && i.elide !== undefined && i.visible })
+                var label = User.find(p, function (i) { return i.text === "Клиент:" && i.elide !== undefined && i.visible })
                 compare(xOf(line, line.leftPadding), xOf(label, 0), "the rule line starts on the labels' edge")
                 var heading = User.find(p, function (i) { return i.text === "Список правил" && i.visible })
                 var button = User.find(p, function (i) { return i.objectName === "addResource" })

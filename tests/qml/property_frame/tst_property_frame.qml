@@ -7,7 +7,9 @@ import "qrc:/qml"
 
 // Every property page of the registry sits in the one frame: one Apply, in the stack's title bar
 // and clear of the title; Enter presses it (from a field too) unless it is refused; Escape goes
-// back; the labels of all its groups end at one column. Table pages meet the title bar's edges.
+// back; its cards have the common width, centred under the title bar, and in all of them the
+// fields start at the form's one column, under labels that each end in one colon. Table pages
+// meet the title bar's edges.
 Item {
     id: top
     width: 1200
@@ -346,10 +348,12 @@ Item {
             compare(buttons.length, row.apply ? 1 : 0, row.tag + ": Apply buttons")
             compare(unlabelledAreas(page, []).length, 0, row.tag + ": text areas without a label")
             tryVerify(function () { return fieldsAligned(page) }, 5000, row.tag + ": fields start at one column " + fieldStarts(page))
+            tryVerify(function () { return layoutFaults().length === 0 }, 5000, row.tag + ": " + layoutFaults())
             // Narrow, as at 800 px with the menu open: labels give way, fields still line up.
             top.width = 620
             top.height = 600
             tryVerify(function () { return fieldsAligned(page) }, 5000, row.tag + ": fields start at one column when narrow " + fieldStarts(page))
+            tryVerify(function () { return layoutFaults().length === 0 }, 5000, row.tag + " when narrow: " + layoutFaults())
             tryVerify(function () { return overlap(page) === "" }, 5000, row.tag + ": " + overlap(page))
             top.height = 800
             top.width = 1200

@@ -64,11 +64,13 @@ RepositoryWindow {
                 verify(count.width - count.shownLabelWidth >= GuiConfig.style.itemHeight, "room for the count")
                 // Each label is drawn on one line: its margin and the gap to the field fit too.
                 ;[filter, count].forEach(function (c) {
+                    // A form's label ends in one colon.
+                    var shownLabel = c.label.replace(/\s+$/, "").replace(/([^:])$/, "$1:")
                     var drawn = null
                     var walk = function (item) {
                         for (var i = 0; i < item.children.length && drawn === null; ++i) {
                             var k = item.children[i]
-                            if (k.text === c.label && k.lineCount !== undefined)
+                            if (k.text === shownLabel && k.lineCount !== undefined)
                                 drawn = k
                             else
                                 walk(k)

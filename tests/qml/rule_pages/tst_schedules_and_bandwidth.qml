@@ -204,7 +204,7 @@ RuleHarness {
                 editor.set(["add", 0])
                 var fields = [editor.backupField, editor.restoreField]
                 fields.forEach(function (f) {
-                    var text = User.find(f.itemLabel, function (i) { return i.lineCount !== undefined && i.text === f.label })
+                    var text = User.find(f.itemLabel, function (i) { return i.lineCount !== undefined && i.text === f.itemLabel.shownText })
                     tryVerify(function () { return text.width > 0 })
                     waitForRendering(editor)
                     compare(text.lineCount, 1, f.label)

@@ -214,7 +214,7 @@ SessionCase {
         var local = shell.stack().topPage
         tryCompare(local, "pageName", "Local configuration")
         waitForRendering(local)
-        compare(shell.find(local.exitSwitch, function (i) { return i.text === "Exit without confirmation" }) !== null, true)
+        compare(shell.find(local.exitSwitch, function (i) { return i.text === "Exit without confirmation:" }) !== null, true)
         var shown = [["LocalSettings", "Exit without confirmaiton", "Exit without confirmation"],
                      ["LocalSettings", "Default authentification type", "Default authentication type"],
                      ["GlobalSettingsLogic", "Authentification settings", "Authentication settings"],

@@ -1,11 +1,17 @@
 import QtQuick 2.15
 import "ThemeLogic.js" as ThemeLogic
+import "LayoutLogic.js" as LayoutLogic
 
 // A field's label with its optional info button, which shows `promt` as help.
 Item {
     id: root
     // The label; the parent's `label` by default.
     property string text: parent && parent.label !== undefined ? parent.label : ""
+    // A form's label ends in one colon, whether its text has it or not.
+    property bool colon: true
+    // Markup after the label and its colon (a required field's asterisk); styled text then.
+    property string mark: ""
+    readonly property string shownText: (colon ? LayoutLogic.withColon(text) : text) + mark
     property color textColor: enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
     // Info buttons follow the user's setting for hints.
     property bool infoButtonVisible: GuiConfig.infoHints()
@@ -50,15 +56,15 @@ Item {
         lineHeightMode: root.elided ? Text.FixedHeight : Text.ProportionalHeight
         lineHeight: root.elided ? Math.ceil(fontInfo.height) : 1
         FontMetrics { id: fontInfo; font: label.font }
-        text: root.text
-        textFormat: root.textFormat
+        text: root.shownText
+        textFormat: root.mark !== "" ? Text.StyledText : root.textFormat
         color: root.textColor
         HoverHandler {
             id: hover
             enabled: root.elided
         }
         CustomToolTip {
-            text: root.text
+            text: root.colon ? LayoutLogic.withColon(root.text) : root.text
             visible: hover.hovered && label.truncated
             toolTipOpacityTimer: false
             y: label.height

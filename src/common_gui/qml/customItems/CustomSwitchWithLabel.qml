@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "ThemeLogic.js" as ThemeLogic
+import "LayoutLogic.js" as LayoutLogic
 
 // A switch with its label, in a form's column or in a table's header.
 SwitchDelegate {
@@ -17,7 +18,13 @@ SwitchDelegate {
     function setChecked(value) { checked = value }
     function getWidthWithLabel() { return width }
     function getLabelLength() { return itemLabel.textExtent }
-    function setLabelWidth(width) {}
+    function setLabelWidth(width) { labelWidth = width }
+    // The form's label column: the knob starts the field column, where the form's fields start.
+    // Outside a form (no column given) it stands at the row's right end.
+    property real labelWidth: 0
+    readonly property real knobX: inTableHeader ? leftPadding + itemLabel.textWidth + itemLabel.leftMargin + 2 * GuiConfig.style.itemSpacing
+                                : labelWidth > 0 ? LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
+                                : width - pill.width
 
     // The one-line height of the knob's row; a form label wrapped to two lines makes it taller.
     readonly property real lineHeight: inTableHeader ? 0.8 * GuiConfig.style.itemHeight : GuiConfig.style.itemHeight
@@ -34,7 +41,7 @@ SwitchDelegate {
     // Outside a table header the label starts where the other labels of its column start.
     leftPadding: inTableHeader ? 1.5 * GuiConfig.style.itemSpacing : 0
     // In a form the label ends before the knob; where the row is too narrow it elides.
-    rightPadding: inTableHeader ? 0 : pill.width + GuiConfig.style.itemSpacing
+    rightPadding: inTableHeader ? 0 : width - knobX + GuiConfig.style.itemSpacing
     topPadding: 0
     bottomPadding: 0
     background: Item {}
@@ -46,6 +53,8 @@ SwitchDelegate {
         height: root.height
         enabled: root.enabled
         elided: !root.inTableHeader
+        // A form's label ends in a colon; a toolbar's switch names what it shows.
+        colon: !root.inTableHeader
     }
     indicator: Rectangle {
         id: pill
@@ -53,8 +62,7 @@ SwitchDelegate {
         height: h
         width: 2 * h
         radius: h / 2
-        x: root.inTableHeader ? root.leftPadding + itemLabel.textWidth + itemLabel.leftMargin + 2 * GuiConfig.style.itemSpacing
-                              : root.width - width
+        x: root.knobX
         y: (root.height - h) / 2
         // A locked switch that is on keeps a faded on colour: grey with the knob at the on end
         // read as neither on nor off.

@@ -39,11 +39,8 @@ LabelledField {
     rowHeight: itemLabel.rowHeight + refusalRoom
     itemLabel.height: itemLabel.rowHeight
 
-    // Styled rather than rich text, which cannot elide.
-    itemLabel.textFormat: Text.StyledText
-    // A no-break space keeps the asterisk on the line of the label's last word.
-    itemLabel.text: root.isRequiredField ? root.label.replace(/\s+$/, "") + "&nbsp;<font color=\"" + GuiConfig.style.menuWarningColor + "\">"
-                                 + root.asterisk + "</font>" : root.label
+    // A no-break space keeps the asterisk on the line of the label's last word, after its colon.
+    itemLabel.mark: root.isRequiredField ? "&nbsp;<font color=\"" + GuiConfig.style.menuWarningColor + "\">" + root.asterisk + "</font>" : ""
     CustomTextField {
         id: field
         x: root.shownLabelWidth

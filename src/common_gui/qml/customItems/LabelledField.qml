@@ -9,7 +9,8 @@ CustomItemBackground {
     property string label: ""
     // The label column's width; the form sets it for all its fields.
     property real labelWidth: 3.5 * GuiConfig.style.itemHeight
-    readonly property real shownLabelWidth: LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
+    // A field without a label (beside the switch that enables it) keeps no label column.
+    readonly property real shownLabelWidth: label === "" ? 0 : LayoutLogic.shownLabelWidth(labelWidth, width, GuiConfig.style.itemHeight)
     // The help text behind the label's info button.
     property string promt: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible

@@ -22,25 +22,34 @@ function columnLabelWidth(children, itemHeight, itemTextSize) {
     return maximum
 }
 
-// The most label a control of `width` gives (see shownLabelWidth).
+// The most label a control of `width` gives (see shownLabelWidth): the field keeps half the row,
+// or three item heights on a wide one.
 function labelRoom(width, itemHeight) {
-    return Math.max(width / 2, width - 12 * itemHeight)
+    return Math.max(width / 2, width - 3 * itemHeight)
 }
 
-// One label width for every labelled child of columns `widths` wide (one width, or one per
-// child), no wider than the narrowest of them lets its label be: a field beside a button of its
-// row (whose labelRoom(width) says how wide it is) would otherwise cut its label shorter than its
-// neighbours and start left of them.
-function alignColumn(children, itemHeight, itemTextSize, widths) {
-    var w = columnLabelWidth(children, itemHeight, itemTextSize)
-    for (var j = 0; widths !== undefined && j < children.length; ++j) {
-        var c = children[j]
-        var columnWidth = typeof widths === "number" ? widths : widths[j]
-        if (!c || c.visible === false || !(columnWidth > 0) || typeof c.getLabelLength !== "function"
-                || c.getLabelLength() <= 0)
-            continue
-        w = Math.min(w, labelRoom(typeof c.labelRoom === "function" ? c.labelRoom(columnWidth) : columnWidth, itemHeight))
-    }
+// One form layout for every page: cards `cardWidth` wide (or the room there is), and in every
+// card the labels take `labelShare` of its column and the fields start where they end, whatever
+// the labels say; a label longer than its column wraps onto a second line, then ends in an
+// ellipsis with the whole text in its tooltip.
+var labelShare = 0.45
+// A form label with its colon: one added where the text has none, none added where it has one
+// (or ends in a question mark); trailing blanks go.
+function withColon(text) {
+    var t = String(text).replace(/\s+$/, "")
+    return t === "" || /[:?]$/.test(t) ? t : t + ":"
+}
+function cardWidth(itemHeight) {
+    return 22 * itemHeight
+}
+function formLabelWidth(columnWidth) {
+    return Math.round(labelShare * columnWidth)
+}
+
+// One label width for every labelled child of a column `width` wide: the form's share of it;
+// before the column is laid out (no width yet), the longest label's.
+function alignColumn(children, itemHeight, itemTextSize, width) {
+    var w = width > 0 ? formLabelWidth(width) : columnLabelWidth(children, itemHeight, itemTextSize)
     for (var i = 0; i < children.length; ++i) {
         if (children[i] && typeof children[i].setLabelWidth === "function")
             children[i].setLabelWidth(w)
@@ -48,16 +57,34 @@ function alignColumn(children, itemHeight, itemTextSize, widths) {
     return w
 }
 
+// The columns of one form (columns nested in others among them): every field starts at the field
+// column of the outermost column holding it, however far in its own column stands.
 function alignColumns(columns, itemHeight, itemTextSize) {
-    var all = [], widths = []
+    var outermost = function (c) {
+        var top = c
+        for (var p = c.parent; p; p = p.parent)
+            if (columns.indexOf(p) >= 0)
+                top = p
+        return top
+    }
+    var first = 0
     for (var i = 0; i < columns.length; ++i) {
+        var outer = outermost(columns[i])
+        if (!(outer.width > 0)) {
+            alignColumn(columns[i].children, itemHeight, itemTextSize, 0)
+            continue
+        }
+        var target = formLabelWidth(outer.width)
+        if (first === 0)
+            first = target
         var kids = columns[i].children
         for (var k = 0; k < kids.length; ++k) {
-            all.push(kids[k])
-            widths.push(columns[i].width)
+            var c = kids[k]
+            if (c && typeof c.setLabelWidth === "function")
+                c.setLabelWidth(Math.max(0, target - c.mapToItem(outer, 0, 0).x))
         }
     }
-    return alignColumn(all, itemHeight, itemTextSize, widths)
+    return first
 }
 
 // Width a toolbar needs with every button labelled.

@@ -95,7 +95,6 @@ AdminPropertyPage {
         spacing: GuiConfig.style.itemSpacing
         function getLabelLength() { return pathField.getLabelLength() }
         function setLabelWidth(width) { pathField.setLabelWidth(width) }
-        function labelRoom(width) { return width - pathField.parent.width + pathField.width }
         CustomTextFieldWithLabel {
             id: pathField
             Layout.fillWidth: true

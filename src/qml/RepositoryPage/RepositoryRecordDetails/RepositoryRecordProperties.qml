@@ -12,7 +12,6 @@ import "../.."
 PropertyPage {
     id: page
     hasApply: false
-    formWidth: 1.5 * GuiConfig.style.widthOfPageGridColumn
     pageName: "Backup properties"
     title: qsTr("Backup properties")
     property string recordId: ""
