@@ -176,6 +176,30 @@ Item {
         }
 
 
+        // A mark smaller than a fingertip takes presses round it: a click beside the clear mark's
+        // glyph, within 24 px of the field's row, still clears the field as a user's edit; one
+        // farther off does not.
+        function test_clearMarkHitArea_data() {
+            var reach = 0.8 * GuiConfig.style.itemHeight / 2
+            return [
+                { tag: "on the glyph", dx: 0, cleared: true },
+                { tag: "beside the glyph", dx: -(reach - 1), cleared: true },
+                { tag: "farther off", dx: -(reach + 4), cleared: false }
+            ]
+        }
+        function test_clearMarkHitArea(d) {
+            field.text = "frame_fs"
+            field.forceActiveFocus()
+            var mark = field.clearAllImage
+            User.waitClickable(tc, mark)
+            var spy = createTemporaryQmlObject("import QtTest 1.15; SignalSpy { signalName: 'changed' }", tc)
+            spy.target = field
+            mouseClick(mark, mark.width / 2 + d.dx, mark.height / 2)
+            compare(field.text === "", d.cleared, "text " + field.text)
+            compare(spy.count, d.cleared ? 1 : 0)
+            field.text = ""
+        }
+
         // The password's eye reads on its field's fill, a theme's field or one kept light.
         function test_passwordMarkReadable_data() {
             return [

@@ -5,8 +5,10 @@ import "ThemeLogic.js" as ThemeLogic
 // text's colour, in the theme's default colour while hovered, faded while disabled.
 CustomImage {
     id: root
-    // How far beyond the image a press still counts.
+    // How far beyond the image a press still counts; at least as far as makes a target of 0.8
+    // item heights (24 px) around a smaller image.
     property real reach: 0
+    readonly property real leastSide: 0.8 * GuiConfig.style.itemHeight
     // The colour while not hovered.
     property color restColor: GuiConfig.style.textColorOfEnabledItem2
     property alias cursorShape: area.cursorShape
@@ -17,7 +19,10 @@ CustomImage {
     MouseArea {
         id: area
         anchors.fill: parent
-        anchors.margins: -root.reach
+        anchors.leftMargin: -Math.max(root.reach, (root.leastSide - root.width) / 2)
+        anchors.rightMargin: anchors.leftMargin
+        anchors.topMargin: -Math.max(root.reach, (root.leastSide - root.height) / 2)
+        anchors.bottomMargin: anchors.topMargin
         hoverEnabled: true
         onClicked: root.clicked()
     }
