@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import customItems 1.0
 import "ShellLogic.js" as ShellLogic
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // A page stack: the first page stays at the bottom, pages pushed on top get a title bar and a
 // back button; the hint pane at the right shows the page hint of the page on top when the
@@ -162,7 +163,8 @@ CustomSplitView {
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                color: GuiConfig.style.textColorOfEnabledItem1
+                // Readable on the bar in either theme, as its back arrow and Apply are.
+                color: ThemeLogic.textOn(GuiConfig.style, titleBar.color)
                 TextMetrics { id: titleMetrics; font: title.font; text: title.text }
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 import Menu 1.0
 
 // A vertical list of tabs; each tab shows one of the items in `tabsData`.
@@ -84,7 +85,8 @@ Rectangle {
                 pressedColor: GuiConfig.style.backgroundColorOfDefaultItem
                 hoveredColor: GuiConfig.style.backgroundColorOfDefaultItem
                 textSize: GuiConfig.style.itemTextSize
-                textColor: isCurrent || hovered ? GuiConfig.style.textColorOfMenuButton : GuiConfig.style.textColorOfEnabledItem2
+                textColor: isCurrent || hovered ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem)
+                                                : GuiConfig.style.textColorOfEnabledItem2
                 onClicked: root.selectTab(index)
                 Component.onCompleted: root.widest = Math.max(root.widest, getWidth())
             }

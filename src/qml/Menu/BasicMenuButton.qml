@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // The base of section and entry buttons: colours by state, the press ripple and the label.
 Rectangle {
@@ -15,6 +16,10 @@ Rectangle {
     property color pressedColor: GuiConfig.style.menuButtonUnderMouseColor
     property color hoveredColor: GuiConfig.style.menuButtonUnderMouseColor
     readonly property bool hovered: mouse.containsMouse
+    // The label's and icons' colour: the menu's text colour, or the dark text where the band
+    // under them (the current entry's) is too bright for it.
+    readonly property color labelColor: ThemeLogic.readableOn(color.a > 0 ? color : GuiConfig.style.menuBackgroundColor,
+                                                              [GuiConfig.style.textColorOfMenuButton, GuiConfig.style.textColorStatus])
     signal clicked()
 
     height: GuiConfig.style.menuButtonHeight
@@ -64,7 +69,7 @@ Rectangle {
         elide: Text.ElideRight
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: GuiConfig.style.menuButtonTextSize
-        color: GuiConfig.style.textColorOfMenuButton
+        color: root.labelColor
     }
     Text { id: measure; visible: false; text: qsTranslate("ShellLogic", root.text); font: label.font }
     // The menu's width is fixed: a label cut short shows itself whole on hover.

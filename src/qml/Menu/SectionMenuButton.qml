@@ -21,6 +21,7 @@ BasicMenuButton {
         isCurrent: root.isCurrent
         showIndicator: root.showIndicator
         icon: root.icon
+        iconColor: root.labelColor
     }
     CustomImage {
         id: triangle
@@ -32,6 +33,6 @@ BasicMenuButton {
         height: width
         rotation: root.expanded ? 180 : 0
         source: imageSource.triangleDownSource
-        color: GuiConfig.style.iconColorOfMenuButton
+        color: root.labelColor
     }
 }

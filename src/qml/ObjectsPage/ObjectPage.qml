@@ -19,10 +19,10 @@ CustomStackView {
 
             PageSources { id: pageSources }
 
-            SplitView {
+            // The themed handle: the style's own is a bright bar on the dark theme.
+            CustomSplitView {
                 id: split
                 anchors.fill: parent
-                orientation: Qt.Horizontal
                 Rectangle {
                     SplitView.minimumWidth: objects.minimumWidth
                     // Wide enough for a group's name; a quarter of the page at most.

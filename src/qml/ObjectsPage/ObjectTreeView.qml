@@ -5,6 +5,7 @@ import KSDb 1.0
 import customItems 1.0
 import modelsView 1.0
 import ".."
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // The object tree: client groups, their clients and the clients' modules, with a search field,
 // the client buttons and the group and client menus.
@@ -231,7 +232,8 @@ Item {
             readonly property int nodeType: styleData.value ? styleData.value.type : -1
             backgroundColor: nodeType === 2 ? (styleData.value.status === 1 ? "#009B82" : "#BF3B24") : "transparent"
             textColor: nodeType === 1 ? GuiConfig.style.textColorOfEnabledItem3
-                                      : nodeType === 2 ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem4
+                                      : nodeType === 2 ? ThemeLogic.textOn(GuiConfig.style, backgroundColor)
+                                      : GuiConfig.style.textColorOfEnabledItem4
             // A client's name shows its hardware id; another text cut short shows whole. While the
             // pane is too narrow for the descriptions, a name shows its node's description too.
             readonly property bool hwidTip: nodeType === 2 && styleData.column === 0

@@ -4,6 +4,7 @@ import KSDb 1.0
 import KSServ 1.0
 import modelsView 1.0
 import "ServersLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // The servers tree: media servers, their pools and the pools' storages, with the media-server
 // and pool menus.
@@ -121,7 +122,8 @@ CustomTreeView {
         parentTree: tree
         readonly property int nodeType: styleData.value ? styleData.value.type : -1
         backgroundColor: nodeType === 1 ? (styleData.value.status === 1 ? "#009B82" : "#BF3B24") : "transparent"
-        textColor: nodeType === 1 ? GuiConfig.style.textColorOfEnabledItem1
+        // A server's name reads on its status pill.
+        textColor: nodeType === 1 ? ThemeLogic.textOn(GuiConfig.style, backgroundColor)
                                   : nodeType === 2 ? GuiConfig.style.textColorOfEnabledItem3 : GuiConfig.style.textColorOfEnabledItem4
         mouseAreaVisible: text !== ""
     }

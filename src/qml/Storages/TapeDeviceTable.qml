@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as C1
 import modelsView 1.0
 import customItems 1.0
 import "../CatalogueNames.js" as CatalogueNames
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // A table of devices the media server listed: rows are plain objects, columns pick their keys.
 C1.TableView {
@@ -137,7 +138,7 @@ C1.TableView {
             elide: Text.ElideRight
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.textColorOfEnabledItem1
+            color: ThemeLogic.textOn(GuiConfig.style, parent.color)
         }
         EdgeLine { lineColor: title.color; visible: parent.role >= 0 }
     }

@@ -44,6 +44,11 @@ Item {
             }
         }
     }
+    // A drop-down shown as its icon, as toolbars show it.
+    CustomIconedGroupButtonWithLabel {
+        id: dropDown; x: 400; y: 100; state: "ExtraInfoButton"; isSmall: true
+        contextMenuList: [["Show details", "", function () {}]]
+    }
     CustomIconedButton { id: iconed; state: "Next page" }
     SignalSpy { id: pageSpy; target: pager; signalName: "pageSet" }
 
@@ -145,6 +150,19 @@ Item {
                     shown.push(kids[i])
             for (var k = 1; k < shown.length; ++k)
                 compare(shown[k].x - (shown[k - 1].x + shown[k - 1].width), host.bar.spacing)
+        }
+
+        // A drop-down opens from any point of its face, its icon's and its arrow's, and the
+        // arrow's side is no sliver: the button is at least 24 px wide where it is pressed.
+        function test_dropDownOpensFromItsWholeFace_data() {
+            return [{ tag: "icon", at: 0.25 }, { tag: "arrow", at: 0.9 }]
+        }
+        function test_dropDownOpensFromItsWholeFace(d) {
+            verify(dropDown.width >= 24, dropDown.width + " px")
+            User.click(tc, dropDown, d.at * dropDown.width, dropDown.height / 2)
+            tryVerify(function () { return dropDown.popup.opened })
+            dropDown.popup.close()
+            tryVerify(function () { return !dropDown.popup.visible })
         }
 
         function test_pager() {

@@ -4,6 +4,7 @@ import QtTest 1.15
 import "../PageTest.js" as Pages
 import "../UserActions.js" as User
 import "qrc:/qml"
+import "qrc:/qml/ShellLogic.js" as ShellLogic
 
 // Every property page of the registry sits in the one frame: one Apply, in the stack's title bar
 // and clear of the title; Enter presses it (from a field too) unless it is refused; Escape goes
@@ -258,6 +259,31 @@ Item {
                         row.tag + " at " + width + ": the table's edges")
                 compare(layoutFaults(), [], row.tag + " at " + width)
             })
+        }
+
+        // The frame reads in both themes: the title bar's text, back arrow and Apply, a table
+        // page's toolbar with its disabled buttons, a form's labels, prompts and switches.
+        function test_readableInBothThemes_data() {
+            return [
+                { tag: "poolTableView", args: [] },
+                { tag: "poolProperties", args: ["add"] },
+                { tag: "exportRuleProperties", args: ["add"] }
+            ]
+        }
+        function test_readableInBothThemes(row) {
+            var theme = GuiConfig.theme()
+            try {
+                ;["default_theme", "dark_theme"].forEach(function (t) {
+                    GuiConfig.setTheme(t)
+                    open(row)
+                    tryVerify(function () { return ShellLogic.pendingViews(stack).length === 0 }, 10000)
+                    waitForRendering(stack)
+                    compare(User.layoutFaults(stack).filter(function (f) { return /^(contrast|hit): /.test(f) }), [], row.tag + " in " + t)
+                    stack.pop()
+                })
+            } finally {
+                GuiConfig.setTheme(theme)
+            }
         }
 
         // The widest group of a page.

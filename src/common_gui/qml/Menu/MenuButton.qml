@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import customItems 1.0
+import "../customItems/ThemeLogic.js" as ThemeLogic
 
 // A button of the menus: marker strip, icon and label; a tooltip shows the label while collapsed.
 Rectangle {
@@ -7,7 +8,9 @@ Rectangle {
     // The label; also the tooltip while collapsed.
     property string buttonText: "no text"
     property string icon: ""
-    property color textColor: GuiConfig.style.textColorOfMenuButton
+    // The menu's text colour, or the dark text where the band under it is too bright for it.
+    property color textColor: ThemeLogic.readableOn(color.a > 0 ? color : GuiConfig.style.menuBackgroundColor,
+                                                    [GuiConfig.style.textColorOfMenuButton, GuiConfig.style.textColorStatus])
     property int textSize: GuiConfig.style.menuButtonTextSize
     // The entry of the shown page; set on click.
     property bool isCurrent: false
@@ -37,6 +40,7 @@ Rectangle {
         isCurrent: root.isCurrent
         showIndicator: root.showIndicator
         icon: root.icon
+        iconColor: root.textColor
         keepsIconRoom: false
     }
     Text {

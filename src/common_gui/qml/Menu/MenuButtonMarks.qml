@@ -9,6 +9,8 @@ Item {
     // Colours the marker strip; off, the strip is blank room.
     property bool showIndicator: true
     property string icon: ""
+    // The icon's tint: its button's label colour.
+    property color iconColor: GuiConfig.style.iconColorOfMenuButton
     // Whether the icon's room stays where there is no icon.
     property bool keepsIconRoom: true
     readonly property bool iconShown: keepsIconRoom || icon !== ""
@@ -34,7 +36,7 @@ Item {
             width: 0.5 * root.height
             height: width
             source: root.icon
-            color: GuiConfig.style.iconColorOfMenuButton
+            color: root.iconColor
         }
     }
 }

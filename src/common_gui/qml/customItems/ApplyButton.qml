@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "ThemeLogic.js" as ThemeLogic
 
 // The iconed Apply button in a page's title bar.
 CustomIconedButtonWithLabel {
@@ -11,9 +12,10 @@ CustomIconedButtonWithLabel {
     // starts at its start.
     anchors.right: parent ? parent.right : undefined
     height: GuiConfig.style.itemHeightWithSpacings
-    iconSide: 0.4 * height
-    iconColor: GuiConfig.style.textColorOfEnabledItem1
-    labelColor: GuiConfig.style.textColorOfEnabledItem1
+    iconSide: 0.5 * height
+    // Readable on the title bar in either theme.
+    iconColor: ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem)
+    labelColor: iconColor
     opacity: enabled ? 1 : 0.4
     isSmall: parent ? parent.width < GuiConfig.style.widthOfPageGridColumn / 2 : false
     color: containsPress ? GuiConfig.style.backgroundColorOfClickedItem

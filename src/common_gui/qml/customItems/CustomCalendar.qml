@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4 as C1
 import QtQuick.Controls.Styles 1.4
+import "ThemeLogic.js" as ThemeLogic
 
 // A month grid with month and year boxes, for picking a date.
 C1.Calendar {
@@ -39,7 +40,7 @@ C1.Calendar {
                 text: styleData.date.getDate()
                 font.family: GuiConfig.style.itemTextFont
                 font.pixelSize: GuiConfig.style.itemTextSize
-                color: styleData.selected ? GuiConfig.style.textColorOfEnabledItem1
+                color: styleData.selected ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem)
                      : (styleData.visibleMonth && styleData.valid) ? GuiConfig.style.textColorOfEnabledItem2
                      : GuiConfig.style.textColorOfDisabledItem2
             }

@@ -1,15 +1,17 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "ThemeLogic.js" as ThemeLogic
 
 // The themed drop-down list, as wide as its longest entry.
 ComboBox {
     id: root
     // Uses the fixed login-window colours instead of the theme's.
     property bool defaultColors: false
-    // The colour of the drop-down arrow.
-    property color indicatorColor: !enabled ? GuiConfig.style.textColorOfDisabledItem2
-                                 : hovered ? GuiConfig.style.backgroundColorOfDefaultItem
-                                 : (defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2 : GuiConfig.style.textColorOfEnabledItem2)
+    readonly property color textColor: defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2 : GuiConfig.style.textColorOfEnabledItem2
+    // The colour of the drop-down arrow; disabled, it and the text fade, as every disabled text
+    // does (the theme's disabled grey all but vanishes on the field).
+    property color indicatorColor: !enabled ? ThemeLogic.disabledText(textColor)
+                                 : hovered ? GuiConfig.style.backgroundColorOfDefaultItem : textColor
     // Texts shown for the entries in place of the model's, the entries themselves staying as they
     // are: the units beside a number, in the form the number takes ("1 min", "5 mins").
     property var shownTexts: null
@@ -53,7 +55,8 @@ ComboBox {
             font: root.font
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
-            color: entry.highlighted ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
+            color: entry.highlighted ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem)
+                                     : GuiConfig.style.textColorOfEnabledItem2
             CustomToolTip {
                 text: entryText.text
                 visible: entry.hovered && entryText.truncated
@@ -82,8 +85,7 @@ ComboBox {
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
         rightPadding: GuiConfig.style.itemHeight / 2 + GuiConfig.style.itemSpacing
-        color: !root.enabled ? GuiConfig.style.textColorOfDisabledItem2
-             : (root.defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2 : GuiConfig.style.textColorOfEnabledItem2)
+        color: root.enabled ? root.textColor : ThemeLogic.disabledText(root.textColor)
     }
     background: CustomItemInputBackground {}
     CustomToolTip {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "ThemeLogic.js" as ThemeLogic
 
 // The borderless month or year box of a calendar's navigation bar.
 ComboBox {
@@ -33,7 +34,7 @@ ComboBox {
             font: root.font
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: parent.highlighted ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.backgroundColorOfDefaultItem
+            color: parent.highlighted ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem) : GuiConfig.style.backgroundColorOfDefaultItem
         }
         background: Rectangle {
             color: parent.highlighted ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfPageBlock

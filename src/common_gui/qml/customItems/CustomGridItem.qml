@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "ThemeLogic.js" as ThemeLogic
 
 // A large tile with an icon and a name under it, clicked as a whole.
 Rectangle {
@@ -25,14 +26,14 @@ Rectangle {
             source: root.image
             width: root.width - 2 * GuiConfig.style.spacingOfPageBlock
             height: root.height / 2
-            color: root.active ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.backgroundColorOfDefaultItem
+            color: root.active ? ThemeLogic.textOn(GuiConfig.style, root.color) : GuiConfig.style.backgroundColorOfDefaultItem
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.name
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize
-            color: root.active ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.backgroundColorOfDefaultItem
+            color: root.active ? ThemeLogic.textOn(GuiConfig.style, root.color) : GuiConfig.style.backgroundColorOfDefaultItem
         }
     }
     MouseArea {

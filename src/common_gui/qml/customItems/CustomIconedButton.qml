@@ -37,7 +37,8 @@ Rectangle {
         source: root.icon
         rotation: root.preset ? root.preset.rotation : 0
         color: root.iconColor
-        opacity: root.enabled ? 1 : 0.4
+        // Disabled, still seen: at 0.4 a light theme's icon all but vanished.
+        opacity: root.enabled ? 1 : 0.6
     }
     // A press puts the tooltip away until the pointer leaves: what the click opens (a drop-down,
     // a page) must not lie under it.

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "ButtonPresets.js" as Presets
+import "ThemeLogic.js" as ThemeLogic
 
 Rectangle {
     id: root
@@ -10,8 +11,11 @@ Rectangle {
     property string icon: preset ? imageSource[preset.icon] : ""
     // The caption; the preset's by default.
     property string label: preset ? qsTranslate("ButtonPresets", preset.label) : ""
-    property color iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfDisabledItem
-    property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem2 : GuiConfig.style.textColorOfDisabledItem2
+    // Disabled, icon and label fade: the theme's disabled grey all but vanishes on a toolbar.
+    property color iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem
+                                      : ThemeLogic.disabledText(GuiConfig.style.backgroundColorOfDefaultItem)
+    property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem2
+                                       : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
     property color backgroundColor: "transparent"
     // Icon only, the label as a tooltip (set by a toolbar).
     property bool isSmall: false

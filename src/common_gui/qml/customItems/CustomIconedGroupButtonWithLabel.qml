@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import "ButtonPresets.js" as Presets
+import "ThemeLogic.js" as ThemeLogic
 
 // A labelled button with an arrow that opens a drop-down of actions.
 Rectangle {
@@ -86,10 +87,11 @@ Rectangle {
         source: imageSource.groupButtonIndicatorSource
         color: inner.iconColor
     }
+    // The arrow opens the menu too: the whole button is its target, under the labelled button,
+    // so that the arrow alone is no sliver to aim at.
     MouseArea {
-        anchors.left: inner.right
-        anchors.right: parent.right
-        height: parent.height
+        z: -1
+        anchors.fill: parent
         onClicked: root.openMenu()
     }
     Connections {
@@ -124,7 +126,7 @@ Rectangle {
                         height: width
                         source: root.iconOf(row.action[1])
                         color: !row.on ? GuiConfig.style.textColorOfDisabledItem2
-                             : row.hot ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.backgroundColorOfDefaultItem
+                             : row.hot ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem) : GuiConfig.style.backgroundColorOfDefaultItem
                     }
                     Text {
                         anchors.left: rowIcon.right
@@ -134,7 +136,7 @@ Rectangle {
                         font.family: GuiConfig.style.itemTextFont
                         font.pixelSize: GuiConfig.style.itemTextSize
                         color: !row.on ? GuiConfig.style.textColorOfDisabledItem2
-                             : row.hot ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
+                             : row.hot ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem) : GuiConfig.style.textColorOfEnabledItem2
                     }
                     MouseArea {
                         id: rowMouse

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "ThemeLogic.js" as ThemeLogic
 
 // A labelled check box.
 LabelledField {
@@ -22,7 +23,7 @@ LabelledField {
                 anchors.margins: 2
                 visible: box.checked
                 source: imageSource.applyButtonSource
-                color: GuiConfig.style.textColorOfEnabledItem1
+                color: ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem)
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "ThemeLogic.js" as ThemeLogic
 
 // A tab's name, in the current tab's colour while checked.
 Text {
@@ -6,7 +7,9 @@ Text {
     property bool checked: parent && parent.checked !== undefined ? parent.checked : false
     font.pixelSize: GuiConfig.style.itemTextSize
     font.family: GuiConfig.style.itemTextFont
-    color: checked ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfBlockHeader
+    // The current tab's name reads on its fill in either theme.
+    color: checked ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem)
+                   : GuiConfig.style.textColorOfBlockHeader
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     elide: Text.ElideRight

@@ -10,7 +10,7 @@ Rectangle {
     property alias mouseArea: mouse
     // Disabled, the label takes the page's text colour, faded: the light theme's white would stand
     // on the light grey fill unread, and the dark theme's full text colour reads as a live button.
-    property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem1
+    property color labelColor: enabled ? ThemeLogic.textOn(GuiConfig.style, color)
                                        : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
     // Pressed by the user.
     signal clicked()

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import "LayoutLogic.js" as LayoutLogic
+import "ThemeLogic.js" as ThemeLogic
 
 // The list a box or field opens under itself: at most five rows high with a scroll indicator
 // beyond that, kept inside the window (near its bottom edge it opens above the box). A box's own
@@ -61,7 +62,7 @@ Popup {
                 text: modelData
                 font.family: GuiConfig.style.itemTextFont
                 font.pixelSize: GuiConfig.style.itemTextSize
-                color: entryMouse.containsMouse ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
+                color: entryMouse.containsMouse ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem) : GuiConfig.style.textColorOfEnabledItem2
             }
             MouseArea {
                 id: entryMouse

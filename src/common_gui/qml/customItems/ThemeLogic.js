@@ -8,6 +8,13 @@ function disabledText(enabledColor) {
     return Qt.rgba(c.r, c.g, c.b, 0.6)
 }
 
+// A field's prompt: the text colour, less faded than a disabled text, so that it still reads on
+// the field in either theme.
+function placeholderText(enabledColor) {
+    var c = Qt.darker(enabledColor, 1.0)
+    return Qt.rgba(c.r, c.g, c.b, 0.7)
+}
+
 // Of the text colours `candidates`, the one that stands out most on `fill` (by the contrast ratio
 // of their relative luminances): a theme's fills are dark in one theme and light in the other.
 function readableOn(fill, candidates) {
@@ -21,10 +28,14 @@ function readableOn(fill, candidates) {
     }
     return best
 }
-// The text colour of a table header (`style`: the theme).
+// The text and icon colour on a fill of the theme (`style`), such as a title bar, a button or a
+// table header: the light text colour on a deep fill, the dark one on a bright fill.
+function textOn(style, fill) {
+    return readableOn(fill, [style.textColorOfEnabledItem1, style.textColorOfEnabledItem2, style.textColorStatus])
+}
+// The text colour of a table header.
 function headerText(style) {
-    return readableOn(style.tableViewHeaderColor, [style.textColorOfEnabledItem1, style.textColorOfEnabledItem2,
-                                                   style.textColorStatus])
+    return textOn(style, style.tableViewHeaderColor)
 }
 function contrast(a, b) {
     var la = luminance(a), lb = luminance(b)

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import customItems 1.0
 import "DialogLogic.js" as Logic
+import "../customItems/ThemeLogic.js" as ThemeLogic
 
 // The notice: a question, information, warning, error, exit or logout request or assertion, with optional details.
 Dialog {
@@ -173,7 +174,7 @@ Dialog {
                 width: parent.width * 0.6
                 height: width
                 source: root.backgroundIconSource
-                color: GuiConfig.style.textColorOfEnabledItem1
+                color: ThemeLogic.textOn(GuiConfig.style, iconTile.color)
             }
         }
         Text {
