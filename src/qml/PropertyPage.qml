@@ -47,6 +47,7 @@ CustomPageInStackView {
     function alignLabels() {
         var columns = formColumns(column, [])
         for (var i = 0; i < columns.length; ++i) {
+            columns[i].alignedByPage = true
             if (watchedColumns.indexOf(columns[i]) < 0) {
                 columns[i].widthChanged.connect(realign.restart)
                 watchedColumns.push(columns[i])

@@ -7,6 +7,7 @@ import dialogs 1.0
 import ".."
 import "../dialogs" as Selectors
 import "GlobalSettingsLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The backup server's global configuration: editable only while the server is in service mode.
 CustomPageInStackView {
@@ -148,11 +149,11 @@ CustomPageInStackView {
             anchors.margins: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: GuiConfig.style.spacingOfPageBlock
             ColumnLayout {
                 id: column
-                x: Math.max(0, (scroll.viewport.width - width) / 2)
-                width: Math.min(scroll.viewport.width - 2 * GuiConfig.style.spacingOfPageBlock, 24 * GuiConfig.style.itemHeight)
+                // The cards of every form, centred in the page's frame.
+                x: Math.max(0, Math.min((scroll.width - width) / 2, scroll.viewport.width - width))
+                width: Math.min(scroll.viewport.width, LayoutLogic.cardWidth(GuiConfig.style.itemHeight))
                 spacing: 2 * GuiConfig.style.itemSpacing
                 CustomGroup {
                     visible: !tabView.visible
@@ -161,6 +162,7 @@ CustomPageInStackView {
                         width: parent.width
                         CustomSwitchWithLabel {
                             Layout.fillWidth: true
+                            labelWidth: LayoutLogic.formLabelWidth(width)
                             label: qsTranslate("GlobalSettingsLogic", Logic.params[0].label)
                             checked: serviceSwitch.checked
                             onClicked: DataWatcher.sendServiceMode(checked)
@@ -184,7 +186,8 @@ CustomPageInStackView {
                                 Loader {
                                     Layout.fillWidth: true
                                     readonly property var field: modelData
-                                    sourceComponent: typeof modelData === "string" ? (modelData === "key" ? keyFields : cleanCaption)
+                                    sourceComponent: typeof modelData === "string"
+                                                     ? ({ key: keyFields, cleanCaption: cleanCaption, cleanRun: cleanRun })[modelData]
                                                      : ({ spin: spinField, "switch": switchField, bool: switchField, list: listField,
                                                           path: pathField, time: timeField, text: readOnlyField, date: readOnlyField })
                                                        [Logic.params[modelData].kind]
@@ -239,7 +242,7 @@ CustomPageInStackView {
     Component {
         id: spinField
         CustomSpinBoxWithLabel {
-            labelWidth: 0.5 * width
+            labelWidth: LayoutLogic.formLabelWidth(width)
             readonly property int index: parent.field
             readonly property var q: Logic.params[index]
             label: qsTranslate("GlobalSettingsLogic", q.label)
@@ -262,6 +265,7 @@ CustomPageInStackView {
         id: switchField
         CustomSwitchWithLabel {
             readonly property int index: parent.field
+            labelWidth: LayoutLogic.formLabelWidth(width)
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
             checked: page.values[index] === true
@@ -272,7 +276,7 @@ CustomPageInStackView {
     Component {
         id: listField
         CustomComboBoxWithLabel {
-            labelWidth: 0.5 * width
+            labelWidth: LayoutLogic.formLabelWidth(width)
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
@@ -301,7 +305,7 @@ CustomPageInStackView {
         CustomTextFieldWithLabel {
             id: path
             readonly property int index: parent.field
-            labelWidth: 0.5 * width
+            labelWidth: LayoutLogic.formLabelWidth(width)
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
             text: String(page.values[index])
@@ -325,7 +329,7 @@ CustomPageInStackView {
     Component {
         id: timeField
         CalendarField {
-            labelWidth: 0.5 * width
+            labelWidth: LayoutLogic.formLabelWidth(width)
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
@@ -342,12 +346,32 @@ CustomPageInStackView {
     Component {
         id: readOnlyField
         CustomTextFieldWithLabel {
-            labelWidth: 0.5 * width
+            labelWidth: LayoutLogic.formLabelWidth(width)
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: index === 31 ? "" : Logic.hint(index)
             isReadOnly: true
             text: String(page.values[index])
+        }
+    }
+    // The tape drives' cleaning switch and its period on one row: the period needs no label.
+    Component {
+        id: cleanRun
+        SwitchRow {
+            id: cleanRow
+            labelWidth: LayoutLogic.formLabelWidth(width)
+            label: qsTranslate("GlobalSettingsLogic", Logic.params[33].label)
+            promt: Logic.hint(33)
+            checked: page.values[33] === true
+            Connections {
+                target: cleanRow.switchItem
+                function onClicked() { page.setValue(33, cleanRow.checked) }
+            }
+            Loader {
+                readonly property var field: 32
+                Layout.fillWidth: true
+                sourceComponent: spinField
+            }
         }
     }
     Component {
@@ -373,7 +397,7 @@ CustomPageInStackView {
             }
             CustomTextFieldWithLabel {
                 Layout.fillWidth: true
-                labelWidth: 0.5 * width
+                labelWidth: LayoutLogic.formLabelWidth(width)
                 label: qsTr("Password")
                 placeholdertext: qsTr("new password")
                 isPassword: true
@@ -381,7 +405,7 @@ CustomPageInStackView {
             }
             CustomTextFieldWithLabel {
                 Layout.fillWidth: true
-                labelWidth: 0.5 * width
+                labelWidth: LayoutLogic.formLabelWidth(width)
                 label: qsTr("Repeate password")
                 placeholdertext: qsTr("repeate new password")
                 isPassword: true

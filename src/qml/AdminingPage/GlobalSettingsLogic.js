@@ -123,7 +123,7 @@ var groups = [
     { title: QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Rules"), fields: [11, 9, 13, 43, 54] },
     { title: QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Remote replications"), fields: [55] },
     { title: QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Tasks"), fields: [4, 5, 6, 7, 19, 51, 52, 53, 27, 28, 57, 60, 61] },
-    { title: QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Tape Libraries"), fields: [18, 20, 21, 65, 58, 30, 59, "cleanCaption", 33, 32, 31] },
+    { title: QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Tape Libraries"), fields: [18, 20, 21, 65, 58, 30, 59, "cleanCaption", "cleanRun", 31] },
     { title: QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Pools"), fields: [2, 17, 56] },
     { title: QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Monitoring"), fields: [22, 23] },
     { title: QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Deduplication"), fields: [36, 34, 35] },

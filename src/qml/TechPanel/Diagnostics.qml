@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import KSDb 1.0
 import customItems 1.0
 import ".."
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The catalogue integrity tests of the technical panel.
 CustomPageInStackView {
@@ -30,9 +31,9 @@ CustomPageInStackView {
         CustomGroup {
             id: group
             visible: page.permitted
-            x: Math.max(GuiConfig.style.itemSpacing, (page.width - width) / 2)
+            x: Math.max(0, (page.width - width) / 2)
             y: GuiConfig.style.spacingOfPageBlock
-            width: Math.min(page.width - 2 * GuiConfig.style.spacingOfPageBlock, 24 * GuiConfig.style.itemHeight)
+            width: Math.min(page.width, LayoutLogic.cardWidth(GuiConfig.style.itemHeight))
             CustomColumnLayout {
                 width: parent.width
                 headerText: qsTr("Database integrity tests")

@@ -210,6 +210,44 @@ Item {
             compare(updates.length, 1)
             compare(updates[0][1][15], "08:45:00")
         }
+        // The tape drives' cleaning switch carries its period on its own row, its knob at the
+        // form's field column; pressing it and Apply sends the switch, the period untouched.
+        function test_globalCleaningSwitchCarriesItsPeriod() {
+            server()
+            var stored = KSDb.exec(KSDb.GetGlobalConf, [])
+            var p = open(pageSources.globalSettings, [], [KSDb.UpdateGlobalConf])
+            p.state = "Edit"
+            var row = User.find(p, function (item) {
+                return item.switchItem !== undefined && item.label === qsTranslate("GlobalSettingsLogic", GC.params[33].label)
+            })
+            verify(row !== null)
+            var period = User.find(row, function (item) { return item.index === 32 && item.q !== undefined })
+            verify(period !== null, "the period stands on the switch's row")
+            var flick = row.parent
+            while (flick && flick.contentY === undefined)
+                flick = flick.parent
+            flick.contentY += row.mapToItem(null, 0, 0).y - row.Window.height / 2
+            User.waitClickable(tc, row.switchItem.indicator)
+            var knob = row.switchItem.indicator.mapToItem(p, 0, 0)
+            var other = User.find(p, function (item) {
+                return [18, 20, 21, 65, 58, 30, 59].indexOf(item.index) >= 0 && item.shownLabelWidth !== undefined && item.width > 0
+            }, true)
+            verify(other !== null)
+            var column = other.mapToItem(p, other.shownLabelWidth, 0).x
+            verify(Math.abs(knob.x - column) <= 1, "knob at " + knob.x + ", fields at " + column)
+            var middle = function (item) { return item.mapToItem(row, 0, item.height / 2).y }
+            verify(Math.abs(middle(period) - middle(row.switchItem.indicator)) <= 2, middle(period) + " beside " + middle(row.switchItem.indicator))
+            var was = GC.shown(33, String(stored[33]))
+            mouseClick(row.switchItem.indicator)
+            compare(row.checked, !was)
+            compare(period.enabled, !was)
+            sent = []
+            verify(p.apply())
+            var updates = sent.filter(function (c) { return c[0] === KSDb.UpdateGlobalConf })
+            compare(updates.length, 1)
+            compare(updates[0][1][33], GC.stored(33, !was))
+            compare(updates[0][1][32], String(stored[32]))
+        }
         function test_globalStoredForms() {
             compare(GC.stored(28, true), "create new task")
             compare(GC.stored(28, false), "do nothing")

@@ -53,4 +53,18 @@ ColumnLayout {
         groupGap = gapAsAGroup()
         alignLabels()
     }
+    // The labels take a share of the column: a column laid out later, or resized, aligns again
+    // once the layout settles, unless a property page aligns its columns as one form.
+    property bool alignedByPage: false
+    function alignAlone() {
+        if (!alignedByPage && width > 0)
+            alignLabels()
+    }
+    onWidthChanged: settled.restart()
+    // Goes with the column, so a column torn down meanwhile is never aligned.
+    Timer {
+        id: settled
+        interval: 0
+        onTriggered: root.alignAlone()
+    }
 }

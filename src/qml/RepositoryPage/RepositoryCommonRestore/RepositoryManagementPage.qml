@@ -9,6 +9,7 @@ import "../../CatalogueNames.js" as CatalogueNames
 import "../.."
 import "../../dialogs"
 import "../../Storages"
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // Restore of one backup record: the record, a target client, the destination, module and common
 // settings and the granular choice, handed to the restore as its parameter list.
@@ -280,9 +281,10 @@ CustomPageInStackView {
     CustomScrollView {
         id: scroll
         anchors.fill: parent
+        // The cards of every form, centred in the page's frame.
         ColumnLayout {
-            width: Math.min(scroll.roomWidth, 1.5 * GuiConfig.style.widthOfPageGridColumn)
-            x: (scroll.roomWidth - width) / 2
+            width: Math.min(scroll.roomWidth, LayoutLogic.cardWidth(GuiConfig.style.itemHeight))
+            x: Math.max(0, Math.min((scroll.width - width) / 2, scroll.roomWidth - width))
             spacing: GuiConfig.style.spacingOfPageBlock
             CustomGroup {
                 Layout.fillWidth: true
