@@ -84,6 +84,7 @@ Rectangle {
                 primaryColor: GuiConfig.style.backgroundColorOfDefaultItem
                 pressedColor: GuiConfig.style.backgroundColorOfDefaultItem
                 hoveredColor: GuiConfig.style.backgroundColorOfDefaultItem
+                restColor: root.color
                 textSize: GuiConfig.style.itemTextSize
                 textColor: isCurrent || hovered ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem)
                                                 : GuiConfig.style.textColorOfEnabledItem2

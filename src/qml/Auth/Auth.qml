@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../ShellLogic.js" as ShellLogic
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // The login page.
 Rectangle {
@@ -30,7 +31,8 @@ Rectangle {
                 text: modelData
                 font.family: GuiConfig.style.itemTextFont
                 font.pixelSize: 0.75 * GuiConfig.style.itemTextSize
-                color: GuiConfig.style.textColorOfEnabledItem1
+                // Readable on the page's fill in either theme.
+                color: ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem)
             }
         }
     }

@@ -36,7 +36,8 @@ ColumnLayout {
         Text {
             leftPadding: 5
             text: root.name
-            color: "#7F7F7F"
+            // A grey that reads on the white panel (4.5:1 at least), as the prompts and the hint.
+            color: "#6B6B6B"
             font.family: "Roboto"
             font.pixelSize: root.textPixelSize
         }
@@ -59,7 +60,7 @@ ColumnLayout {
         // The panel is white in every theme.
         defaultColors: true
         color: "#202020"
-        placeholderTextColor: "#A0A0A0"
+        placeholderTextColor: "#707070"
         font.pixelSize: root.textPixelSize - 2
         background: Rectangle {
             color: "white"
@@ -85,7 +86,7 @@ ColumnLayout {
             placeholderText: root.placeholder
             validator: plainField.validator
             color: "#202020"
-            placeholderTextColor: "#A0A0A0"
+            placeholderTextColor: "#707070"
             font.pixelSize: root.textPixelSize - 2
             background: Rectangle {
                 color: "white"
@@ -104,7 +105,7 @@ ColumnLayout {
         visible: root.text !== "" && text !== ""
         text: ""
         leftPadding: 5
-        color: "#7F7F7F"
+        color: "#6B6B6B"
         font.family: "Roboto"
         font.pixelSize: root.textPixelSize - 5
     }

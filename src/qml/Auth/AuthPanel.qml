@@ -137,7 +137,7 @@ Item {
                 Text {
                     leftPadding: 5
                     text: qsTr("Authentification type")
-                    color: "#7F7F7F"
+                    color: "#6B6B6B"
                     font.family: "Roboto"
                     font.pixelSize: 16
                 }

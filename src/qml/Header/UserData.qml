@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // One row of the user menu: icon, name and value.
 Row {
@@ -30,7 +31,8 @@ Row {
         Text {
             id: nameLabel
             text: root.name
-            color: "gray"
+            // Quieter than the value and still readable: plain grey read at 4:1 on white, 2.6:1 on dark.
+            color: ThemeLogic.quietText(GuiConfig.style.textColorOfEnabledItem2)
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize * 6 / 7
         }

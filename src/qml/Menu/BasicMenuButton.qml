@@ -18,14 +18,18 @@ Rectangle {
     readonly property bool hovered: mouse.containsMouse
     // The label's and icons' colour: the menu's text colour, or the dark text where the band
     // under them (the current entry's) is too bright for it.
-    readonly property color labelColor: ThemeLogic.readableOn(color.a > 0 ? color : GuiConfig.style.menuBackgroundColor,
+    readonly property color labelColor: ThemeLogic.readableOn(color,
                                                               [GuiConfig.style.textColorOfMenuButton, GuiConfig.style.textColorStatus])
     signal clicked()
 
     height: GuiConfig.style.menuButtonHeight
     clip: true
     color: mouse.pressed ? pressedColor : mouse.containsMouse ? hoveredColor
-         : isCurrent ? primaryColor : GuiConfig.style.menuButtonDefaultColor
+         : isCurrent ? primaryColor : restColor
+    // Idle, the rail's own colour where the theme leaves the button clear: a clipped button that
+    // turned clear after a band was drawn left its pixels blank, not the rail's.
+    readonly property color restColor: GuiConfig.style.menuButtonDefaultColor.a > 0 ? GuiConfig.style.menuButtonDefaultColor
+                                                                                 : GuiConfig.style.menuBackgroundColor
 
     Rectangle {
         id: ripple

@@ -324,7 +324,7 @@ PropertyPage {
             convertedText: page.cellText(role, styleData.value, styleData.row, slots)
             figureRoles: [0]
             conditionFunction: page.slotColour
-            textAlias.color: role === 2 && styleData.value === Logic.EMPTY ? GuiConfig.style.borderColorOfOFFStatus
+            textAlias.color: role === 2 && styleData.value === Logic.EMPTY ? GuiConfig.style.textColorOfNeutralFigure
                            : page.statusKind(role, styleData.value, styleData.row, slots) !== ""
                              ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }

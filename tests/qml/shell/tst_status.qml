@@ -139,6 +139,50 @@ MainDocument {
             }
         }
 
+        // The rail, its status lines, the header and the user menu read in both themes, with the rail whole or
+        // collapsed to icons, and every clickable mark of theirs is a target of 24 px or more.
+        function test_railAndStatusReadInBothThemes_data() {
+            return [
+                { tag: "default, wide", theme: "default_theme", width: 1200 },
+                { tag: "default, icons only", theme: "default_theme", width: 800 },
+                { tag: "dark, wide", theme: "dark_theme", width: 1200 },
+                { tag: "dark, icons only", theme: "dark_theme", width: 800 }
+            ]
+        }
+        function test_railAndStatusReadInBothThemes(data) {
+            var theme = GuiConfig.theme()
+            try {
+                GuiConfig.setTheme(data.theme)
+                top.width = data.width
+                loginAs(0x11, [])
+                verify(Catalogue.exec("UPDATE global_configuration SET value = 'yes' WHERE param = 'service_mode'"))
+                verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('q1', 'w1')"))
+                verify(Catalogue.exec("INSERT INTO new_rule_requests (client_id, resource_type) VALUES (1, 'File system')"))
+                Catalogue.refreshCounters()
+                var menu = mainMenu()
+                tryCompare(menu.statusPanel, "unauthorizedClientNumber", 1)
+                tryCompare(menu.statusPanel, "isServiceMode", true)
+                tryCompare(menu, "isMinimal", data.width < 1000)
+                waitForRendering(win())
+                var faults = User.layoutFaults(menu).concat(User.layoutFaults(win().header))
+                // The user menu, as its header button opens it.
+                User.click(testCase, User.find(win().header, function (o) { return o.state === "UserHeaderButton" }, true))
+                tryCompare(win().userMenu, "opened", true)
+                // The popup's own item: its background lies under its rows.
+                var popup = win().userMenu.contentItem.parent
+                waitForRendering(popup)
+                faults = faults.concat(User.layoutFaults(popup))
+                win().userMenu.close()
+                compare(faults.filter(function (f) { return /^(contrast|hit): /.test(f) }), [])
+            } finally {
+                Catalogue.exec("UPDATE global_configuration SET value = 'no' WHERE param = 'service_mode'")
+                Catalogue.exec("DELETE FROM unauthorised_clients")
+                Catalogue.exec("DELETE FROM new_rule_requests")
+                Catalogue.refreshCounters()
+                GuiConfig.setTheme(theme)
+            }
+        }
+
         // A status line narrower than its text wraps it: the count leading it is never cut off.
         function test_statusLineWrapsItsText_data() {
             return [{ tag: "room enough", width: 500, lines: 1 }, { tag: "narrow line", width: 150, lines: 2 }]

@@ -9,7 +9,7 @@ Rectangle {
     property string buttonText: "no text"
     property string icon: ""
     // The menu's text colour, or the dark text where the band under it is too bright for it.
-    property color textColor: ThemeLogic.readableOn(color.a > 0 ? color : GuiConfig.style.menuBackgroundColor,
+    property color textColor: ThemeLogic.readableOn(color,
                                                     [GuiConfig.style.textColorOfMenuButton, GuiConfig.style.textColorStatus])
     property int textSize: GuiConfig.style.menuButtonTextSize
     // The entry of the shown page; set on click.
@@ -22,6 +22,10 @@ Rectangle {
     property color primaryColor: GuiConfig.style.menuButtonSelectedColor
     property color pressedColor: GuiConfig.style.menuButtonUnderMouseColor
     property color hoveredColor: GuiConfig.style.menuButtonUnderMouseColor
+    // The idle fill: what lies behind the button, never clear (a button that turned clear after
+    // a band was drawn left its pixels blank).
+    property color restColor: GuiConfig.style.menuButtonDefaultColor.a > 0 ? GuiConfig.style.menuButtonDefaultColor
+                                                                        : GuiConfig.style.menuBackgroundColor
     readonly property bool hovered: mouse.containsMouse
     // Pressed by the user.
     signal clicked()
@@ -33,7 +37,7 @@ Rectangle {
 
     height: GuiConfig.style.menuButtonHeight
     color: mouse.pressed ? pressedColor : mouse.containsMouse ? hoveredColor
-         : isCurrent ? primaryColor : GuiConfig.style.menuButtonDefaultColor
+         : isCurrent ? primaryColor : restColor
 
     MenuButtonMarks {
         id: marks

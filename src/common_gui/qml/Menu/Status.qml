@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import customItems 1.0
+import "../customItems/ThemeLogic.js" as ThemeLogic
 
 // A line of the status panel: an icon and a label box; clickable.
 Item {
@@ -62,14 +63,18 @@ Item {
                 wrapMode: Text.Wrap
                 font.family: GuiConfig.style.itemTextFont
                 font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
-                color: GuiConfig.style.textColorOfMenuButton
+                // The menu's text colour, or the dark text on a box too bright for it.
+                color: ThemeLogic.readableOn(labelBox.color.a > 0 ? labelBox.color : GuiConfig.style.menuBackgroundColor,
+                                             [GuiConfig.style.textColorOfMenuButton, GuiConfig.style.textColorStatus])
             }
             Text { id: measure; visible: false; text: root.text; font: label.font }
         }
     }
+    // The whole line, and its icon where a collapsed rail leaves the line narrower than that.
     MouseArea {
         id: mouse
-        anchors.fill: parent
+        width: Math.max(root.width, row.x + row.width)
+        height: root.height
         hoverEnabled: true
         onClicked: root.clicked()
     }

@@ -34,7 +34,8 @@ Rectangle {
             text: root.buttonText
             font.family: GuiConfig.style.itemTextFont
             font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.backgroundColorOfDefaultItem
+            // The theme's accent text: the accent fill itself is too faint for text on a dark group.
+            color: GuiConfig.style.textColorOfEnabledItem3
         }
     }
     MouseArea {

@@ -60,7 +60,8 @@ LabelledField {
             height: 0.63 * GuiConfig.style.itemHeight
             width: height
             source: root.timeOnly ? imageSource.clockSource : imageSource.calendarSource
-            restColor: root.enabled ? GuiConfig.style.textColorOfEnabledItem2 : GuiConfig.style.textColorOfDisabledItem2
+            // Disabled, the mark fades its colour as every disabled mark does.
+            restColor: GuiConfig.style.textColorOfEnabledItem2
             onClicked: root.buttonClicked()
         }
     }

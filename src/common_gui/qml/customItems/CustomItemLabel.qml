@@ -85,7 +85,8 @@ Item {
         anchors.left: label.right
         anchors.leftMargin: GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
-        iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfDisabledItem2
+        // Disabled, the button's own fading greys it, still seen.
+        iconColor: GuiConfig.style.backgroundColorOfDefaultItem
         onClicked: Notifier.showInfo(root.text, root.promt)
         CustomToolTip {
             text: root.promt

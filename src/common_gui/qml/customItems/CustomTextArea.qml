@@ -57,7 +57,7 @@ ThemedScrollView {
         id: area
         placeholderText: root.placeholder
         // As a one-line field's: a prompt, not text the user typed.
-        placeholderTextColor: ThemeLogic.placeholderText(GuiConfig.style.textColorOfEnabledItem2)
+        placeholderTextColor: ThemeLogic.quietText(GuiConfig.style.textColorOfEnabledItem2)
         color: root.textAreaFGColor
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: root.pixelSize

@@ -78,7 +78,7 @@ TextField {
     font.pixelSize: GuiConfig.style.itemTextSize
     color: defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2
          : enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
-    placeholderTextColor: ThemeLogic.placeholderText(defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2
+    placeholderTextColor: ThemeLogic.quietText(defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2
                                                                    : GuiConfig.style.textColorOfEnabledItem2)
     selectByMouse: true
     echoMode: isPassword && masked ? TextInput.Password : TextInput.Normal

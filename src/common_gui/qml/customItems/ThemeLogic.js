@@ -8,9 +8,9 @@ function disabledText(enabledColor) {
     return Qt.rgba(c.r, c.g, c.b, 0.6)
 }
 
-// A field's prompt: the text colour, less faded than a disabled text, so that it still reads on
-// the field in either theme.
-function placeholderText(enabledColor) {
+// A quiet text (a field's prompt, the name above a value): the text colour, less faded than a
+// disabled text, so that it still reads on the theme's fills.
+function quietText(enabledColor) {
     var c = Qt.darker(enabledColor, 1.0)
     return Qt.rgba(c.r, c.g, c.b, 0.7)
 }
