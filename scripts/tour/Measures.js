@@ -36,6 +36,10 @@ function isImage(item) {
 function isFill(item) {
     return item.color !== undefined && item.radius !== undefined && item.border !== undefined
 }
+// A fill of one colour: a gradient's colours are not its `color`.
+function isPlainFill(item) {
+    return isFill(item) && (item.gradient === undefined || item.gradient === null)
+}
 function isMouseArea(item) {
     return item.pressedButtons !== undefined && item.acceptedButtons !== undefined && item.hoverEnabled !== undefined
 }
@@ -200,7 +204,7 @@ function collect(root, bounds) {
             found.fields.push(item)
         // A field whose text another item draws (a choice showing its entry elided) has it
         // transparent.
-        if (isFill(item) && item.color.a > 0.01 && item.width > 0 && item.height > 0)
+        if (isPlainFill(item) && item.color.a > 0.01 && item.width > 0 && item.height > 0)
             found.fills.push({ item: item, rect: rectOf(item, 0, 0, item.width, item.height), ctx: here, order: ++painted })
         if (isMouseArea(item) && item.enabled)
             found.mouseAreas.push({ item: item, rect: rectOf(item, 0, 0, item.width, item.height), ctx: here })
@@ -1326,7 +1330,14 @@ function formFaults(root, say, shared, shot) {
         var page = stack.topPage, bar = stack.titleBar
         if (!page || !page.visible || !bar)
             return
-        var cards = pageBlocks(page).filter(function (b) { return b.kind === "card" })
+        // A form's cards: those holding labelled rows (a hub's tile groups are no form).
+        var cards = pageBlocks(page).filter(function (b) {
+            if (b.kind !== "card")
+                return false
+            b.rows = formRows(b.item).map(function (item) { return { item: item, start: fieldStart(item) } })
+                    .filter(function (r) { return r.start !== null })
+            return b.rows.length > 0
+        })
         if (cards.length === 0)
             return
         var b = rectOf(bar, 0, 0, bar.width, Math.max(1, bar.height))
@@ -1344,10 +1355,8 @@ function formFaults(root, say, shared, shot) {
             if (card === row[0] && Math.abs(off) > 2)
                 say(card.item, "card stands " + Math.round(Math.abs(off) / 2) + " px " + (off < 0 ? "left" : "right")
                     + " of the middle of the title bar")
-            formRows(card.item).forEach(function (item) {
-                var start = fieldStart(item)
-                if (start !== null)
-                    rows.push({ item: item, card: r, start: start, offset: start - r.x, label: shownLabel(item, start) })
+            card.rows.forEach(function (row) {
+                rows.push({ item: row.item, card: r, start: row.start, offset: row.start - r.x, label: shownLabel(row.item, row.start) })
             })
         })
         if (shared && cards.length > 0) {
@@ -1413,7 +1422,7 @@ function colourUnder(found, x, y, order) {
 function colourAbove(root, windowColour) {
     var fills = []
     for (var p = root.parent; p; p = p.parent)
-        if (isFill(p) && p.visible && p.color.a > 0)
+        if (isPlainFill(p) && p.visible && p.color.a > 0)
             fills.unshift(p)
     var out = { r: windowColour.r, g: windowColour.g, b: windowColour.b }
     fills.forEach(function (f) { out = over(out, f.color, f.color.a * f.opacity) })
@@ -1457,8 +1466,8 @@ function contrastFaults(found, say) {
     }
     found.texts.forEach(function (t) {
         var item = t.item
-        // A text coloured in its own markup, or whose item draws none of its glyphs.
-        if (item.color === undefined || /<font[^>]*color/i.test(shownText(item)))
+        // A text coloured in its own markup (a document shown as HTML among them).
+        if (item.color === undefined || /<font[^>]*color|<html|<!DOCTYPE/i.test(shownText(item)))
             return
         check(t, item.color, isText(item) && isLarge(item) ? largeContrast : textContrast, "text")
     })
