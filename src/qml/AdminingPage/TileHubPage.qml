@@ -47,7 +47,6 @@ CustomPageInStackView {
             id: tabView
             visible: showAllTabsData && !closedByUser
                      && row.width > width + column.naturalWidth + GuiConfig.style.marginsSizeOfPageBlock
-            Layout.topMargin: GuiConfig.style.spacingOfPageBlock
         }
         CustomScrollView {
             id: scroll
@@ -55,7 +54,6 @@ CustomPageInStackView {
             anchors.margins: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: GuiConfig.style.spacingOfPageBlock
             ColumnLayout {
                 id: column
                 readonly property real minWidth: GuiConfig.prefMainWindowWidth() - GuiConfig.style.menuWidth
