@@ -267,7 +267,9 @@ Item {
             return [
                 { tag: "poolTableView", args: [] },
                 { tag: "poolProperties", args: ["add"] },
-                { tag: "exportRuleProperties", args: ["add"] }
+                { tag: "exportRuleProperties", args: ["add"] },
+                // An edited rule's resource type is fixed: its box shows it as a locked field's.
+                { tag: "ruleProperties", args: ["edit", 4, 3] }
             ]
         }
         function test_readableInBothThemes(row) {

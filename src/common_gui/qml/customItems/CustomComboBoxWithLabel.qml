@@ -208,6 +208,8 @@ LabelledField {
             text: field.text
             elide: Text.ElideRight
             font: field.font
+            // The field's text: a fixed entry is the locked field's, drawn faded as disabled text.
+            enabled: field.enabled
             color: field.enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
             HoverHandler { id: shownHover }
             CustomToolTip {
