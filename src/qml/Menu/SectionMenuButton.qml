@@ -22,6 +22,7 @@ BasicMenuButton {
         showIndicator: root.showIndicator
         icon: root.icon
         iconColor: root.labelColor
+        restColor: root.color
     }
     CustomImage {
         id: triangle

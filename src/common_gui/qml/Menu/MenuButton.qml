@@ -45,6 +45,7 @@ Rectangle {
         showIndicator: root.showIndicator
         icon: root.icon
         iconColor: root.textColor
+        restColor: root.color
         keepsIconRoom: false
     }
     Text {

@@ -9,6 +9,9 @@ Item {
     // Colours the marker strip; off, the strip is blank room.
     property bool showIndicator: true
     property string icon: ""
+    // The button's own fill, which the strip takes where the theme leaves it clear: a strip that
+    // turned clear after marking the current entry left its pixels blank.
+    property color restColor: "transparent"
     // The icon's tint: its button's label colour.
     property color iconColor: GuiConfig.style.iconColorOfMenuButton
     // Whether the icon's room stays where there is no icon.
@@ -23,7 +26,8 @@ Item {
         width: GuiConfig.style.menuButtonMarkerWidth
         height: parent.height
         color: !root.showIndicator ? "transparent"
-             : root.isCurrent ? GuiConfig.style.menuButtonSelectedMarkerColor : GuiConfig.style.menuButtonDefaultMarkerColor
+             : root.isCurrent ? GuiConfig.style.menuButtonSelectedMarkerColor
+             : GuiConfig.style.menuButtonDefaultMarkerColor.a > 0 ? GuiConfig.style.menuButtonDefaultMarkerColor : root.restColor
     }
     Item {
         id: iconBox
