@@ -36,6 +36,9 @@ Item {
         // Rows the pages need beyond the built-in ones of a fresh catalogue.
         function initTestCase() {
             Pages.requirePeers(tc, SimServer)
+            // The stack holds the keys, as the window's does, and hands them to the page on top
+            // whichever case runs first.
+            stack.stack.forceActiveFocus()
             var seed = [
                 "INSERT INTO users (username, description) SELECT 'frame_user', '' WHERE NOT EXISTS (SELECT 1 FROM users WHERE username = 'frame_user')",
                 "INSERT INTO report_servers (host, port, connection_type) SELECT 'frame.host', 514, 1 WHERE NOT EXISTS (SELECT 1 FROM report_servers)",
