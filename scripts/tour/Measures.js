@@ -11,7 +11,10 @@
 // below the rows, cells of two columns closer than 12 px and titles against their dividers.
 // A page's parts too: a toolbar's hole where an action is hidden, two actions with one picture or
 // a picture without a tooltip, a notice shown as a bare paragraph, a count that disagrees with
-// its word, and a list to choose from that says nothing while its Apply is greyed.
+// its word, and a list to choose from that says nothing while its Apply is greyed. And the frame:
+// a page's blocks off its title bar's edges, forms whose cards and field columns differ within a
+// form or from the run's first form, mixed colons and blank labels, text and icons too faint on
+// what lies under them (disabled ones too), and clickable marks smaller than 24 x 24 px.
 
 // ---------------------------------------------------------------- what an item is
 
