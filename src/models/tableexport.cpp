@@ -1,5 +1,6 @@
 #include "tableexport.h"
 
+#include "libpq.h"
 #include "modelslog.h"
 #include "nativeconnection.h"
 #include "session.h"
@@ -14,6 +15,8 @@
 #include <libpq-fe.h>
 
 #include <mutex>
+
+using KSGUI::libpq;
 
 // Reads the rows on the export's thread, through a cursor in a read-only transaction of that
 // thread's own connection.
@@ -70,10 +73,10 @@ private:
     }
     bool command(const QByteArray& text)
     {
-        PGresult* result = PQexec(mConn, text.constData());
-        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
-        const QString error = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
-        PQclear(result);
+        PGresult* result = libpq().PQexec(mConn, text.constData());
+        const bool ok = libpq().PQresultStatus(result) == PGRES_COMMAND_OK;
+        const QString error = QString::fromUtf8(libpq().PQresultErrorMessage(result)).trimmed();
+        libpq().PQclear(result);
         if (!ok)
             fail(error);
         return ok;
@@ -95,7 +98,7 @@ private:
     void close()
     {
         if (mOpen && mConn)
-            PQclear(PQexec(mConn, "ROLLBACK"));
+            libpq().PQclear(libpq().PQexec(mConn, "ROLLBACK"));
         mOpen = false;
     }
 
