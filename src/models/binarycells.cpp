@@ -12,25 +12,6 @@ namespace ksm::binary {
 
 namespace {
 
-enum : unsigned {
-    BoolOid = 16,
-    NameOid = 19,
-    Int8Oid = 20,
-    Int2Oid = 21,
-    Int4Oid = 23,
-    TextOid = 25,
-    OidOid = 26,
-    JsonOid = 114,
-    Float8Oid = 701,
-    BpcharOid = 1042,
-    VarcharOid = 1043,
-    DateOid = 1082,
-    TimeOid = 1083,
-    TimestampOid = 1114,
-    TimestampTzOid = 1184,
-    NumericOid = 1700,
-};
-
 // The server counts days and microseconds from 2000-01-01.
 constexpr qint64 epochJulianDay = 2451545;
 constexpr qint64 dayMicroseconds = qint64(86400) * 1000000;

@@ -8,6 +8,27 @@
 
 namespace ksm::binary {
 
+// Type oids of the catalogue's built-in types the table model reads.
+enum : unsigned {
+    BoolOid = 16,
+    NameOid = 19,
+    Int8Oid = 20,
+    Int2Oid = 21,
+    Int4Oid = 23,
+    TextOid = 25,
+    OidOid = 26,
+    JsonOid = 114,
+    Float4Oid = 700,
+    Float8Oid = 701,
+    BpcharOid = 1042,
+    VarcharOid = 1043,
+    DateOid = 1082,
+    TimeOid = 1083,
+    TimestampOid = 1114,
+    TimestampTzOid = 1184,
+    NumericOid = 1700,
+};
+
 // Whether cells of the type are read in binary.
 bool readable(unsigned oid);
 // The value of a non-NULL cell.

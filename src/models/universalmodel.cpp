@@ -16,44 +16,28 @@ using KSGUI::libpq;
 
 namespace {
 
-// Type oids of the catalogue's built-in types that have a Qt counterpart.
-enum : unsigned {
-    BoolOid = 16,
-    Int8Oid = 20,
-    Int2Oid = 21,
-    Int4Oid = 23,
-    OidOid = 26,
-    Float4Oid = 700,
-    Float8Oid = 701,
-    DateOid = 1082,
-    TimeOid = 1083,
-    TimestampOid = 1114,
-    TimestampTzOid = 1184,
-    NumericOid = 1700,
-};
-
 QVariant::Type qtType(unsigned oid)
 {
     switch (oid) {
-    case BoolOid:
+    case ksm::binary::BoolOid:
         return QVariant::Bool;
-    case Int2Oid:
-    case Int4Oid:
+    case ksm::binary::Int2Oid:
+    case ksm::binary::Int4Oid:
         return QVariant::Int;
-    case Int8Oid:
+    case ksm::binary::Int8Oid:
         return QVariant::LongLong;
-    case OidOid:
+    case ksm::binary::OidOid:
         return QVariant::UInt;
-    case Float4Oid:
-    case Float8Oid:
-    case NumericOid:
+    case ksm::binary::Float4Oid:
+    case ksm::binary::Float8Oid:
+    case ksm::binary::NumericOid:
         return QVariant::Double;
-    case DateOid:
+    case ksm::binary::DateOid:
         return QVariant::Date;
-    case TimeOid:
+    case ksm::binary::TimeOid:
         return QVariant::Time;
-    case TimestampOid:
-    case TimestampTzOid:
+    case ksm::binary::TimestampOid:
+    case ksm::binary::TimestampTzOid:
         return QVariant::DateTime;
     default:
         return QVariant::String;
@@ -501,32 +485,32 @@ QVariant ResultData::value(int row, int column) const
     if (mBinary[column])
         return ksm::binary::value(oid, s, len);
     switch (oid) {
-    case BoolOid:
+    case ksm::binary::BoolOid:
         return QVariant(s[0] == 't');
-    case Int2Oid:
-    case Int4Oid:
+    case ksm::binary::Int2Oid:
+    case ksm::binary::Int4Oid:
         return QVariant(static_cast<int>(std::strtol(s, nullptr, 10)));
-    case Int8Oid:
+    case ksm::binary::Int8Oid:
         return QVariant(static_cast<qlonglong>(std::strtoll(s, nullptr, 10)));
-    case OidOid:
+    case ksm::binary::OidOid:
         return QVariant(static_cast<uint>(std::strtoul(s, nullptr, 10)));
-    case Float4Oid:
-    case Float8Oid:
-    case NumericOid: {
+    case ksm::binary::Float4Oid:
+    case ksm::binary::Float8Oid:
+    case ksm::binary::NumericOid: {
         bool ok = false;
         const double v = QByteArray::fromRawData(s, len).toDouble(&ok);
         return ok ? QVariant(v) : QVariant(QString::fromLatin1(s, len)); // NaN, Infinity
     }
-    case DateOid: {
+    case ksm::binary::DateOid: {
         // "YYYY-MM-DD" only: a date BC ("0044-03-15 BC") is not the year 44.
         const QDate d = len == 10 ? QDate::fromString(QString::fromLatin1(s, len), Qt::ISODate) : QDate();
         return d.isValid() ? QVariant(d) : QVariant(QString::fromLatin1(s, len));
     }
-    case TimeOid:
+    case ksm::binary::TimeOid:
         return QVariant(QTime::fromString(QString::fromLatin1(s, len), Qt::ISODate));
-    case TimestampOid:
+    case ksm::binary::TimestampOid:
         return timestampValue(s, len, false);
-    case TimestampTzOid:
+    case ksm::binary::TimestampTzOid:
         return timestampValue(s, len, true);
     default:
         return QVariant(QString::fromUtf8(s, len));
