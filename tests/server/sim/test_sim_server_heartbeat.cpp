@@ -67,11 +67,16 @@ protected:
         exec(QStringLiteral("UPDATE clients SET last_online = now() - interval '%1 seconds' "
                             "WHERE hostname = 'probe'")
                  .arg(kAliveTimeout / 2));
-        const QVariant before = contacts()[QStringLiteral("clients/probe")];
+        // The renewal called for stamps the probe at or after this moment of the catalogue's
+        // clock. One that began before it (the server's first at its start, or a periodic one on
+        // a loaded machine) stamps an earlier time and is not the one waited for.
+        QSqlQuery clock(db);
+        ASSERT_TRUE(clock.exec(QStringLiteral("SELECT localtimestamp")) && clock.next());
+        const QDateTime since = clock.value(0).toDateTime();
         server.renewHosts();
         // Only a hang guard: a renewal takes a few milliseconds.
         const QDeadlineTimer hang(120000);
-        while (contacts()[QStringLiteral("clients/probe")] == before) {
+        while (!(contacts()[QStringLiteral("clients/probe")].toDateTime() >= since)) {
             ASSERT_FALSE(hang.hasExpired()) << "the server renewed nothing";
             QThread::msleep(10);
         }
