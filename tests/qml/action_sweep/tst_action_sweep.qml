@@ -304,7 +304,7 @@ SessionCase {
             var opened = stack().topPage
             if (!waitUntil(function () { return stack().topPage !== opened || ShellLogic.pendingViews(opened).length === 0 }, 15000))
                 fault(faults, key + ": " + what + " opens a page that does not load: " + ShellLogic.pendingViews(opened).join(", ")
-                      + " " + findAllShown(opened, function (i) { return i.queryError !== undefined && i.queryError !== "" })
+                      + " " + shell.findAll(opened, function (i) { return i.queryError !== undefined && i.queryError !== "" })
                                   .map(function (t) { return t.queryError }).join(" "))
             closePopups()
             // Back, where the page offers it.
@@ -330,26 +330,15 @@ SessionCase {
     // ------------------------------------------------------------------ the sweep
     // The toolbar menus of `page` (drop-down buttons) shown and enabled.
     function toolbarMenus(page) {
-        return findAllShown(page, function (i) {
+        return shell.findAll(page, function (i) {
             return i.popup !== undefined && i.contextMenuList !== undefined && typeof i.openMenu === "function"
         })
     }
     // The tables of `page` shown, with a model.
     function tables(page) {
-        return findAllShown(page, function (i) {
+        return shell.findAll(page, function (i) {
             return i.modelIsLoaded !== undefined && i.modelApi && typeof i.getCurrent === "function" && i.contextMenu !== undefined
         })
-    }
-    function findAllShown(item, test, out) {
-        out = out || []
-        if (!item || !item.visible)
-            return out
-        if (test(item))
-            out.push(item)
-        var kids = item.children || []
-        for (var i = 0; i < kids.length; ++i)
-            findAllShown(kids[i], test, out)
-        return out
     }
     // The page of `key` on screen, reached again when an entry left it; null when it cannot be.
     property var faultList: []
