@@ -497,8 +497,9 @@ TEST_F(Users, NamesLongerThanTheCatalogueKeepsAreRefused)
             const QVariant valid = run(KSDbEnum::IsValidUsername, {c.user});
             EXPECT_EQ(valid.toBool(), c.accepted);
             EXPECT_EQ(refusals.count(), c.accepted ? 0 : 1);
-            if (!refusals.isEmpty())
+            if (!refusals.isEmpty()) {
                 EXPECT_TRUE(refusals.at(0).at(0).toString().contains(QLatin1String("at most 63 bytes")));
+            }
         }
         mRoles << c.user.left(63);
         const int usersBefore = rows(QStringLiteral("SELECT count(*) FROM users"));

@@ -226,9 +226,10 @@ TEST_F(TapeTasks, ImportExportAndMoveChangeSlotsAndCartridges)
         EXPECT_EQ(infos.size(), s.said == Info ? 1 : 0);
         EXPECT_EQ(errors.size() + warnings.size(), s.said == Refused ? 1 : 0);
         QSignalSpy* shown = s.said == Info ? &infos : !warnings.isEmpty() ? &warnings : &errors;
-        if (s.said != Nothing && !shown->isEmpty())
+        if (s.said != Nothing && !shown->isEmpty()) {
             EXPECT_EQ(shown->first().first().toString(),
                       s.text.contains(QLatin1String("%1")) ? s.text.arg(running) : s.text);
+        }
         // What the step left, against the catalogue before its request (and before what the test
         // itself wrote ahead of it).
         const QStringList now = catalogue();
@@ -237,8 +238,9 @@ TEST_F(TapeTasks, ImportExportAndMoveChangeSlotsAndCartridges)
             if (!previous.contains(line))
                 changed << line;
         EXPECT_EQ(changed, s.changes);
-        if (s.changes.isEmpty() || s.said == Refused)
+        if (s.changes.isEmpty() || s.said == Refused) {
             EXPECT_EQ(now, ready) << "a refusal changes nothing";
+        }
         previous = now;
     }
     const QStringList log = server.requestLogLines();
