@@ -14,7 +14,8 @@
 // its word, and a list to choose from that says nothing while its Apply is greyed. And the frame:
 // a page's blocks off its title bar's edges, forms whose cards and field columns differ within a
 // form or from the run's first form, mixed colons and blank labels, text and icons too faint on
-// what lies under them (disabled ones too), and clickable marks smaller than 24 x 24 px.
+// what lies under them (disabled ones too), and clickable marks smaller than 24 x 24 px. And
+// pages on another ground than the theme's.
 
 // ---------------------------------------------------------------- what an item is
 
@@ -1523,6 +1524,55 @@ function hitAreaFaults(found, say) {
 
 // Every finding on the shown items under root, within bounds (the window's size). The option
 // `isHeader` tells a table's column header, whose sort mark is checked against the rows.
+// ---------------------------------------------------------------- the theme's ground
+
+// Pages drawn on another ground than the chosen theme's page colour: a fill that covers the whole
+// window (a page of its own, as the login page is) and the page on top of each stack. On a page
+// of its own, a block of the other theme's lightness (a white panel on a dark page) too.
+function groundFaults(root, say, pageColour) {
+    if (!pageColour)
+        return
+    var same = function (a, b) {
+        return Math.abs(a.r - b.r) < 0.01 && Math.abs(a.g - b.g) < 0.01 && Math.abs(a.b - b.b) < 0.01
+    }
+    var name = function (c) { return String(Qt.rgba(c.r, c.g, c.b, 1)) }
+    var ground = function (fill) {
+        if (fill.color.a > 0.99 && !same(fill.color, pageColour))
+            say(fill, "a page drawn on " + name(fill.color) + " where the theme's pages are " + name(pageColour))
+    }
+    var dark = relativeLuminance(pageColour) < 0.2
+    var blocks = function (item, depth) {
+        for (var i = 0; i < item.children.length; ++i) {
+            var k = item.children[i]
+            if (!k.visible || k.opacity <= 0.01 || depth > 30)
+                continue
+            if (isPlainFill(k) && k.color.a > 0.99 && k.width >= 200 && k.height >= 150
+                    && dark !== (relativeLuminance(k.color) < 0.2))
+                say(k, "a block of " + name(k.color) + " on a " + (dark ? "dark" : "light") + " theme's page")
+            blocks(k, depth + 1)
+        }
+    }
+    var walk = function (item, depth) {
+        if (!item || !item.visible || depth > 6)
+            return
+        if (item.width < root.width - 1 || item.height < root.height - 1)
+            return
+        if (isPlainFill(item) && item.color.a > 0.99) {
+            ground(item)
+            blocks(item, 0)
+            return
+        }
+        for (var i = 0; i < item.children.length; ++i)
+            walk(item.children[i], depth + 1)
+    }
+    walk(root, 0)
+    stacksUnder(root).forEach(function (stack) {
+        var page = stack.topPage
+        if (page && page.visible && page.background && isPlainFill(page.background))
+            ground(page.background)
+    })
+}
+
 function measure(root, bounds, options) {
     options = options || {}
     var found = collect(root, bounds)
@@ -1566,6 +1616,7 @@ function measure(root, bounds, options) {
     found.windowColour = colourAbove(root, options.windowColour || Qt.rgba(1, 1, 1, 1))
     contrastFaults(found, sayAs("contrast"))
     hitAreaFaults(found, sayAs("hit"))
+    groundFaults(root, sayAs("ground"), options.pageColour)
     if (options.programTexts)
         untranslatedTexts(found, sayAs("untranslated"), options.programTexts, root, options.valueNames)
     return out

@@ -128,7 +128,8 @@ Item {
                 valueNames: valueNames,
                 shot: n,
                 forms: forms,
-                windowColour: window.color
+                windowColour: window.color,
+                pageColour: GuiConfig.style.backgroundColorOfPage
             })
             var mark = markFault(n)
             return mark ? found.concat([mark]) : found

@@ -2,11 +2,11 @@ import QtQuick 2.15
 import "../ShellLogic.js" as ShellLogic
 import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
-// The login page.
+// The login page, in the chosen theme's colours like every other page.
 Rectangle {
     id: root
     readonly property alias panel: panel
-    color: GuiConfig.style.backgroundColorOfDefaultItem
+    color: GuiConfig.style.backgroundColorOfPage
 
     AuthPanel {
         id: panel
@@ -32,7 +32,7 @@ Rectangle {
                 font.family: GuiConfig.style.itemTextFont
                 font.pixelSize: 0.75 * GuiConfig.style.itemTextSize
                 // Readable on the page's fill in either theme.
-                color: ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem)
+                color: ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfPage)
             }
         }
     }

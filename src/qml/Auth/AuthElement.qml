@@ -36,8 +36,8 @@ ColumnLayout {
         Text {
             leftPadding: 5
             text: root.name
-            // A grey that reads on the white panel (4.5:1 at least), as the prompts and the hint.
-            color: "#6B6B6B"
+            // The theme's quiet text, which reads on its blocks (4.5:1 at least), as the hint.
+            color: GuiConfig.style.textColorOfEnabledItem4
             font.family: "Roboto"
             font.pixelSize: root.textPixelSize
         }
@@ -57,13 +57,9 @@ ColumnLayout {
         text: root.fieldValue
         placeholderText: root.placeholder
         isPassword: root.hidden
-        // The panel is white in every theme.
-        defaultColors: true
-        color: "#202020"
-        placeholderTextColor: "#707070"
         font.pixelSize: root.textPixelSize - 2
         background: Rectangle {
-            color: "white"
+            color: GuiConfig.style.backgroundColorOfItemInput
             radius: GuiConfig.style.itemRadius
             border.color: root.borderColor
             border.width: 1
@@ -82,14 +78,11 @@ ColumnLayout {
         sourceComponent: CustomTextFieldWithPossibleEntries {
             model: root.entries
             text: root.fieldValue
-            defaultColors: true
             placeholderText: root.placeholder
             validator: plainField.validator
-            color: "#202020"
-            placeholderTextColor: "#707070"
             font.pixelSize: root.textPixelSize - 2
             background: Rectangle {
-                color: "white"
+                color: GuiConfig.style.backgroundColorOfItemInput
                 radius: GuiConfig.style.itemRadius
                 border.color: root.borderColor
                 border.width: 1
@@ -105,7 +98,7 @@ ColumnLayout {
         visible: root.text !== "" && text !== ""
         text: ""
         leftPadding: 5
-        color: "#6B6B6B"
+        color: GuiConfig.style.textColorOfEnabledItem4
         font.family: "Roboto"
         font.pixelSize: root.textPixelSize - 5
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
 import "../ShellLogic.js" as ShellLogic
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // The login panel: server, user and password fields, the login type and the button.
 Item {
@@ -10,10 +11,11 @@ Item {
     property bool signedInWithMsAd: GuiConfig.isUsedMsAd() && GuiConfig.getUseMsAdAuthByDefault()
     property int textPixelSize: 16
     property int fieldHeight: 30
-    readonly property color pressedColor: "#005B60"
-    readonly property color hoveredColor: "#22898E"
-    readonly property color green: "#00757A"
-    readonly property color labelColor: "#FFFFFF"
+    // The button and an accepted field take the theme's own colour, so the panel reads in either theme.
+    readonly property color green: GuiConfig.style.backgroundColorOfDefaultItem
+    readonly property color pressedColor: Qt.darker(green, 1.3)
+    readonly property color hoveredColor: Qt.lighter(green, 1.2)
+    readonly property color labelColor: ThemeLogic.textOn(GuiConfig.style, green)
     property alias ipText: ipField.text
     property alias userText: userField.text
     property alias passText: passField.text
@@ -77,7 +79,7 @@ Item {
         width: 330
         height: 360 + (GuiConfig.isUsedMsAd() ? authTypeColumn.height + 12 * GuiConfig.style.itemSpacing : 0)
         radius: 2 * GuiConfig.style.itemRadius
-        color: "white"
+        color: GuiConfig.style.backgroundColorOfPageBlock
 
         ColumnLayout {
             id: column
@@ -89,8 +91,8 @@ Item {
 
             Text {
                 textFormat: Text.StyledText
-                text: "<font color=\"#009B82\">Ke</font>strova Manager"
-                color: "#303030"
+                text: "<font color=\"" + GuiConfig.style.textColorOfEnabledItem3 + "\">Ke</font>strova Manager"
+                color: GuiConfig.style.textColorOfEnabledItem2
                 font.bold: true
                 font.pixelSize: 24
                 font.family: "Roboto"
@@ -137,14 +139,12 @@ Item {
                 Text {
                     leftPadding: 5
                     text: qsTr("Authentification type")
-                    color: "#6B6B6B"
+                    color: GuiConfig.style.textColorOfEnabledItem4
                     font.family: "Roboto"
                     font.pixelSize: 16
                 }
                 CustomComboBox {
                     id: authType
-                    // Dark text on the white panel whatever the theme.
-                    defaultColors: true
                     Layout.preferredWidth: 290
                     // Its own width too: the combo box's default follows its parent's, short of
                     // the fields' by its spacing.

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import ImageSources 1.0
 import "../UserActions.js" as User
+import "../../../scripts/tour/Measures.js" as Measures
 
 // The shell with the real session: logins typed into the login page, the main window a role
 // gets, logout through the user menu, and the developer pages.
@@ -119,6 +120,29 @@ Item {
             var b = box.mapToItem(null, 0, 0)
             compare(b.x, f.x)
             compare(box.width, field.width)
+        }
+
+        // The login page takes the chosen theme as every page does: the theme's page and block
+        // colours, and texts and marks that read on them.
+        function test_loginPageTakesTheChosenTheme_data() {
+            return [{ tag: "dark", theme: "dark_theme" }, { tag: "default", theme: "default_theme" }]
+        }
+        function test_loginPageTakesTheChosenTheme(d) {
+            tryVerify(onLoginPage)
+            GuiConfig.setTheme(d.theme)
+            try {
+                tryVerify(onLoginPage)
+                waitForRendering(page())
+                compare(String(page().color), String(GuiConfig.style.backgroundColorOfPage))
+                var at = page().mapToItem(null, 0, 0)
+                var faults = Measures.measure(page(), { x: at.x, y: at.y, width: page().width, height: page().height },
+                                              { pageColour: GuiConfig.style.backgroundColorOfPage })
+                        .filter(function (f) { return f.kind === "ground" || f.kind === "contrast" })
+                        .map(function (f) { return f.kind + ": " + f.path + ": " + f.detail })
+                compare(faults, [])
+            } finally {
+                GuiConfig.setTheme("default_theme")
+            }
         }
 
         function test_wrongPasswordColoursTheFields() {

@@ -1,0 +1,85 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "../../../scripts/tour/Measures.js" as Measures
+
+// The tour's measure of a page's ground against the chosen theme: one item of each fault, and
+// the look-alikes that are none.
+Item {
+    id: page
+    width: 600
+    height: 400
+
+    readonly property color darkPage: "#303030"
+
+    // A page stack as the measures see one: the page on top draws its ground.
+    component Stack: Item {
+        property Item titleBar: null
+        property Item topPage: null
+        property var titles: []
+        anchors.fill: parent
+    }
+    component Page: Item {
+        property alias background: ground
+        anchors.fill: parent
+        Rectangle { id: ground; anchors.fill: parent }
+    }
+    Component {
+        id: lightLogin
+        // A page of its own in its fixed teal with a white panel, on a dark theme.
+        Rectangle {
+            anchors.fill: parent
+            color: "#00A58A"
+            Rectangle { x: 150; y: 50; width: 300; height: 300; color: "white" }
+        }
+    }
+    Component {
+        id: darkLogin
+        Rectangle {
+            anchors.fill: parent
+            color: page.darkPage
+            Rectangle { x: 150; y: 50; width: 300; height: 300; color: "#404040" }
+            // A small light mark (a button) is no block.
+            Rectangle { x: 160; y: 300; width: 280; height: 36; color: "#00A58A" }
+        }
+    }
+    Component {
+        id: stackPages
+        Item {
+            anchors.fill: parent
+            Stack { id: stack; topPage: Page { parent: stack; background.color: "white" } }
+        }
+    }
+    Component {
+        id: stackPagesFine
+        Item {
+            anchors.fill: parent
+            Stack { id: stack; topPage: Page { parent: stack; background.color: page.darkPage } }
+        }
+    }
+
+    TestCase {
+        name: "MeasuresGround"
+        when: windowShown
+
+        function found(component, kind, pageColour) {
+            var item = createTemporaryObject(component, page)
+            waitForRendering(item)
+            return Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height }, { pageColour: pageColour })
+                    .filter(function (f) { return f.kind === kind }).map(function (f) {
+                return f.path.replace(/^.*\//, "") + ": " + f.detail
+            })
+        }
+
+        function test_a_page_takes_the_themes_ground() {
+            compare(found(lightLogin, "ground", page.darkPage), [
+                "Rectangle: a page drawn on #00a58a where the theme's pages are #303030",
+                "Rectangle: a block of #ffffff on a dark theme's page"
+            ])
+            compare(found(darkLogin, "ground", page.darkPage), [])
+            compare(found(stackPages, "ground", page.darkPage), ["Rectangle: a page drawn on #ffffff where the theme's pages are #303030"])
+            compare(found(stackPagesFine, "ground", page.darkPage), [])
+            // Without the theme's colour (a page test) the ground is not measured.
+            compare(found(lightLogin, "ground", undefined), [])
+        }
+    }
+}
