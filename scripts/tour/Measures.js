@@ -15,7 +15,7 @@
 // a page's blocks off its title bar's edges, forms whose cards and field columns differ within a
 // form or from the run's first form, mixed colons and blank labels, text and icons too faint on
 // what lies under them (disabled ones too), and clickable marks smaller than 24 x 24 px. And
-// pages on another ground than the theme's.
+// pages on another ground than the theme's, and hub groups under their picture or off the middle.
 
 // ---------------------------------------------------------------- what an item is
 
@@ -1524,7 +1524,7 @@ function hitAreaFaults(found, say) {
 
 // Every finding on the shown items under root, within bounds (the window's size). The option
 // `isHeader` tells a table's column header, whose sort mark is checked against the rows.
-// ---------------------------------------------------------------- the theme's ground
+// ---------------------------------------------------------------- the theme's ground and hub groups
 
 // Pages drawn on another ground than the chosen theme's page colour: a fill that covers the whole
 // window (a page of its own, as the login page is) and the page on top of each stack. On a page
@@ -1573,6 +1573,57 @@ function groundFaults(root, say, pageColour) {
     })
 }
 
+// Hub groups (a titled card of tiles): a picture of the group drawn over its card, and a group
+// standing off the middle of the view it scrolls in.
+function hubFaults(found, say) {
+    var groups = []
+    var walk = function (item) {
+        if (!item || !item.visible || item.opacity <= 0.01)
+            return
+        if (item.groupMark !== undefined && item.tiles !== undefined && item.itemsModel !== undefined) {
+            groups.push(item)
+            return
+        }
+        for (var i = 0; i < item.children.length; ++i)
+            walk(item.children[i])
+    }
+    walk(found.root)
+    groups.forEach(function (group) {
+        var card = null
+        var findCard = function (item) {
+            for (var i = 0; i < item.children.length && !card; ++i) {
+                if (typeOf(item.children[i]) === "CustomGroup")
+                    card = item.children[i]
+                else
+                    findCard(item.children[i])
+            }
+        }
+        findCard(group)
+        if (card && card.width > 0 && card.height > 0) {
+            var c = rectOf(card, 0, 0, card.width, card.height)
+            found.pictures.forEach(function (p) {
+                if (!isAncestor(group, p.item) || isAncestor(card, p.item))
+                    return
+                var o = cut(p.rect, c)
+                if (o.w >= 1 && o.h >= 1)
+                    say(p.item, "a picture over its group's card by " + Math.round(o.w) + "x" + Math.round(o.h) + " px")
+            })
+        }
+        var view = null
+        for (var v = group.parent; v && !view; v = v.parent)
+            if (isFlickable(v))
+                view = v
+        if (!view)
+            return
+        var g = rectOf(group, 0, 0, group.width, group.height), w = rectOf(view, 0, 0, view.width, view.height)
+        var left = g.x - w.x, right = w.x + w.w - g.x - g.w
+        if (Math.abs(left - right) > 2)
+            say(group, "stands " + Math.round(Math.abs(left - right) / 2) + " px " + (left < right ? "left" : "right")
+                + " of the middle of its view (" + Math.round(left) + " px beside it on the left, " + Math.round(right)
+                + " on the right)")
+    })
+}
+
 function measure(root, bounds, options) {
     options = options || {}
     var found = collect(root, bounds)
@@ -1617,6 +1668,7 @@ function measure(root, bounds, options) {
     contrastFaults(found, sayAs("contrast"))
     hitAreaFaults(found, sayAs("hit"))
     groundFaults(root, sayAs("ground"), options.pageColour)
+    hubFaults(found, sayAs("hub"))
     if (options.programTexts)
         untranslatedTexts(found, sayAs("untranslated"), options.programTexts, root, options.valueNames)
     return out

@@ -24,13 +24,14 @@ CustomColumnLayout {
 
     Layout.preferredWidth: parent ? parent.width - 5 * GuiConfig.style.spacingOfPageBlock : implicitWidth
     Layout.maximumWidth: Layout.preferredWidth
+    // Narrower than its column: the middle of it, as the column is of the page.
+    Layout.alignment: Qt.AlignHCenter
     width: Layout.preferredWidth
 
     Item {
-        // Above the group frame below it, which the logo overlaps.
-        z: 1
         Layout.fillWidth: true
-        Layout.preferredHeight: title.implicitHeight
+        // The logo sits on the card's top edge, beside the title, and covers none of the card.
+        Layout.preferredHeight: Math.max(title.implicitHeight, root.withLogo ? logo.height : 0)
         Text {
             id: title
             anchors.left: parent.left
@@ -41,15 +42,15 @@ CustomColumnLayout {
             color: GuiConfig.style.textColorOfBlockHeader
         }
         Image {
+            id: logo
             visible: root.withLogo
             anchors.right: parent.right
             anchors.rightMargin: 4 * GuiConfig.style.itemSpacing
-            anchors.top: parent.top
-            anchors.topMargin: root.spacing + 2
-            height: 2 * title.height
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: -root.spacing
+            height: 1.5 * title.implicitHeight
             fillMode: Image.PreserveAspectFit
             source: GuiConfig.style.serviceImagePath
-            z: 1
         }
     }
     CustomGroup {

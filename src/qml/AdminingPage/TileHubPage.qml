@@ -59,7 +59,8 @@ CustomPageInStackView {
                 readonly property real minWidth: GuiConfig.prefMainWindowWidth() - GuiConfig.style.menuWidth
                 readonly property real naturalWidth: Math.max(minWidth, row.width - tabView.Layout.preferredWidth)
                                                      - 4 * GuiConfig.style.spacingOfPageBlock
-                x: GuiConfig.style.spacingOfPageBlock
+                // In the middle of the visible area, whose width the groups share out alike.
+                x: Math.max(0, (scroll.viewport.width - width) / 2)
                 y: GuiConfig.style.spacingOfPageBlock
                 // Within the visible area, so a narrow window never scrolls sideways and
                 // the groups stay clear of the vertical scroll bar.

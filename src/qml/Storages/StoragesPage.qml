@@ -36,9 +36,10 @@ CustomStackView {
                 id: scroll
                 anchors.fill: parent
                 ColumnLayout {
-                    x: GuiConfig.style.spacingOfPageBlock
-                    y: GuiConfig.style.spacingOfPageBlock
                     width: scroll.viewport.width - 4 * GuiConfig.style.spacingOfPageBlock
+                    // In the middle of the visible area, as the other hubs' groups.
+                    x: (scroll.viewport.width - width) / 2
+                    y: GuiConfig.style.spacingOfPageBlock
                     ServiceGroup {
                         id: group
                         groupTitle: qsTr("Storages")

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtTest 1.15
 import "../../../scripts/tour/Measures.js" as Measures
 
-// The tour's measure of a page's ground against the chosen theme: one item of each fault, and
-// the look-alikes that are none.
+// The tour's measures of a page's ground against the chosen theme and of the hub's groups: one
+// item of each fault, and the look-alikes that are none.
 Item {
     id: page
     width: 600
@@ -23,6 +23,30 @@ Item {
         anchors.fill: parent
         Rectangle { id: ground; anchors.fill: parent }
     }
+    component CustomGroup: Rectangle { color: "#404040" }
+    // A hub's group: its title row with the logo, and the card of tiles under it.
+    component Group: Item {
+        property string groupMark: "objects"
+        property var itemsModel: []
+        property var tiles: null
+        property alias logoY: logo.y
+        width: 400
+        height: 200
+        CustomGroup { y: 40; width: parent.width; height: 160 }
+        Image {
+            id: logo
+            x: parent.width - 60
+            width: 40
+            height: 40
+            source: Qt.resolvedUrl("../../../src/common_gui/rc/images/logos/Pelmar alone.svg")
+        }
+    }
+    component Scrolled: Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: height
+    }
+
     Component {
         id: lightLogin
         // A page of its own in its fixed teal with a white panel, on a dark theme.
@@ -56,6 +80,19 @@ Item {
             Stack { id: stack; topPage: Page { parent: stack; background.color: page.darkPage } }
         }
     }
+    Component {
+        id: hubFaults
+        Scrolled {
+            // The logo lowered onto the card, and the group at the view's left.
+            Group { x: 20; logoY: 20 }
+        }
+    }
+    Component {
+        id: hubFine
+        Scrolled {
+            Group { x: 100; logoY: 0 }
+        }
+    }
 
     TestCase {
         name: "MeasuresGround"
@@ -80,6 +117,14 @@ Item {
             compare(found(stackPagesFine, "ground", page.darkPage), [])
             // Without the theme's colour (a page test) the ground is not measured.
             compare(found(lightLogin, "ground", undefined), [])
+        }
+
+        function test_hub_groups_stand_clear_of_their_logo_and_in_the_middle() {
+            compare(found(hubFaults, "hub"), [
+                "Image: a picture over its group's card by 40x20 px",
+                "Group: stands 80 px left of the middle of its view (20 px beside it on the left, 180 on the right)"
+            ])
+            compare(found(hubFine, "hub"), [])
         }
     }
 }

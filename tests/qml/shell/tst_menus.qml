@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../UserActions.js" as User
 
 // The main window's menus, header and hub after a login, by role flags and table privileges,
 // and its page stack.
@@ -79,6 +80,9 @@ MainDocument {
             compare(shown.length, 1)
             compare(shown[0].groupMark, data.mark)
             compare(shown[0].visibleTileNames(), data.tiles)
+            // The group stands in the middle of the page, its logo clear of the card.
+            waitForRendering(page)
+            compare(User.layoutFaults(page).filter(function (f) { return f.indexOf("hub:") === 0 }), [])
         }
 
         // The storages section is a hub of its own: the storage lists and the repository, each
@@ -93,6 +97,7 @@ MainDocument {
             compare(page.group.visibleTileNames(), ["Pools", "Pools groups", "Pools substitution", "File systems", "Block devices",
                                                     "Clouds", "Tape cartridges", "Tape libraries", "Repository"])
             waitForRendering(page)
+            compare(User.layoutFaults(page).filter(function (f) { return f.indexOf("hub:") === 0 }), [])
             var tiles = page.group.tiles
             // Four tiles a row at most.
             verify(tiles.itemAt(4).y > tiles.itemAt(0).y)
