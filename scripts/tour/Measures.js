@@ -705,7 +705,8 @@ function railFaults(root, say) {
 // Texts of the program's own sources shown as written on a page of another language: `texts`
 // maps each source text that has a translation to the translation contexts it has one in.
 // Values from the catalogue (tree nodes, a choice's shown value, the user menu's values) are
-// left out: a client group the administrator named "Office" is not a text of the program. A
+// left out: a client group the administrator named "Office" is not a text of the program; a tree
+// node counts where it shows one of `valueNames` (a built-in row's name). A
 // table cell holds catalogue values too, so its text counts as the program's only where the
 // program words it: one of `valueNames` (the catalogue values the program names, "Done", and
 // the cells' "Yes" and "No"), or a text the page or table drawing the cell translates.
@@ -723,10 +724,14 @@ function untranslatedTexts(found, say, texts, root, valueNames) {
                 return texts[shown].indexOf(type) !== -1
             }))
                 say(t.item, "a table cell shown untranslated")
-        } else if (!dataHolders.test(pathOf(t.item, root))) {
+        } else if (!dataHolders.test(pathOf(t.item, root)) || inTree(t.item, root) && valueNames && valueNames[shown] === true) {
             say(t.item, "shown untranslated")
         }
     })
+}
+// A tree's node holds a catalogue value, but the program words a built-in row's name there too.
+function inTree(item, root) {
+    return typesAbove(item, root).indexOf("CustomTreeViewItem") !== -1
 }
 // The table cell a text is drawn in (the delegate that words a value), or null.
 function cellOf(item) {

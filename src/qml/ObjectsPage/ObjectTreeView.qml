@@ -6,6 +6,7 @@ import customItems 1.0
 import modelsView 1.0
 import ".."
 import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
+import "qrc:/common_gui/qml/modelsView/TableViewLogic.js" as Cells
 
 // The object tree: client groups, their clients and the clients' modules, with a search field,
 // the client buttons and the group and client menus.
@@ -239,7 +240,7 @@ Item {
             readonly property bool hwidTip: nodeType === 2 && styleData.column === 0
             readonly property bool cut: implicitWidth > width + 1
             readonly property string hiddenDescription: styleData.column === 0 && !descriptionColumn.visible
-                                                        ? TreeModel.getText(styleData.index, 2) : ""
+                                                        ? Cells.builtInName(TreeModel.getText(styleData.index, 2)) : ""
             readonly property string ownTip: hwidTip ? qsTr("HWID: ") + TreeModel.getText(styleData.index, 1) : cut ? text : ""
             tooltipVisible: (ownTip !== "" || hiddenDescription !== "") && mouseAreaContainsMouse
             tooltipText: [ownTip, hiddenDescription].filter(function (t) { return t !== "" }).join("\n")

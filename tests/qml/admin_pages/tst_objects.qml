@@ -133,7 +133,8 @@ Item {
 
         // A narrow tree pane gives the names their room and leaves no column of a few letters: the
         // description is hidden and a group's name tells it on hover. With room, the description
-        // is back beside the names, ending inside the pane (whole in its tooltip when cut).
+        // is back beside the names, ending inside the pane (whole in its tooltip when cut). The
+        // built-in group and its description read in the page's language.
         function test_objectTreeDescriptionColumn() {
             server()
             try {
@@ -154,18 +155,18 @@ Item {
                     return cell
                 }
                 var name = null
-                tryVerify(function () { name = cellOf("Default"); return name !== null }, 5000)
+                tryVerify(function () { name = cellOf("Стандартная"); return name !== null }, 5000)
                 // The columns settle after the first cells are drawn: the name, and a shown
                 // description, end uncut inside the view once they have.
                 tryVerify(function () { return !name.cut }, 5000, "the name is cut")
                 tryVerify(function () {
-                    var description = cellOf("Built-in client group")
+                    var description = cellOf("Встроенная группа клиентов")
                     return description === null || !description.cut
                            && description.mapToItem(tree.viewport, description.width, 0).x <= tree.viewport.width + 1
                 }, 5000, "the description is cut or runs past the view")
                 mouseMove(name, name.width / 2, name.height / 2)
                 tryVerify(function () { return name.tooltipVisible })
-                verify(name.tooltipText.indexOf("Built-in client group") >= 0, name.tooltipText)
+                verify(name.tooltipText.indexOf("Встроенная группа клиентов") >= 0, name.tooltipText)
                 mouseMove(stack, stack.width - 5, stack.height - 5)
 
                 stack.width = 1000
@@ -174,15 +175,15 @@ Item {
                 verify(tree.getColumn(0).width + tree.getColumn(2).width <= tree.viewport.width + 1,
                        tree.getColumn(0).width + " + " + tree.getColumn(2).width + " > " + tree.viewport.width)
                 var cell = null
-                tryVerify(function () { cell = cellOf("Built-in client group"); return cell !== null }, 5000)
+                tryVerify(function () { cell = cellOf("Встроенная группа клиентов"); return cell !== null }, 5000)
                 var shownRight = cell.mapToItem(tree.viewport, cell.width, 0).x
                 verify(shownRight <= tree.viewport.width + 1, "the cell ends at " + shownRight)
                 verify(cell.cut, "the description fits its column: make the page narrower")
                 mouseMove(cell, 5, cell.height / 2)
                 tryVerify(function () { return cell.tooltipVisible })
-                compare(cell.tooltipText, "Built-in client group")
+                compare(cell.tooltipText, "Встроенная группа клиентов")
                 // With the description in sight, the name's tooltip does not repeat it.
-                name = cellOf("Default")
+                name = cellOf("Стандартная")
                 mouseMove(name, name.width / 2, name.height / 2)
                 verify(name.mouseAreaContainsMouse)
                 verify(!name.tooltipVisible, name.tooltipText)

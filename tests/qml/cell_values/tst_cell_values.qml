@@ -40,6 +40,13 @@ TestCase {
             { tag: "built-in group", value: "Administrators", en: "Administrators", ru: "Администраторы" },
             { tag: "built-in client group", value: "Default", en: "Default", ru: "Стандартная" },
             { tag: "a group of the user's", value: "Datacenter", en: "Datacenter", ru: "Datacenter" },
+            // Their descriptions too; one the user wrote stays as written.
+            { tag: "built-in client group's description", value: "Built-in client group", en: "Built-in client group",
+              ru: "Встроенная группа клиентов" },
+            { tag: "built-in pool's description", value: "Built-in file-system pool", en: "Built-in file-system pool",
+              ru: "Встроенный пул файловой системы" },
+            { tag: "a description of the user's", value: "Servers in the rack room", en: "Servers in the rack room",
+              ru: "Servers in the rack room" },
         ]
     }
     function test_defaultCell(d) {

@@ -26,6 +26,13 @@ Item {
         Cell { text: "Every day" }
         Cell { y: 30; text: "Office" }
     }
+    // A tree's node: it holds a catalogue value.
+    component CustomTreeViewItem: Item {
+        property alias text: label.text
+        width: 150
+        height: 20
+        Text { id: label }
+    }
     Component {
         id: shown
         Item {
@@ -40,6 +47,9 @@ Item {
             Cell { x: 200; y: 70; text: "Office" }
             Cell { x: 200; y: 100; text: "ws-accounting" }
             RulesList { x: 400; y: 10 }
+            // A built-in row's name in a tree is the program's word; a name the user gave is not.
+            CustomTreeViewItem { x: 400; y: 100; text: "Default" }
+            CustomTreeViewItem { x: 400; y: 130; text: "Office" }
         }
     }
 
@@ -51,14 +61,15 @@ Item {
             var item = createTemporaryObject(shown, page)
             waitForRendering(item)
             var texts = { "Apply": ["Shell"], "Done": ["CatalogueNames"], "Every day": ["RulesList"],
-                          "Office": ["Users"], "Description": ["Shell"] }
+                          "Office": ["Users"], "Description": ["Shell"], "Default": ["BuiltInNames"] }
             var found = Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height },
-                                         { programTexts: texts, valueNames: { "Done": true } })
+                                         { programTexts: texts, valueNames: { "Done": true, "Default": true } })
             compare(found.filter(function (f) { return f.kind === "untranslated" })
                          .map(function (f) { return f.path.replace(/^.*\//, "") + ": " + f.detail }),
                     ["Text \"Apply\": shown untranslated", "Text \"Description:\": shown untranslated",
                      "Text \"Done\": a table cell shown untranslated",
-                     "Text \"Every day\": a table cell shown untranslated"])
+                     "Text \"Every day\": a table cell shown untranslated",
+                     "Text \"Default\": shown untranslated"])
         }
 
         // The measure reads the translation file's texts by context, translated ones only.

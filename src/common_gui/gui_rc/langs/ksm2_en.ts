@@ -14983,5 +14983,45 @@ In order to enable granular restoration, add the necessary </translation>
         <source>Default</source>
         <translation>Default</translation>
     </message>
+    <message>
+        <source>Built-in user</source>
+        <translation>Built-in user</translation>
+    </message>
+    <message>
+        <source>Users without a group</source>
+        <translation>Users without a group</translation>
+    </message>
+    <message>
+        <source>Client-group administrators</source>
+        <translation>Client-group administrators</translation>
+    </message>
+    <message>
+        <source>Media-server maintainers</source>
+        <translation>Media-server maintainers</translation>
+    </message>
+    <message>
+        <source>Supervisors and auditors</source>
+        <translation>Supervisors and auditors</translation>
+    </message>
+    <message>
+        <source>Built-in client group</source>
+        <translation>Built-in client group</translation>
+    </message>
+    <message>
+        <source>Built-in: the backup server</source>
+        <translation>Built-in: the backup server</translation>
+    </message>
+    <message>
+        <source>Built-in: the first media server</source>
+        <translation>Built-in: the first media server</translation>
+    </message>
+    <message>
+        <source>Built-in media server</source>
+        <translation>Built-in media server</translation>
+    </message>
+    <message>
+        <source>Built-in file-system pool</source>
+        <translation>Built-in file-system pool</translation>
+    </message>
 </context>
 </TS>

@@ -16527,5 +16527,45 @@ In order to enable granular restoration, add the necessary </source>
         <source>Default</source>
         <translation>Стандартная</translation>
     </message>
+    <message>
+        <source>Built-in user</source>
+        <translation>Встроенный пользователь</translation>
+    </message>
+    <message>
+        <source>Users without a group</source>
+        <translation>Пользователи без группы</translation>
+    </message>
+    <message>
+        <source>Client-group administrators</source>
+        <translation>Администраторы групп клиентов</translation>
+    </message>
+    <message>
+        <source>Media-server maintainers</source>
+        <translation>Сопровождающие медиасерверов</translation>
+    </message>
+    <message>
+        <source>Supervisors and auditors</source>
+        <translation>Супервизоры и аудиторы</translation>
+    </message>
+    <message>
+        <source>Built-in client group</source>
+        <translation>Встроенная группа клиентов</translation>
+    </message>
+    <message>
+        <source>Built-in: the backup server</source>
+        <translation>Встроенный: сервер резервного копирования</translation>
+    </message>
+    <message>
+        <source>Built-in: the first media server</source>
+        <translation>Встроенный: первый медиасервер</translation>
+    </message>
+    <message>
+        <source>Built-in media server</source>
+        <translation>Встроенный медиасервер</translation>
+    </message>
+    <message>
+        <source>Built-in file-system pool</source>
+        <translation>Встроенный пул файловой системы</translation>
+    </message>
 </context>
 </TS>

@@ -1,13 +1,14 @@
 import QtQuick 2.15
 import customItems 1.0
 import "TreeViewLogic.js" as Logic
+import "TableViewLogic.js" as Cells
 
 // The item delegate of the tree view: the first line of the cell's text on a background sized to
 // it; clicks go to the tree, a right click opens the tree's menu at the pointer.
 Item {
     id: root
-    // The cell's first line.
-    property string text: Logic.firstLine(styleData.value)
+    // The cell's first line; a built-in row's name or description in the user's language.
+    property string text: Cells.builtInName(Logic.firstLine(styleData.value))
     property color textColor: GuiConfig.style.textColorOfEnabledItem2
     // The fill behind the text.
     property color backgroundColor: "transparent"
