@@ -9,7 +9,8 @@ Page {
     property string pageName: ""
     property int stepNumber: 0
     property int maxSteps: 1
-    property string stepName: "%1 / %2 :  "
+    // The step before a wizard page's title; a translation may word it for its language.
+    property string stepName: qsTr("%1 / %2 :  ")
     property var applyButton: null
     // Runs the page's catalogue commands; a test may wrap its `exec` to see the arguments.
     readonly property Commands commands: Commands { who: root.pageName || root.title }

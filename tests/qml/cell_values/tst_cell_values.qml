@@ -153,6 +153,10 @@ TestCase {
               en: "Import/export slot", ru: "Слот импорта/экспорта" },
             { tag: "module in capitals", show: function () { return Names.shownName("OPENSTACK") }, en: "OpenStack",
               ru: "OpenStack" },
+            // A wizard page's title with its step, as the page's default step text words it.
+            { tag: "wizard step", show: function () {
+                  return qsTranslate("CustomPageInStackView", "%1 / %2 :  ").arg(1).arg(2) + "Pools"
+              }, en: "1 / 2 :  Pools", ru: "Шаг 1 из 2: Pools" },
             { tag: "a client's own name", show: function () { return Names.shownName("/srv/share") },
               en: "/srv/share", ru: "/srv/share" },
             { tag: "combo entries", show: function () { return Names.shownNames(["File system", "PostgreSQL universal"]).join("|") },

@@ -41,6 +41,8 @@ Item {
             cronView.setDaily(30, 2)
             compare(cronView.template.summary, "Selected: cron expression 30 2 * * *")
             compare(cronView.template.words, "every day at 02:30")
+            // The summary is a line of its own, not a field's label: no colon after it.
+            compare(cronView.template.label.shownText, "Selected: cron expression 30 2 * * * (every day at 02:30)")
             cronView.dayOfMonthField.setValue(1)
             compare(cronView.template.words, "every month on day 1 at 02:30")
             cronView.setDayOfWeek(1)

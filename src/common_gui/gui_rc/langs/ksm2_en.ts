@@ -15024,4 +15024,11 @@ In order to enable granular restoration, add the necessary </translation>
         <translation>Built-in file-system pool</translation>
     </message>
 </context>
+<context>
+    <name>CustomPageInStackView</name>
+    <message>
+        <source>%1 / %2 :  </source>
+        <translation>%1 / %2 :  </translation>
+    </message>
+</context>
 </TS>

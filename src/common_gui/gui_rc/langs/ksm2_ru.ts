@@ -3342,7 +3342,7 @@ we will not change password</source>
     </message>
     <message>
         <source>Input name ..</source>
-        <translation>Введите имя ..</translation>
+        <translation>Введите имя…</translation>
     </message>
     <message>
         <source>Client</source>
@@ -4956,7 +4956,7 @@ Possibly all %1 have local settings already.</source>
     <name>NumberField</name>
     <message>
         <source>Enter..</source>
-        <translation>Введите..</translation>
+        <translation>Введите…</translation>
     </message>
 </context>
 <context>
@@ -5267,7 +5267,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Input name ..</source>
-        <translation>Введите имя ..</translation>
+        <translation>Введите имя…</translation>
     </message>
     <message>
         <source>Enable after creation</source>
@@ -12871,7 +12871,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Input name ..</source>
-        <translation>Введите имя ..</translation>
+        <translation>Введите имя…</translation>
     </message>
     <message>
         <source>Client</source>
@@ -14303,7 +14303,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Input name ..</source>
-        <translation>Введите имя ..</translation>
+        <translation>Введите имя…</translation>
     </message>
     <message>
         <source>Enable after creation: </source>
@@ -16566,6 +16566,13 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Built-in file-system pool</source>
         <translation>Встроенный пул файловой системы</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPageInStackView</name>
+    <message>
+        <source>%1 / %2 :  </source>
+        <translation>Шаг %1 из %2: </translation>
     </message>
 </context>
 </TS>

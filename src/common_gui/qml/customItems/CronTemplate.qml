@@ -17,6 +17,7 @@ Rectangle {
     property string monthName: ""
     property string weekdayName: ""
     property alias infoButtonVisible: itemLabel.infoButtonVisible
+    readonly property alias label: itemLabel
     readonly property string summary: qsTr("Selected: ")
         + (isPeriodicLaunch ? qsTr("periodic launch ") + periodicLaunchString
                             : qsTr("cron expression ") + cronTemplateString)
@@ -33,6 +34,8 @@ Rectangle {
         id: itemLabel
         width: root.width
         text: root.words !== "" ? root.summary + " (" + root.words + ")" : root.summary
+        // A line of its own, no label of a field: it ends as it reads.
+        colon: false
         promt: root.promt
         elided: true
     }
