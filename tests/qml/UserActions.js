@@ -305,3 +305,19 @@ function layoutFaults(item) {
         return f.kind + ": " + f.path + ": " + f.detail
     })
 }
+
+// The "frame: " and "form: " lines of layoutFaults alone: these two walk only the page stacks,
+// where the others measure every item shown, which a test of the frame need not pay for.
+function frameFaults(item) {
+    var out = []
+    var say = function (kind) {
+        return function (it, detail) {
+            var line = kind + ": " + Measures.pathOf(it, item) + ": " + detail
+            if (out.indexOf(line) === -1)
+                out.push(line)
+        }
+    }
+    Measures.frameFaults(item, say("frame"))
+    Measures.formFaults(item, say("form"))
+    return out
+}

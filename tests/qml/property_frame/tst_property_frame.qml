@@ -236,9 +236,7 @@ Item {
         }
 
         // What the tour measures of the frame and the forms on the stack as it stands.
-        function layoutFaults() {
-            return User.layoutFaults(stack).filter(function (f) { return /^(frame|form): /.test(f) })
-        }
+        function layoutFaults() { return User.frameFaults(stack) }
 
         // A table page meets the title bar's edges, at any width, with its toolbar above it.
         function test_tablePagesMeetTheTitleBar_data() {
