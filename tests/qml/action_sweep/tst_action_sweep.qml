@@ -7,10 +7,11 @@ import "../workflows_session"
 import "../UserActions.js" as User
 import "../../../scripts/tour/Routes.js" as Routes
 
-// Every action a page offers does something: on every page a user reaches (as the page tour
-// reaches it, Routes.js), with the demo catalogue, every toolbar menu is opened and each of its
-// enabled entries chosen, and each entry of the row menu of every table and of its submenus is
-// chosen for the table's first row. An entry that opens nothing (no page, dialog, notice, menu,
+// Every action a page offers does something: on every page a user reaches (the main menu's
+// sections, the settings pages, and every page as the page tour reaches it, Routes.js), with the
+// demo catalogue, every toolbar menu is opened and each of its enabled entries chosen, and each
+// entry of the row menu of every table and of its submenus is chosen for the table's first row,
+// and of every tree's for its first node and the first node under it. An entry that opens nothing (no page, dialog, notice, menu,
 // server request or catalogue change), a QML runtime error, and a catalogue change to rows other
 // than the chosen row's fail. A question is answered with Cancel or No, which must leave the
 // catalogue as it was; a form is closed unsaved.
@@ -22,7 +23,7 @@ SessionCase {
     height: 700
 
     // The pages are dealt out over this many parts, each a ctest test of its own.
-    readonly property int rowParts: 24
+    readonly property int rowParts: 48
 
     PageSources { id: registry }
 
@@ -86,8 +87,14 @@ SessionCase {
         compare(Catalogue.run(noteChanges), "", "noting changes")
         shell.logIn(Catalogue.user, Catalogue.password)
         compare(Catalogue.makeDemoUsers(), "", "the demo's users")
-        // The pages behind the experimental switch are reached too.
+        // The pages behind the experimental switch are reached too. The switch refills the main
+        // menu a moment later, which shows the dashboard again: no page is opened before.
         GuiConfig.setExperimentalLogic(true)
+        var menu = Routes.findIn(win(), function (i) {
+            return typeof i.refresh === "function" && typeof i.skipCurrent === "function" && i.count !== undefined
+        })
+        verify(menu !== null, "the main menu's list")
+        tryVerify(function () { return menu.count > 0 }, 5000, "the main menu refilled")
         ready = true
     }
 
@@ -111,10 +118,15 @@ SessionCase {
         return item.width > 0 && item.height > 0
     }
     function routeOf(key) { return Routes.extraRoutes[key] || Routes.routeOf(key) }
-    // Every page a user opens: the registry's pages and the mailbox lists of a mail restore.
+    // Every page a user opens: the main menu's sections (the developer's page aside), the header's
+    // settings pages, the registry's pages and the mailbox lists of a mail restore.
     function pageKeys() {
-        return Routes.pageKeys(registry, win().urlArray.map(function (u) { return "qrc:/qml/" + u }))
-            .concat(Object.keys(Routes.extraRoutes))
+        var sections = win().urlArray.map(function (u) { return "qrc:/qml/" + u })
+        var keys = []
+        for (var i = 0; i < sections.length - 1; ++i)
+            keys.push("section-" + i)
+        return keys.concat(["settings-0", "settings-1", "settings-3"])
+            .concat(Routes.pageKeys(registry, sections)).concat(Object.keys(Routes.extraRoutes))
     }
 
     // Closes the pop-ups as a user leaves them: a question answered Cancel or No, a notice OK, a
@@ -149,6 +161,15 @@ SessionCase {
     // tables have loaded, or null with the reason in `why`.
     property string why: ""
     function reach(key) {
+        var how = /^(section|settings)-([0-9]+)$/.exec(key)
+        if (how) {
+            closePopups()
+            win().openSection(how[1] === "section" ? Number(how[2]) : 0)
+            stack().showInitialItem()
+            if (how[1] === "settings")
+                win().openSettingsPage(Number(how[2]))
+            return settled(stack().topPage)
+        }
         var route = routeOf(key)
         closePopups()
         var page = Routes.openFirst(win(), registry, route[0], null)
@@ -520,6 +541,106 @@ SessionCase {
         return waitUntil(function () { return table.contextSubmenu.visible }, 1000) ? table.contextSubmenu : null
     }
 
+    // The trees of `page` shown, with their row menus.
+    function trees(page) {
+        return shell.findAll(page, function (i) {
+            return i.contextMenuZeroLevelList !== undefined && i.contextMenu !== undefined && i.__listView !== undefined
+        })
+    }
+    // Each tree's first node and the first node under it, as the tables' first rows: every
+    // entry of their menus and submenus is chosen.
+    function sweepTrees(key, page, faults) {
+        var count = trees(page).length
+        for (var t = 0; t < count; ++t) {
+            for (var row = 0; row < 2; ++row) {
+                page = back(key, page)
+                if (!page)
+                    return
+                var entries = openTreeMenu(trees(page)[t], row)
+                for (var e = 0; e < entries.length; ++e) {
+                    page = back(key, page)
+                    if (!page)
+                        return
+                    var tree = trees(page)[t]
+                    var shownEntries = openTreeMenu(tree, row)
+                    if (!shownEntries[e] || shownEntries[e].text !== entries[e].text) {
+                        closePopups()
+                        continue
+                    }
+                    var keys = (tree.args || []).slice(1).map(String)
+                    var what = "tree row " + row + " menu > " + entries[e].text
+                    var line = (tree.contextMenu.height - 2 * tree.contextMenu.padding) / tree.contextMenu.listModel.count
+                    if (!entries[e].opensSubmenu) {
+                        console.log("SWEEP " + key + ": " + what)
+                        var b = before(page)
+                        b.popups -= 1
+                        mouseMove(tree.contextMenu.contentItem, 10, (e + 0.5) * line)
+                        mouseClick(tree.contextMenu.contentItem, 10, (e + 0.5) * line)
+                        judge(key, what, b, keys, faults)
+                        continue
+                    }
+                    mouseMove(tree.contextMenu.contentItem, 10, (e + 0.5) * line)
+                    if (!waitUntil(function () { return tree.subMenu.visible }, 1000)) {
+                        fault(faults, key + ": " + what + " opens no submenu when the pointer rests on it")
+                        closePopups()
+                        continue
+                    }
+                    var subEntries = listed(tree.subMenu)
+                    closePopups()
+                    for (var s = 0; s < subEntries.length; ++s) {
+                        page = back(key, page)
+                        if (!page)
+                            return
+                        tree = trees(page)[t]
+                        openTreeMenu(tree, row)
+                        mouseMove(tree.contextMenu.contentItem, 10, (e + 0.5) * line)
+                        if (!waitUntil(function () { return tree.subMenu.visible }, 1000)
+                                || JSON.stringify(listed(tree.subMenu)) !== JSON.stringify(subEntries)) {
+                            fault(faults, key + ": " + what + " shows another submenu the next time")
+                            closePopups()
+                            break
+                        }
+                        var subWhat = what + " > " + subEntries[s]
+                        console.log("SWEEP " + key + ": " + subWhat)
+                        waitForRendering(tree.subMenu.contentItem)
+                        b = before(page)
+                        b.popups -= 2
+                        mouseMove(tree.subMenu.contentItem, 10, (s + 0.5) * line)
+                        mouseClick(tree.subMenu.contentItem, 10, (s + 0.5) * line)
+                        judge(key, subWhat, b, keys, faults)
+                    }
+                }
+            }
+        }
+    }
+    // Opens the menu of row `row` of `tree` (the first node under the first one opened first)
+    // with a right click, and returns its entries; none when the row or its menu is missing.
+    function openTreeMenu(tree, row) {
+        closePopups()
+        if (row > 0 && tree.model && tree.model.rowCount() > 0)
+            tree.expand(tree.model.index(0, 0))
+        var item = null
+        var laidOut = function () { item = tree.__listView.itemAtIndex(row); return item !== null && item.height > 0 }
+        if (!waitUntil(laidOut, 5000))
+            return []
+        User.waitLaidOut(tc, item)
+        // An expanded node lays its rows out anew, which may replace the row's item.
+        if (!laidOut())
+            return []
+        var x = Math.min(item.width, tree.width) / 3
+        mouseMove(item, x, item.height / 2)
+        mouseClick(item, x, item.height / 2, Qt.RightButton)
+        if (!waitUntil(function () { return tree.contextMenu.visible }, 1000))
+            return []
+        waitForRendering(tree.contextMenu.contentItem)
+        var out = []
+        for (var i = 0; i < tree.contextMenu.listModel.count; ++i) {
+            var e = tree.contextMenu.listModel.get(i)
+            out.push({ text: e.text, opensSubmenu: e.opensSubmenu })
+        }
+        return out
+    }
+
     function sweepPage(key, faults) {
         console.log("SWEEP page " + key)
         var page = reach(key)
@@ -530,7 +651,13 @@ SessionCase {
         page = sweepMenus(key, page, faults)
         if (page)
             sweepTables(key, page, faults)
+        page = back(key, page)
+        if (page)
+            sweepTrees(key, page, faults)
         closePopups()
+        // A settings page is left with Back, as the user leaves it.
+        if (/^settings-/.test(key) && stack().depth > 1)
+            stack().pop()
     }
 
     function test_sweep_data() {
