@@ -75,8 +75,8 @@ Item {
 
         // key: the registry's key; args: what the page's table sends for a new object;
         // apply: whether the page has an Apply; enabled: whether a new, empty page may apply.
+        // The pages are dealt over three functions so that the document's ctest tests share them.
         function test_frame_data() {
-            var dev = [0, []]
             return [
                 { tag: "administratorsProperties", args: [], apply: true },
                 { tag: "auditorProperties", args: [], apply: true },
@@ -95,7 +95,12 @@ Item {
                 { tag: "groupRuleProperties", args: ["add"], apply: true },
                 { tag: "logsGeneralSettingsProperties", args: [0], apply: true },
                 { tag: "logsLocalSettingsProperties", args: ["add", 0], apply: true },
-                { tag: "logsPurgeProperties", args: [["Common logs", true, "ksm_common_log"]], apply: false },
+                { tag: "logsPurgeProperties", args: [["Common logs", true, "ksm_common_log"]], apply: false }
+            ]
+        }
+        function test_frame(row) { frame(row) }
+        function test_frameOfReportsAndRules_data() {
+            return [
                 { tag: "reportServerProperties", args: [], apply: true },
                 { tag: "reportTargetProperties", args: [], apply: true },
                 { tag: "msAdGroupAssociationProperties", args: ["add"], apply: true },
@@ -113,7 +118,13 @@ Item {
                 { tag: "userAccessToSecretsProperties", args: [], apply: true },
                 { tag: "blockDevicesProperties", args: ["add"], apply: true },
                 { tag: "clientDefinedStoragesProperties", args: ["add"], apply: true },
-                { tag: "cloudsProperties", args: ["add"], apply: true },
+                { tag: "cloudsProperties", args: ["add"], apply: true }
+            ]
+        }
+        function test_frameOfReportsAndRules(row) { frame(row) }
+        function test_frameOfStoragesAndPolicies_data() {
+            var dev = [0, []]
+            return [
                 { tag: "localFSProperties", args: ["add"], apply: true },
                 { tag: "poolGroupsProperties", args: ["add"], apply: true },
                 { tag: "poolGroupsRecordsProperties", args: ["add", 1], apply: true },
@@ -132,6 +143,7 @@ Item {
                 { tag: "repositoryPoolManagement", args: ["copy", "record"], apply: true }
             ]
         }
+        function test_frameOfStoragesAndPolicies(row) { frame(row) }
 
         function applyButtons(item, found) {
             if (!item)
@@ -370,7 +382,7 @@ Item {
             verify(title.mapToItem(stack, 0, 0).x + title.width <= at.x, row.tag + ": the title ends before Apply")
         }
 
-        function test_frame(row) {
+        function frame(row) {
             var page = open(row)
             compare(page.applyButtonItem !== undefined, true, row.tag + " is a property page of the frame")
             var buttons = applyButtons(page, [])
