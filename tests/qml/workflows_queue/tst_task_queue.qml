@@ -60,7 +60,7 @@ WorkflowCase {
 
     // Each action of the queue, from the row's menu and from the row bar, after the first task
     // was clicked and then the second: the first stays as it was. Two functions, so that the
-    // document's two ctest tests share the work.
+    // document's ctest tests share the work.
     function test_actionsReachTheTaskClickedLast_data() {
         return [
             { tag: "kill from the menu", status: 4, menu: "Kill", confirm: true, after: 14 },
@@ -149,21 +149,44 @@ WorkflowCase {
         compare(wf.errors, [])
     }
 
+    // Once a paused task shows as paused, its menu offers to continue it and no longer to
+    // pause it, without clicking anything else first.
+    function test_menuFollowsTheStatusShown() {
+        var id = task(4, "/wq-menu-follows")
+        var page = openQueue()
+        User.clickRow(tc, page.table, wf.rowOf(page.table, 0, id))
+        chooseInMenu(page.table, id, "Pause task")
+        compare(statusOf(id), 13)
+        tryVerify(function () { return String(page.table.modelApi.get(wf.rowOf(page.table, 0, id), 5)) === "On pause" },
+                  15000, "the row shows the pause")
+        var offered = openMenu(page.table, id)
+        verify(offered.indexOf("Continue task") !== -1, JSON.stringify(offered))
+        verify(offered.indexOf("Pause task") === -1, JSON.stringify(offered))
+        page.table.contextMenu.close()
+    }
+
     // "Transition to..." in a task's menu, the pointer resting on it, leads to what the task
     // belongs to, that row alone, or to its log, titled with the task; the catalogue stays as it was.
-    function test_transitionLeadsToItsPage_data() {
+    // Two functions, so that the document's ctest tests share the work.
+    function test_transitionLeadsToItsLogOrRule_data() {
         return [
             { tag: "client log", entry: "Client log", page: "Task log", title: "Client logs by task: %1" },
             { tag: "server log", entry: "Server log", page: "Task log", title: "Server logs by task: %1" },
-            { tag: "global schedule", entry: "Global schedule", page: "Rules", title: "Rule for task id: %1", key: "rule" },
+            { tag: "global schedule", entry: "Global schedule", page: "Rules", title: "Rule for task id: %1", key: "rule" }
+        ]
+    }
+    function test_transitionLeadsToItsLogOrRule(d) { transitionLeadsToItsPage(d) }
+    function test_transitionLeadsToItsPage_data() {
+        return [
             { tag: "strategy", entry: "Strategy", page: "Policies", title: "Strategy for task id: %1", key: "strategy" },
             { tag: "remote replication rule", entry: "Remote replication rule", page: "Remote replications",
               title: "Replication rule for task id: %1", key: "replication" },
             { tag: "repository record", entry: "Repository record", page: "Backups", title: "Repository record for task id: %1",
-              key: "repository" },
+              key: "repository" }
         ]
     }
-    function test_transitionLeadsToItsPage(d) {
+    function test_transitionLeadsToItsPage(d) { transitionLeadsToItsPage(d) }
+    function transitionLeadsToItsPage(d) {
         var tag = "wq-tr-" + d.tag.replace(/ /g, "-")
         var pool = wf.one("INSERT INTO pool_list (pool_name, pool_type) VALUES ('" + tag + "', 1) RETURNING id")
         var keys = {
@@ -197,21 +220,5 @@ WorkflowCase {
         }
         compare(wf.diff(before, wf.snapshot(tables)), {})
         compare(wf.errors, [])
-    }
-
-    // Once a paused task shows as paused, its menu offers to continue it and no longer to
-    // pause it, without clicking anything else first.
-    function test_menuFollowsTheStatusShown() {
-        var id = task(4, "/wq-menu-follows")
-        var page = openQueue()
-        User.clickRow(tc, page.table, wf.rowOf(page.table, 0, id))
-        chooseInMenu(page.table, id, "Pause task")
-        compare(statusOf(id), 13)
-        tryVerify(function () { return String(page.table.modelApi.get(wf.rowOf(page.table, 0, id), 5)) === "On pause" },
-                  15000, "the row shows the pause")
-        var offered = openMenu(page.table, id)
-        verify(offered.indexOf("Continue task") !== -1, JSON.stringify(offered))
-        verify(offered.indexOf("Pause task") === -1, JSON.stringify(offered))
-        page.table.contextMenu.close()
     }
 }
