@@ -23,7 +23,7 @@ SessionCase {
     height: 700
 
     // The pages are dealt out over this many parts, each a ctest test of its own.
-    readonly property int rowParts: 48
+    readonly property int rowParts: 64
 
     PageSources { id: registry }
 
