@@ -53,23 +53,23 @@ C1.TableView {
             var widths = cells.map(width)
             var content = Math.max.apply(null, [0].concat(widths))
             var twoLines = TableViewLogic.wrappedWidth(titles[k], advance)
-            var threeLines = TableViewLogic.wrappedWidth(titles[k], advance, 3)
             var cutWidth = function (text) {
-                return ColumnWidths.cutTitleWidth(Math.min(width(titles[k]), whole(threeLines)), width(text), advance("\u2026"))
+                return ColumnWidths.cutTitleWidth(Math.min(width(titles[k]), whole(twoLines)), width(text), advance("\u2026"))
             }
             var right = cells.length > 0 && cells.every(function (c) { return TableViewLogic.alignsRight(c) })
             columns.push({ fixed: right,
-                           content: content, header: width(titles[k]), wrapped: whole(twoLines), tall: whole(threeLines),
+                           content: content, header: width(titles[k]), wrapped: whole(twoLines),
                            name: Math.max.apply(null, [0].concat(cells.filter(TableViewLogic.isPath).map(function (c) {
                                return width(TableViewLogic.pathEnd(c)) }))),
                            floor: cutWidth(ColumnWidths.distinctStart(titles[k], titles)),
                            readable: cutWidth(ColumnWidths.distinctLetters(titles[k], titles)) })
-            texts[k] = { cells: content > 0 ? [content - pad] : [], title: [advance(titles[k]), twoLines, threeLines], right: right }
+            texts[k] = { cells: content > 0 ? [content - pad] : [], title: [advance(titles[k]), twoLines], right: right }
         }
         var available = (viewport ? viewport.width : view.width) - 1
         var itemHeight = GuiConfig.style.itemHeight
         var fitted = ColumnWidths.fit(columns, available, { value: 6 * itemHeight,
                                                             short: 4 * itemHeight, squeezed: 2 * itemHeight,
+                                                            least: 3 * itemHeight,
                                                             sideways: Math.max(available / 2, 5 * itemHeight),
                                                             pad: TableViewLogic.spareInset(2 * GuiConfig.style.itemSpacing) })
         var lines = 1
@@ -82,7 +82,7 @@ C1.TableView {
         headerLines = lines
     }
     // What the cells and titles keep room beside (TableViewLogic.columnInset), per column, and the
-    // lines of the header row: two or three once a title wraps.
+    // lines of the header row: two once a title wraps.
     property var textWidths: ({})
     property int headerLines: 1
     onWidthChanged: fitColumns()

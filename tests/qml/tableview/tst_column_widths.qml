@@ -139,10 +139,6 @@ Item {
             c.name = name
             return c
         }
-        function tallColumn(column, tall) {
-            column.tall = tall
-            return column
-        }
         function pillColumn(column) {
             column.padded = true
             return column
@@ -163,8 +159,8 @@ Item {
                   columns: [T(100, 250, 130, 80), F(60, 60, 60)], out: [140, 60] },
                 { tag: "titles cut to their distinct words before a value is cut", available: 170,
                   columns: [T(100, 250, 130, 80), F(60, 60, 60)], out: [110, 60] },
-                { tag: "titles wrap onto three lines before the room beside the texts goes", available: 170,
-                  caps: { pad: 20 }, columns: [tallColumn(T(100, 250, 130, 80), 100), F(60, 60, 60)], out: [110, 60] },
+                { tag: "a title takes two lines at the most: the room beside the texts goes instead", available: 170,
+                  caps: { pad: 20 }, columns: [T(100, 250, 130, 80), F(60, 60, 60)], out: [130, 40] },
                 { tag: "moments give up their seconds before text is cut", available: 330,
                   columns: [F(145, 120, 60), T(200, 60)], out: [130, 200] },
                 { tag: "the room beside the texts goes before a moment's seconds or a value", available: 310,
@@ -210,7 +206,12 @@ Item {
                   out: [30, 90, 180, 145, 200], sideways: true },
                 { tag: "crowded text keeps its short values", available: 330, caps: { short: 100 },
                   columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [120, 105, 105] },
-                { tag: "text is not cut below its short values: the table scrolls", available: 300,
+                { tag: "text is cut to the least it keeps rather than scroll", available: 300,
+                  caps: { short: 100, least: 80 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [120, 90, 90] },
+                { tag: "text is not cut below the least it keeps: the table scrolls", available: 250,
+                  caps: { short: 100, least: 80 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [250, 200, 200],
+                  sideways: true },
+                { tag: "text is not cut below its short values without a least: the table scrolls", available: 300,
                   caps: { short: 100 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [145, 155, 200],
                   sideways: true },
                 { tag: "an empty table cuts its titles rather than scroll", available: 260,
@@ -219,8 +220,8 @@ Item {
                 { tag: "an empty table too narrow for its titles' letters scrolls with them whole", available: 100,
                   columns: [T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80)],
                   out: [100, 90, 90, 90], sideways: true },
-                { tag: "an empty table puts its titles on three lines rather than cut them", available: 150,
-                  columns: [tallColumn(T(0, 150, 90, 50), 80), tallColumn(T(0, 150, 90, 50), 60)], out: [80, 70] },
+                { tag: "an empty table cuts the titles two lines do not hold", available: 150,
+                  columns: [T(0, 150, 90, 50), T(0, 150, 90, 50)], out: [75, 75] },
                 { tag: "an empty table with room shares it by its titles", available: 400,
                   columns: [T(0, 100), T(0, 100)], out: [200, 200] },
             ]
@@ -289,9 +290,9 @@ Item {
             verify(ThemeLogic.contrast(d.fill, d.out) >= 4.5)
         }
 
-        // A header's text: whole on one line, else whole on two or three broken between words,
-        // else on one line for the header to cut at its end; in a header row two or three lines
-        // high, cut on its last line.
+        // A header's text: whole on one line, else whole on two broken between words, else on one
+        // line for the header to cut at its end; in a header row two lines high, cut on its second.
+        // Never three lines: the header row would stand taller than any row under it.
         function test_title_text_data() {
             return [
                 { tag: "fits", title: "Имя клиента", width: 11, out: "Имя клиента" },
@@ -299,13 +300,13 @@ Item {
                 { tag: "two lines at a later break", title: "Последний раз в сети", width: 12, out: "Последний\nраз в сети" },
                 { tag: "cut by the header", title: "Резервное копирование на стороне клиента", width: 12,
                   out: "Резервное копирование на стороне клиента" },
-                { tag: "three lines", title: "Размер файла журнала", width: 7, out: "Размер\nфайла\nжурнала" },
+                { tag: "not on three lines", title: "Размер файла журнала", width: 7, out: "Размер файла журнала" },
                 { tag: "cut on its second line in a header row two lines high", lines: 2,
                   title: "Резервное копирование на стороне клиента", width: 13,
                   out: "Резервное\nкопирование\u2026" },
-                { tag: "cut on its third line in a header row three lines high", lines: 3,
+                { tag: "cut on its second line whatever the header row asks", lines: 3,
                   title: "Резервное копирование на стороне клиента", width: 13,
-                  out: "Резервное\nкопирование\nна стороне к\u2026" },
+                  out: "Резервное\nкопирование\u2026" },
                 { tag: "a first word too long for a line is cut on one", lines: 2, title: "Журналирование задания", width: 8,
                   out: "Журналирование задания" },
             ]

@@ -134,20 +134,26 @@ Item {
                 verify(cells.length > 0, whole[i])
                 verify(!cells[0].textAlias.truncated, whole[i])
             }
-            // A pill keeps the room between its text and its border, however crowded the table.
+            // A pill keeps the theme's spacing between its text and its border, however crowded the
+            // table, and the least room a text keeps outside it.
             var pill = cellsOf(v, "Выполнено с ошибками")[0]
             verify(pill.pill)
-            compare(pill.inset, 2 * GuiConfig.style.itemSpacing)
+            var label = pill.textAlias, badge = label.parent
+            verify(label.x >= GuiConfig.style.itemSpacing && badge.width - label.x - label.width >= GuiConfig.style.itemSpacing,
+                   "across: " + label.x + " in " + badge.width)
+            verify(label.y >= 3 && badge.height - label.y - label.height >= 3, "up and down: " + label.y + " in " + badge.height)
+            verify(badge.x >= 6, "outside: " + badge.x)
         }
 
         // Long titles over short values: with room they stand on one line; in a window narrower
-        // than them they wrap onto two whole lines, then three, every header as high, and the
-        // values keep the room instead of a wide title, with no sideways scrolling.
+        // than them they wrap onto two whole lines, every header as high, and the values keep the
+        // room instead of a wide title, with no sideways scrolling; narrower still, a title two
+        // lines do not hold is cut on its second line and shows whole in its tooltip.
         function test_long_titles_wrap_before_values_are_cut_data() {
             return [
                 { tag: "wide window", width: 1400, lines: 1 },
                 { tag: "narrow window", width: 840, lines: 2 },
-                { tag: "narrower still", width: 640, lines: 3 },
+                { tag: "narrower still", width: 640, lines: 2, cut: true },
             ]
         }
         function test_long_titles_wrap_before_values_are_cut(d) {
@@ -163,12 +169,19 @@ Item {
             verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
             var hs = headers(v)
             for (var role = 0; role < v.columns.length; ++role) {
-                verify(!hs[role].titleCut, v.columns[role])
+                verify(d.cut || !hs[role].titleCut, v.columns[role])
                 compare(hs[role].height, hs[0].height, "as high as the others: " + v.columns[role])
+            }
+            if (d.cut) {
+                verify(hs[4].titleCut, "the longest title is cut")
+                compare(hs[4].titleTip.text, v.columns[4])
             }
             compare(hs[4].titleLabel.lineCount, d.lines, "the longest title")
             verify(hs[0].height >= d.lines * hs[0].titleLabel.contentHeight / hs[0].titleLabel.lineCount,
                    "the header holds its lines")
+            // Narrower still, the host name and the date's seconds give way to the titles.
+            if (d.cut)
+                return
             verify(!cellsOf(v, "ws-accounting-00")[0].textAlias.truncated, "the host name is whole")
             verify(!cellsOf(v, "12.12.2026 09:26:08")[0].textAlias.truncated, "the date is whole")
         }

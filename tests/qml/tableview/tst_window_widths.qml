@@ -122,8 +122,8 @@ Rectangle {
                   whole: ["Yes", "kuznetsov1", "Супервизоры"] },
                 { tag: "a short title over shorter values stays whole, 1200 px", width: 950, columns: replication,
                   rows: "replication", whole: ["1 day", "db-main"], titles: ["Period", "Created"] },
-                { tag: "eight task columns, 800 px", width: 750, columns: eight, rows: "tasks", sideways: true,
-                  whole: ["43", "100.50 MiB", "db-main", "Копия базы перед обновлением"] },
+                { tag: "eight task columns, 800 px", width: 750, columns: eight, rows: "tasks",
+                  whole: ["43", "100.50 MiB", "db-main"] },
                 { tag: "too many columns, 800 px", width: 750, columns: fourteen, rows: "tasks", sideways: true,
                   whole: ["43", "100.50 MiB", "db-main", "Резервное копирование", "Копия базы перед обновлением"] },
                 { tag: "too many columns, 1200 px", width: 910, columns: fourteen, rows: "tasks", sideways: true,
@@ -288,8 +288,8 @@ Rectangle {
             v.modelApi.rows.append({ col0: "task-1" })
             tryVerify(function () { return !v.emptyLine.visible }, 1000, "not over rows")
         }
-        // An empty table's long titles wrap onto as many as three lines, all whole, where the room
-        // holds them so.
+        // An empty table's long titles wrap onto two lines at the most; a title two lines do not
+        // hold is cut and shows whole in its tooltip.
         function test_empty_table_keeps_its_titles_whole() {
             var v = makeView(narrowView, { width: 920, columns: ["ID", "ID медиасервера", "Имя медиасервера",
                 "Уровень журналирования", "Размер файла журнала", "Число файлов журнала", "Тип журналирования",
@@ -299,8 +299,8 @@ Rectangle {
             waitForRendering(v)
             var hs = headers(v)
             for (var role = 0; role < v.columns.length; ++role)
-                verify(!hs[role].titleCut, v.columns[role] + ": " + hs[role].titleLabel.text)
-            compare(v.headerLines, 3)
+                verify(!hs[role].titleCut || hs[role].titleTip.text === v.columns[role], v.columns[role] + ": " + hs[role].titleLabel.text)
+            compare(v.headerLines, 2)
             compare(User.layoutFaults(v), [])
         }
         // A table too low for the picture and its line (a changer table two and a half rows high)

@@ -10,13 +10,15 @@
 //            start, the ellipsis and the last name: a path cut further has lost what tells it
 //            from the others; `padded` it keeps the room beside its values (a pill's border),
 //            though not beside its title
-//   header   its title on one line; `wrapped` the title whole on two lines, `tall` on three;
+//   header   its title on one line; `wrapped` the title whole on two lines (never three: a
+//            title that needs more is cut and shows whole in its tooltip);
 //            `floor` the title cut to the first words no other title of the table starts with;
 //            `readable` to the first letters no other title starts with
 // and `caps` holds `value` (the values a text column keeps whole before any column is
 // squeezed), `short` (what a crowded text column keeps of its values), `squeezed` (what one most
 // rows leave empty keeps; `short` too when not given), `sideways` (the widest a text column
-// grows in a table that scrolls sideways), `pad` (the room beside its text each column may
+// grows in a table that scrolls sideways), `least` (the least a text column is cut to before
+// the table scrolls sideways; none when not given), `pad` (the room beside its text each column may
 // give up; every width above counts that room) and `paddedTitle` (what a padded column's title
 // may give up of it).
 //
@@ -27,7 +29,7 @@
 // one before does not fit:
 //  1. every title and value whole; the room to spare goes to the text columns in proportion to
 //     what they hold (in an empty table, to their titles but the short ones);
-//  2. titles wrap onto two lines, the longest first, then onto three;
+//  2. titles wrap onto two lines, the longest first;
 //  3. moments give up their seconds;
 //  4. text columns share what the others leave in proportion to what they hold, each keeping its
 //     values up to `caps.value` whole (a column most rows leave empty, `rare`, only their start;
@@ -38,7 +40,10 @@
 //  6. text columns give way further, again in proportion to what they hold, down to their short
 //     values whole (an empty table's to their titles' first letters); then every title down to
 //     the letters that tell it from the others, the longest first;
-//  7. the table scrolls sideways with its values and titles whole (a long text up to
+//  7. text columns give way down to `caps.least` (a sane least, their start whole and the rest
+//     in the cell's tooltip; a path its last name), the longest first, their titles to the letters that tell them apart:
+//     a table at the window's default size shows all its columns, with no sideways scrolling;
+//  8. the table scrolls sideways with its values and titles whole (a long text up to
 //     `caps.sideways`) rather than cut a text or a title below the letters that tell it apart,
 //     and no column cut by the view's edge before it is scrolled (see toEdge).
 
@@ -108,7 +113,7 @@ function fit(columns, available, caps) {
             var values = c.padded ? function (w) { return w } : less
             var title = c.padded && caps.paddedTitle !== undefined ? by(caps.paddedTitle) : less
             return { fixed: c.fixed, rare: c.rare, content: values(c.content), least: values(c.least),
-                     name: values(c.name), header: title(c.header), wrapped: title(c.wrapped), tall: title(c.tall),
+                     name: values(c.name), header: title(c.header), wrapped: title(c.wrapped),
                      floor: title(c.floor), readable: title(c.readable) }
         }), available, caps)
         if (!thin.sideways)
@@ -117,35 +122,32 @@ function fit(columns, available, caps) {
     return fitWhole(columns, available, caps)
 }
 
-// The least a column takes with its values whole: its title on three lines, moments without
+// The least a column takes with its values whole: its title on two lines, moments without
 // their seconds.
 function coarseWidth(c) {
     var content = c.content || 0
-    return Math.max(c.fixed ? Math.min(c.least || content, content) : content, tallWidth(c))
+    return Math.max(c.fixed ? Math.min(c.least || content, content) : content, twoLineWidth(c))
 }
-// The least that shows a column's title whole, on two lines or on three.
+// The least that shows a column's title whole, on two lines at the most: a third line makes the
+// header row taller than any row under it, and a title is cut (whole in its tooltip) instead.
 function twoLineWidth(c) {
     return Math.min(c.wrapped || c.header, c.header)
-}
-function tallWidth(c) {
-    return Math.min(c.tall || Infinity, twoLineWidth(c))
 }
 
 function fitWhole(columns, available, caps) {
     var valueCap = caps.value || Infinity, shortCap = caps.short || caps.squeezed || 0
     var squeezeCap = caps.squeezed || shortCap
     var rows = columns.some(function (c) { return c.content > 0 })
-    var want = [], wrapped = [], tall = [], coarse = [], kept = [], titled = [], short = [], squeezed = []
+    var want = [], wrapped = [], coarse = [], kept = [], titled = [], short = [], squeezed = []
     columns.forEach(function (c) {
         var content = c.content || 0
         var shortest = c.fixed ? Math.min(c.least || content, content) : content
-        var wrap = tallWidth(c)
+        var wrap = twoLineWidth(c)
         var floor = Math.min(c.floor || wrap, wrap)
         var name = c.name || 0
         var values = Math.min(content, Math.max(name, c.rare ? squeezeCap : valueCap))
         want.push(Math.max(content, c.header))
         wrapped.push(Math.max(content, twoLineWidth(c)))
-        tall.push(Math.max(content, wrap))
         coarse.push(coarseWidth(c))
         // A column no row fills holds nothing to cut: its title gives way to its first words
         // before any value does.
@@ -172,7 +174,7 @@ function fitWhole(columns, available, caps) {
     var done = function (widths) { return { sideways: false, widths: widths } }
     if (sum(want) <= available)
         return done(spread(want, weights, available))
-    var steps = [want, wrapped, tall, coarse]
+    var steps = [want, wrapped, coarse]
     for (var k = 1; k < steps.length; ++k)
         if (sum(steps[k]) <= available)
             return done(levelled(steps[k - 1], steps[k], available))
@@ -188,6 +190,14 @@ function fitWhole(columns, available, caps) {
     }
     if (sum(squeezed) <= available)
         return done(levelled(titled, squeezed, available))
+    if (rows && caps.least) {
+        var least = squeezed.map(function (w, i) {
+            var c = columns[i]
+            return c.fixed ? w : Math.min(w, Math.max(c.readable || 0, c.name || 0, Math.min(c.content || 0, caps.least)))
+        })
+        if (sum(least) <= available)
+            return done(levelled(squeezed, least, available))
+    }
     var most = caps.sideways || Infinity
     var widths = columns.map(function (c, i) {
         return c.fixed ? wrapped[i] : Math.floor(Math.max(titled[i], Math.min(wrapped[i], most)))
@@ -294,10 +304,10 @@ function distinctStart(title, titles) {
 }
 
 // The title as a header `width` wide shows it: whole on one line, else whole on two lines broken
-// between words, else whole on three, else on one line for the header to cut at its end (its
-// column is never narrower than the letters that tell it from the other titles); in a header row
-// `lines` high already, as many first words as each line but the last holds and the rest cut on
-// the last. `measure` gives a text's width.
+// between words, else on one line for the header to cut at its end (its column is never narrower
+// than the letters that tell it from the other titles); in a header row two lines high already,
+// as many first words as the first line holds and the rest cut on the second. `measure` gives a
+// text's width.
 function titleText(title, width, measure, lines) {
     title = String(title)
     if (measure(title) <= width)
@@ -308,10 +318,7 @@ function titleText(title, width, measure, lines) {
         if (measure(first) <= width && measure(rest) <= width)
             return first + "\n" + rest
     }
-    var filled = fillLines(words, width, measure, 2)
-    if (measure(filled.rest) <= width)
-        return filled.lines.concat([filled.rest]).join("\n")
-    var kept = fillLines(words, width, measure, lines - 1)
+    var kept = fillLines(words, width, measure, Math.min(lines, 2) - 1)
     return kept.lines.length > 0 ? kept.lines.concat([cutToWidth(kept.rest, width, measure)]).join("\n") : title
 }
 

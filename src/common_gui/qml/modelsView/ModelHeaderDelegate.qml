@@ -55,8 +55,8 @@ Rectangle {
     signal sortUp()
     signal sortDown()
 
-    // Every header of a table is as high as the table's titles need: one line, or two or three
-    // once a column is narrower than its title on one line.
+    // Every header of a table is as high as the table's titles need: one line, or two once a
+    // column is narrower than its title on one line.
     implicitHeight: tableView && tableView.headerLines > 1
                     ? Math.ceil(tableView.headerLines * titleMetrics.lineSpacing + 2 * GuiConfig.style.itemSpacing)
                     : GuiConfig.style.itemHeight
@@ -65,25 +65,24 @@ Rectangle {
     // longer one wraps onto a second line and a third, elides below that down to its first
     // letters (`readableWidth`) and shows whole in a tooltip.
     implicitWidth: widthFor(oneLine)
-    // The narrowest width that shows the whole title on two lines, and on three.
+    // The narrowest width that shows the whole title on two lines.
     readonly property int wrappedWidth: widthFor(twoLines)
-    readonly property int tallWidth: widthFor(threeLines)
-    // The title's width on one line, and whole on two and on three.
+    // The title's width on one line, and whole on two.
     readonly property real oneLine: measure(fullTitle)
     readonly property real twoLines: Logic.wrappedWidth(fullTitle, measure)
-    readonly property real threeLines: Logic.wrappedWidth(fullTitle, measure, 3)
     // The narrowest the header shows its title whole on one line, with the least room beside it.
     readonly property int tightWidth: Math.ceil(oneLine + marksRoom) + 2 * Logic.leastInset
     // The room kept on either side of the title: less in a crowded table before the title wraps
     // or is cut, as the cells give it; the same as the column's cells where the table measured
     // them, so that they start where the title does.
     readonly property var columnTexts: tableView && tableView.textWidths !== undefined ? tableView.textWidths[role] : undefined
-    readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing)
-                               : Logic.inset(width - marksRoom, [oneLine, twoLines, threeLines], 2 * GuiConfig.style.itemSpacing)
+    readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing,
+                                                                               GuiConfig.style.itemSpacing)
+                               : Logic.inset(width - marksRoom, [oneLine, twoLines], 2 * GuiConfig.style.itemSpacing)
     // A title over figures stands on the right, where they do: on the left of a wide column it
     // reads as the title of the column before.
     readonly property bool standsRight: columnTexts !== undefined && columnTexts.right === true
-    // The narrowest the column goes while it has rows: the whole title on three lines, or its
+    // The narrowest the column goes while it has rows: the whole title on two lines, or its
     // first words that no other title of the table starts with.
     readonly property int floorWidth: cutWidth(Widths.distinctStart(fullTitle, tableView && tableView.columns ? tableView.columns : []))
     // A text's width as the title lays it out. Reading the metrics' font ties a binding that
@@ -93,20 +92,25 @@ Rectangle {
         return titleMetrics.font ? Logic.laidOutWidth(titleMetrics.advanceWidth(text), titleMetrics.boundingRect(text)) : 0
     }
     readonly property string fullTitle: header ? header.value : ""
-    // The title shows cut (and whole in a tooltip) when even three lines do not hold it.
+    // The title shows cut (and whole in a tooltip) when two lines do not hold it.
     readonly property bool titleCut: title.text.replace(/\n/g, " ") !== fullTitle || title.truncated
     // The header's width for a title of that width beside its marks.
     function widthFor(titleWidth) {
-        return Math.ceil(titleWidth + 4 * GuiConfig.style.itemSpacing + marksRoom)
+        return Math.ceil(titleWidth + 2 * sideRoom + marksRoom)
     }
+    // The room on each side of the title: as its cells keep, a pill's border and padding in a
+    // column of pills.
+    readonly property int sideRoom: columnTexts !== undefined && columnTexts.pill === true
+                                    ? Math.max(2 * GuiConfig.style.itemSpacing, Logic.pillInset(GuiConfig.style.itemSpacing))
+                                    : 2 * GuiConfig.style.itemSpacing
     FontMetrics { id: titleMetrics; font: title.font }
     // The narrowest the column goes, in a crowded table and under the user's hand alike: the
     // title's first letters that no other title starts with and the ellipsis ("Clie…"), a short
-    // title ("ID") whole, or the whole title on three lines where that is narrower.
+    // title ("ID") whole, or the whole title on two lines where that is narrower.
     readonly property int readableWidth: cutWidth(Widths.distinctLetters(fullTitle, tableView && tableView.columns ? tableView.columns : []))
     // The header's width for the title cut to `text`, unless that saves too little to be worth it.
     function cutWidth(text) {
-        return Widths.cutTitleWidth(Math.min(implicitWidth, tallWidth), widthFor(measure(text)), measure("\u2026"))
+        return Widths.cutTitleWidth(Math.min(implicitWidth, wrappedWidth), widthFor(measure(text)), measure("\u2026"))
     }
     // The divider the user drags to size the column: the view's handle beside this header (none
     // beside the copy the view drags when a column moves).

@@ -50,24 +50,30 @@ Item {
     }
 
     implicitHeight: GuiConfig.style.tableViewRowHeight
-    // The same 10 px of room on each side as the header gives its title. A moment is measured
+    // The room inside a pill's border around its text, from the theme's spacing.
+    readonly property int pillPadding: GuiConfig.style.itemSpacing
+    // The room kept on each side of the text: the header's for its title, or a pill's border
+    // with its padding and the least room outside it.
+    readonly property int sideRoom: keepsRoom ? Math.max(2 * GuiConfig.style.itemSpacing, Logic.pillInset(pillPadding))
+                                              : 2 * GuiConfig.style.itemSpacing
+    // The same room on each side as the header gives its title. A moment is measured
     // whole even while it shows its minutes; other texts as the label lays them out. Both
     // measured apart from the label, whose text follows from the width.
     readonly property int wholeWidth: Math.ceil(minutesText === "" ? Logic.laidOutWidth(wholeText.advanceWidth, wholeText.boundingRect)
                                                                    : wholeText.advanceWidth)
-    implicitWidth: wholeWidth + 4 * GuiConfig.style.itemSpacing
+    implicitWidth: wholeWidth + 2 * sideRoom
     // A moment whose column has no room for its seconds shows its minutes: a coarser moment, where
     // a cut one would read as another; the tooltip keeps the seconds. `leastWidth` is the width
     // below which the text itself is cut.
     readonly property string minutesText: Logic.minutesOf(convertedText)
     readonly property real leastWidth: minutesText === "" ? implicitWidth
-                                       : Math.ceil(minutesOnly.advanceWidth) + 4 * GuiConfig.style.itemSpacing
+                                       : Math.ceil(minutesOnly.advanceWidth) + 2 * sideRoom
     // The room kept beside the text: less in a crowded table before the text is cut; the same
     // in every cell of a column and its title, where the table measured them.
     readonly property var columnTexts: __table !== null && __table.textWidths !== undefined ? __table.textWidths[role] : undefined
-    readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing)
+    readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing, pillPadding)
                                : Logic.inset(width, minutesText === "" ? [wholeWidth] : [wholeWidth, Math.ceil(minutesOnly.advanceWidth)],
-                                             2 * GuiConfig.style.itemSpacing)
+                                             2 * GuiConfig.style.itemSpacing, keepsRoom ? Logic.pillInset(pillPadding) : undefined)
     // The narrowest the cell shows its text whole, with the least room beside it.
     readonly property int tightWidth: wholeWidth + 2 * Logic.leastInset
     // A moment shows its minutes only once even the least room beside it leaves no room for its seconds.
@@ -83,13 +89,14 @@ Item {
         id: badge
         anchors.verticalCenter: parent.verticalCenter
         x: root.standsRight ? parent.width - width - outer : outer
-        // The room beside the text, half outside the badge and half inside it; a pill's border
-        // keeps the least room from the divider, as a text does (its column keeps `pillInset`).
-        readonly property int outer: root.pill ? Math.min(root.inset - 2, Math.max(Logic.leastInset, Math.floor(root.inset / 2)))
+        // The room beside the text, half outside the badge and half inside it; a pill keeps its
+        // padding inside its border and the rest outside, at least the room a text keeps from the
+        // divider (its column keeps `pillInset`).
+        readonly property int outer: root.pill ? Math.max(Logic.leastInset, root.inset - root.pillPadding)
                                                : Math.floor(root.inset / 2)
         readonly property int inner: root.inset - outer
         width: Math.min(label.implicitWidth + 2 * inner, parent.width - 2 * outer)
-        height: label.implicitHeight + GuiConfig.style.itemSpacing
+        height: label.implicitHeight + (root.pill ? 2 * Math.round(0.75 * root.pillPadding) : GuiConfig.style.itemSpacing)
         radius: GuiConfig.style.itemRadius === 0 ? 0 : height / 2.5
         border.width: 1
         border.color: root.conditionFunction ? root.conditionFunction(0, root.role, styleData.value, styleData.row)

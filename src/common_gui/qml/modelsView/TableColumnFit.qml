@@ -22,9 +22,9 @@ Item {
     property var pathRoles: []
     // Per model column, the widths of the texts its room is kept beside (TableViewLogic.columnInset):
     // its widest value's, whole and as a moment without its seconds, and its title's with the
-    // marks, on one, two and three lines; and whether its values stand on the right (`right`).
+    // marks, on one and two lines; and whether its values stand on the right (`right`).
     property var textWidths: ({})
-    // Lines of the header row: two or three once a shown title wraps, so that every header is as high.
+    // Lines of the header row: two once a shown title wraps, so that every header is as high.
     property int headerLines: 1
     property bool sideways: false
     // The model columns whose divider the user dragged: they keep the width the user gave them.
@@ -174,14 +174,14 @@ Item {
             described.push({ fixed: cells.fixed, content: cells.widest, least: cells.least, rare: cells.rare,
                              name: cells.name, padded: cells.keepsRoom,
                              header: header ? header.implicitWidth : column.width,
-                             wrapped: header ? header.wrappedWidth : 0, tall: header ? header.tallWidth : 0,
+                             wrapped: header ? header.wrappedWidth : 0,
                              floor: header ? header.floorWidth : 0,
                              readable: header ? header.readableWidth : 0 })
             if (cells.paths)
                 paths.push(role)
             texts[role] = { cells: cells.widest <= 0 ? [] : cells.least < cells.widest ? [cells.widest - room, cells.least - room]
                                                                                      : [cells.widest - room],
-                            title: header ? [header.oneLine, header.twoLines, header.threeLines].map(function (w) {
+                            title: header ? [header.oneLine, header.twoLines].map(function (w) {
                                 return w + header.marksRoom }) : [],
                             right: cells.right, pill: cells.keepsRoom }
         }
@@ -199,9 +199,10 @@ Item {
         var available = width - 1 - kept
         var out = Widths.fit(described, available, { value: 6 * itemHeight,
                                                       short: 4 * itemHeight, squeezed: 2 * itemHeight,
+                                                      least: 3 * itemHeight,
                                                       sideways: Math.max(available / 2, 5 * itemHeight),
                                                       pad: Logic.spareInset(2 * GuiConfig.style.itemSpacing),
-                                                      paddedTitle: Logic.spareInset(2 * GuiConfig.style.itemSpacing, Logic.pillInset) })
+                                                      paddedTitle: 0 })
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = out.widths[j]
         sideways = out.sideways
@@ -219,7 +220,7 @@ Item {
         for (var i = 0; i < view.columnCount; ++i) {
             var header = view.getColumn(i).visible ? headerOf(i) : null
             if (header)
-                lines = Math.max(lines, header.titleLabel.lineCount)
+                lines = Math.max(lines, Math.min(header.titleLabel.lineCount, 2))
         }
         headerLines = lines
     }

@@ -280,11 +280,15 @@ function laidOutWidth(advance, rect) {
 // 12 px apart at the least: closer, an id reads as part of the next value ("3 Datacenter"), and a
 // title touches its column's dividers.
 var leastInset = 6
-// A pill keeps the least room outside its border and two pixels inside it: a column of pills
-// (`pill` among its texts) starts its title and pills' texts that far from the divider.
-var pillInset = leastInset + 2
+// A pill keeps the least room outside its border and `padding` (the theme's item spacing)
+// inside it, so that its text never touches the border: a column of pills (`pill` among its
+// texts) starts its title and pills' texts that far from the divider.
+function pillInset(padding) {
+    return leastInset + padding
+}
 function inset(width, texts, full, least) {
     least = least || leastInset
+    full = Math.max(full, least)
     for (var i = 0; i < texts.length; ++i) {
         var room = Math.floor((width - texts[i]) / 2)
         if (room >= least)
@@ -295,8 +299,8 @@ function inset(width, texts, full, least) {
 // The room beside the texts of a column, the same for its title and every cell, so that they
 // start at the same place: the least that its widest value and its title leave. `texts` holds
 // the forms of both (`cells`, `title`, each as `inset` takes them; the title's with its marks).
-function columnInset(width, texts, full) {
-    var least = texts.pill ? pillInset : leastInset
+function columnInset(width, texts, full, padding) {
+    var least = texts.pill ? pillInset(padding || 0) : leastInset
     var of = function (forms) { return forms && forms.length > 0 ? inset(width, forms, full, least) : full }
     return Math.min(of(texts.cells), of(texts.title))
 }
