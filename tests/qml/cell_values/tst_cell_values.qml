@@ -201,13 +201,14 @@ TestCase {
             { tag: "capacity missing", show: function () { return Names.capacityText(true, null, String) }, en: "", ru: "" },
             { tag: "a client's group by its key", show: function () { return Names.keyName({ "1": "Default", "2": "Office" }, 1) },
               en: "Default", ru: "Стандартная" },
-            // Units as the number before them reads them: one, a few, many.
+            // Units as the number before them reads them: one, a few, many; in Russian in lower case, as
+            // a word after a number is.
             { tag: "one year", show: function () { return Input.periodUnitNames(["Days", "Years"], ["Days", "Years"], 1).join("|") },
-              en: "Day|Year", ru: "День|Год" },
+              en: "Day|Year", ru: "день|год" },
             { tag: "three years", show: function () { return Input.periodUnitNames(["Days", "Years"], ["Days", "Years"], 3).join("|") },
-              en: "Days|Years", ru: "Дня|Года" },
+              en: "Days|Years", ru: "дня|года" },
             { tag: "twenty-five years", show: function () { return Input.periodUnitNames(["Years"], ["Years"], 25).join("|") },
-              en: "Years", ru: "Лет" },
+              en: "Years", ru: "лет" },
             { tag: "a unit of another list", show: function () { return Input.periodUnitNames(["Hours"], ["Hours"], 1).join("|") },
               en: "Hours", ru: "Hours" },
             { tag: "one minute", show: function () { return Input.durationUnitNames(1).join("|") }, en: "min|hour|day",

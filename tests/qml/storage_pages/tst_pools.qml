@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "../UserActions.js" as User
 
 // The pool pages: the fields of each pool type, the pools table, a rule's replica pools and
 // pool substitutions.
@@ -48,6 +49,42 @@ StorageWindow {
                 shot("pool-properties-cloud")
             if (d.tag === "block device")
                 shot("pool-properties-block-device")
+        }
+
+        // The retention period stands beside its switch only where its number, buttons and unit
+        // have their room (a card of the default width), else on a line of its own under the knob
+        // (a card squeezed to a 480-px frame); in both a press on the switch and a typed number
+        // give the pool that period.
+        function test_retentionPeriodKeepsItsRoom_data() {
+            return [{ tag: "wide", width: 1200, stacked: false }, { tag: "narrow", width: 480, stacked: true }]
+        }
+        function test_retentionPeriodKeepsItsRoom(d) {
+            top.width = d.width
+            server()
+            var p = page("qrc:/qml/Storages/PoolProperties.qml", ["add"])
+            var row = User.find(p, function (item) { return item.switchItem !== undefined && item.label === "Retention period" })
+            verify(row !== null)
+            var period = User.find(row, function (item) { return item.leastValueWidth !== undefined })
+            User.waitClickable(testCase, row.switchItem.indicator)
+            if (!row.checked)
+                mouseClick(row.switchItem.indicator)
+            verify(row.checked)
+            User.waitLaidOut(testCase, period)
+            compare(row.stacked, d.stacked, "room beside the knob: " + (row.width - row.switchItem.width) + " for " + row.valueNeeds)
+            var knob = row.switchItem.indicator.mapToItem(p, 0, 0)
+            var at = period.mapToItem(p, 0, 0)
+            if (row.stacked) {
+                verify(Math.abs(at.x - knob.x) <= 1, "under the knob: " + at.x + " for " + knob.x)
+                verify(at.y >= knob.y + row.switchItem.indicator.height, "below the switch")
+            } else {
+                verify(period.width >= period.leastValueWidth, period.width + " for " + period.leastValueWidth)
+            }
+            verify(period.spin.width >= period.leastNumberWidth, "the number keeps its room: " + period.spin.width)
+            compare(User.layoutFaults(row).filter(function (f) { return f.indexOf("crammed:") === 0 }), [])
+            User.retype(testCase, period.spin, "3")
+            period.spin.getValue()
+            compare(p.values()[7].split(" ")[0], "3")
+            top.width = 1200
         }
 
         function test_poolTable() {

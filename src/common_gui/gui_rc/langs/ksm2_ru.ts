@@ -2369,33 +2369,33 @@ Kestrova server version: %2.</source>
     <message numerus="yes">
         <source>Days</source>
         <translation>
-            <numerusform>День</numerusform>
-            <numerusform>Дня</numerusform>
-            <numerusform>Дней</numerusform>
+            <numerusform>день</numerusform>
+            <numerusform>дня</numerusform>
+            <numerusform>дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Weeks</source>
         <translation>
-            <numerusform>Неделя</numerusform>
-            <numerusform>Недели</numerusform>
-            <numerusform>Недель</numerusform>
+            <numerusform>неделя</numerusform>
+            <numerusform>недели</numerusform>
+            <numerusform>недель</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Months</source>
         <translation>
-            <numerusform>Месяц</numerusform>
-            <numerusform>Месяца</numerusform>
-            <numerusform>Месяцев</numerusform>
+            <numerusform>месяц</numerusform>
+            <numerusform>месяца</numerusform>
+            <numerusform>месяцев</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Years</source>
         <translation>
-            <numerusform>Год</numerusform>
-            <numerusform>Года</numerusform>
-            <numerusform>Лет</numerusform>
+            <numerusform>год</numerusform>
+            <numerusform>года</numerusform>
+            <numerusform>лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4103,9 +4103,9 @@ to check out our official documentation</source>
     <message numerus="yes">
         <source>Seconds</source>
         <translation>
-            <numerusform>Секунда</numerusform>
-            <numerusform>Секунды</numerusform>
-            <numerusform>Секунд</numerusform>
+            <numerusform>секунда</numerusform>
+            <numerusform>секунды</numerusform>
+            <numerusform>секунд</numerusform>
         </translation>
     </message>
     <message>
