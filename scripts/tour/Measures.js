@@ -16,6 +16,9 @@
 // form or from the run's first form, mixed colons and blank labels, text and icons too faint on
 // what lies under them (disabled ones too), and clickable marks smaller than 24 x 24 px. And
 // pages on another ground than the theme's, and hub groups under their picture or off the middle.
+// And tables wider than their view at the default size, titles on more than two lines, status
+// pills whose text touches their border, form rows whose controls stand crammed together, and
+// sizes shown as bare counts of bytes.
 
 // ---------------------------------------------------------------- what an item is
 
@@ -1064,6 +1067,111 @@ function crowdedColumns(found, say) {
     })
 }
 
+// ---------------------------------------------------------------- tables at the default size and status pills
+
+// The window's default size: there a table shows all its columns without scrolling sideways.
+var defaultWidth = 1200, defaultHeight = 800
+// The most lines a column's title takes: a taller header row stands over rows of one line.
+var mostTitleLines = 2
+// A table wider than its view in a window of the default size; a title on more than two lines.
+function tableFitFaults(found, say, atDefaultSize) {
+    found.tables.concat(found.lists).forEach(function (table) {
+        if (table.modelIsLoaded === false || typeof table.getColumn !== "function")
+            return
+        var list = table.__listView
+        if (!list)
+            return
+        if (atDefaultSize && list.contentWidth > list.width + 1 && list.width > 0)
+            say(table, "columns " + Math.round(list.contentWidth) + " px wide in a view of " + Math.round(list.width)
+                + " at the default size")
+        for (var i = 0; i < table.columnCount; ++i) {
+            var h = table.getColumn(i).visible ? headerAt(list, i) : null
+            var label = h && h.visible ? h.titleLabel : null
+            if (label && label.lineCount > mostTitleLines)
+                say(table, "title \"" + brief(String(table.getColumn(i).title)) + "\" on " + label.lineCount + " lines")
+        }
+    })
+}
+// The room a status pill keeps between its text and its border, across and up and down: the
+// theme's item spacing, less a pixel of rounding; closer, the text touches the border.
+var pillRoomAcross = 4, pillRoomUpDown = 3
+// A table cell's text drawn in a coloured rounded mark (a status pill) closer to its border.
+function pillFaults(found, say) {
+    found.texts.forEach(function (t) {
+        var badge = t.item.parent
+        if (!badge || !isPlainFill(badge) || !(badge.color.a > 0) || !(badge.radius > 0) || cellOf(t.item) === null)
+            return
+        var box = rectOf(badge, 0, 0, badge.width, badge.height)
+        var text = t.rect
+        var across = Math.min(text.x - box.x, box.x + box.w - text.x - text.w)
+        var upDown = Math.min(text.y - box.y, box.y + box.h - text.y - text.h)
+        if (across < pillRoomAcross - 0.5 || upDown < pillRoomUpDown - 0.5)
+            say(t.item, "text " + Math.round(across) + " px across and " + Math.round(upDown)
+                + " px up and down from its pill's border")
+    })
+}
+
+// ---------------------------------------------------------------- rows of a number, its buttons and unit
+
+// The least room between two controls side by side in a form's row (the theme's item spacing,
+// less a pixel of rounding), and the least room a number field keeps for its digits.
+var leastControlGap = 4, leastDigitsRoom = 24
+// A control a row of a form is made of: a field, a choice, a switch, a button.
+function isRowControl(item) {
+    return isInput(item) || isField(item, typeOf(item)) || (item.buttonText !== undefined && item.mouseArea !== undefined)
+}
+// Controls of one form row standing over each other or closer than the theme's spacing (a switch,
+// a number, its "-" and "+" and its unit crammed on one line), and a number field left no room for
+// its digits.
+function crammedRows(root, say) {
+    formRows(root).forEach(function (row) {
+        var controls = []
+        var walk = function (it, depth) {
+            if (!it || !it.visible || it.width <= 0 || depth > 30)
+                return
+            if (isRowControl(it)) {
+                controls.push({ item: it, rect: rectOf(it, 0, 0, it.width, it.height) })
+                if (isInput(it) && it.validator && it.leftPadding !== undefined
+                        && it.width - it.leftPadding - it.rightPadding < leastDigitsRoom)
+                    say(it, "a number field " + Math.round(it.width - it.leftPadding - it.rightPadding)
+                        + " px wide inside, too narrow for its digits")
+                return
+            }
+            for (var i = 0; i < it.children.length; ++i)
+                walk(it.children[i], depth + 1)
+        }
+        walk(row, 0)
+        controls.sort(function (a, b) { return a.rect.x - b.rect.x })
+        for (var i = 0; i < controls.length; ++i)
+            for (var j = i + 1; j < controls.length; ++j) {
+                var a = controls[i].rect, b = controls[j].rect
+                var shared = Math.min(a.y + a.h, b.y + b.h) - Math.max(a.y, b.y)
+                if (shared < Math.min(a.h, b.h) / 2)
+                    continue
+                var gap = b.x - (a.x + a.w)
+                // A mark drawn inside a field (its chooser's "...") is part of it.
+                var inside = b.x >= a.x - 0.5 && b.x + b.w <= a.x + a.w + 0.5
+                if (gap < leastControlGap - 0.5 && !inside)
+                    say(row, (gap < 0 ? "controls over each other: " : "controls " + Math.round(gap) + " px apart: ")
+                        + nameOf(controls[i].item) + " and " + nameOf(controls[j].item))
+            }
+    })
+}
+// A size shown as a bare count of bytes in a table: a figure of seven digits or more in a column
+// whose title names a size, where the size texts belong ("42949672960" for "40 GB").
+var sizeTitle = /size|capacity|used|free|размер|[её]мкост|объ[её]м|занят|свобод/i
+function bareSizes(found, say) {
+    found.texts.forEach(function (t) {
+        var cell = cellOf(t.item)
+        if (!cell || !/^[0-9]{7,}$/.test(shownText(t.item).trim()))
+            return
+        var table = cell.__table
+        var column = table && cell.role >= 0 && table.columns ? table.columns[cell.role] : undefined
+        if (column !== undefined && sizeTitle.test(String(column)))
+            say(t.item, "a size shown as a bare count of bytes under \"" + brief(String(column)) + "\"")
+    })
+}
+
 // ---------------------------------------------------------------- plurals
 
 // A count and the word it counts that disagree: "1 obsoleted rules", "1 Years", "1 дней". In
@@ -1665,6 +1773,10 @@ function measure(root, bounds, options) {
     toolbarFaults(root, sayAs("toolbar"))
     bareNotices(found, sayAs("notice"))
     crowdedColumns(found, sayAs("gaps"))
+    tableFitFaults(found, sayAs("columns"), options.atDefaultSize === true)
+    pillFaults(found, sayAs("pill"))
+    crammedRows(root, sayAs("crammed"))
+    bareSizes(found, sayAs("raw"))
     pluralFaults(found, sayAs("plural"))
     pickLists(found, sayAs("pick"))
     frameFaults(root, sayAs("frame"))

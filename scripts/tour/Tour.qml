@@ -128,6 +128,7 @@ Item {
                 valueNames: valueNames,
                 shot: n,
                 forms: forms,
+                atDefaultSize: window.width >= Measures.defaultWidth && window.height >= Measures.defaultHeight,
                 windowColour: window.color,
                 pageColour: GuiConfig.style.backgroundColorOfPage
             })

@@ -72,6 +72,48 @@ Item {
             C1.TableViewColumn { role: "b"; title: "Client group"; width: 150 }
         }
     }
+    // Status pills keeping `padding` px between their text and border; titles `lines` lines high.
+    Component {
+        id: pillList
+        C1.TableView {
+            id: pills
+            property int padding: 5
+            property int lines: 1
+            width: 300
+            height: 120
+            model: ListModel {
+                ListElement { a: "Running"; b: "Datacenter pool" }
+            }
+            headerDelegate: Rectangle {
+                property alias titleLabel: title
+                height: 60
+                color: "teal"
+                Text {
+                    id: title
+                    x: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: styleData.value + (pills.lines > 1 ? "\nsecond" : "") + (pills.lines > 2 ? "\nthird" : "")
+                }
+            }
+            itemDelegate: Item {
+                property alias textAlias: label
+                property string convertedText: String(styleData.value)
+                property var figureRoles: []
+                Rectangle {
+                    x: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: label.implicitWidth + 2 * pills.padding
+                    height: label.implicitHeight + 2 * pills.padding
+                    radius: height / 2.5
+                    color: styleData.column === 0 ? "#ccf2cc" : "transparent"
+                    border.color: "green"
+                    Text { id: label; anchors.centerIn: parent; text: styleData.value }
+                }
+            }
+            C1.TableViewColumn { role: "a"; title: "Status"; width: 110 }
+            C1.TableViewColumn { role: "b"; title: "Pool name"; width: 150 }
+        }
+    }
 
     TestCase {
         name: "MeasuresLists"
@@ -111,6 +153,43 @@ Item {
             var found = Measures.measure(list, { x: 0, y: 0, width: page.width, height: page.height })
                     .filter(function (f) { return f.kind === "gaps" }).map(function (f) { return f.detail })
             compare(found, d.found)
+        }
+
+        // At the window's default size a table shows its columns without scrolling sideways; at
+        // any size a title takes two lines at the most.
+        function test_tables_fit_at_the_default_size_data() {
+            return [{ tag: "wider at the default size", list: atFoot, atDefaultSize: true,
+                      found: ["columns 500 px wide in a view of 298 at the default size"] },
+                    { tag: "wider in a smaller window", list: atFoot, atDefaultSize: false, found: [] },
+                    { tag: "titles on two lines", list: pillList, lines: 2, atDefaultSize: true, found: [] },
+                    { tag: "titles on three lines", list: pillList, lines: 3, atDefaultSize: false,
+                      found: ["title \"Status\" on 3 lines", "title \"Pool name\" on 3 lines"] }]
+        }
+        function test_tables_fit_at_the_default_size(d) {
+            var list = createTemporaryObject(d.list, page, d.lines ? { lines: d.lines } : {})
+            tryVerify(function () { return list.__listView.count > 0 && list.__listView.itemAtIndex(0) !== null })
+            waitForRendering(list)
+            var found = Measures.measure(list, { x: 0, y: 0, width: page.width, height: page.height },
+                                         { atDefaultSize: d.atDefaultSize })
+                    .filter(function (f) { return f.kind === "columns" }).map(function (f) { return f.detail })
+            compare(found, d.found)
+        }
+
+        // A status pill's text touching its border reads as cut; the theme's spacing around it
+        // does not. A text without a fill of its own is no pill.
+        function test_pill_text_keeps_room_from_its_border_data() {
+            return [{ tag: "touching", padding: 1, found: 1 },
+                    { tag: "padded", padding: 5, found: 0 }]
+        }
+        function test_pill_text_keeps_room_from_its_border(d) {
+            var list = createTemporaryObject(pillList, page, { padding: d.padding })
+            tryVerify(function () { return list.__listView.count === 1 && list.__listView.itemAtIndex(0) !== null })
+            waitForRendering(list)
+            var found = Measures.measure(list, { x: 0, y: 0, width: page.width, height: page.height })
+                    .filter(function (f) { return f.kind === "pill" })
+            compare(found.length, d.found, JSON.stringify(found))
+            if (d.found > 0)
+                verify(found[0].path.indexOf("\"Running\"") > 0, found[0].path)
         }
 
         // A list whose header grew after its rows were placed (a plain table does as its font is

@@ -6,7 +6,8 @@ import "../../../scripts/tour/Measures.js" as Measures
 
 // The tour's measures of a page's parts: a toolbar that leaves a hidden action's hole or shows
 // one picture for two actions, a notice shown as a bare paragraph, a count that disagrees with
-// its word, and a list to choose from that says nothing while Apply is greyed.
+// its word, a list to choose from that says nothing while Apply is greyed, a form's row whose
+// controls stand crammed together and a size shown as a bare count of bytes.
 Item {
     id: page
     width: 900
@@ -116,6 +117,36 @@ Item {
             CustomComboBox { width: 120; model: parent.units }
         }
     }
+    // A form's row of a number field and its "-" button `gap` px after it; the field `fieldWidth` wide.
+    Component {
+        id: numberRow
+        Item {
+            property string label: "Retention period"
+            property int gap: 5
+            property int fieldWidth: 120
+            function getLabelLength() { return 120 }
+            function setLabelWidth(width) {}
+            width: 400
+            height: GuiConfig.style.itemHeight
+            ThemedText { text: parent.label }
+            CustomTextField { id: number; x: 150; width: parent.fieldWidth; height: parent.height; text: "30" }
+            DefButton { x: number.x + number.width + parent.gap; buttonText: "-" }
+        }
+    }
+    // A cell of a size column, as a table draws it.
+    Component {
+        id: sizeCell
+        Item {
+            property string convertedText: "42949672960"
+            property var figureRoles: []
+            property int role: 0
+            property string title: "Size"
+            readonly property var __table: ({ columns: [title] })
+            width: 200
+            height: 30
+            Text { text: parent.convertedText }
+        }
+    }
     Component {
         id: counted
         Item {
@@ -205,6 +236,37 @@ Item {
             var item = createTemporaryObject(numberAndUnit, page, { value: d.value, units: d.units })
             waitForRendering(item)
             compare(findings(item, "plural").length, d.found)
+        }
+
+        // A number, its buttons and its unit crammed on one row: controls closer than the theme's
+        // spacing or over each other, a field with no room for its digits.
+        function test_crammed_rows_data() {
+            return [
+                { tag: "apart", gap: 5, fieldWidth: 120, found: [] },
+                { tag: "touching", gap: 1, fieldWidth: 120, found: ["controls 1 px apart: CustomTextField and DefButton"] },
+                { tag: "over each other", gap: -10, fieldWidth: 120,
+                  found: ["controls over each other: CustomTextField and DefButton"] },
+                { tag: "no room for digits", gap: 5, fieldWidth: 25, found: ["a number field 10 px wide inside, too narrow for its digits"] },
+            ]
+        }
+        function test_crammed_rows(d) {
+            var item = createTemporaryObject(numberRow, page, { gap: d.gap, fieldWidth: d.fieldWidth })
+            waitForRendering(item)
+            compare(findings(item, "crammed"), d.found)
+        }
+        // A size column's bare count of bytes, where the size texts belong; an id is no size.
+        function test_bare_sizes_data() {
+            return [
+                { tag: "size", title: "Size", text: "42949672960", found: 1 },
+                { tag: "Russian capacity", title: "Ёмкость", text: "42949672960", found: 1 },
+                { tag: "in its units", title: "Size", text: "40 GB", found: 0 },
+                { tag: "an id", title: "ID", text: "42949672960", found: 0 },
+            ]
+        }
+        function test_bare_sizes(d) {
+            var item = createTemporaryObject(sizeCell, page, { title: d.title, convertedText: d.text })
+            waitForRendering(item)
+            compare(findings(item, "raw").length, d.found)
         }
 
         // A greyed Apply over a list to choose from says what to choose, unless rows are chosen.
