@@ -71,7 +71,9 @@ Rectangle {
     readonly property real oneLine: measure(fullTitle)
     readonly property real twoLines: Logic.wrappedWidth(fullTitle, measure)
     // The narrowest the header shows its title whole on one line, with the least room beside it.
-    readonly property int tightWidth: Math.ceil(oneLine + marksRoom) + 2 * Logic.leastInset
+    readonly property int tightWidth: Math.ceil(oneLine + marksRoom)
+                                      + 2 * (columnTexts !== undefined && columnTexts.pill === true ? Logic.pillInset(GuiConfig.style.itemSpacing)
+                                                                                                    : Logic.leastInset)
     // The room kept on either side of the title: less in a crowded table before the title wraps
     // or is cut, as the cells give it; the same as the column's cells where the table measured
     // them, so that they start where the title does.

@@ -51,10 +51,10 @@ Item {
 
     implicitHeight: GuiConfig.style.tableViewRowHeight
     // The room inside a pill's border around its text, from the theme's spacing.
-    readonly property int pillPadding: GuiConfig.style.itemSpacing
+    readonly property int pillPadding: Logic.pillPadding(GuiConfig.style.itemSpacing)
     // The room kept on each side of the text: the header's for its title, or a pill's border
     // with its padding and the least room outside it.
-    readonly property int sideRoom: keepsRoom ? Math.max(2 * GuiConfig.style.itemSpacing, Logic.pillInset(pillPadding))
+    readonly property int sideRoom: keepsRoom ? Math.max(2 * GuiConfig.style.itemSpacing, Logic.pillInset(GuiConfig.style.itemSpacing))
                                               : 2 * GuiConfig.style.itemSpacing
     // The same room on each side as the header gives its title. A moment is measured
     // whole even while it shows its minutes; other texts as the label lays them out. Both
@@ -71,9 +71,9 @@ Item {
     // The room kept beside the text: less in a crowded table before the text is cut; the same
     // in every cell of a column and its title, where the table measured them.
     readonly property var columnTexts: __table !== null && __table.textWidths !== undefined ? __table.textWidths[role] : undefined
-    readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing, pillPadding)
+    readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing, GuiConfig.style.itemSpacing)
                                : Logic.inset(width, minutesText === "" ? [wholeWidth] : [wholeWidth, Math.ceil(minutesOnly.advanceWidth)],
-                                             2 * GuiConfig.style.itemSpacing, keepsRoom ? Logic.pillInset(pillPadding) : undefined)
+                                             2 * GuiConfig.style.itemSpacing, keepsRoom ? Logic.pillInset(GuiConfig.style.itemSpacing) : undefined)
     // The narrowest the cell shows its text whole, with the least room beside it.
     readonly property int tightWidth: wholeWidth + 2 * Logic.leastInset
     // A moment shows its minutes only once even the least room beside it leaves no room for its seconds.
@@ -96,7 +96,7 @@ Item {
                                                : Math.floor(root.inset / 2)
         readonly property int inner: root.inset - outer
         width: Math.min(label.implicitWidth + 2 * inner, parent.width - 2 * outer)
-        height: label.implicitHeight + (root.pill ? 2 * Math.round(0.75 * root.pillPadding) : GuiConfig.style.itemSpacing)
+        height: label.implicitHeight + (root.pill ? root.pillPadding : GuiConfig.style.itemSpacing)
         radius: GuiConfig.style.itemRadius === 0 ? 0 : height / 2.5
         border.width: 1
         border.color: root.conditionFunction ? root.conditionFunction(0, root.role, styleData.value, styleData.row)

@@ -153,7 +153,7 @@ Item {
         var swapped = __swapped && !__full
         __swapped = false
         __full = false
-        var shown = [], described = [], paths = [], texts = {}, values = {}
+        var shown = [], heads = [], described = [], paths = [], texts = {}, values = {}
         var room = 4 * GuiConfig.style.itemSpacing
         var kept = 0, grown = false
         for (var i = 0; i < view.columnCount; ++i) {
@@ -171,6 +171,7 @@ Item {
                 continue
             }
             shown.push(column)
+            heads.push(header)
             described.push({ fixed: cells.fixed, content: cells.widest, least: cells.least, rare: cells.rare,
                              name: cells.name, padded: cells.keepsRoom,
                              header: header ? header.implicitWidth : column.width,
@@ -206,6 +207,11 @@ Item {
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = out.widths[j]
         sideways = out.sideways
+        // A column of pills keeps more room beside its title than its header asked before the
+        // fit found the pills: fitted again with the room the title now asks for.
+        for (var h = 0; h < heads.length; ++h)
+            if (heads[h] && heads[h].implicitWidth !== described[h].header)
+                return later()
     }
 
     // Later, not inside the title's change: a title cut in a row two lines high takes both.

@@ -280,11 +280,14 @@ function laidOutWidth(advance, rect) {
 // 12 px apart at the least: closer, an id reads as part of the next value ("3 Datacenter"), and a
 // title touches its column's dividers.
 var leastInset = 6
-// A pill keeps the least room outside its border and `padding` (the theme's item spacing)
-// inside it, so that its text never touches the border: a column of pills (`pill` among its
-// texts) starts its title and pills' texts that far from the divider.
-function pillInset(padding) {
-    return leastInset + padding
+// A pill keeps the least room outside its border and one and a half times the theme's item
+// spacing inside it, so that its text never touches the border: a column of pills (`pill` among
+// its texts) starts its title and pills' texts that far from the divider.
+function pillPadding(spacing) {
+    return Math.round(1.5 * spacing)
+}
+function pillInset(spacing) {
+    return leastInset + pillPadding(spacing)
 }
 function inset(width, texts, full, least) {
     least = least || leastInset
@@ -299,8 +302,8 @@ function inset(width, texts, full, least) {
 // The room beside the texts of a column, the same for its title and every cell, so that they
 // start at the same place: the least that its widest value and its title leave. `texts` holds
 // the forms of both (`cells`, `title`, each as `inset` takes them; the title's with its marks).
-function columnInset(width, texts, full, padding) {
-    var least = texts.pill ? pillInset(padding || 0) : leastInset
+function columnInset(width, texts, full, spacing) {
+    var least = texts.pill ? pillInset(spacing || 0) : leastInset
     var of = function (forms) { return forms && forms.length > 0 ? inset(width, forms, full, least) : full }
     return Math.min(of(texts.cells), of(texts.title))
 }
