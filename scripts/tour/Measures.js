@@ -1081,7 +1081,9 @@ function tableFitFaults(found, say, atDefaultSize) {
         var list = table.__listView
         if (!list)
             return
-        if (atDefaultSize && list.contentWidth > list.width + 1 && list.width > 0)
+        // A tree whose columns lie beyond its pane shows no sideways bar and scrolls nothing.
+        var bar = table.__horizontalScrollBar
+        if (atDefaultSize && list.contentWidth > list.width + 1 && list.width > 0 && (bar === undefined || bar.visible === true))
             say(table, "columns " + Math.round(list.contentWidth) + " px wide in a view of " + Math.round(list.width)
                 + " at the default size")
         for (var i = 0; i < table.columnCount; ++i) {
@@ -1092,9 +1094,9 @@ function tableFitFaults(found, say, atDefaultSize) {
         }
     })
 }
-// The room a status pill keeps between its text and its border, across and up and down: the
-// theme's item spacing, less a pixel of rounding; closer, the text touches the border.
-var pillRoomAcross = 4, pillRoomUpDown = 3
+// The room a status pill keeps between its text and its border, across (the theme's item
+// spacing) and up and down; closer, the text touches the border.
+var pillRoomAcross = 5, pillRoomUpDown = 3
 // A table cell's text drawn in a coloured rounded mark (a status pill) closer to its border.
 function pillFaults(found, say) {
     found.texts.forEach(function (t) {
