@@ -51,12 +51,11 @@ StorageWindow {
                 shot("pool-properties-block-device")
         }
 
-        // The retention period stands beside its switch only where its number, buttons and unit
-        // have their room (a card of the default width), else on a line of its own under the knob
-        // (a card squeezed to a 480-px frame); in both a press on the switch and a typed number
-        // give the pool that period.
+        // The retention period, a number with its buttons and unit, stands on a line of its own
+        // under its switch's knob, whatever the width, with room for its digits; a press on the
+        // switch and a typed number give the pool that period.
         function test_retentionPeriodKeepsItsRoom_data() {
-            return [{ tag: "wide", width: 1200, stacked: false }, { tag: "narrow", width: 480, stacked: true }]
+            return [{ tag: "wide", width: 1200 }, { tag: "narrow", width: 480 }]
         }
         function test_retentionPeriodKeepsItsRoom(d) {
             top.width = d.width
@@ -70,15 +69,10 @@ StorageWindow {
                 mouseClick(row.switchItem.indicator)
             verify(row.checked)
             User.waitLaidOut(testCase, period)
-            compare(row.stacked, d.stacked, "room beside the knob: " + (row.width - row.switchItem.width) + " for " + row.valueNeeds)
             var knob = row.switchItem.indicator.mapToItem(p, 0, 0)
             var at = period.mapToItem(p, 0, 0)
-            if (row.stacked) {
-                verify(Math.abs(at.x - knob.x) <= 1, "under the knob: " + at.x + " for " + knob.x)
-                verify(at.y >= knob.y + row.switchItem.indicator.height, "below the switch")
-            } else {
-                verify(period.width >= period.leastValueWidth, period.width + " for " + period.leastValueWidth)
-            }
+            verify(Math.abs(at.x - knob.x) <= 1, "under the knob: " + at.x + " for " + knob.x)
+            verify(at.y >= knob.y + row.switchItem.indicator.height, "below the switch")
             verify(period.spin.width >= period.leastNumberWidth, "the number keeps its room: " + period.spin.width)
             compare(User.layoutFaults(row).filter(function (f) { return f.indexOf("crammed:") === 0 }), [])
             User.retype(testCase, period.spin, "3")

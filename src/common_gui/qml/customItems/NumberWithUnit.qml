@@ -19,8 +19,8 @@ LabelledField {
     property alias curIndex: unitBox.currentIndex
     // The room the number reads well in with its "-" and "+": a few digits beside the buttons.
     readonly property real leastNumberWidth: 4 * GuiConfig.style.itemHeight + 2 * GuiConfig.style.itemSpacing
-    // The room the number and its whole unit read well in: a row that holds the field beside
-    // something else (a switch) gives it a line of its own when it has less.
+    // The room the number and its whole unit read well in; a switch's row gives them a line of
+    // their own.
     readonly property real leastValueWidth: leastNumberWidth + GuiConfig.style.itemSpacing + unitBox.implicitWidth
     // The widths the unit list and the number take beside the label.
     property real comboMaxWidth: Math.max(0, Math.min(Math.max(unitBox.implicitWidth, (1 - widthKoeff) * (width - shownLabelWidth) - GuiConfig.style.itemSpacing),
