@@ -84,11 +84,18 @@ RowBlock* RowMemory::takeOwn(size_t bytes)
     return makeBlock(mapBytes(mapped), classes, mapped);
 }
 
+size_t RowMemory::keptBytes() const
+{
+    // A refresh writes a whole new result while the shown one lives: after a page opened, the
+    // first refresh in which every row changed finds its memory warm too.
+    return std::max(2 * mKeep, leastKept);
+}
+
 void RowMemory::give(RowBlock* block)
 {
     if (block->sizeClass < classes) {
         std::lock_guard<std::mutex> lock(mMutex);
-        if (mFreeBytes + block->bytes <= std::max(mKeep, leastKept)) {
+        if (mFreeBytes + block->bytes <= keptBytes()) {
             mFree[block->sizeClass].push_back(block);
             mFreeBytes += block->bytes;
             return;
@@ -106,8 +113,8 @@ void RowMemory::stored(size_t bytes)
         mNextRead = (mNextRead + 1) % readsRemembered;
         mKeep = *std::max_element(std::begin(mReads), std::end(mReads));
         // The small blocks go first: the large ones are what a large read writes into.
-        for (int c = 0; c < classes && mFreeBytes > std::max(mKeep, leastKept); ++c) {
-            while (!mFree[c].empty() && mFreeBytes > std::max(mKeep, leastKept)) {
+        for (int c = 0; c < classes && mFreeBytes > keptBytes(); ++c) {
+            while (!mFree[c].empty() && mFreeBytes > keptBytes()) {
                 surplus.push_back(mFree[c].back());
                 mFree[c].pop_back();
                 mFreeBytes -= surplus.back()->bytes;

@@ -4,9 +4,10 @@
 // shadow page tables tens of microseconds, more than reading the row costs), while a plain read
 // lands in the heap's warm pages: so a page that opens again or refreshes writes where the last
 // read was. A result's blocks grow from 64 KiB to 2 MiB, so a small table keeps little; the
-// 2 MiB ones are aligned and ask for huge pages, one fault for fresh memory instead of 512. The
-// pool keeps as many free bytes as the largest of the last few reads stored (several tables may
-// refresh in turn) and gives back the rest at once.
+// 2 MiB ones are aligned and ask for huge pages, one fault for fresh memory instead of 512 (the
+// kernel still clears each fresh page, milliseconds per huge page). The pool keeps twice as many
+// free bytes as the largest of the last few reads stored (several tables may refresh in turn, and
+// a refresh writes its rows beside the shown ones) and gives back the rest at once.
 #include <atomic>
 #include <cstddef>
 #include <mutex>
@@ -52,6 +53,7 @@ public:
 
 private:
     void give(RowBlock* block);
+    size_t keptBytes() const; // the free bytes kept at most; under the mutex
 
     static constexpr int readsRemembered = 8;
     std::mutex mMutex;

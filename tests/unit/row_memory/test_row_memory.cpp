@@ -125,23 +125,26 @@ TEST_F(RowMemoryTest, ARowLargerThanABlockHasABlockOfItsOwn)
     releaseAll(blocks);
 }
 
-// The pool keeps as many free bytes as the largest of the last reads stored, and gives the rest
-// back when a smaller read comes.
+// The pool keeps the memory of two results as large as the largest of the last reads stored (a
+// refresh writes a whole new result beside the shown one), and gives the rest back when smaller
+// reads come.
 TEST_F(RowMemoryTest, TheFreeBytesKeptFollowTheLastReads)
 {
-    std::vector<RowBlock*> blocks;
-    {
+    auto result = [] {
         RowWriter writer;
         write(writer, 400, largest / 20, 'r'); // about 20 of the largest blocks
-        blocks = writer.takeRun();
-    }
+        return writer.takeRun();
+    };
+    std::vector<RowBlock*> shown = result(), replaced = result();
     size_t total = 0;
-    for (RowBlock* b : blocks)
+    for (RowBlock* b : shown)
         total += b->bytes;
     for (int i = 0; i < 8; ++i)
         RowMemory::instance().stored(total);
-    releaseAll(blocks);
-    EXPECT_EQ(RowMemory::instance().freeBytes(), total) << "a read of the same size finds them all";
+    releaseAll(shown);
+    releaseAll(replaced);
+    EXPECT_EQ(RowMemory::instance().freeBytes(), 2 * total)
+        << "a page that opens and a refresh that changes every row both find their memory";
     for (int i = 0; i < 8; ++i)
         RowMemory::instance().stored(largest);
     EXPECT_LT(RowMemory::instance().freeBytes(), total / 2) << "small reads let the rest go";
