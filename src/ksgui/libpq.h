@@ -15,6 +15,7 @@
     F(PQfformat)                                                                                             \
     F(PQfreemem)                                                                                             \
     F(PQftype)                                                                                               \
+    F(PQgetCopyData)                                                                                         \
     F(PQgetResult)                                                                                           \
     F(PQgetisnull)                                                                                           \
     F(PQgetlength)                                                                                           \
@@ -23,6 +24,7 @@
     F(PQnfields)                                                                                             \
     F(PQntuples)                                                                                             \
     F(PQprepare)                                                                                             \
+    F(PQresultErrorField)                                                                                    \
     F(PQresultErrorMessage)                                                                                  \
     F(PQresultStatus)                                                                                        \
     F(PQsendQuery)                                                                                           \

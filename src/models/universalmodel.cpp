@@ -7,8 +7,10 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QThreadPool>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -195,6 +197,44 @@ bool endsChunk(quint64 digest, int rows)
     return rows >= maxChunkRows || (rows >= minChunkRows && ((digest >> 40) & (chunkSpread - 1)) == 0);
 }
 
+// The statement as the query of a binary copy, when it can be one: a statement of rows (SELECT,
+// WITH, VALUES or TABLE) with no semicolon but those that end it. Its text goes in as the page
+// wrote it, values already quoted; the line break ends a trailing comment before the parenthesis.
+// A copy sends each row as one message that is read as it stands, where a row of an ordinary
+// read costs libpq a result of its own.
+QByteArray copyStatement(const QByteArray& statement)
+{
+    QByteArray s = statement.trimmed();
+    while (s.endsWith(';'))
+        s = s.chopped(1).trimmed();
+    if (s.contains(';'))
+        return {};
+    int i = 0;
+    while (i < s.size() && (s[i] == '(' || std::isspace(static_cast<unsigned char>(s[i]))))
+        ++i;
+    int j = i;
+    while (j < s.size() && std::isalpha(static_cast<unsigned char>(s[j])))
+        ++j;
+    const QByteArray word = s.mid(i, j - i).toUpper();
+    if (word != "SELECT" && word != "WITH" && word != "VALUES" && word != "TABLE")
+        return {};
+    return "COPY (" + s + "\n) TO STDOUT (FORMAT binary)";
+}
+
+// The copy refused the statement itself, before any row: it is read the ordinary way.
+bool copyRefused(const PGresult* result)
+{
+    const char* state = libpq().PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    return state && (std::strcmp(state, "42601") == 0 || std::strcmp(state, "0A000") == 0);
+}
+
+template <class T> T bigEndian(const char* p)
+{
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return qFromBigEndian(v);
+}
+
 } // namespace
 
 ResultData::Chunk::~Chunk()
@@ -238,7 +278,7 @@ void ResultData::releaseSpareMemory()
 std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteArray& statement,
                                                     const RowVisitor& visit, QString& error, bool& visited,
                                                     std::shared_ptr<const ResultData> shown,
-                                                    Statements statements, bool* began)
+                                                    Statements statements, bool* began, bool byCopy)
 {
     if (began)
         *began = false;
@@ -255,11 +295,47 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
         return nullptr;
     }
     libpq().PQclear(prepared);
+    auto fresh = [&shown] {
+        std::shared_ptr<ResultData> d(new ResultData);
+        d->mShown = shown.get();
+        d->mSameAsShown = shown != nullptr;
+        return d;
+    };
     if (single) {
         PGresult* described = libpq().PQdescribePrepared(conn, "");
         binary = libpq().PQresultStatus(described) == PGRES_COMMAND_OK && libpq().PQnfields(described) > 0;
         for (int c = 0; binary && c < libpq().PQnfields(described); ++c)
             binary = ksm::binary::readable(libpq().PQftype(described, c));
+        const QByteArray copy = binary && byCopy ? copyStatement(statement) : QByteArray();
+        if (!copy.isEmpty()) {
+            std::shared_ptr<ResultData> data = fresh();
+            data->setColumns(described, true);
+            libpq().PQclear(described);
+            if (!libpq().PQsendQuery(conn, copy.constData())) {
+                error = QString::fromUtf8(libpq().PQerrorMessage(conn)).trimmed();
+                return nullptr;
+            }
+            PGresult* started = libpq().PQgetResult(conn);
+            if (libpq().PQresultStatus(started) == PGRES_COPY_OUT) {
+                libpq().PQclear(started);
+                visited = true;
+                if (!readCopy(conn, data, visit, error, began))
+                    return nullptr;
+                return complete(std::move(data), std::move(shown), visit, visited, error);
+            }
+            const bool refused = copyRefused(started);
+            error = QString::fromUtf8(started ? libpq().PQresultErrorMessage(started)
+                                              : libpq().PQerrorMessage(conn))
+                        .trimmed();
+            libpq().PQclear(started);
+            while (PGresult* rest = libpq().PQgetResult(conn))
+                libpq().PQclear(rest);
+            // In a transaction the refusal ended it: the caller reads again outside.
+            if (!refused || libpq().PQtransactionStatus(conn) != PQTRANS_IDLE)
+                return nullptr;
+            error.clear();
+            return fetch(conn, statement, visit, error, visited, std::move(shown), statements, began, false);
+        }
         libpq().PQclear(described);
     }
     const int sent = single
@@ -271,12 +347,6 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     }
     // Refused only when the statement is not under way; the result then comes whole.
     libpq().PQsetSingleRowMode(conn);
-    auto fresh = [&shown] {
-        std::shared_ptr<ResultData> d(new ResultData);
-        d->mShown = shown.get();
-        d->mSameAsShown = shown != nullptr;
-        return d;
-    };
     std::shared_ptr<ResultData> data = fresh();
     visited = true;
     // A later statement's result replaces an earlier one's rows, which the visitor may have seen.
@@ -322,6 +392,93 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     return complete(std::move(data), std::move(shown), visit, visited, error);
 }
 
+bool ResultData::readCopy(pg_conn* conn, std::shared_ptr<ResultData>& data, const RowVisitor& visit,
+                          QString& error, bool* began)
+{
+    bool header = false, ended = false, failed = false;
+    // Every message and result is taken, whatever happens, so the connection is ready for the
+    // next query.
+    for (;;) {
+        char* message = nullptr;
+        const int length = libpq().PQgetCopyData(conn, &message, 0);
+        if (length < 0)
+            break; // the end, or a failure the result tells
+        if (!failed) {
+            try {
+                if (!data->appendCopyRows(message, length, header, ended, visit)) {
+                    error = QStringLiteral("the rows came in a form that could not be read");
+                    failed = true;
+                }
+            } catch (const std::bad_alloc&) {
+                error = QStringLiteral("out of memory for the rows");
+                failed = true;
+            }
+        }
+        libpq().PQfreemem(message);
+        if (began && !failed)
+            *began = true;
+    }
+    while (PGresult* result = libpq().PQgetResult(conn)) {
+        if (!failed && libpq().PQresultStatus(result) != PGRES_COMMAND_OK) {
+            error = QString::fromUtf8(libpq().PQresultErrorMessage(result)).trimmed();
+            failed = true;
+        }
+        libpq().PQclear(result);
+    }
+    if (!failed && !ended) {
+        error = QString::fromUtf8(libpq().PQerrorMessage(conn)).trimmed();
+        if (error.isEmpty())
+            error = QStringLiteral("the rows ended before their end");
+        failed = true;
+    }
+    return !failed;
+}
+
+bool ResultData::appendCopyRows(const char* message, int length, bool& header, bool& ended,
+                                const RowVisitor& visit)
+{
+    const char* p = message;
+    const char* const end = message + length;
+    if (!header) {
+        static const char signature[11] = {'P', 'G', 'C', 'O', 'P', 'Y', '\n', '\377', '\r', '\n', '\0'};
+        if (length < 19 || std::memcmp(p, signature, sizeof signature) != 0)
+            return false;
+        const quint32 flags = bigEndian<quint32>(p + 11), extension = bigEndian<quint32>(p + 15);
+        p += 19;
+        if (flags & (1u << 16) || quint32(end - p) < extension) // rows with oids: another layout
+            return false;
+        p += extension;
+        header = true;
+    }
+    const size_t columns = static_cast<size_t>(mColumns);
+    while (p < end) {
+        if (ended || end - p < 2)
+            return false;
+        const qint16 fields = bigEndian<qint16>(p);
+        p += 2;
+        if (fields == -1) {
+            ended = true;
+            continue;
+        }
+        if (fields != mColumns)
+            return false;
+        for (size_t c = 0; c < columns; ++c) {
+            if (end - p < 4)
+                return false;
+            const qint32 len = bigEndian<qint32>(p);
+            p += 4;
+            if (len < -1 || end - p < len)
+                return false;
+            mLengths[c] = len;
+            mCells[c] = p;
+            if (len > 0)
+                p += len;
+        }
+        appendRow(visit);
+    }
+    return true;
+}
+
 std::shared_ptr<const ResultData> ResultData::complete(std::shared_ptr<ResultData> data,
                                                        std::shared_ptr<const ResultData> shown,
                                                        const RowVisitor& visit, bool& visited, QString& error)
@@ -339,14 +496,14 @@ std::shared_ptr<const ResultData> ResultData::complete(std::shared_ptr<ResultDat
     return data;
 }
 
-void ResultData::setColumns(const pg_result* result)
+void ResultData::setColumns(const pg_result* result, bool allBinary)
 {
     mColumns = libpq().PQnfields(result);
     mTypes.resize(mColumns);
     mBinary.resize(mColumns);
     for (int c = 0; c < mColumns; ++c) {
         mTypes[c] = libpq().PQftype(result, c);
-        mBinary[c] = libpq().PQfformat(result, c) == 1;
+        mBinary[c] = allBinary || libpq().PQfformat(result, c) == 1;
     }
     mLengths.resize(static_cast<size_t>(mColumns));
     mCells.resize(static_cast<size_t>(mColumns));
@@ -362,41 +519,47 @@ void ResultData::setColumns(const pg_result* result)
 
 void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
 {
-    const DigestKey& key = digestKey();
     const KSGUI::LibPq& pq = libpq();
     const int rows = pq.PQntuples(result);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < mColumns; ++c) {
+            const int len = pq.PQgetlength(result, r, c);
+            // An empty text and NULL both have no bytes.
+            mLengths[size_t(c)] = len == 0 && pq.PQgetisnull(result, r, c) ? -1 : len;
+            mCells[size_t(c)] = pq.PQgetvalue(result, r, c);
+        }
+        appendRow(visit);
+    }
+}
+
+void ResultData::appendRow(const RowVisitor& visit)
+{
+    const DigestKey& key = digestKey();
     const size_t columns = static_cast<size_t>(mColumns);
     const size_t endsBytes = columns * sizeof(quint32);
-    Stage& stage = *mStage;
-    for (int r = 0; r < rows; ++r) {
-        size_t bytes = 0;
-        for (size_t c = 0; c < columns; ++c) {
-            const int len = pq.PQgetlength(result, r, int(c));
-            // An empty text and NULL both have no bytes.
-            mLengths[c] = len == 0 && pq.PQgetisnull(result, r, int(c)) ? -1 : len;
-            mCells[c] = pq.PQgetvalue(result, r, int(c));
-            bytes += static_cast<size_t>(mLengths[c] + 1);
+    size_t bytes = 0;
+    for (size_t c = 0; c < columns; ++c)
+        bytes += static_cast<size_t>(mLengths[c] + 1);
+    char* record = mWriter->allocate(endsBytes + bytes, alignof(quint32));
+    quint32* ends = reinterpret_cast<quint32*>(record);
+    char* text = record + endsBytes;
+    quint32 end = 0;
+    for (size_t c = 0; c < columns; ++c) {
+        const int len = mLengths[c];
+        if (len >= 0) {
+            std::memcpy(text + end, mCells[c], static_cast<size_t>(len));
+            text[end + static_cast<quint32>(len)] = '\0';
+            end += static_cast<quint32>(len) + 1;
         }
-        char* record = mWriter->allocate(endsBytes + bytes, alignof(quint32));
-        quint32* ends = reinterpret_cast<quint32*>(record);
-        char* text = record + endsBytes;
-        quint32 end = 0;
-        for (size_t c = 0; c < columns; ++c) {
-            const int len = mLengths[c];
-            if (len >= 0) {
-                std::memcpy(text + end, mCells[c], static_cast<size_t>(len));
-                text[end + static_cast<quint32>(len)] = '\0';
-                end += static_cast<quint32>(len) + 1;
-            }
-            ends[c] = end;
-        }
-        const quint64 digest = rowDigest(text, bytes, ends, columns, key);
-        stage.rowAt.push_back(record);
-        stage.digests.push_back(digest);
-        stage.digest = fold(stage.digest ^ key.b, digest ^ kMix1);
-        if (endsChunk(digest, ++stage.rows))
-            closeChunk(visit);
+        ends[c] = end;
     }
+    const quint64 digest = rowDigest(text, bytes, ends, columns, key);
+    Stage& stage = *mStage;
+    stage.rowAt.push_back(record);
+    stage.digests.push_back(digest);
+    stage.digest = fold(stage.digest ^ key.b, digest ^ kMix1);
+    if (endsChunk(digest, ++stage.rows))
+        closeChunk(visit);
 }
 
 void ResultData::closeChunk(const RowVisitor& visit)

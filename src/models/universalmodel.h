@@ -81,11 +81,13 @@ public:
     // the last one's rows are kept, as libpq would, and visited tells whether the visitor saw
     // exactly those rows. Each chunk read is compared with `shown`'s by its digest and shares
     // shown's when they hold the same rows: a result with the same cells is `shown` itself.
+    // A statement of rows whose columns are all read in binary comes as a binary copy unless
+    // byCopy is false; one the copy refuses comes the ordinary way.
     static std::shared_ptr<const ResultData> fetch(pg_conn* conn, const QByteArray& statement,
                                                    const RowVisitor& visit, QString& error, bool& visited,
                                                    std::shared_ptr<const ResultData> shown = nullptr,
                                                    Statements statements = Statements::AsTheyStand,
-                                                   bool* began = nullptr);
+                                                   bool* began = nullptr, bool byCopy = true);
     // Gives back the memory that released results left for later reads.
     static void releaseSpareMemory();
 
@@ -152,10 +154,18 @@ private:
         const Chunk& chunk = chunkOf(row, local);
         return chunk.digests[local];
     }
-    // Takes the columns from a result of the statement whose rows follow.
-    void setColumns(const pg_result* result);
+    // Takes the columns from a result of the statement whose rows follow; `allBinary` when its
+    // cells come in binary whatever the result says (a description, then the rows by copy).
+    void setColumns(const pg_result* result, bool allBinary = false);
     // Appends the result's rows.
     void appendRows(const pg_result* result, const RowVisitor& visit);
+    // Appends one row of mColumns cells (mLengths and mCells, -1 for NULL).
+    void appendRow(const RowVisitor& visit);
+    // Appends the rows of one message of a binary copy; false when it does not parse.
+    bool appendCopyRows(const char* message, int length, bool& header, bool& ended, const RowVisitor& visit);
+    // Reads the copy under way to its end; false with the error when it failed.
+    static bool readCopy(pg_conn* conn, std::shared_ptr<ResultData>& data, const RowVisitor& visit,
+                         QString& error, bool* began);
     // Ends the chunk being read: shown's when it holds the same rows, else kept as read.
     void closeChunk(const RowVisitor& visit);
     // Closes the last chunk and lets go of the room for rows.

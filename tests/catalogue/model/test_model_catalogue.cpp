@@ -331,23 +331,28 @@ TEST_F(ModelCatalogue, BinaryCellsReadAsTheirTextForms)
     PGresult* textResult = PQexec(conn, statement.constData());
     ASSERT_EQ(PQresultStatus(textResult), PGRES_TUPLES_OK) << PQresultErrorMessage(textResult);
     const ResultData text(textResult);
-    QString error;
-    bool visited = false;
-    const std::shared_ptr<const ResultData> binary =
-        ResultData::fetch(conn, statement, nullptr, error, visited);
-    ASSERT_TRUE(binary) << error.toStdString();
-    ASSERT_EQ(binary->rowCount(), 2);
-    int length = 0;
-    binary->rawValue(0, 0, &length);
-    ASSERT_EQ(length, 4) << "the statement was not read in binary";
-    for (int row : {0, 1}) {
-        for (int c = 1; c < binary->columnCount(); ++c) {
-            SCOPED_TRACE(QStringLiteral("row %1: %2").arg(row).arg(values.at(c - 1)).toStdString());
-            const QVariant expected = text.value(row, c), got = binary->value(row, c);
-            EXPECT_EQ(got.type(), expected.type());
-            EXPECT_EQ(got.isNull(), expected.isNull());
-            EXPECT_EQ(got, expected);
-            EXPECT_EQ(got.toString(), expected.toString());
+    // Rows by a binary copy, and row by row (what a statement the copy refuses gets).
+    std::shared_ptr<const ResultData> binary;
+    for (bool byCopy : {true, false}) {
+        SCOPED_TRACE(byCopy ? "by copy" : "row by row");
+        QString error;
+        bool visited = false;
+        binary = ResultData::fetch(conn, statement, nullptr, error, visited, nullptr,
+                                   ResultData::Statements::AsTheyStand, nullptr, byCopy);
+        ASSERT_TRUE(binary) << error.toStdString();
+        ASSERT_EQ(binary->rowCount(), 2);
+        int length = 0;
+        binary->rawValue(0, 0, &length);
+        ASSERT_EQ(length, 4) << "the statement was not read in binary";
+        for (int row : {0, 1}) {
+            for (int c = 1; c < binary->columnCount(); ++c) {
+                SCOPED_TRACE(QStringLiteral("row %1: %2").arg(row).arg(values.at(c - 1)).toStdString());
+                const QVariant expected = text.value(row, c), got = binary->value(row, c);
+                EXPECT_EQ(got.type(), expected.type());
+                EXPECT_EQ(got.isNull(), expected.isNull());
+                EXPECT_EQ(got, expected);
+                EXPECT_EQ(got.toString(), expected.toString());
+            }
         }
     }
     // Odd values come as the text the server writes, a year BC not as the year AD.
@@ -439,22 +444,86 @@ TEST_F(ModelCatalogue, EveryRowOfALargeResultReadsBack)
     }
 }
 
-// An error after the server sent some rows: nothing of them is shown, the front stays, and the
-// connection takes the next query.
+// An error or a cancel after the server sent some rows, or before the first: nothing of them is
+// shown, the front stays, the reason is told, and the connection takes the next query.
 TEST_F(ModelCatalogue, AnErrorAfterSomeRowsKeepsTheFrontAndTheConnection)
 {
     load(itemsQuery);
-    model->setQuery(QStringLiteral("SELECT CASE WHEN g = 20000 THEN 1 / (g - g) ELSE g END, repeat('r', 50) "
-                                   "FROM generate_series(1, 30000) g"));
-    settle();
-    EXPECT_EQ(loaded->count(), 0);
-    EXPECT_EQ(model->get(0, 1).toString(), "AB");
-    EXPECT_EQ(model->getModel()->rowCount(), 7);
+    const struct
+    {
+        const char* failing; // the cell of row g
+        const char* told;
+    } cases[] = {
+        {"CASE WHEN g = 20000 THEN 1 / (g - g) ELSE g END", "division by zero"},
+        {"CASE WHEN g = 1 THEN 1 / (g - g) ELSE g END", "division by zero"},
+        {"CASE WHEN g = 20000 AND pg_cancel_backend(pg_backend_pid()) THEN 0 ELSE g END",
+         "canceling statement due to user request"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        model->setQuery(
+            QStringLiteral("SELECT %1, repeat('r', 50), g % 2 = 0 FROM generate_series(1, 30000) g")
+                .arg(QString::fromUtf8(c.failing)));
+        settle();
+        EXPECT_EQ(loaded->count(), 0);
+        EXPECT_TRUE(model->queryError().contains(QString::fromUtf8(c.told)))
+            << model->queryError().toStdString();
+        EXPECT_EQ(model->get(0, 1).toString(), "AB");
+        EXPECT_EQ(model->getModel()->rowCount(), 7);
+    }
     model->setQuery(QStringLiteral("SELECT 'next'"));
     settle();
     ASSERT_EQ(loaded->count(), 1);
     model->swapModel();
     EXPECT_EQ(model->get(0, 0).toString(), "next");
+}
+
+// Statements of every form read their rows, whether a binary copy can take them or they come the
+// ordinary way: an end the copy's parentheses must not swallow, a semicolon inside, a lock the
+// copy refuses, no rows at all, NULLs only.
+TEST_F(ModelCatalogue, EveryFormOfAStatementReadsItsRows)
+{
+    const struct
+    {
+        const char* text;
+        QStringList shown; // each row's cells joined by '|', NULL as "-"
+    } cases[] = {
+        {"SELECT id, name FROM model_items WHERE id < 3 ORDER BY id", {"1|AB", "2|xaby"}},
+        {"SELECT id, name FROM model_items WHERE id < 3 ORDER BY id;  ;\n", {"1|AB", "2|xaby"}},
+        {"SELECT id, name FROM model_items WHERE id < 3 ORDER BY id -- the last line", {"1|AB", "2|xaby"}},
+        {"  (SELECT id, name FROM model_items WHERE id = 1)", {"1|AB"}},
+        {"values (1, 'a;b')", {"1|a;b"}},
+        {"TABLE model_items ORDER BY id LIMIT 1",
+         {"1|AB|ok|30|2024-03-01T10:20:30|" +
+          QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30), Qt::UTC).toLocalTime().toString(Qt::ISODate)}},
+        {"WITH t AS (SELECT 7 AS v) SELECT v, 'w' FROM t", {"7|w"}},
+        {"SELECT id, name FROM model_items WHERE id = 7 FOR UPDATE", {"7|O'Brien"}},
+        {"/* a comment first */ SELECT 1, 'c'", {"1|c"}},
+        {"SELECT id, name FROM model_items WHERE false", {}},
+        {"SELECT NULL::integer, NULL::text, NULL::timestamptz", {"-|-|-"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        model->clear();
+        loaded->clear();
+        model->setQuery(QString::fromUtf8(c.text));
+        settle();
+        EXPECT_EQ(model->queryError(), QString());
+        ASSERT_EQ(loaded->count(), 1);
+        model->swapModel();
+        QStringList rows;
+        for (int r = 0; r < model->getModel()->rowCount(); ++r) {
+            QStringList cells;
+            for (int col = 0; col < model->getModel()->columnCount(); ++col) {
+                const QVariant v = model->get(r, col);
+                cells << (v.isNull()                       ? QStringLiteral("-")
+                          : v.type() == QVariant::DateTime ? v.toDateTime().toString(Qt::ISODate)
+                                                           : v.toString());
+            }
+            rows << cells.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(rows, c.shown);
+    }
 }
 
 // A text of several statements shows the last one's rows, in the view's order, as a plain query
