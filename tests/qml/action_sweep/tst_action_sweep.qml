@@ -390,7 +390,6 @@ SessionCase {
                 page = back(key, page)
                 if (!page)
                     return null
-                menu = toolbarMenus(page)[m]
                 // The entries act on the first table's first row.
                 var table = tables(page)[0]
                 if (table && table.rowCount > 0 && !(table.selectionCount === 1 && table.selection.contains(0))) {
@@ -398,6 +397,8 @@ SessionCase {
                     clickRow(table, 0, Qt.LeftButton)
                 }
                 var keys = table && table.selectionCount > 0 ? rowKeys(table) : []
+                // Found after the row is chosen: a toolbar may make its buttons anew for the choice.
+                menu = toolbarMenus(page)[m]
                 if (!menu || !menu.enabled)
                     break
                 mouseClick(menu)
