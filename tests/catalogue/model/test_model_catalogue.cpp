@@ -506,11 +506,8 @@ TEST_F(ModelCatalogue, EveryFormOfAStatementReadsItsRows)
         SCOPED_TRACE(c.text);
         model->clear();
         loaded->clear();
-        model->setQuery(QString::fromUtf8(c.text));
-        settle();
+        load(QString::fromUtf8(c.text));
         EXPECT_EQ(model->queryError(), QString());
-        ASSERT_EQ(loaded->count(), 1);
-        model->swapModel();
         QStringList rows;
         for (int r = 0; r < model->getModel()->rowCount(); ++r) {
             QStringList cells;
