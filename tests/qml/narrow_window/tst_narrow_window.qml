@@ -41,7 +41,10 @@ SessionCase {
         if (endCase() && GuiConfig.hideMainMenu())
             GuiConfig.setHideMainMenu(false)
     }
-    function rows(table) { return Catalogue.sql("SELECT t::text FROM " + table + " t ORDER BY t::text") }
+    // Rows as texts without the time the server stamps on hosts it keeps on line while a test runs.
+    function rows(table) {
+        return Catalogue.sql("SELECT (to_jsonb(t) - 'last_online')::text AS r FROM " + table + " t ORDER BY r")
+    }
     function added(before, after) { return after.filter(function (r) { return before.indexOf(r) < 0 }) }
 
     // Whether `item` is drawn whole inside the window.

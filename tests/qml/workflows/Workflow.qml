@@ -213,11 +213,12 @@ Item {
         return r[0]
     }
     function run(sql) { tc.compare(Catalogue.run(sql), "", sql) }
-    // Each table's rows as texts, keyed by table.
+    // Each table's rows as texts, keyed by table, without the time the server stamps on hosts it
+    // keeps on line while a test runs.
     function snapshot(tables) {
         var s = {}
         for (var i = 0; i < tables.length; ++i) {
-            var r = Catalogue.sql("SELECT t::text FROM " + tables[i] + " t ORDER BY t::text")
+            var r = Catalogue.sql("SELECT (to_jsonb(t) - 'last_online')::text AS r FROM " + tables[i] + " t ORDER BY r")
             tc.verify(r.length === 0 || String(r[0]).indexOf("<failed") !== 0, tables[i] + ": " + r[0])
             s[tables[i]] = r
         }
