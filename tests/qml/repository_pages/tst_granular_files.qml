@@ -110,7 +110,9 @@ RepositoryWindow {
             keyClick(Qt.Key_M, Qt.ControlModifier)
             var all = findBy(files, "state", "SelectAllButton")
             tryVerify(function () { return all !== null && all.visible })
-            mouseClick(all)
+            // Once the toolbar has laid out the buttons that came with the mode, or the press
+            // lands where another button stood.
+            User.click(testCase, all)
             tryCompare(table, "selectionCount", 2)
             mouseClick(files.applyButton)
             tryVerify(function () { return stack.depth === 1 })
