@@ -1003,15 +1003,18 @@ function cellExtent(cell) {
         return rectOf(badge, 0, 0, badge.width, badge.height)
     return paintedRect(cell.textAlias)
 }
+// Calls fn(table, list view) for each loaded table and list of the shot that has its rows' view.
+function loadedTables(found, fn) {
+    found.tables.concat(found.lists).forEach(function (table) {
+        if (table.modelIsLoaded === false || typeof table.getColumn !== "function" || !table.__listView)
+            return
+        fn(table, table.__listView)
+    })
+}
 // Cells of two columns side by side whose texts (or pills) stand closer than `leastGap`, and
 // titles closer than half that to their column's dividers, in the part of a table in sight.
 function crowdedColumns(found, say) {
-    found.tables.concat(found.lists).forEach(function (table) {
-        if (table.modelIsLoaded === false || typeof table.getColumn !== "function")
-            return
-        var list = table.__listView
-        if (!list)
-            return
+    loadedTables(found, function (table, list) {
         var sight = rectOf(list, 0, 0, list.width, list.height)
         var inSight = function (r) { return r.x >= sight.x - 1 && r.x + r.w <= sight.x + sight.w + 1 }
         var shown = []
@@ -1075,12 +1078,7 @@ var defaultWidth = 1200, defaultHeight = 800
 var mostTitleLines = 2
 // A table wider than its view in a window of the default size; a title on more than two lines.
 function tableFitFaults(found, say, atDefaultSize) {
-    found.tables.concat(found.lists).forEach(function (table) {
-        if (table.modelIsLoaded === false || typeof table.getColumn !== "function")
-            return
-        var list = table.__listView
-        if (!list)
-            return
+    loadedTables(found, function (table, list) {
         // A tree whose columns lie beyond its pane shows no sideways bar and scrolls nothing.
         var bar = table.__horizontalScrollBar
         if (atDefaultSize && list.contentWidth > list.width + 1 && list.width > 0 && (bar === undefined || bar.visible === true))
