@@ -3,9 +3,9 @@
 // software scene graph, each launch with its own empty HOME and installation root, and are ended
 // at their first frame by a library preloaded into them (exit_at_first_frame.cpp); each round runs
 // the three, the first of them rotating, and the ratios are ours over each reference: the wall
-// time, the CPU time the program used (all its threads, user and system) and its minor page
-// faults, which a loaded machine changes least. An earlier build of the manager, when named, runs
-// in the same rounds as a fourth reference.
+// time, the CPU time the program used (all its threads, user and system), its minor page faults,
+// which a loaded machine changes least, and the shared libraries it had loaded by its first frame. An earlier
+// build of the manager, when named, runs in the same rounds as a fourth reference.
 //   bench_startup [ksm program] [window program] [login form program] [earlier ksm program]
 #include "rounds.h"
 
@@ -28,10 +28,10 @@ extern char** environ;
 namespace {
 
 // One launch: seconds from spawn to exit (negative when the program did not end cleanly), the
-// CPU seconds it used and its minor page faults.
+// CPU seconds it used, its minor page faults and the shared libraries loaded at its first frame.
 struct Launch
 {
-    double wall = -1, cpu = 0, faults = 0;
+    double wall = -1, cpu = 0, faults = 0, libraries = 0;
 };
 
 Launch launch(const std::string& program)
@@ -45,8 +45,8 @@ Launch launch(const std::string& program)
         mkdir((base + sub).c_str(), 0700);
     std::vector<std::string> env;
     const char* replaced[] = {
-        "HOME=",      "KESTROVA_ROOT=", "XDG_RUNTIME_DIR=", "QT_QPA_PLATFORM=", "QT_QUICK_BACKEND=",
-        "LD_PRELOAD="};
+        "HOME=",       "KESTROVA_ROOT=",        "XDG_RUNTIME_DIR=", "QT_QPA_PLATFORM=", "QT_QUICK_BACKEND=",
+        "LD_PRELOAD=", "KSM_STARTUP_LIBRARIES="};
     for (char** e = environ; *e; ++e) {
         bool keep = true;
         for (const char* r : replaced)
@@ -60,6 +60,8 @@ Launch launch(const std::string& program)
     env.push_back("QT_QPA_PLATFORM=offscreen");
     env.push_back("QT_QUICK_BACKEND=software");
     env.push_back(std::string("LD_PRELOAD=") + EXIT_AT_FIRST_FRAME);
+    const std::string librariesFile = base + "/libraries";
+    env.push_back("KSM_STARTUP_LIBRARIES=" + librariesFile);
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(e.data());
@@ -78,6 +80,12 @@ Launch launch(const std::string& program)
             wait4(pid, &status, 0, &usage);
     });
     posix_spawn_file_actions_destroy(&quiet);
+    int libraries = 0;
+    if (std::FILE* file = std::fopen(librariesFile.c_str(), "r")) {
+        if (std::fscanf(file, "%d", &libraries) != 1)
+            libraries = 0;
+        std::fclose(file);
+    }
     const std::string rm = "rm -rf '" + base + "'";
     if (std::system(rm.c_str()) != 0)
         std::fprintf(stderr, "could not remove %s\n", base.c_str());
@@ -86,6 +94,9 @@ Launch launch(const std::string& program)
     l.cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
             double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     l.faults = double(usage.ru_minflt);
+    l.libraries = libraries;
+    if (libraries == 0) // the first frame was never reached
+        l.wall = -1;
     return l;
 }
 
@@ -143,15 +154,17 @@ int main(int argc, char** argv)
         {"wall", &Launch::wall, 1e3, "ms"},
         {"CPU", &Launch::cpu, 1e3, "ms"},
         {"page faults", &Launch::faults, 1, ""},
+        {"shared libraries at the first frame", &Launch::libraries, 1, ""},
     };
     for (const auto& m : measures) {
         std::printf("  %s:\n", m.what);
         for (int k = 1; k < n; ++k) {
             const std::string label = std::string("ksm / ") + names[k];
+            const bool timed = m.member != &Launch::libraries;
             ksbench::printSpread(label.c_str(), ratios(k, m.member), "x",
-                                 k == 2   ? "(Qt Quick Controls 2; target median <= 1.25)"
-                                 : k == 3 ? programs[3].c_str()
-                                          : "");
+                                 k == 2 && timed ? "(Qt Quick Controls 2; target median <= 1.25)"
+                                 : k == 3        ? programs[3].c_str()
+                                                 : "");
         }
         for (int k = 0; k < n; ++k)
             ksbench::printSpread(names[k], ksbench::spread(figures(k, m.member, m.scale)), m.unit, "");

@@ -14,7 +14,8 @@ int main(int argc, char** argv)
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral(REFERENCE_QML)));
-    view.resize(1280, 800);
+    // The manager's window on a first start: the same area to fill at the first frame.
+    view.resize(1200, 800);
     view.show();
     return app.exec();
 }
