@@ -657,16 +657,25 @@ CustomProxyMultifilterModel::OrderBuilder::finish(std::shared_ptr<const ResultDa
         const size_t maxRanges = 64;
         const size_t common = std::min(shown->toSource.size(), rows.size());
         auto& ranges = order->changedRows;
-        for (size_t i = 0; i < common && ranges.size() <= maxRanges; ++i) {
+        quint64& columns = order->changedColumns;
+        const int columnCount = data->columnCount();
+        const quint64 everyColumn = columnCount >= 64 ? ~quint64(0) : (quint64(1) << columnCount) - 1;
+        bool manyRanges = false;
+        for (size_t i = 0; i < common && !(manyRanges && columns == everyColumn); ++i) {
             if (data->sameRow(rows[i], *shown->data, shown->toSource[i]))
+                continue;
+            if (columns != everyColumn)
+                data->addDifferingColumns(rows[i], *shown->data, shown->toSource[i], columns);
+            if (manyRanges)
                 continue;
             const int row = static_cast<int>(i);
             if (!ranges.empty() && ranges.back().second == row - 1)
                 ranges.back().second = row;
             else
                 ranges.emplace_back(row, row);
+            manyRanges = ranges.size() > maxRanges;
         }
-        if (ranges.size() > maxRanges)
+        if (manyRanges)
             ranges.assign(1, {0, static_cast<int>(common) - 1});
         order->comparedWith = shown;
         order->compared = true;
@@ -811,8 +820,15 @@ void CustomProxyMultifilterModel::setSource(UniversalModel* source, RowOrderPtr 
         emit dataChanged(index(0, 0), index(common - 1, columns - 1));
         return;
     }
+    // Cells are read by their column's role: the roles of the changed columns tell a view which
+    // cells to read again.
+    QVector<int> roles;
+    for (int c = 0; c < columns; ++c)
+        if (mOrder->changedColumns & (quint64(1) << std::min(c, 63)))
+            roles.append(UniversalModel::firstColumnRole + c);
     for (const auto& range : mOrder->changedRows)
-        emit dataChanged(index(range.first, 0), index(std::min(range.second, common - 1), columns - 1));
+        emit dataChanged(index(range.first, 0), index(std::min(range.second, common - 1), columns - 1),
+                         roles);
 }
 
 QModelIndex CustomProxyMultifilterModel::mapToSource(const QModelIndex& proxyIndex) const

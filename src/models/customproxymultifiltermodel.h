@@ -42,6 +42,10 @@ public:
         std::weak_ptr<const RowOrder> comparedWith;
         bool compared = false;
         std::vector<std::pair<int, int>> changedRows;
+        // The columns whose cells differ in those rows, as ResultData::addDifferingColumns
+        // gives them: views are told only those columns' roles, so cells whose values stayed
+        // are not laid out again.
+        quint64 changedColumns = 0;
     };
     using RowOrderPtr = std::shared_ptr<const RowOrder>;
 

@@ -734,6 +734,30 @@ bool ResultData::sameCells(const ResultData& other) const
     return true;
 }
 
+void ResultData::addDifferingColumns(int row, const ResultData& other, int otherRow, quint64& columns) const
+{
+    if (mColumns != other.mColumns) {
+        columns = ~quint64(0);
+        return;
+    }
+    int local = 0, otherLocal = 0;
+    const char* a = chunkOf(row, local).rowAt[local];
+    const char* b = other.chunkOf(otherRow, otherLocal).rowAt[otherLocal];
+    const quint32* aEnds = reinterpret_cast<const quint32*>(a);
+    const quint32* bEnds = reinterpret_cast<const quint32*>(b);
+    const size_t head = size_t(mColumns) * sizeof(quint32);
+    for (int c = 0; c < mColumns; ++c) {
+        const quint64 bit = quint64(1) << std::min(c, 63);
+        if (columns & bit)
+            continue;
+        const quint32 aBegin = c ? aEnds[c - 1] : 0, bBegin = c ? bEnds[c - 1] : 0;
+        const quint32 length = aEnds[c] - aBegin;
+        // A NULL (no bytes) differs from an empty text (its NUL alone) by the length.
+        if (length != bEnds[c] - bBegin || std::memcmp(a + head + aBegin, b + head + bBegin, length) != 0)
+            columns |= bit;
+    }
+}
+
 int ResultData::sharedRows(const ResultData& other) const
 {
     int shared = 0;

@@ -128,6 +128,10 @@ public:
     {
         return mColumns == other.mColumns && digestOf(row) == other.digestOf(otherRow);
     }
+    // Adds to `columns` a bit for each column whose cell differs between row `row` here and row
+    // `otherRow` of other; bit 63 stands for column 63 and every later one. Columns already in
+    // `columns` are not compared again. Results of other shapes differ in every column.
+    void addDifferingColumns(int row, const ResultData& other, int otherRow, quint64& columns) const;
     // How many of the rows are kept in memory shared with the given result.
     int sharedRows(const ResultData& other) const;
 

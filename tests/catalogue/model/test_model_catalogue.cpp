@@ -795,6 +795,56 @@ TEST_F(ModelCatalogue, SwapTellsOnlyWhatChanged)
     }
 }
 
+// A swap tells views the roles of the columns whose cells changed, in every changed row, so cells
+// whose values stayed are not laid out again; a NULL and an empty text differ; rows that moved up
+// differ in each column their neighbours' cells differ in; past the ranges told one by one, one
+// range still tells only the changed columns.
+TEST_F(ModelCatalogue, SwapTellsTheColumnsThatChanged)
+{
+    unwatchItemModels(); // 150 rows: the checker would walk them at every signal
+    exec(QStringLiteral("CREATE TABLE role_rows AS SELECT g AS id, 'row ' || g AS name, '' AS note "
+                        "FROM generate_series(1, 150) g"));
+    load(QStringLiteral("SELECT id, name, note FROM role_rows ORDER BY id"));
+    QAbstractItemModel* proxy = model->getModel();
+    QSignalSpy changed(proxy, &QAbstractItemModel::dataChanged);
+    const int id = 256, name = 257, note = 258;
+    struct Case
+    {
+        const char* statement;
+        std::vector<std::pair<int, int>> rows; // each signal's first and last row
+        QVector<int> roles;
+    };
+    const Case cases[] = {
+        {"UPDATE role_rows SET name = 'new' WHERE id = 3", {{2, 2}}, {name}},
+        {"UPDATE role_rows SET note = NULL WHERE id = 3", {{2, 2}}, {note}},
+        {"UPDATE role_rows SET name = 'x', note = 'y' WHERE id IN (1, 40)", {{0, 0}, {39, 39}}, {name, note}},
+        {"UPDATE role_rows SET note = 'z'", {{0, 149}}, {note}},
+        {"UPDATE role_rows SET name = name || '.' WHERE id % 2 = 0", {{0, 149}}, {name}},
+        {"DELETE FROM role_rows WHERE id = 1", {{0, 148}}, {id, name}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement);
+        exec(QString::fromUtf8(c.statement));
+        model->select();
+        settle();
+        ASSERT_EQ(loaded->count(), 1);
+        loaded->clear();
+        changed.clear();
+        model->swapModel();
+        ASSERT_EQ(changed.count(), static_cast<int>(c.rows.size()));
+        for (int i = 0; i < changed.count(); ++i) {
+            const QList<QVariant>& signal = changed.at(i);
+            EXPECT_EQ(signal.at(0).toModelIndex().row(), c.rows[size_t(i)].first);
+            EXPECT_EQ(signal.at(1).toModelIndex().row(), c.rows[size_t(i)].second);
+            EXPECT_EQ(signal.at(2).value<QVector<int>>(), c.roles);
+        }
+    }
+    EXPECT_EQ(model->getInt(0, 0), 2);
+    EXPECT_EQ(model->get(0, 1).toString(), "row 2.");
+    EXPECT_EQ(model->get(0, 2).toString(), "z");
+    EXPECT_EQ(model->getInt(148, 0), 150);
+}
+
 // A result of several of the blocks that a refresh keys as they arrive, sorted on every kind of
 // key its refresh orders without the item models' help: ordered and nearly ordered columns (merged
 // runs), numbers in no order with ties, negatives, NULLs and minus zero (sorted by bytes), a NaN,
