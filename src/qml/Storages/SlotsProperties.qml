@@ -244,12 +244,12 @@ PropertyPage {
         [qsTr("Inventory"), inventory, enabled_.inventory]
     ]
 
-    // An empty slot has no cartridge status.
-    function statusText(role, value, row, table) {
+    // An empty slot has no cartridge status; `tag` is the slot row's cartridge (column 2).
+    function statusText(role, value, tag, table) {
         if (role !== 4)
             return undefined
         if (value === "" || value === undefined || value === null
-                || (table === slots && row >= 0 && String(slots.modelApi.get(row, 2)) === Logic.EMPTY))
+                || (table === slots && tag !== undefined && String(tag) === Logic.EMPTY))
             return ""
         return Utils.getCartridgeStatusName(Number(value))
     }
@@ -298,8 +298,8 @@ PropertyPage {
 
     // Statuses as pills; an empty slot's "Empty" in the off colour as plain text, so the cartridge
     // column reads as text and the status column as pills.
-    function cellText(role, value, row, table) {
-        var shown = statusText(role, value, row, table)
+    function cellText(role, value, tag, table) {
+        var shown = statusText(role, value, tag, table)
         if (shown !== undefined)
             return shown
         if (role === 2 && table === slots)
@@ -309,30 +309,32 @@ PropertyPage {
         return CatalogueNames.shownName(value)
     }
     // The model gives an empty slot's missing status as 0: the slot, not the value, says there is none.
-    function statusKind(role, value, row, table) {
-        return role === 4 && statusText(role, value, row, table) !== "" ? StatusColours.kindOf(Logic.CARTRIDGE_STATUS_KINDS, value) : ""
+    function statusKind(role, value, tag, table) {
+        return role === 4 && statusText(role, value, tag, table) !== "" ? StatusColours.kindOf(Logic.CARTRIDGE_STATUS_KINDS, value) : ""
     }
-    function slotColour(which, role, value, row) {
-        return StatusColours.colour(GuiConfig.style, statusKind(role, value, row, slots), which)
+    function slotColour(which, role, value, row, cell) {
+        return StatusColours.colour(GuiConfig.style, statusKind(role, value, cell ? cell.slotTag : undefined, slots), which)
     }
     function loadedColour(which, role, value, row) {
-        return StatusColours.colour(GuiConfig.style, statusKind(role, value, row, loaded), which)
+        return StatusColours.colour(GuiConfig.style, statusKind(role, value, undefined, loaded), which)
     }
     Component {
         id: slotCell
         ModelItemDelegate {
-            convertedText: page.cellText(role, styleData.value, styleData.row, slots)
+            // The slot's cartridge, read so that the status cell follows it.
+            readonly property var slotTag: role === 4 ? rowValue(slots.modelApi, 2) : undefined
+            convertedText: page.cellText(role, styleData.value, slotTag, slots)
             figureRoles: [0]
             conditionFunction: page.slotColour
             textAlias.color: role === 2 && styleData.value === Logic.EMPTY ? GuiConfig.style.textColorOfNeutralFigure
-                           : page.statusKind(role, styleData.value, styleData.row, slots) !== ""
+                           : page.statusKind(role, styleData.value, slotTag, slots) !== ""
                              ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }
     }
     Component {
         id: loadedCell
         ModelItemDelegate {
-            convertedText: page.cellText(role, styleData.value, styleData.row, loaded)
+            convertedText: page.cellText(role, styleData.value, undefined, loaded)
             figureRoles: [0, 1]
             conditionFunction: page.loadedColour
         }

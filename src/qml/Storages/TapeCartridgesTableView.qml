@@ -106,28 +106,29 @@ CustomPageInStackView {
         return role === 3 ? StatusColours.colour(GuiConfig.style, StatusColours.kindOf(Logic.CARTRIDGE_STATUS_KINDS, value), which)
                           : "transparent"
     }
-    // The type's space in GB for the used amount `value` of `row`; 0 where unknown.
-    function spaceOf(value, row) {
-        if (row < 0 || value === undefined || value === null || value === "")
+    // The space in GB of the cartridge's type `type` (its row's column 1) for the used amount
+    // `value`; 0 where unknown.
+    function spaceOf(value, type) {
+        if (type === undefined || value === undefined || value === null || value === "")
             return 0
-        var type = String(table.modelApi.get(row, 1))
+        type = String(type)
         return type === "Unknown" || !(typeSpace[type] > 0) ? 0 : typeSpace[type]
     }
-    function usageKind(value, row) {
-        return Logic.usageLevel(Number(value), spaceOf(value, row))
+    function usageKind(value, type) {
+        return Logic.usageLevel(Number(value), spaceOf(value, type))
     }
-    function usageTip(value, row) {
-        var percent = Logic.usagePercent(Number(value), spaceOf(value, row))
+    function usageTip(value, type) {
+        var percent = Logic.usagePercent(Number(value), spaceOf(value, type))
         return percent < 0 ? "" : qsTr("%1 % of the cartridge's space is in use").arg(percent)
     }
-    function shownText(role, value, row) {
+    function shownText(role, value, type) {
         if (value === undefined || value === null)
             return ""
         if (role === 3)
             return value === "" ? "" : Utils.getCartridgeStatusName(Number(value))
         if (role === 1)
             return CatalogueNames.settingName("tapeType", value)
-        if (role === 6 && row >= 0 && String(table.modelApi.get(row, 1)) === "Unknown")
+        if (role === 6 && type !== undefined && String(type) === "Unknown")
             return qsTr("unknown")
         // Capacities in the common size texts, so every size reads alike: the catalogue gives the
         // free and used space in GiB, the backup size in bytes.
@@ -143,12 +144,14 @@ CustomPageInStackView {
         id: cell
         ModelItemDelegate {
             id: cellItem
-            readonly property string usage: role === 6 ? page.usageKind(styleData.value, styleData.row) : ""
-            readonly property string usageTip: usage !== "" ? page.usageTip(styleData.value, styleData.row) : ""
+            // The row's cartridge type, read so that the cell follows it.
+            readonly property var tapeType: role === 6 ? rowValue(table.modelApi, 1) : undefined
+            readonly property string usage: role === 6 ? page.usageKind(styleData.value, tapeType) : ""
+            readonly property string usageTip: usage !== "" ? page.usageTip(styleData.value, tapeType) : ""
             // The page's own table: the cell may not know its table yet when it is made.
             readonly property bool usagePointed: usageTip !== "" && table.__pointerInside
                                                  && contains(mapFromItem(table, table.__pointer.x, table.__pointer.y))
-            convertedText: page.shownText(role, styleData.value, styleData.row)
+            convertedText: page.shownText(role, styleData.value, tapeType)
             figureRoles: [0, 4, 5, 6, 8, 9, 10, 11]
             // The usage mark stands in the room before the figure.
             keepsRoom: pill || role === 6

@@ -31,6 +31,12 @@ Rectangle {
         orderBy: "c.client_id"
         order: CustomTableView.Order.Asc
         statusMap: ({ 2: ["Office", "Datacenter", "Default"] })
+        // The last-online cell names the client's system too: a cell that reads another column.
+        itemDelegate: ModelItemDelegate {
+            readonly property int shownRow: styleData.row
+            convertedText: role === 5 ? rowValue(view.modelApi, 4) + ", " + TableViewLogic.cellText(styleData.value)
+                                      : TableViewLogic.cellText(styleData.value)
+        }
         Component.onCompleted: setSQLFilter([])
     }
 
@@ -49,4 +55,16 @@ Rectangle {
     function sortBy(role, ascending) { header(role).sort(ascending) }
     function exportTo(path, unused) { return view.exportDialog.exportTo("file://" + path, ",") }
     function cell(row, column) { return String(view.modelApi.get(row, column)) }
+    // The text the view shows in a cell of a row it lays out; "" for none.
+    function shownCell(row, role) {
+        var stack = [view]
+        while (stack.length) {
+            var it = stack.pop()
+            if (it.shownRow === row && it.role === role && it.visible && it.convertedText !== undefined)
+                return it.convertedText
+            for (var i = 0; i < it.children.length; ++i)
+                stack.push(it.children[i])
+        }
+        return ""
+    }
 }

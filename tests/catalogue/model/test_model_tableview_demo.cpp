@@ -161,6 +161,19 @@ TEST(TableViewDemo, ClientsArePagedFilteredSortedAndExported)
     EXPECT_TRUE(lines[1].startsWith("\"3\",\"ws-accounting\",\"Office\",\"10.0.1.21\",\"Debian 12\",\""))
         << lines[1].toStdString();
 
+    // A refresh that changes one column: a cell that reads that column from another one follows.
+    ASSERT_TRUE(waitFor([&] { return call("shownCell", 0, 5).toString().startsWith("Debian 12, "); }));
+    {
+        QSqlQuery q(KSGUI::getDataBase());
+        ASSERT_TRUE(q.exec("UPDATE clients SET os = 'Debian 13' WHERE hostname = 'ws-accounting'"))
+            << q.lastError().text().toStdString();
+    }
+    QMetaObject::invokeMethod(table, "updateModel");
+    ASSERT_TRUE(waitFor([&] { return cell(0, 4) == "Debian 13"; }));
+    EXPECT_EQ(cell(0, 1), "ws-accounting");
+    EXPECT_TRUE(waitFor([&] { return call("shownCell", 0, 5).toString().startsWith("Debian 13, "); }))
+        << call("shownCell", 0, 5).toString().toStdString();
+
     view.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SessionState::instance().closeConnections();

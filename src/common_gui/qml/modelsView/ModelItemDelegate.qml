@@ -29,17 +29,23 @@ Item {
     // The model column of the cell, -1 for none.
     readonly property int role: styleData.role !== undefined && String(styleData.role).indexOf("col") === 0
                                 ? Number(String(styleData.role).substring(3)) : -1
-    // The page's colours for a badge: (which, role, value, row) gives the border (0) or the fill (1).
+    // The page's colours for a badge: (which, role, value, row, cell) gives the border (0) or the
+    // fill (1); it reads other columns of the row through cell.rowValue.
     property var conditionFunction: null
     // Badge colours set through paintValue, keyed by column and value.
     property var paintedValues: ({})
     readonly property var painted: paintedValues[role + ":" + styleData.value] || paintedValues["-1:" + styleData.value]
 
     // Another column's value in the cell's row: of the row an export hands the cell
-    // (styleData.rowValues, a row the view may not hold), else of the view's row in `modelApi`.
+    // (styleData.rowValues, a row the view may not hold), else of the view's row, read through
+    // the row's own model object, so that a binding that reads it follows that column: a swap
+    // tells views only the columns that changed, and a cell of another column is not told.
     function rowValue(modelApi, column) {
         if (styleData.rowValues !== undefined && styleData.rowValues !== null)
             return styleData.rowValues[column]
+        var key = "col" + column
+        if (typeof model !== "undefined" && model && model.hasOwnProperty(key))
+            return model[key]
         return modelApi && styleData.row >= 0 ? modelApi.get(styleData.row, column) : undefined
     }
     // Colours the badges of a value, in one column or (no forRole) in all.
@@ -99,9 +105,9 @@ Item {
         height: label.implicitHeight + (root.pill ? root.pillPadding : GuiConfig.style.itemSpacing)
         radius: GuiConfig.style.itemRadius === 0 ? 0 : height / 2.5
         border.width: 1
-        border.color: root.conditionFunction ? root.conditionFunction(0, root.role, styleData.value, styleData.row)
+        border.color: root.conditionFunction ? root.conditionFunction(0, root.role, styleData.value, styleData.row, root)
                     : root.painted ? root.painted.border : "transparent"
-        color: root.conditionFunction ? root.conditionFunction(1, root.role, styleData.value, styleData.row)
+        color: root.conditionFunction ? root.conditionFunction(1, root.role, styleData.value, styleData.row, root)
              : root.painted ? root.painted.background : "transparent"
         Text {
             id: label
