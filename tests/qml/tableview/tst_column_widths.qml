@@ -263,6 +263,23 @@ Item {
         function test_distinct_letters(d) {
             compare(ColumnWidths.distinctLetters(d.title, d.titles), d.out)
         }
+        // Titles that start alike keep the letters that tell them apart on two lines, cut on the
+        // second, where that is narrower than those letters on one line.
+        function test_two_line_cut_width_data() {
+            return [
+                { tag: "alike to a late word", title: "Макс. заданий пула", letters: "Макс. заданий п\u2026", out: 10,
+                  text: "Макс.\nзаданий п\u2026" },
+                { tag: "alike to the last word", title: "Макс. блочных операций ввода",
+                  letters: "Макс. блочных операций вв\u2026", out: 13, text: "Макс. блочных\nопераций вво\u2026" },
+                { tag: "one word: no second line", title: "Идентификатор", letters: "Иден\u2026", out: 13,
+                  text: "Идентификатор" },
+            ]
+        }
+        function test_two_line_cut_width(d) {
+            var length = function (t) { return t.length }
+            compare(ColumnWidths.twoLineCutWidth(d.title, d.letters, length), d.out)
+            compare(ColumnWidths.titleText(d.title, d.out, length, 2), d.text)
+        }
         // A title wraps at its best word break; one word stays whole.
         function test_wrapped_width_data() {
             return [

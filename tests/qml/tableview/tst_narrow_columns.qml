@@ -59,8 +59,43 @@ Item {
         }
     }
 
+    // Pool groups: small figures under long titles that start alike.
+    Component {
+        id: alikeTitlesView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            width: 900
+            height: 300
+            columns: ["ID", "Название группы", "Макс. заданий пула", "Макс. заданий медиасервера", "Макс. загрузка ЦП",
+                "Макс. блочных операций ввода", "Макс. блочных операций вывода", "Период расчёта", "Политика выбора пула"]
+        }
+    }
     TableViewCase {
         name: "TableNarrowColumns"
+
+        // Small figures under long titles that start alike: at 900 px the titles are cut on their
+        // second line, keeping the letters that tell them apart, rather than scroll sideways.
+        function test_titles_alike_cut_on_two_lines_rather_than_scroll() {
+            var v = makeView(alikeTitlesView)
+            v.modelApi.rows.append({ col0: 1, col1: "File systems", col2: 8, col3: 12, col4: 75, col5: 0, col6: 0, col7: 15,
+                                     col8: "Наименее загруженный" })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "File systems").length > 0 && !v.fitPending },
+                      10000, "fitted")
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width }, 10000,
+                      "fits: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            compare(v.headerLines, 2)
+            var hs = headers(v)
+            var cpu = hs[4]
+            verify(cpu.titleCut, "the title is cut")
+            compare(cpu.titleTip.text, v.columns[4])
+            verify(cpu.titleLabel.text.replace("\n", " ").indexOf("Макс. заг") === 0, cpu.titleLabel.text)
+            var whole = ["8", "12", "75", "15", "File systems"]
+            for (var i = 0; i < whole.length; ++i)
+                verify(!cellsOf(v, whole[i])[0].textAlias.truncated, whole[i] + " is whole")
+        }
 
         // Seven columns in a window that holds their shortened titles but not their whole ones: no
         // sideways scrolling; long titles and texts elide and show whole in a tooltip; sizes and

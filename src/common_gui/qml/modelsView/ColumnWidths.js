@@ -282,6 +282,31 @@ function distinctLetters(title, titles) {
     return title
 }
 
+// The narrowest width at which `title`, cut on the second of two lines (titleText), still shows
+// `letters`, its start that tells it from the other titles: "Макс. заданий п…" takes two short
+// lines where one would be wider than the whole title wrapped.
+function twoLineCutWidth(title, letters, measure) {
+    title = String(title)
+    letters = String(letters).replace(/\u2026$/, "")
+    var shows = function (width) {
+        var lines = titleText(title, width, measure, 2).split("\n")
+        return lines.length === 2 && lines.every(function (l) { return measure(l) <= width })
+                && lines.join(" ").indexOf(letters) === 0
+    }
+    var hi = Math.ceil(measure(title)) - 1
+    if (!shows(hi))
+        return measure(title)
+    var lo = 0
+    while (hi - lo > 1) {
+        var mid = Math.floor((lo + hi) / 2)
+        if (shows(mid))
+            hi = mid
+        else
+            lo = mid
+    }
+    return hi
+}
+
 // The first words of `title` that no other of `titles` starts with, and an ellipsis where words
 // are left out: "Имя пользователя…" beside "Имя группы", never "Имя…" twice. A first word of its
 // own is cut to as few letters as tell it apart, four at least ("Адми…" over Yes and No).

@@ -109,10 +109,20 @@ Rectangle {
     // The narrowest the column goes, in a crowded table and under the user's hand alike: the
     // title's first letters that no other title starts with and the ellipsis ("Clie…"), a short
     // title ("ID") whole, or the whole title on two lines where that is narrower.
-    readonly property int readableWidth: cutWidth(Widths.distinctLetters(fullTitle, tableView && tableView.columns ? tableView.columns : []))
+    // A title that shares a long start with another ("Макс. заданий пула") keeps those letters
+    // narrower on two lines, cut on the second, than on one.
+    readonly property int readableWidth: Math.min(cutWidth(letters), cutAt(twoLineLetters))
+    readonly property string letters: Widths.distinctLetters(fullTitle, tableView && tableView.columns ? tableView.columns : [])
+    readonly property real twoLineLetters: Widths.twoLineCutWidth(fullTitle, letters, measure)
+    // Narrower than its letters on one line, the title needs the second line of a header row.
+    readonly property bool needsTwoLines: width > 0 && width < widthFor(measure(letters)) && widthFor(twoLineLetters) <= width
+    onNeedsTwoLinesChanged: if (tableView && tableView.updateHeaderLines) tableView.updateHeaderLines()
     // The header's width for the title cut to `text`, unless that saves too little to be worth it.
     function cutWidth(text) {
-        return Widths.cutTitleWidth(Math.min(implicitWidth, wrappedWidth), widthFor(measure(text)), measure("\u2026"))
+        return cutAt(measure(text))
+    }
+    function cutAt(textWidth) {
+        return Widths.cutTitleWidth(Math.min(implicitWidth, wrappedWidth), widthFor(textWidth), measure("\u2026"))
     }
     // The divider the user drags to size the column: the view's handle beside this header (none
     // beside the copy the view drags when a column moves).

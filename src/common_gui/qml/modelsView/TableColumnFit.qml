@@ -226,7 +226,7 @@ Item {
         for (var i = 0; i < view.columnCount; ++i) {
             var header = view.getColumn(i).visible ? headerOf(i) : null
             if (header)
-                lines = Math.max(lines, Math.min(header.titleLabel.lineCount, 2))
+                lines = Math.max(lines, header.needsTwoLines ? 2 : Math.min(header.titleLabel.lineCount, 2))
         }
         headerLines = lines
     }
