@@ -52,7 +52,7 @@ Rectangle {
             var eight = ["ID", "Состояние", "Имя клиента", "Тип ресурса", "Ресурс", "Создано", "Размер", "Описание"]
             var fourteen = eight.concat(["ID клиента", "Пул", "Тип задания", "Потоки", "Изменено", "Версия"])
             return [{ tag: "1200 px window", width: 910, columns: six, spare: true },
-                    { tag: "800 px window", width: 750, columns: eight, crowded: true },
+                    { tag: "800 px window", width: 750, columns: eight },
                     { tag: "800 px window, fourteen columns", width: 750, columns: fourteen, crowded: true }]
         }
         function test_task_list_fits_the_window(d) {

@@ -115,11 +115,20 @@ function fit(columns, available, caps) {
             return { fixed: c.fixed, rare: c.rare, content: values(c.content), least: values(c.least),
                      name: values(c.name), header: title(c.header), wrapped: title(c.wrapped),
                      floor: title(c.floor), readable: title(c.readable) }
-        }), available, caps)
+        }), available, thinCaps(caps, less))
         if (!thin.sideways)
             return thin
     }
     return fitWhole(columns, available, caps)
+}
+
+// The caps of a table whose columns gave up the room beside their texts: each counts that room,
+// so the same text shows in that much less.
+function thinCaps(caps, less) {
+    var out = {}
+    for (var k in caps)
+        out[k] = ["value", "short", "squeezed", "least"].indexOf(k) >= 0 && caps[k] > 0 ? less(caps[k]) : caps[k]
+    return out
 }
 
 // The least a column takes with its values whole: its title on two lines, moments without
