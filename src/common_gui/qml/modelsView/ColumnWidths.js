@@ -29,7 +29,7 @@
 // one before does not fit:
 //  1. every title and value whole; the room to spare goes to the text columns in proportion to
 //     what they hold (in an empty table, to their titles but the short ones);
-//  2. titles wrap onto two lines, the longest first;
+//  2. titles wrap onto two lines, as few as make room: the longest wrap, the short stay on one line;
 //  3. moments give up their seconds;
 //  4. text columns share what the others leave in proportion to what they hold, each keeping its
 //     values up to `caps.value` whole (a column most rows leave empty, `rare`, only their start;
@@ -69,6 +69,22 @@ function levelled(top, bottom, available) {
             lo = mid
     }
     return at(lo).map(Math.floor)
+}
+
+// The titles that wrap onto two lines, as few as make room: the room left puts back on one line
+// first the titles that need the least of it ("Pool ID" before "Validity start period"), and
+// only then goes to the text columns in proportion.
+function fewestWrapped(want, wrapped, weights, available) {
+    var out = wrapped.slice(), left = available - sum(wrapped)
+    var order = want.map(function (w, i) { return i }).filter(function (i) { return want[i] > wrapped[i] })
+    order.sort(function (a, b) { return want[a] - wrapped[a] - (want[b] - wrapped[b]) || a - b })
+    order.forEach(function (i) {
+        if (want[i] - out[i] <= left) {
+            left -= want[i] - out[i]
+            out[i] = want[i]
+        }
+    })
+    return spread(out, weights, available)
 }
 
 // `room` shared among the columns in proportion to `weights`, each between its `low` and `high`
@@ -183,10 +199,10 @@ function fitWhole(columns, available, caps) {
     var done = function (widths) { return { sideways: false, widths: widths } }
     if (sum(want) <= available)
         return done(spread(want, weights, available))
-    var steps = [want, wrapped, coarse]
-    for (var k = 1; k < steps.length; ++k)
-        if (sum(steps[k]) <= available)
-            return done(levelled(steps[k - 1], steps[k], available))
+    if (sum(wrapped) <= available)
+        return done(fewestWrapped(want, wrapped, weights, available))
+    if (sum(coarse) <= available)
+        return done(levelled(wrapped, coarse, available))
     if (sum(kept) <= available) {
         var shares = shared(weights, text(kept), text(coarse), available - sum(fixed(kept)))
         return done(kept.map(function (w, i) { return columns[i].fixed ? w : shares[i] }))
