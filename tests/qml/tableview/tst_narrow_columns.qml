@@ -70,8 +70,46 @@ Item {
                 "Макс. блочных операций ввода", "Макс. блочных операций вывода", "Период расчёта", "Политика выбора пула"]
         }
     }
+    // Policies: a status pill under a title wider than it, beside a long text.
+    Component {
+        id: pillTitleView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            width: 520
+            height: 300
+            columns: ["ID", "Имя", "Состояние", "Описание"]
+            itemDelegate: ModelItemDelegate {
+                conditionFunction: function (which, role, value) {
+                    return role === 2 ? (which ? "#c8f0c8" : "#40a040") : "transparent"
+                }
+            }
+        }
+    }
     TableViewCase {
         name: "TableNarrowColumns"
+
+        // A crowded table's pill column gives up the pill's room right of its title, where no
+        // border stands: the title whole, where the pills' texts start, the least room after it.
+        function test_pill_title_gives_up_its_right_room() {
+            var v = makeView(pillTitleView)
+            v.modelApi.rows.append({ col0: 1, col1: "Servers weekly", col2: "Работает",
+                                     col3: "Полное копирование серверов по воскресеньям, с проверкой и уведомлением администраторов" })
+            v.modelApi.modelIsLoaded()
+            var h = null
+            tryVerify(function () {
+                h = headers(v)[2]
+                return h !== undefined && cellsOf(v, "Работает").length > 0 && !v.fitPending
+                       && h.columnTexts !== undefined && h.columnTexts.pill === true && shownWidth(v) <= v.viewport.width
+            }, 10000, "fitted")
+            waitForRendering(v)
+            var pill = cellsOf(v, "Работает")[0]
+            verify(pill.pill)
+            verify(v.getColumn(h.shownColumn).width < h.implicitWidth, "narrower than the title with a pill's room on both sides")
+            verify(!h.titleCut, h.titleLabel.text)
+            compare(h.titleLabel.x, pill.textAlias.mapToItem(pill, 0, 0).x, "the title starts where the pill's text does")
+            verify(h.width - h.titleLabel.x - h.titleLabel.implicitWidth >= TableViewLogic.leastInset, "room after the title")
+            verify(!pill.textAlias.truncated)
+        }
 
         // Small figures under long titles that start alike: at 900 px the titles are cut on their
         // second line, keeping the letters that tell them apart, rather than scroll sideways.

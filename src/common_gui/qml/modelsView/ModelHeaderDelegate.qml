@@ -71,9 +71,9 @@ Rectangle {
     readonly property real oneLine: measure(fullTitle)
     readonly property real twoLines: Logic.wrappedWidth(fullTitle, measure)
     // The narrowest the header shows its title whole on one line, with the least room beside it.
-    readonly property int tightWidth: Math.ceil(oneLine + marksRoom)
-                                      + 2 * (columnTexts !== undefined && columnTexts.pill === true ? Logic.pillInset(GuiConfig.style.itemSpacing)
-                                                                                                    : Logic.leastInset)
+    readonly property int tightWidth: Math.ceil(oneLine + marksRoom) + Logic.leastInset
+                                      + (columnTexts !== undefined && columnTexts.pill === true ? Logic.pillInset(GuiConfig.style.itemSpacing)
+                                                                                                : Logic.leastInset)
     // The room kept on either side of the title: less in a crowded table before the title wraps
     // or is cut, as the cells give it; the same as the column's cells where the table measured
     // them, so that they start where the title does.
@@ -81,6 +81,14 @@ Rectangle {
     readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing,
                                                                                GuiConfig.style.itemSpacing)
                                : Logic.inset(width - marksRoom, [oneLine, twoLines], 2 * GuiConfig.style.itemSpacing)
+    // The room on the title's other side from where it meets its cells' texts: the same, but in a
+    // crowded column of pills as little as any title keeps, since no pill's border stands beside
+    // the title there.
+    readonly property int farRoom: columnTexts !== undefined && columnTexts.pill === true
+                                   ? Math.max(Logic.leastInset, Math.min(inset, width - inset - marksRoom - Math.ceil(oneLine)))
+                                   : inset
+    // The room right of the title and its marks.
+    readonly property int rightRoom: standsRight ? inset : farRoom
     // A title over figures stands on the right, where they do: on the left of a wide column it
     // reads as the title of the column before.
     readonly property bool standsRight: columnTexts !== undefined && columnTexts.right === true
@@ -295,7 +303,7 @@ Rectangle {
     // Room for the marks is kept beside the title, so a sort or a filter never covers it.
     ThemedText {
         id: title
-        x: root.inset
+        x: root.standsRight ? root.farRoom : root.inset
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, marks.x - marks.gap - x)
         text: Widths.titleText(root.fullTitle, width, root.measure, root.tableView ? root.tableView.headerLines : 1)
@@ -323,8 +331,8 @@ Rectangle {
                             : Math.min(parent.width - width - outer, title.x + Math.ceil(root.oneLine) + gap)
         // The title's room on the right: half between it and the marks, half after them, but
         // never less on either side than the least room a cell keeps.
-        readonly property int gap: Math.max(Math.floor(root.inset / 2), Logic.leastInset)
-        readonly property int outer: width > 0 ? Math.max(root.inset - gap, Logic.leastInset) : root.inset - gap
+        readonly property int gap: Math.max(Math.floor(root.rightRoom / 2), Logic.leastInset)
+        readonly property int outer: width > 0 ? Math.max(root.rightRoom - gap, Logic.leastInset) : root.rightRoom - gap
         anchors.verticalCenter: parent.verticalCenter
         // Only the marks shown take room from the title.
         readonly property bool sorted: root.sortingType !== ModelHeaderDelegate.SortingType.NotSorted

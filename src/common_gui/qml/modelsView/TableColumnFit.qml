@@ -203,7 +203,7 @@ Item {
                                                       least: 3 * itemHeight,
                                                       sideways: Math.max(available / 2, 5 * itemHeight),
                                                       pad: Logic.spareInset(2 * GuiConfig.style.itemSpacing),
-                                                      paddedTitle: 0 })
+                                                      paddedTitle: Logic.pillPadding(GuiConfig.style.itemSpacing) })
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = out.widths[j]
         sideways = out.sideways
