@@ -24,6 +24,18 @@ SessionCase {
 
     // The pages are dealt out over this many parts, each a ctest test of its own.
     readonly property int rowParts: 64
+    // Pages whose many entries each open a page: their entries are dealt out over this many
+    // parts, each part reaching the page and choosing every n-th entry, so that no part pays
+    // for all of their page loads.
+    readonly property var entryShares: ({
+        "section-1": 2, "section-3": 2, "section-4": 2, "section-5": 2, "section-7": 2, "section-10": 2,
+        "section-12": 2, clients: 2, clientsGroup: 2, groupRulesTableView: 2, mediaServers: 2, policyTableView: 2,
+        poolTableView: 2, remoteReplicationTableView: 2, repositoryTableView: 2, rulesTableView: 2, tasksTableView: 2
+    })
+    // The share of the page being swept: entries are counted in the order the sweep meets them,
+    // and entry n is chosen when n % of === index. Checks that choose no entry are made in share 0.
+    property var share: ({ index: 0, of: 1, next: 0 })
+    function ownsNextEntry() { return share.next++ % share.of === share.index }
 
     PageSources { id: registry }
 
@@ -387,6 +399,8 @@ SessionCase {
                 continue
             var name = "menu " + menu.state
             for (var e = 0; e < menu.contextMenuList.length; ++e) {
+                if (!ownsNextEntry())
+                    continue
                 page = back(key, page)
                 if (!page)
                     return null
@@ -442,6 +456,8 @@ SessionCase {
                 table = page ? tables(page)[t] : null
                 if (!table || table.rowCount === 0)
                     break
+                if (!entries[e].opensSubmenu && !ownsNextEntry())
+                    continue
                 var shownEntries = openRowMenu(table)
                 var entry = shownEntries[e]
                 if (!entry || entry.text !== entries[e].text) {
@@ -460,7 +476,7 @@ SessionCase {
                 }
                 // A submenu opens when the pointer rests on its entry, and when it is clicked.
                 var subEntries = null
-                ;[false, true].forEach(function (click) {
+                ;(share.index === 0 ? [false, true] : [false]).forEach(function (click) {
                     var subMenu = openSubmenu(table, e, click)
                     if (!subMenu)
                         fault(faults, key + ": " + what + " opens no submenu when " + (click ? "clicked" : "the pointer rests on it"))
@@ -473,6 +489,8 @@ SessionCase {
                 })
                 closePopups()
                 for (var s = 0; subEntries !== null && s < subEntries.length; ++s) {
+                    if (!ownsNextEntry())
+                        continue
                     page = back(key, page)
                     table = page ? tables(page)[t] : null
                     if (!table)
@@ -493,6 +511,9 @@ SessionCase {
                     judge(key, subWhat, b, keys, faults)
                 }
             }
+            // The row menu the entries were read from stays open when the last ones are another
+            // share's.
+            closePopups()
         }
     }
     // Whether the submenu lies over entry `index` of its menu, hiding what the user pointed at.
@@ -559,6 +580,8 @@ SessionCase {
                     return
                 var entries = openTreeMenu(trees(page)[t], row)
                 for (var e = 0; e < entries.length; ++e) {
+                    if (!entries[e].opensSubmenu && !ownsNextEntry())
+                        continue
                     page = back(key, page)
                     if (!page)
                         return
@@ -589,6 +612,8 @@ SessionCase {
                     var subEntries = listed(tree.subMenu)
                     closePopups()
                     for (var s = 0; s < subEntries.length; ++s) {
+                        if (!ownsNextEntry())
+                            continue
                         page = back(key, page)
                         if (!page)
                             return
@@ -643,7 +668,7 @@ SessionCase {
     }
 
     function sweepPage(key, faults) {
-        console.log("SWEEP page " + key)
+        console.log("SWEEP page " + key + (share.of > 1 ? " share " + (share.index + 1) + " of " + share.of : ""))
         var page = reach(key)
         if (!page) {
             console.log("SWEEP " + key + " not reached: " + why)
@@ -669,10 +694,16 @@ SessionCase {
     }
     function test_sweep(data) {
         prepare()
-        var keys = pageKeys()
+        var units = []
+        pageKeys().forEach(function (key) {
+            for (var i = 0; i < (entryShares[key] || 1); ++i)
+                units.push({ key: key, index: i, of: entryShares[key] || 1 })
+        })
         faultList = []
-        for (var k = data.part; k < keys.length; k += rowParts)
-            sweepPage(keys[k], faultList)
+        for (var k = data.part; k < units.length; k += rowParts) {
+            share = { index: units[k].index, of: units[k].of, next: 0 }
+            sweepPage(units[k].key, faultList)
+        }
         compare(faultList, [], "faults of the actions")
     }
 }
