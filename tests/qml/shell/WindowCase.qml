@@ -13,8 +13,12 @@ TestCase {
     // The document makes its notification dialog after the first frame; ask for it directly.
     function dialog() { return root().notifier() }
 
+    // How the window on screen was logged in (loginAs's arguments), for session().
+    property string loggedInAs: ""
+
     // `superUser` is the catalogue's super user, who alone sees the global configuration.
     function loginAs(flags, tables, superUser) {
+        loggedInAs = ""
         if (dialog().visible)
             dialog().close()
         if (String(root().loader.source).indexOf("Window.qml") >= 0)
@@ -35,6 +39,20 @@ TestCase {
             tryCompare(dialog(), "visible", false)
         }
         waitForRendering(win())
+        loggedInAs = JSON.stringify([flags, tables, superUser === true])
+        return win()
+    }
+    // The window as loginAs would give it, shown at its first section; the one on screen when it
+    // was logged in the same way, for a case that needs the login's rights but no fresh session.
+    function session(flags, tables, superUser) {
+        if (loggedInAs !== JSON.stringify([flags, tables, superUser === true])
+                || String(root().loader.source).indexOf("Window.qml") < 0 || !win())
+            return loginAs(flags, tables, superUser)
+        if (dialog().visible)
+            dialog().close()
+        win().openSection(0)
+        if (win().loaderItem && typeof win().loaderItem.showInitialItem === "function")
+            win().loaderItem.showInitialItem()
         return win()
     }
     function mainMenu() {

@@ -10,13 +10,14 @@ MainDocument {
         id: testCase
         name: "Menus"
 
+        // The super user's tables; the cases that need no fresh login share one session of each
+        // role (session()), the data rows ordered so that a role's cases follow each other.
+        readonly property var superUserTables: ["users", "user_groups", "supervisors", "maintainers", "administrators",
+                                                "auditors", "export_rules", "secret_storages"]
+
+        // Each row logs in afresh: what a login gives is the case.
         function test_menusByRole_data() {
-            var userTables = ["users", "user_groups", "supervisors", "maintainers", "administrators", "auditors"]
             return [
-                { tag: "super user", flags: 0x11, tables: userTables.concat(["export_rules", "secret_storages"]),
-                  sections: ["Dashboard", "Tasks", "Backups", "Remote Replication", "Repository", "Infrastructure", "Security", "Storages", "Administration"],
-                  security: ["Logs", "Users", "Secret strorages"], infra: ["Servers", "Clients"],
-                  admin: ["System", "Export/import", "Maintenance plan", "Reports"], urgent: true, service: true },
                 { tag: "maintainer", flags: 0x02, tables: [],
                   sections: ["Dashboard", "Tasks", "Infrastructure", "Security", "Storages", "Administration"],
                   security: ["Logs"], infra: ["Servers"], admin: ["System", "Reports"], urgent: false, service: true },
@@ -28,7 +29,11 @@ MainDocument {
                   security: ["Logs"], infra: ["Servers", "Clients"], admin: ["System", "Maintenance plan", "Reports"], urgent: false, service: false },
                 { tag: "administrator", flags: 0x04, tables: [],
                   sections: ["Dashboard", "Tasks", "Backups", "Remote Replication", "Repository", "Infrastructure", "Security", "Storages", "Administration"],
-                  security: ["Logs"], infra: ["Servers", "Clients"], admin: ["System", "Maintenance plan", "Reports"], urgent: true, service: false }
+                  security: ["Logs"], infra: ["Servers", "Clients"], admin: ["System", "Maintenance plan", "Reports"], urgent: true, service: false },
+                { tag: "super user", flags: 0x11, tables: superUserTables,
+                  sections: ["Dashboard", "Tasks", "Backups", "Remote Replication", "Repository", "Infrastructure", "Security", "Storages", "Administration"],
+                  security: ["Logs", "Users", "Secret strorages"], infra: ["Servers", "Clients"],
+                  admin: ["System", "Export/import", "Maintenance plan", "Reports"], urgent: true, service: true }
             ]
         }
         function test_menusByRole(data) {
@@ -56,16 +61,16 @@ MainDocument {
         function test_hubTilesByPrivilege_data() {
             return [
                 { tag: "all user tables", flags: 0x11, tables: ["users", "auditors"], mark: "users", tiles: ["Users", "Auditors"] },
-                { tag: "objects without media servers", flags: 0x02, tables: [], mark: "objects", tiles: ["Clients", "Client groups"] },
-                { tag: "queues for maintainer", flags: 0x02, tables: [], mark: "queues",
-                  tiles: ["Tape Libraries Tasks Queue", "Clouds Tasks Queue", "Notifications Queue"] },
                 { tag: "queues for auditor", flags: 0x20, tables: [], mark: "queues",
                   tiles: ["Task queue", "Tape Libraries Tasks Queue", "Clouds Tasks Queue", "Notifications Queue",
-                          "Export/Import task queue", "Service tasks priorities setting"] }
+                          "Export/Import task queue", "Service tasks priorities setting"] },
+                { tag: "objects without media servers", flags: 0x02, tables: [], mark: "objects", tiles: ["Clients", "Client groups"] },
+                { tag: "queues for maintainer", flags: 0x02, tables: [], mark: "queues",
+                  tiles: ["Tape Libraries Tasks Queue", "Clouds Tasks Queue", "Notifications Queue"] }
             ]
         }
         function test_hubTilesByPrivilege(data) {
-            loginAs(data.flags, data.tables)
+            session(data.flags, data.tables)
             win().openFromMenu(pageSources().adminingPage, [data.mark], "")
             var hub = win().loaderItem
             tryVerify(function () { return hub.topPage !== null })
@@ -87,8 +92,8 @@ MainDocument {
 
         // The storages section is a hub of its own: the storage lists and the repository, each
         // tile opening its table page on the section's stack.
-        function test_storagesHub() {
-            loginAs(0x02, [])
+        function test_hubWithStorageTiles() {
+            session(0x02, [])
             win().openSection(win().urlArray.indexOf("Storages/StoragesPage.qml"))
             var hub = win().loaderItem
             tryVerify(function () { return hub.topPage !== null && hub.topPage.group !== undefined })
@@ -114,7 +119,7 @@ MainDocument {
         }
 
         function test_hubWithoutUserTablesHasNoUsersGroup() {
-            loginAs(0x02, [])
+            session(0x02, [])
             win().openFromMenu(pageSources().adminingPage, ["objects"], "")
             var page = win().loaderItem.topPage
             verify(page.tabView.marks.indexOf("users") < 0)
@@ -133,7 +138,7 @@ MainDocument {
             }
         }
         function test_stackPushPopAndStepTitle() {
-            loginAs(0x11, [])
+            session(0x11, superUserTables)
             win().openFromMenu(findPageSources().poolTableView, ["page"], "Pools")
             var stack = win().loaderItem
             compare(stack.depth, 1)
@@ -158,7 +163,7 @@ MainDocument {
                     { tag: "reports", section: "Administration", entry: "Reports" }]
         }
         function test_menuEntryNamesItsPage(data) {
-            loginAs(0x11, [])
+            session(0x11, superUserTables)
             var names = sectionNames()
             var section = menuView().section(names.indexOf(data.section))
             menuView().clickSection(names.indexOf(data.section))
@@ -179,7 +184,7 @@ MainDocument {
         // Collapsing closes submenus and is remembered in the settings file at once; the old
         // menu replaces the new one when the setting changes, and routes by section index.
         function test_mainMenuState() {
-            loginAs(0x11, [])
+            session(0x11, superUserTables)
             var menu = mainMenu()
             var backups = menuView().section(sectionNames().indexOf("Backups"))
             menuView().clickSection(sectionNames().indexOf("Backups"))
@@ -222,7 +227,7 @@ MainDocument {
         }
 
         function test_urgentBackupTwoClicksPushOnce() {
-            loginAs(0x11, [])
+            session(0x11, superUserTables)
             var stack = win().loaderItem
             win().openUrgentBackup()
             win().openUrgentBackup()
