@@ -56,6 +56,64 @@ function waitLaidOut(tc, item) {
     }, 5000, "laid out " + item)
 }
 
+// Whether `item` takes a press itself: a mouse area or button, a text input, or a pop-up (which
+// keeps a press inside it from what lies under it).
+function takesPress(item) {
+    if (item.enabled === false)
+        return false
+    // A mouse area that follows the pointer alone lets presses through.
+    if (typeof item.acceptedButtons === "number")
+        return item.acceptedButtons !== Qt.NoButton
+    return typeof item.pressed === "boolean" || typeof item.cursorPosition === "number"
+            || (item.parent !== null && String(item.parent).indexOf("QQuickOverlay") === 0)
+}
+// The item that a press at scene point `at` reaches first, as the window delivers it: the topmost
+// shown and enabled item there that takes a press (children above their parent, by z and then by
+// order, a clipping parent cutting off what lies outside it); null when none does.
+function pressTaker(item, at) {
+    if (!item.visible || item.enabled === false)
+        return null
+    var p = item.mapFromItem(null, at.x, at.y)
+    var inside = p.x >= 0 && p.y >= 0 && p.x < item.width && p.y < item.height
+    if (item.clip && !inside)
+        return null
+    var kids = Array.prototype.slice.call(item.children || []).map(function (k, i) { return { k: k, i: i } })
+    kids.sort(function (a, b) { return b.k.z - a.k.z || b.i - a.i })
+    for (var i = 0; i < kids.length; ++i) {
+        var found = pressTaker(kids[i].k, at)
+        if (found)
+            return found
+    }
+    return inside && takesPress(item) ? item : null
+}
+// The item that a press at (`x`, `y`) of `item` reaches first (see pressTaker).
+function takerAt(item, x, y) {
+    var root = item
+    while (root.parent)
+        root = root.parent
+    return pressTaker(root, item.mapToItem(null, x, y))
+}
+// The items from the window's root down to `item`, as a path of their names, for a message.
+function pathOf(item) {
+    var names = []
+    for (var i = item; i; i = i.parent)
+        names.unshift(String(i).replace(/\(0x[0-9a-f]+\)/, "").replace(/_QMLTYPE_[0-9]+/, ""))
+    return names.slice(-4).join(" > ")
+}
+// What lies over (`x`, `y`) of `item` and would take a press there first (a pop-up, a tooltip,
+// another control), or null when a press there reaches `item`.
+function coverOf(item, x, y) {
+    var taker = takerAt(item, x, y)
+    for (var i = taker; i; i = i.parent)
+        if (i === item)
+            return null
+    // A press taken by an item the target lies in (a list's own mouse area) reaches it too.
+    for (var j = item; j && taker; j = j.parent)
+        if (j === taker)
+            return null
+    return taker
+}
+
 // Clicks `item` through the window once it can be clicked (at `x`, `y` when given, else in its
 // middle), as a user does.
 function click(tc, item, x, y) {

@@ -279,7 +279,15 @@ SessionCase {
         // The pointer comes there first, as a user's does: the menu opens where it points. The
         // move lets events run, and a refresh that came meanwhile may have made the row anew.
         mouseMove(item, x, item.height / 2)
-        item = rowItem(table, row)
+        // Pressed once nothing lies over the point (a header's tooltip, a pop-up): a press that
+        // would reach something else fails, naming it.
+        var cover = null
+        if (!waitUntil(function () {
+            item = table.__listView.itemAtIndex(row)
+            cover = item !== null && item.height > 0 ? User.coverOf(item, x, item.height / 2) : table
+            return cover === null
+        }, 5000))
+            fail("a press on row " + row + " of " + table.name + " would reach " + User.pathOf(cover))
         mouseClick(item, x, item.height / 2, button, modifiers || Qt.NoModifier)
     }
     // Makes the first row the one chosen row of `table` with a plain click after another row was
@@ -293,9 +301,10 @@ SessionCase {
         clickRow(table, 0, Qt.LeftButton)
         if (table.selectionCount === 1 && table.selection.contains(0))
             return
-        // A plain click that adds to the choice is a fault. On a loaded machine the press on row 0
-        // now and then leaves row 1 chosen or no row at all (no popup over the row); its cause is
-        // not found yet, and it is reported, not failed.
+        // A plain click that adds to the choice is a fault. A press that something lies over (a
+        // tooltip, a pop-up) fails in clickRow, naming it; on a loaded machine a press that
+        // reached row 0 has now and then left no row chosen, a cause not found yet, and that is
+        // reported, not failed.
         var what = "a plain click on row 0 of " + table.name + " after row 1 leaves " + table.selectionCount
                    + " rows chosen"
         if (table.selectionCount > 1)

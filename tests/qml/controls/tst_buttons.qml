@@ -50,6 +50,29 @@ Item {
         contextMenuList: [["Show details", "", function () {}]]
     }
     CustomIconedButton { id: iconed; state: "Next page" }
+    // A button with a tooltip that its header shows just under itself, over the row below, as a
+    // table's column title does, and a mouse area that may lie over the button.
+    Component {
+        id: coveredButton
+        Item {
+            x: 500
+            y: 250
+            width: 200
+            height: 120
+            property alias button: button
+            property alias tip: tip
+            property alias cover: cover
+            Text {
+                id: header
+                width: 200
+                height: 20
+                text: "Title"
+                CustomToolTip { id: tip; text: "The column's whole title"; y: header.height; toolTipOpacityTimer: false }
+            }
+            CustomIconedButtonWithLabel { id: button; y: 24; state: "AddButton" }
+            MouseArea { id: cover; anchors.fill: button; visible: false }
+        }
+    }
     SignalSpy { id: pageSpy; target: pager; signalName: "pageSet" }
 
     ControlsCase {
@@ -163,6 +186,37 @@ Item {
             tryVerify(function () { return dropDown.popup.opened })
             dropDown.popup.close()
             tryVerify(function () { return !dropDown.popup.visible })
+        }
+
+        // What a press on the button reaches first: the button, or what lies over it, which a
+        // press waits to be gone and names when it stays (User.coverOf).
+        function test_pressReachesWhatLiesOnTop_data() {
+            return [
+                { tag: "nothing over it", tip: false, cover: false, takes: "button" },
+                { tag: "a tooltip over it", tip: true, cover: false, takes: "tip" },
+                { tag: "a mouse area over it", tip: false, cover: true, takes: "cover" },
+                { tag: "a disabled mouse area over it", tip: false, cover: true, disabled: true, takes: "button" }
+            ]
+        }
+        function test_pressReachesWhatLiesOnTop(d) {
+            var f = createTemporaryObject(coveredButton, page)
+            f.cover.visible = d.cover
+            f.cover.enabled = d.disabled !== true
+            if (d.tip) {
+                f.tip.open()
+                tryCompare(f.tip, "opened", true)
+                var over = f.tip.contentItem.parent.mapFromItem(f.button, 10, 2)
+                verify(over.y >= 0 && over.y < f.tip.height, "the tooltip lies over the button's top")
+            }
+            User.waitClickable(tc, f.button)
+            var taker = User.takerAt(f.button, 10, 2)
+            var expected = { button: f.button, tip: f.tip.contentItem.parent, cover: f.cover }[d.takes]
+            var within = false
+            for (var i = taker; i; i = i.parent)
+                within = within || i === expected
+            verify(within, "the press reaches " + User.pathOf(taker) + ", not " + User.pathOf(expected))
+            if (d.tip)
+                f.tip.close()
         }
 
         function test_pager() {
