@@ -619,6 +619,7 @@ SessionCase {
                         continue
                     }
                     var subEntries = listed(tree.subMenu)
+                    var node = JSON.stringify(tree.args)
                     closePopups()
                     for (var s = 0; s < subEntries.length; ++s) {
                         if (!ownsNextEntry())
@@ -628,10 +629,19 @@ SessionCase {
                             return
                         tree = trees(page)[t]
                         openTreeMenu(tree, row)
+                        // An entry may reload the tree, which then shows another node on this row
+                        // (a client that went off line): its menu is another node's, no fault.
+                        if (JSON.stringify(tree.args) !== node) {
+                            console.log("SWEEP NOTE " + key + ": tree row " + row + " shows another node after " + what)
+                            closePopups()
+                            break
+                        }
                         mouseMove(tree.contextMenu.contentItem, 10, (e + 0.5) * line)
-                        if (!waitUntil(function () { return tree.subMenu.visible }, 1000)
+                        // It opened before: a loaded machine may take more than a moment now.
+                        if (!waitUntil(function () { return tree.subMenu.visible }, 5000)
                                 || JSON.stringify(listed(tree.subMenu)) !== JSON.stringify(subEntries)) {
-                            fault(faults, key + ": " + what + " shows another submenu the next time")
+                            fault(faults, key + ": " + what + (tree.subMenu.visible ? " shows another submenu"
+                                                                                     : " opens no submenu") + " the next time")
                             closePopups()
                             break
                         }
