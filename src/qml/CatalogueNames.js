@@ -295,7 +295,7 @@ function knownName(value) {
     return typeof value === "string" && CATALOGUE_NAMES.indexOf(value) !== -1 ? qsTranslate("CatalogueNames", value) : ""
 }
 
-// Cells that hold a key of another table (a client's group, its pool) show that row's name; the
+// Cells that hold a key of another table (a client's pool) show that row's name; the
 // query reads the key as "key" and the name as "name". `container` is the ResourceContainer.
 function namesByKey(container, query) {
     var names = {}
@@ -314,7 +314,6 @@ function keyName(names, value) {
         return ""
     return names[String(value)] !== undefined ? Cells.builtInName(names[String(value)]) : Cells.cellText(value)
 }
-var CLIENT_GROUP_NAMES = "SELECT id AS key, name FROM client_groups"
 var POOL_NAMES = "SELECT id AS key, pool_name AS name FROM pool_list"
 
 // The params that modules keep with their backups (the rows of the module's repository

@@ -5,12 +5,10 @@ import "../CatalogueNames.js" as Names
 // Every client but the server, to choose from for a maintenance plan.
 RmpPicker {
     id: page
-    // The group and the pool by name; the rows keep their keys.
-    readonly property var groupNames: Names.namesByKey(ResourceContainer, Names.CLIENT_GROUP_NAMES)
+    // The pool by name, the group by its id as the column's title says; the rows keep their keys.
     readonly property var poolNames: Names.namesByKey(ResourceContainer, Names.POOL_NAMES)
     readonly property bool capacityLimited: Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
     cellTexts: ({
-        2: function (v) { return Names.keyName(page.groupNames, v) },
         11: function (v) { return Names.keyName(page.poolNames, v) },
         13: function (v) { return Names.capacityText(page.capacityLimited, v, Utils.convertForHumanFromBytes) }
     })

@@ -145,9 +145,9 @@ PolicyHarness {
             compare(count("SELECT id FROM prepared_resources_tmp"), 0)
         }
 
-        // The clients to prepare resources of name their group and local-schedule pool; the next
-        // step still gets the clients' keys.
-        function test_d2_preparedClientsNameGroupAndPool() {
+        // The clients to prepare resources of show their group's id under "Group ID" (never the
+        // group's name) and name their local-schedule pool; the next step still gets the clients' keys.
+        function test_d2_preparedClientsShowGroupIdAndPoolName() {
             server()
             var e = open(clientsComp, [])
             var page = e.page
@@ -161,17 +161,19 @@ PolicyHarness {
                 return row !== -1
             }, 10000)
             compare([Number(Model.get(row, 2)), Number(Model.get(row, 10))], [1, 1], "the rows keep the keys")
-            var names = [String(scalar("SELECT name FROM client_groups WHERE id = 1")),
-                         String(scalar("SELECT pool_name FROM pool_list WHERE id = 1"))]
+            var shown = ["1", String(scalar("SELECT pool_name FROM pool_list WHERE id = 1"))]
             var columns = [2, 10]
             for (var i = 0; i < 2; ++i) {
                 var cell = null
                 tryVerify(function () {
-                    cell = cellShowing(view, names[i])
+                    cell = User.findShown(view, function (c) {
+                        return c.textAlias !== undefined && c.role === columns[i] && c.textAlias.text === shown[i]
+                    })
                     return cell !== null
-                }, 10000, names[i])
-                compare(cell.role, columns[i], names[i])
+                }, 10000, shown[i])
             }
+            compare(cellShowing(view, String(scalar("SELECT name FROM client_groups WHERE id = 1"))), null,
+                    "no cell names the group")
             view.selection.select(row)
             page.next()
             compare(e.pushed.count, 1)

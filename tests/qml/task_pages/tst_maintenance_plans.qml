@@ -183,7 +183,8 @@ TaskWindow {
 
         // The pickers of a plan's client groups, modules and clients show what a person picks by: the
         // name, never the catalogue's key or a module in capitals; keys a person does not read are
-        // hidden by default. Apply still adds the picked row's key.
+        // hidden by default. A column titled as an id shows the id, not the name. Apply still adds
+        // the picked row's key.
         function test_maintenancePlanPickersShowNames_data() {
             return [
                 { tag: "client groups", comp: rmpGroupsPickerComp, title: "Name", value: "Default" },
@@ -191,7 +192,7 @@ TaskWindow {
                   stored: "OPENSTACK", hidden: "Resource alias", table: "routine_maintenance_resource_types",
                   column: "resource_type", key: 3 },
                 // The test's client is in group 1, with the default local-schedule pool 1.
-                { tag: "clients", comp: rmpClientsPickerComp, title: "Group ID", value: "Default" },
+                { tag: "clients", comp: rmpClientsPickerComp, title: "Group ID", value: "1", stored: "Default" },
                 { tag: "client pools", comp: rmpClientsPickerComp, title: "Pool",
                   valueSql: "SELECT pool_name FROM pool_list WHERE id = 1" }
             ]
@@ -216,8 +217,10 @@ TaskWindow {
                 verify(page.table.getColumn(at).visible)
                 var cell = null
                 tryVerify(function () {
-                    cell = cellShowing(page.table, value)
-                    return cell !== null && cell.role === at
+                    cell = User.findShown(page.table, function (i) {
+                        return i.textAlias !== undefined && i.role === at && i.textAlias.text === value
+                    })
+                    return cell !== null
                 }, 10000, value)
                 if (d.stored !== undefined)
                     compare(cellShowing(page.table, d.stored), null)

@@ -1531,7 +1531,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Group ID</source>
-        <translation>Группа</translation>
+        <translation>ID группы</translation>
     </message>
     <message>
         <source>OS Type</source>

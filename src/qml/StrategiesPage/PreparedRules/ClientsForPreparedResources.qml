@@ -11,8 +11,7 @@ TablePage {
     title: qsTr("Clients for prepared resources")
     stepNumber: 1
     maxSteps: 2
-    // The group and the pool by name; the rows keep their keys.
-    readonly property var groupNames: Names.namesByKey(ResourceContainer, Names.CLIENT_GROUP_NAMES)
+    // The pool by name, the group by its id as the column's title says; the rows keep their keys.
     readonly property var poolNames: Names.namesByKey(ResourceContainer, Names.POOL_NAMES)
 
     function set(args) {
@@ -45,9 +44,8 @@ TablePage {
             qsTr("Storage Capacity"), qsTr("Last Online"), qsTr("Description"), qsTr("Hash"), qsTr("Centrilized restore"),
             qsTr("Client-side backup"), qsTr("Client-side restore"), qsTr("Version")]
         itemDelegate: ModelItemDelegate {
-            figureRoles: [0, 12]
-            convertedText: role === 2 ? Names.keyName(root.groupNames, styleData.value)
-                         : role === 10 ? Names.keyName(root.poolNames, styleData.value)
+            figureRoles: [0, 2, 12]
+            convertedText: role === 10 ? Names.keyName(root.poolNames, styleData.value)
                          : TableViewLogic.cellText(styleData.value)
         }
     }
