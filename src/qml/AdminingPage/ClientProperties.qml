@@ -50,8 +50,8 @@ AddEditPropertyPage {
 
     Component.onCompleted: {
         var groups = commands.lookUp("SELECT name FROM client_groups", "name")
-        groupField.setModel(Names.shownNames(groups), groups)
-        poolField.setModel(commands.lookUp("SELECT pool_name FROM pool_list order by pool_name", "pool_name"))
+        groupField.setNames(groups)
+        poolField.setNames(commands.lookUp("SELECT pool_name FROM pool_list order by pool_name", "pool_name"))
     }
 
     CustomTextFieldWithLabel {

@@ -65,7 +65,7 @@ AddEditPropertyPage {
 
     Component.onCompleted: {
         var groups = commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname", "groupname")
-        groupField.setModel(Names.shownNames(groups), groups)
+        groupField.setNames(groups)
         restrictedNames.push(String(Authorizer.getSuperUserName()).toLowerCase())
     }
 

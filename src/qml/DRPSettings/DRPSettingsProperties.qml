@@ -69,7 +69,7 @@ AdminPropertyPage {
     }
     Component.onCompleted: {
         var groups = commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname")
-        notify.setModel(Names.shownNames(groups), groups)
+        notify.setNames(groups)
         period.setPeriodList(commands.listOf(KSDb.GetPeriodList, [true]), commands.listOf(KSDb.GetPeriodList, []))
     }
 

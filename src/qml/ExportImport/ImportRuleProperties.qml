@@ -44,7 +44,7 @@ ExportImportRulePage {
         clients = idList(KSDb.GetNamesForImport, ["clients", []])
         clientBox.setModel(clients.data)
         pools = idList(KSDb.GetNamesForImport, ["pool_list", []])
-        poolBox.setModel(pools.data)
+        poolBox.setNames(pools.data)
         loadModules()
     }
     function show(v) {

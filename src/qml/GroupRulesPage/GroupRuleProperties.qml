@@ -98,7 +98,7 @@ RuleEditorPage {
             + "INNER JOIN clients ON client_groups.id = clients.group_id WHERE (now()-clients.last_online)<'"
             + Authorizer.clientTimeout() + " sec'", ["id", "name"])
         groupIds = c.id
-        groupBox.setModel(c.name)
+        groupBox.setNames(c.name)
     }
 
     // ------------------------------------------------------------------ reactions

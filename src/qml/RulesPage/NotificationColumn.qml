@@ -10,7 +10,7 @@ CustomColumnLayout {
     readonly property var boxes: rows.map(function (r) { return r.box })
     readonly property var ccs: rows.map(function (r) { return r.cc })
     property var rows: []
-    function setGroups(names) { boxes.forEach(function (b) { b.setModel(names) }) }
+    function setGroups(names) { boxes.forEach(function (b) { b.setNames(names) }) }
     // Each group followed by its copies.
     function values() {
         var out = []

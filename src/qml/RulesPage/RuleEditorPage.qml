@@ -152,13 +152,13 @@ EditorPage {
         var pools = RuleLogic.schedulePools(commands, Utils.transferBufferSizes)
         poolIds = pools.ids
         poolBuffers = pools.buffers
-        poolBox.setModel(pools.names)
+        poolBox.setNames(pools.names)
         poolChosen()
     }
     // The user groups that may be informed.
     function loadUserGroups() {
         var names = commands.lookUp("SELECT id, groupname FROM user_groups ORDER BY groupname ASC", "groupname")
-        informBox.setModel(names)
+        informBox.setNames(names)
         notifications.setGroups(names)
     }
     function configValue(param) {
@@ -195,7 +195,7 @@ EditorPage {
         if (at < 0)
             return
         var pools = commands.listOf(KSDb.GetAvailableDestinationPools, [poolIds[at], true])
-        movePoolBox.setModel(pools)
+        movePoolBox.setNames(pools)
         if (moveSwitch.checked && pools.length === 0) {
             moveSwitch.checked = false
             warn(qsTranslate("RuleProperties", "No available pools to move the backup"))

@@ -44,7 +44,7 @@ StoragePropertyPage {
             Qt.callLater(page.closed)
             return
         }
-        pool.setModel(names.map(String))
+        pool.setNames(names)
         if (mode === "Edit")
             pool.setCurrentText(String(args[3]))
         else

@@ -37,7 +37,7 @@ StoragePropertyPage {
         var v = commands.run(KSDb.GetPoolOperation, [kind, operationId]).value
         if (!v)
             return
-        pools.setModel([String(v[1])])
+        pools.setNames([String(v[1])])
         pools.setCurrentIndex(0)
         action.setCurrentIndex(Number(v[2]) === 9 ? 0 : 1)
         criteria.setCurrentIndex(Logic.criterionOf(v[3] === true || String(v[3]) === "true",
@@ -57,7 +57,7 @@ StoragePropertyPage {
             Qt.callLater(page.closed)
             return
         }
-        pools.setModel(list)
+        pools.setNames(list)
         pools.setCurrentIndex(0)
     }
     function values() {

@@ -44,8 +44,8 @@ PropertyPage {
             ids = resource.get(["id"])
             names = n.map(String)
         }
-        pool.setModel(names)
-        substitution.setModel(names)
+        pool.setNames(names)
+        substitution.setNames(names)
         pool.setCurrentIndex(0)
         substitution.setCurrentIndex(Math.min(1, names.length - 1))
         page.alignLabels()

@@ -31,7 +31,7 @@ QtObject {
         if (mode === "")
             return undefined
         load()
-        form.pool.setModel(names)
+        form.pool.setNames(names)
         if (mode === "Add") {
             form.pool.setCurrentIndex(0)
             return undefined
@@ -39,7 +39,7 @@ QtObject {
         recordId = String(args[1])
         var v = form.commands.run(read, [recordId]).value
         if (v) {
-            form.pool.setModel([String(v[1])])
+            form.pool.setNames([String(v[1])])
             form.pool.setCurrentIndex(0)
             form.path.text = String(v[0])
             form.description.setText(form.textOf(v[2]))

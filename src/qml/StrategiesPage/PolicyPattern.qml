@@ -37,7 +37,7 @@ CustomColumnLayout {
         moveAge.setValue(b.moveAge)
     }
     function setPools(pools) {
-        movePoolBox.setModel(pools)
+        movePoolBox.setNames(pools)
         if (moveSwitch.checked && pools.length === 0) {
             moveSwitch.checked = false
             root.noPoolsToMove()

@@ -80,9 +80,9 @@ EditorPage {
         var pools = RuleLogic.schedulePools(commands, Utils.transferBufferSizes)
         poolIds = pools.ids
         poolBuffers = pools.buffers
-        poolBox.setModel(pools.names)
+        poolBox.setNames(pools.names)
         var groups = commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname")
-        informBox.setModel(groups)
+        informBox.setNames(groups)
         notifications.setGroups(groups)
         var algorithms = commands.lookUp("SELECT algorithm FROM crypto", "algorithm")
         cryptoBox.setModel(Names.shownNames(algorithms), algorithms)

@@ -84,7 +84,7 @@ PropertyPage {
             return false
         }
         poolSizes = Utils.transferBufferSizes(kinds)
-        pools.setModel(names.map(String))
+        pools.setNames(names)
         pools.setCurrentIndex(0, true)
         poolChosen()
         var timeout = String(Authorizer.clientTimeout())
@@ -147,7 +147,7 @@ PropertyPage {
     // The field shows the chosen pool's buffer, within the limits the field takes, and sends
     // what it shows.
     function poolChosen() {
-        var bytes = RuleLogic.poolBuffer(poolSizes, pools.model.indexOf(pools.field.text), Utils.defaultTransferBufferSize())
+        var bytes = RuleLogic.poolBuffer(poolSizes, pools.untranslatedModel.indexOf(pools.currentText), Utils.defaultTransferBufferSize())
         buffer.setValue(Math.min(Math.max(bytes, Number(limits[0])), Number(limits[1])))
     }
     function send() {
@@ -163,7 +163,7 @@ PropertyPage {
         var params = Logic.urgentParameters({
             clientId: clientIds[clientIndex()], resourceType: types.currentText, resource: resource.text,
             backupType: backupTypes.currentText, crypto: crypto.currentText,
-            priority: priority.value, pool: pools.field.text, archivingVisible: archivingVisible, archiving: archiving.checked,
+            priority: priority.value, pool: pools.currentText, archivingVisible: archivingVisible, archiving: archiving.checked,
             duration: duration.value, period: String(periodsRaw[duration.curIndex]), bufferBytes: bytes,
             moduleValues: moduleSettings.getValues(), commonValues: ksfd.getValues() })
         if (run(true, KSServ.MSG_CREATE_URGENT_BACKUP, params) !== undefined)

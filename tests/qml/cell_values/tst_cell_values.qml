@@ -39,6 +39,7 @@ TestCase {
             { tag: "built-in user", value: "Nobody", en: "Nobody", ru: "Никто" },
             { tag: "built-in group", value: "Administrators", en: "Administrators", ru: "Администраторы" },
             { tag: "built-in client group", value: "Default", en: "Default", ru: "Стандартная" },
+            { tag: "built-in pool", value: "Default pool", en: "Default pool", ru: "Стандартный пул" },
             { tag: "a group of the user's", value: "Datacenter", en: "Datacenter", ru: "Datacenter" },
             // Their descriptions too; one the user wrote stays as written.
             { tag: "built-in client group's description", value: "Built-in client group", en: "Built-in client group",

@@ -261,6 +261,23 @@ RuleHarness {
                 compare(page.backupTypeBox.currentText, "incremental")
                 User.pick(tc, page.cryptoBox, "Нет")
                 compare(page.cryptoBox.currentText, "None")
+                // The catalogue's built-in pool and user groups read in Russian among the choices;
+                // the rule stores the rows picked. The user scrolls down to them.
+                var scrollTo = function (item) {
+                    var flick = item.parent
+                    while (flick && flick.contentY === undefined)
+                        flick = flick.parent
+                    flick.contentY = Math.max(0, Math.min(flick.contentY + item.mapToItem(page, 0, 0).y - page.height / 2,
+                                                          flick.contentHeight - flick.height))
+                }
+                scrollTo(page.poolBox)
+                User.pick(tc, page.poolBox, "Стандартный пул")
+                compare(page.poolBox.currentText, "Default pool")
+                var notify = page.notifications.boxes[0]
+                scrollTo(notify)
+                verify(notify.model.indexOf("Никто") !== -1 && notify.model.indexOf("Nobody") === -1, JSON.stringify(notify.model))
+                User.pick(tc, notify, "Администраторы")
+                compare(notify.currentText, "Administrators")
                 var before = rulesOfClient()
                 waitForRendering(page.applyButtonItem)
                 mouseClick(page.applyButtonItem)
@@ -271,12 +288,15 @@ RuleHarness {
                 compare([v[14], v[16], v[17]], ["File system", "incremental", "None"])
                 compare(String(scalar("SELECT format('%s|%s|%s', resource_type, backup_type, storage_capacity) "
                                       + "FROM global_schedule WHERE id = " + id)), "1|2|0")
+                compare(String(scalar("SELECT format('%s|%s', pool_id, notify_normal) FROM global_schedule WHERE id = " + id)),
+                        "1|2")
 
                 // Opened again, the stored keys are chosen and shown translated.
                 e = openEditor(["edit", Number(id), harness.clientId])
                 compare(e.page.moduleBox.field.text, "Файловая система")
                 compare(e.page.cryptoBox.field.text, "Нет")
                 compare(e.page.backupTypeBox.field.text, "Инкрементная")
+                compare(e.page.poolBox.field.text, "Стандартный пул")
             } finally {
                 Translations.use("")
             }

@@ -14984,6 +14984,10 @@ In order to enable granular restoration, add the necessary </translation>
         <translation>Default</translation>
     </message>
     <message>
+        <source>Default pool</source>
+        <translation>Default pool</translation>
+    </message>
+    <message>
         <source>Built-in user</source>
         <translation>Built-in user</translation>
     </message>

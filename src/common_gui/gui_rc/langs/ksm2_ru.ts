@@ -16528,6 +16528,10 @@ In order to enable granular restoration, add the necessary </source>
         <translation>Стандартная</translation>
     </message>
     <message>
+        <source>Default pool</source>
+        <translation>Стандартный пул</translation>
+    </message>
+    <message>
         <source>Built-in user</source>
         <translation>Встроенный пользователь</translation>
     </message>

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "InputLogic.js" as InputLogic
+import "../modelsView/TableViewLogic.js" as Cells
 import "ThemeLogic.js" as ThemeLogic
 
 // A labelled drop-down list the user can also filter by typing.
@@ -75,6 +76,12 @@ LabelledField {
         }
         clearFilter()
         showIndex(0)
+    }
+    // Replaces the entries with the names of catalogue rows (groups, pools): a built-in row's name
+    // shows in the user's language, the value stays the stored name.
+    function setNames(names) {
+        var stored = names && typeof names.length === "number" ? Array.prototype.map.call(names, String) : []
+        setModel(stored.map(Cells.builtInName), stored)
     }
     // Chooses the entry with this value; inFullModel false searches the filtered list.
     function setCurrentText(text, inFullModel) {
