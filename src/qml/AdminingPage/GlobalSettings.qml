@@ -23,6 +23,16 @@ CustomPageInStackView {
     property bool loaded: false
     property string password: ""
     property string passwordCheck: ""
+    // What the longest label of the forms needs: the label column takes it (up to the forms'
+    // limit) before a label wraps. Measured once the rows exist.
+    property real labelsNeed: 0
+    function longestLabel(item) {
+        var need = item.label !== undefined && item.label !== "" && typeof item.getLabelLength === "function"
+                ? LayoutLogic.columnLabelWidth([item], GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize) : 0
+        for (var i = 0; i < item.children.length; ++i)
+            need = Math.max(need, longestLabel(item.children[i]))
+        return need
+    }
     readonly property bool editing: state === "Edit"
     readonly property string serviceModeNote:
         qsTr("Please switch on the service mode to change the global configuration. The switch acts on the server at once.")
@@ -162,7 +172,7 @@ CustomPageInStackView {
                         width: parent.width
                         CustomSwitchWithLabel {
                             Layout.fillWidth: true
-                            labelWidth: LayoutLogic.formLabelWidth(width)
+                            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
                             label: qsTranslate("GlobalSettingsLogic", Logic.params[0].label)
                             checked: serviceSwitch.checked
                             onClicked: DataWatcher.sendServiceMode(checked)
@@ -200,10 +210,11 @@ CustomPageInStackView {
         }
     }
     Timer {
-        // The tabs follow the groups once they exist.
+        // The tabs and the label column follow the groups once they exist.
         interval: 0
         running: true
         onTriggered: {
+            page.labelsNeed = page.longestLabel(column)
             var t = [], d = []
             for (var i = 0; i < groupRepeater.count; ++i) {
                 t.push(groupRepeater.itemAt(i).groupTitle)
@@ -242,7 +253,7 @@ CustomPageInStackView {
     Component {
         id: spinField
         CustomSpinBoxWithLabel {
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
             readonly property int index: parent.field
             readonly property var q: Logic.params[index]
             label: qsTranslate("GlobalSettingsLogic", q.label)
@@ -265,7 +276,7 @@ CustomPageInStackView {
         id: switchField
         CustomSwitchWithLabel {
             readonly property int index: parent.field
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
             checked: page.values[index] === true
@@ -276,7 +287,7 @@ CustomPageInStackView {
     Component {
         id: listField
         CustomComboBoxWithLabel {
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
@@ -305,7 +316,7 @@ CustomPageInStackView {
         CustomTextFieldWithLabel {
             id: path
             readonly property int index: parent.field
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
             text: String(page.values[index])
@@ -329,7 +340,7 @@ CustomPageInStackView {
     Component {
         id: timeField
         CalendarField {
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
@@ -346,7 +357,7 @@ CustomPageInStackView {
     Component {
         id: readOnlyField
         CustomTextFieldWithLabel {
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: index === 31 ? "" : Logic.hint(index)
@@ -359,7 +370,7 @@ CustomPageInStackView {
         id: cleanRun
         SwitchRow {
             id: cleanRow
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
             label: qsTranslate("GlobalSettingsLogic", Logic.params[33].label)
             promt: Logic.hint(33)
             checked: page.values[33] === true
@@ -397,7 +408,7 @@ CustomPageInStackView {
             }
             CustomTextFieldWithLabel {
                 Layout.fillWidth: true
-                labelWidth: LayoutLogic.formLabelWidth(width)
+                labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
                 label: qsTr("Password")
                 placeholdertext: qsTr("new password")
                 isPassword: true
@@ -405,7 +416,7 @@ CustomPageInStackView {
             }
             CustomTextFieldWithLabel {
                 Layout.fillWidth: true
-                labelWidth: LayoutLogic.formLabelWidth(width)
+                labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
                 label: qsTr("Repeate password")
                 placeholdertext: qsTr("repeate new password")
                 isPassword: true
