@@ -100,7 +100,6 @@ AdminPropertyPage {
                     // The priority is a figure: its title sits over the right edge, as its values.
                     x: index === 0 ? parent.width - width - GuiConfig.style.itemSpacing : GuiConfig.style.itemSpacing
                     text: modelData
-                    font.bold: true
                     color: ThemeLogic.headerText(GuiConfig.style)
                 }
                 // As the lists' headers: "Priority" on the right beside "Description" read as one.

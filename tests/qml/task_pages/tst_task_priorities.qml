@@ -30,10 +30,10 @@ TaskWindow {
             }
             walk(page)
             compare(cells.length, page.types.length)
-            // The header reads on its fill, as the tables' headers do.
+            // The header reads on its fill, in the tables' headers' plain weight.
             var titles = []
             var findTitles = function (item) {
-                if (item.font !== undefined && item.font.bold && (item.text === "Priority" || item.text === "Description"))
+                if (item.font !== undefined && item.visible && (item.text === "Priority" || item.text === "Description"))
                     titles.push(item)
                 for (var i = 0; i < item.children.length; ++i)
                     findTitles(item.children[i])
@@ -42,6 +42,7 @@ TaskWindow {
             compare(titles.length, 2)
             titles.forEach(function (t) {
                 verify(ThemeLogic.contrast(GuiConfig.style.tableViewHeaderColor, t.color) >= 4.5, t.text + " on the header fill")
+                verify(!t.font.bold, t.text + " is not bold")
             })
             var arrows = []
             var findArrows = function (item) {
