@@ -10,6 +10,8 @@ Item {
     property color textColor: GuiConfig.style.textColorOfEnabledItem2
     property color valueColor: textColor
     property bool visibleSeparator: false
+    // The room a caption keeps on each side, clear of the separators.
+    property real captionInset: 1.5 * GuiConfig.style.itemSpacing
     signal clicked()
 
     implicitHeight: valueText.height + nameText.height + GuiConfig.style.itemSpacing
@@ -33,7 +35,7 @@ Item {
         id: nameText
         anchors.top: valueText.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - GuiConfig.style.itemSpacing
+        width: Math.max(0, parent.width - 2 * root.captionInset)
         horizontalAlignment: Text.AlignHCenter
         text: root.name
         // A caption is read whole: a word longer than the cell is drawn smaller until it fits,

@@ -1,16 +1,20 @@
 import QtQuick 2.15
 
 // A row of figures with a separator between them. Each figure is as wide as its caption's longest
-// word needs, and the room left is shared evenly, so that a long word ("Неавторизованы") keeps its
-// size beside short ones; without room for every word the widths follow the words.
+// word and the caption's insets need, and the room left is shared
+// evenly, so that a long word ("Неавторизованы") keeps its size beside short ones; without room
+// for every word the widths follow the words.
 DashboardBlock {
     id: root
     property var itemsModel: []
-    readonly property real room: width - 2 * GuiConfig.style.marginsSizeOfPageBlock
+    // The room a caption keeps on each side, clear of the separators. The outer figures' insets
+    // lie in the block's margins: their captions still start and end where the title does.
+    readonly property real captionInset: 1.5 * GuiConfig.style.itemSpacing
+    readonly property real room: width - 2 * GuiConfig.style.marginsSizeOfPageBlock + 2 * captionInset
     // Read with the metrics' font, so that the widths are measured again when the font comes.
     readonly property var needs: !words.font ? [] : itemsModel.map(function (m) {
         var longest = String(m.name).split(/\s+/).reduce(function (a, b) { return words.advanceWidth(b) > words.advanceWidth(a) ? b : a }, "")
-        return Math.max(words.advanceWidth(longest), 2 * GuiConfig.style.itemHeight) + 2 * GuiConfig.style.itemSpacing
+        return Math.max(words.advanceWidth(longest), 2 * GuiConfig.style.itemHeight) + 2 * captionInset + GuiConfig.style.itemSpacing
     })
     readonly property real needed: needs.reduce(function (a, b) { return a + b }, 0)
     function widthOf(i) {
@@ -26,11 +30,13 @@ DashboardBlock {
     }
 
     Row {
-        width: parent.width
+        x: -root.captionInset
+        width: root.room
         Repeater {
             model: root.itemsModel
             TextInfoItem {
                 width: root.widthOf(index)
+                captionInset: root.captionInset
                 name: modelData.name
                 value: modelData.value
                 textColor: modelData.color !== undefined ? modelData.color : GuiConfig.style.textColorOfEnabledItem2

@@ -219,8 +219,8 @@ Item {
         }
 
         // However narrow the page, no figure or its caption is cut to an ellipsis: a narrow block
-        // draws it smaller and a legend wraps it (figures are the bold texts with digits; the
-        // blocks' titles elide with a tooltip).
+        // draws it smaller and a legend wraps it, and a caption keeps clear of its separators
+        // (figures are the bold texts with digits; the blocks' titles elide with a tooltip).
         function test_figuresNeverElided_data() {
             // `words`: every caption's words are whole too (narrower, a long one may break).
             return [{ tag: "wide", width: 1200, words: true }, { tag: "small window", width: 560, words: true },
@@ -245,6 +245,7 @@ Item {
                 // The figures' captions are read whole too: smaller, or wrapped between words.
                 var captions = 0
                 var small = []
+                var crowded = []
                 var walk = function (item, figure) {
                     if (!item.visible)
                         return
@@ -260,6 +261,10 @@ Item {
                         // Where every word has room, none is drawn smaller to fit.
                         if (row.fullSize && item.font.pixelSize < Math.floor(item.nameSize))
                             small.push(item.text + " " + item.font.pixelSize)
+                        // Clear of the separators on both sides: a spacing and a half between them and the text.
+                        var gap = (figure.width - item.contentWidth) / 2
+                        if (row.words && gap < 1.5 * GuiConfig.style.itemSpacing - 0.5)
+                            crowded.push(item.text + " " + gap.toFixed(1))
                     }
                     for (var i = 0; i < item.children.length; ++i)
                         walk(item.children[i], item.visibleSeparator !== undefined ? item : figure)
@@ -269,6 +274,7 @@ Item {
                 verify(captions >= 10, "captions found: " + captions)
                 compare(cut.join(" | "), "")
                 compare(small.join(" | "), "")
+                compare(crowded.join(" | "), "")
             } finally {
                 top.width = 1200
                 GuiConfig.setLang("En")
