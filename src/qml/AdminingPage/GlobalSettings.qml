@@ -23,16 +23,6 @@ CustomPageInStackView {
     property bool loaded: false
     property string password: ""
     property string passwordCheck: ""
-    // What the longest label of the forms needs: the label column takes it (up to the forms'
-    // limit) before a label wraps. Measured once the rows exist.
-    property real labelsNeed: 0
-    function longestLabel(item) {
-        var need = item.label !== undefined && item.label !== "" && typeof item.getLabelLength === "function"
-                ? LayoutLogic.columnLabelWidth([item], GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize) : 0
-        for (var i = 0; i < item.children.length; ++i)
-            need = Math.max(need, longestLabel(item.children[i]))
-        return need
-    }
     readonly property bool editing: state === "Edit"
     readonly property string serviceModeNote:
         qsTr("Please switch on the service mode to change the global configuration. The switch acts on the server at once.")
@@ -172,7 +162,7 @@ CustomPageInStackView {
                         width: parent.width
                         CustomSwitchWithLabel {
                             Layout.fillWidth: true
-                            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
+                            labelWidth: LayoutLogic.formLabelWidth(width)
                             label: qsTranslate("GlobalSettingsLogic", Logic.params[0].label)
                             checked: serviceSwitch.checked
                             onClicked: DataWatcher.sendServiceMode(checked)
@@ -210,11 +200,10 @@ CustomPageInStackView {
         }
     }
     Timer {
-        // The tabs and the label column follow the groups once they exist.
+        // The tabs follow the groups once they exist.
         interval: 0
         running: true
         onTriggered: {
-            page.labelsNeed = page.longestLabel(column)
             var t = [], d = []
             for (var i = 0; i < groupRepeater.count; ++i) {
                 t.push(groupRepeater.itemAt(i).groupTitle)
@@ -253,7 +242,7 @@ CustomPageInStackView {
     Component {
         id: spinField
         CustomSpinBoxWithLabel {
-            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
+            labelWidth: LayoutLogic.formLabelWidth(width)
             readonly property int index: parent.field
             readonly property var q: Logic.params[index]
             label: qsTranslate("GlobalSettingsLogic", q.label)
@@ -276,7 +265,7 @@ CustomPageInStackView {
         id: switchField
         CustomSwitchWithLabel {
             readonly property int index: parent.field
-            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
+            labelWidth: LayoutLogic.formLabelWidth(width)
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
             checked: page.values[index] === true
@@ -287,7 +276,7 @@ CustomPageInStackView {
     Component {
         id: listField
         CustomComboBoxWithLabel {
-            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
+            labelWidth: LayoutLogic.formLabelWidth(width)
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
@@ -316,7 +305,7 @@ CustomPageInStackView {
         CustomTextFieldWithLabel {
             id: path
             readonly property int index: parent.field
-            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
+            labelWidth: LayoutLogic.formLabelWidth(width)
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
             text: String(page.values[index])
@@ -340,7 +329,7 @@ CustomPageInStackView {
     Component {
         id: timeField
         CalendarField {
-            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
+            labelWidth: LayoutLogic.formLabelWidth(width)
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
@@ -357,7 +346,7 @@ CustomPageInStackView {
     Component {
         id: readOnlyField
         CustomTextFieldWithLabel {
-            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
+            labelWidth: LayoutLogic.formLabelWidth(width)
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: index === 31 ? "" : Logic.hint(index)
@@ -370,7 +359,7 @@ CustomPageInStackView {
         id: cleanRun
         SwitchRow {
             id: cleanRow
-            labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
+            labelWidth: LayoutLogic.formLabelWidth(width)
             label: qsTranslate("GlobalSettingsLogic", Logic.params[33].label)
             promt: Logic.hint(33)
             checked: page.values[33] === true
@@ -408,7 +397,7 @@ CustomPageInStackView {
             }
             CustomTextFieldWithLabel {
                 Layout.fillWidth: true
-                labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
+                labelWidth: LayoutLogic.formLabelWidth(width)
                 label: qsTr("Password")
                 placeholdertext: qsTr("new password")
                 isPassword: true
@@ -416,7 +405,7 @@ CustomPageInStackView {
             }
             CustomTextFieldWithLabel {
                 Layout.fillWidth: true
-                labelWidth: LayoutLogic.formLabelWidth(width, page.labelsNeed, GuiConfig.style.itemHeight)
+                labelWidth: LayoutLogic.formLabelWidth(width)
                 label: qsTr("Repeate password")
                 placeholdertext: qsTr("repeate new password")
                 isPassword: true

@@ -63,16 +63,6 @@ Item {
             CustomComboBoxWithLabel { Layout.fillWidth: true; label: "Pool" }
         }
     }
-    // A form whose longest label needs more than the labels' share of it (Russian beside a field).
-    Column {
-        y: 1100
-        width: 560
-        CustomColumnLayout {
-            id: longLabelForm
-            CustomTextFieldWithLabel { Layout.fillWidth: true; label: "Сценарий при нормальном выполнении" }
-            CustomComboBoxWithLabel { Layout.fillWidth: true; label: "Pool" }
-        }
-    }
     // A form whose rows lay out from their heights, below the page's other controls.
     ColumnLayout {
         id: wrapForm
@@ -329,7 +319,7 @@ Item {
 
         // One field column on every form: whatever control holds the longest label, and at any
         // width, the fields (a switch's knob among them) start where the labels' share of the
-        // form ends, or further where the longest label needs it, and every label is shown whole.
+        // form ends, and a label that fits there is shown whole.
         function test_fieldsStartAtTheFormsColumn_data() {
             var rows = []
             ;[500, 800].forEach(function (width) {
@@ -344,11 +334,7 @@ Item {
             d.form.parent.width = d.width
             tryVerify(function () { return d.form.width === d.width })
             d.form.alignLabels()
-            var first = d.form.children[1]
-            var firstStart = function () { return first.indicator ? first.indicator.x : first.shownLabelWidth }
-            tryVerify(function () { return firstStart() >= Math.round(0.45 * d.width) - 1 && firstStart() <= Math.round(0.6 * d.width) + 1 },
-                      1000, "the column at " + firstStart())
-            var column = firstStart()
+            var column = Math.round(0.45 * d.width)
             for (var i = 1; i < d.form.children.length; ++i) {
                 var row = d.form.children[i]
                 var start = row.indicator ? row.indicator.x : row.shownLabelWidth
@@ -357,33 +343,6 @@ Item {
                 verify(!labelText(row).truncated)
             }
             d.form.parent.width = 500
-        }
-
-        // A label longer than the labels' share widens the form's label column as far as it needs
-        // (up to 0.6 of the form, and leaving the fields eight item heights) before it wraps; every
-        // field of the form still starts at one column.
-        function test_longestLabelWidensTheColumn_data() {
-            return [{ tag: "room for it", width: 560, lines: 1 }, { tag: "no room", width: 320, lines: 2 }]
-        }
-        function test_longestLabelWidensTheColumn(d) {
-            longLabelForm.parent.width = d.width
-            try {
-                tryVerify(function () { return longLabelForm.width === d.width })
-                longLabelForm.alignLabels()
-                var longRow = longLabelForm.children[1]
-                var shortRow = longLabelForm.children[2]
-                var text = labelText(longRow)
-                tryVerify(function () { return Math.abs(longRow.shownLabelWidth - shortRow.shownLabelWidth) < 1 })
-                if (d.lines === 1) {
-                    verify(longRow.shownLabelWidth > 0.45 * d.width + 1, "column " + longRow.shownLabelWidth)
-                    verify(text.mapToItem(longRow, text.contentWidth, 0).x < longRow.shownLabelWidth, "the label ends before its field")
-                } else {
-                    verify(Math.abs(longRow.shownLabelWidth - Math.round(0.45 * d.width)) < 1, "column " + longRow.shownLabelWidth)
-                }
-                tryCompare(text, "lineCount", d.lines)
-            } finally {
-                longLabelForm.parent.width = 560
-            }
         }
 
         // A long label elides; it never makes the row wider than its form.

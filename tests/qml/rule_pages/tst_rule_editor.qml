@@ -253,17 +253,6 @@ RuleHarness {
                 compare(page.backupTypeBox.model, ["Полная", "Инкрементная", "Дифференциальная"])
                 // The catalogue's default leaves rules without a capacity limit.
                 compare(page.capacityField.input.text, "Без ограничений")
-                // No label of the form wraps while the form has room: the label column takes what
-                // its longest label ("Сценарий при нормальном выполнении") needs.
-                page.alignLabels()
-                var labels = User.findAll(page, function (i) {
-                    return i.visible && i.elided === true && i.shownText !== undefined && i.text !== ""
-                })
-                verify(labels.length > 10, "labels found: " + labels.length)
-                tryVerify(function () {
-                    return labels.every(function (l) { return l.rowHeight === GuiConfig.style.itemHeight })
-                }, 5000, labels.filter(function (l) { return l.rowHeight !== GuiConfig.style.itemHeight })
-                                 .map(function (l) { return l.text }).join(" | "))
                 // A switch's help reads in the page's language too.
                 compare(page.clientDeleteSwitch.promt, "Клиенту разрешено удалять архивы этого правила из репозитория")
                 User.typeInto(tc, page.nameField.textField, harness.tag + " translated")

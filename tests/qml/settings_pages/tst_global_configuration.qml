@@ -59,43 +59,14 @@ Item {
                 verify(Math.abs(end(fields[i]) - end(fields[0])) <= 1, fields[i].label + " ends at " + end(fields[i]) + ", not " + end(fields[0]))
             }
         }
-        // In Russian on a 800 px window the label column takes what the longest label needs (more
-        // than the forms' usual share), so a label that fits there reads on one line; the fields
-        // still share one column.
-        function test_globalLabelsTakeTheRoomTheyNeed() {
-            server()
-            verify(Translations.use("ru"))
-            try {
-                var p = open(pageSources.globalSettings, [])
-                verify(p.loaded)
-                p.width = 760
-                waitForRendering(p)
-                var fields = labelledFields(p, []).filter(function (f) { return f.itemLabel !== undefined })
-                verify(fields.length > 10)
-                verify(fields[0].shownLabelWidth > 0.45 * fields[0].width + 1, "column " + fields[0].shownLabelWidth)
-                var wrapped = fields.filter(function (f) {
-                    return f.itemLabel.getLabelLength() + GuiConfig.style.itemTextSize <= f.shownLabelWidth
-                           && f.itemLabel.rowHeight > GuiConfig.style.itemHeight
-                })
-                compare(wrapped.map(function (f) { return f.label }).join(" | "), "")
-                // One at least would have wrapped in the usual share.
-                verify(fields.some(function (f) {
-                    return f.itemLabel.getLabelLength() + GuiConfig.style.itemTextSize > 0.45 * f.width
-                           && f.itemLabel.rowHeight === GuiConfig.style.itemHeight
-                }), "no label is kept on one line by the wider column")
-            } finally {
-                Translations.use("")
-            }
-        }
-        // A folder field whose Russian label wraps to two lines (a narrow page: on a 800 px window
-        // the label column takes what it needs) keeps its "..." inside the field.
+        // A folder field whose Russian label wraps to two lines keeps its "..." inside the field.
         function test_globalFolderButtonInsideItsField() {
             server()
             verify(Translations.use("ru"))
             try {
                 var p = open(pageSources.globalSettings, [])
                 verify(p.loaded)
-                p.width = 480
+                p.width = 760
                 waitForRendering(p)
                 var buttons = labelledFields(p, []).filter(function (f) {
                     for (var i = 0; i < f.children.length; ++i)

@@ -29,13 +29,10 @@ function labelRoom(width, itemHeight) {
 }
 
 // One form layout for every page: cards `cardWidth` wide (or the room there is), and in every
-// card the labels take `labelShare` of its column and the fields start where they end. A form
-// whose longest label needs more takes what it needs, up to `labelLimit` of the column and
-// leaving the fields `fieldLeast` item heights, before that label wraps onto a second line, then
-// ends in an ellipsis with the whole text in its tooltip.
+// card the labels take `labelShare` of its column and the fields start where they end, whatever
+// the labels say; a label longer than its column wraps onto a second line, then ends in an
+// ellipsis with the whole text in its tooltip.
 var labelShare = 0.45
-var labelLimit = 0.6
-var fieldLeast = 8
 // A form label with its colon: one added where the text has none, none added where it has one
 // (or ends in a question mark); trailing blanks go.
 function withColon(text) {
@@ -45,19 +42,14 @@ function withColon(text) {
 function cardWidth(itemHeight) {
     return 22 * itemHeight
 }
-// The label column of a form column `columnWidth` wide whose longest label needs `needed`.
-function formLabelWidth(columnWidth, needed, itemHeight) {
-    var share = Math.round(labelShare * columnWidth)
-    if (!(needed > share))
-        return share
-    return Math.max(share, Math.round(Math.min(needed, labelLimit * columnWidth, columnWidth - fieldLeast * itemHeight)))
+function formLabelWidth(columnWidth) {
+    return Math.round(labelShare * columnWidth)
 }
 
-// One label width for every labelled child of a column `width` wide: the form's share of it, or
-// what its longest label needs; before the column is laid out (no width yet), the longest label's.
+// One label width for every labelled child of a column `width` wide: the form's share of it;
+// before the column is laid out (no width yet), the longest label's.
 function alignColumn(children, itemHeight, itemTextSize, width) {
-    var needed = columnLabelWidth(children, itemHeight, itemTextSize)
-    var w = width > 0 ? formLabelWidth(width, needed, itemHeight) : needed
+    var w = width > 0 ? formLabelWidth(width) : columnLabelWidth(children, itemHeight, itemTextSize)
     for (var i = 0; i < children.length; ++i) {
         if (children[i] && typeof children[i].setLabelWidth === "function")
             children[i].setLabelWidth(w)
@@ -75,17 +67,6 @@ function alignColumns(columns, itemHeight, itemTextSize) {
                 top = p
         return top
     }
-    // What the form's longest label needs, measured from the left of its outermost column.
-    var needed = 0
-    for (var n = 0; n < columns.length; ++n) {
-        var top = outermost(columns[n])
-        var own = columns[n].children
-        for (var j = 0; j < own.length; ++j) {
-            var need = columnLabelWidth([own[j]], itemHeight, itemTextSize)
-            if (need > 0)
-                needed = Math.max(needed, need + own[j].mapToItem(top, 0, 0).x)
-        }
-    }
     var first = 0
     for (var i = 0; i < columns.length; ++i) {
         var outer = outermost(columns[i])
@@ -93,7 +74,7 @@ function alignColumns(columns, itemHeight, itemTextSize) {
             alignColumn(columns[i].children, itemHeight, itemTextSize, 0)
             continue
         }
-        var target = formLabelWidth(outer.width, needed, itemHeight)
+        var target = formLabelWidth(outer.width)
         if (first === 0)
             first = target
         var kids = columns[i].children
