@@ -51,10 +51,11 @@ AdminPropertyPage {
         var parts = sliceOf(index) > 0 && [0, 1, 2, 3, 4, 5].some(function (i) { return i !== index && sliceOf(i) > 0 })
         return parts ? GuiConfig.style.backgroundColorOfPageBlock : "transparent"
     }
-    // The slice of journal `journal` (index into `sizes`); the legend names it.
+    // The slice of journal `journal` (index into `sizes`), labelled with its name and size.
     component JournalSlice: PieSlice {
         property int journal: 0
         property string name: ""
+        label: name + ": " + page.mbText(page.sizes[journal]) + " " + qsTr("Mb")
         value: page.sliceOf(journal)
         borderColor: page.sliceBorder(journal)
     }
@@ -155,30 +156,33 @@ AdminPropertyPage {
             text: page.sizes[0] === "-" ? qsTr("No samples") : qsTr("All journals are nearly empty")
         }
     }
-    // The legend reads as the form: each journal's name in the label column, its size where the
-    // fields start, after its slice's colour once the chart draws that slice.
-    Repeater {
+    ColumnLayout {
         id: legend
-        model: page.analysisShown ? pie.count : 0
-        CustomReadonlyParameter {
-            id: row
-            objectName: "legendRow"
-            readonly property var slice: pie.at(index)
-            readonly property bool drawn: slice !== null && page.sliceOf(index) > 0
-            Layout.fillWidth: true
-            label: slice ? slice.name : ""
-            text: page.mbText(page.sizes[index]) + " " + qsTr("Mb")
-            underlineVisible: index < pie.count - 1
-            // Undefined gives the field its own padding back: the size starts as the date's text.
-            textFieldElement.leftPadding: drawn ? textFieldElement.padding + swatch.width + GuiConfig.style.itemSpacing : undefined
-            Rectangle {
-                id: swatch
-                objectName: "legendSwatch"
-                x: row.shownLabelWidth + row.textFieldElement.padding
-                anchors.verticalCenter: parent.verticalCenter
-                width: 0.4 * GuiConfig.style.itemHeight
-                height: width
-                color: row.drawn ? row.slice.color : "transparent"
+        visible: page.analysisShown
+        Layout.fillWidth: true
+        spacing: GuiConfig.style.itemSpacing
+        Repeater {
+            model: page.analysisShown ? pie.count : 0
+            RowLayout {
+                readonly property var slice: pie.at(index)
+                Layout.fillWidth: true
+                spacing: GuiConfig.style.itemSpacing
+                // A swatch names a slice: beside a journal that draws none it named nothing on the
+                // chart. Its room stays, so the names stand in one column.
+                Rectangle {
+                    objectName: "legendSwatch"
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: (label.font.pixelSize - height) / 2
+                    implicitWidth: 0.4 * GuiConfig.style.itemHeight
+                    implicitHeight: implicitWidth
+                    color: parent.slice && page.sliceOf(index) > 0 ? parent.slice.color : "transparent"
+                }
+                PageText {
+                    id: label
+                    Layout.fillWidth: true
+                    text: parent.slice ? parent.slice.label : ""
+                    wrapMode: Text.WordWrap
+                }
             }
         }
     }

@@ -196,8 +196,8 @@ Item {
             tryVerify(function () { return User.shownTexts(p.table, "Отладка").length === 1 }, 5000)
             compare(User.shownTexts(p.table, "debug").length, 0)
         }
-        // Russian at 800×700 with the analysis shown: the legend reads as the form above it, each
-        // journal's name whole in the label column and its size where the date's field starts.
+        // Russian at 800×700 with the analysis shown: each slice's name and size is written whole
+        // inside the page.
         function test_purgeLegendWhole() {
             server()
             var experimental = GuiConfig.experimentalLogic()
@@ -209,24 +209,16 @@ Item {
                 p.height = 700
                 verify(p.analysisShown)
                 waitForRendering(p)
-                var x = function (i, dx) { return Math.round(i.mapToItem(p, dx || 0, 0).x) }
-                var date = p.dateField
-                var rows = []
-                tryVerify(function () {
-                    rows = User.findAll(p, function (i) { return i.objectName === "legendRow" && i.visible })
-                    return rows.length === 6 && rows.every(function (r) { return r.width > 0 })
-                }, 5000)
                 ;["Операции клиентов", "Операции медиасерверов", "Операции глобального расписания", "Операции очереди заданий",
-                  "Операции репозитория", "Операции аутентификации"].forEach(function (name, i) {
-                    var row = rows[i]
-                    compare(row.label, name)
-                    tryCompare(row, "shownLabelWidth", date.shownLabelWidth)
-                    compare(x(row), x(date), name + ": the names stand where the labels do")
-                    compare(x(row.textFieldElement), x(date, date.shownLabelWidth), name + ": the size where the fields start")
-                    verify(/^[0-9][.,][0-9] МБ$/.test(row.textFieldElement.text), row.textFieldElement.text)
-                    var label = User.find(row, function (t) { return t.lineCount !== undefined && t.elide !== undefined && t.visible })
-                    verify(!label.truncated && label.lineCount === 1, name)
-                    verify(x(row, row.width) <= p.width, name + " runs past the page")
+                  "Операции репозитория", "Операции аутентификации"].forEach(function (name) {
+                    var found = null
+                    tryVerify(function () {
+                        found = User.find(p, function (i) { return i.visible && i.lineCount !== undefined && String(i.text).indexOf(name + ": ") === 0 })
+                        return found !== null && found.width > 0
+                    }, 5000, name)
+                    verify(!found.truncated, name)
+                    verify(found.mapToItem(p, found.width, 0).x <= p.width, name + " runs past the page")
+                    verify(found.contentWidth <= found.width + 1, name + " is cut")
                 })
             } finally {
                 GuiConfig.setExperimentalLogic(experimental)
