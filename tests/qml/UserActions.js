@@ -69,14 +69,15 @@ function takesPress(item) {
 }
 // The item that a press at scene point `at` reaches first, as the window delivers it: the topmost
 // shown and enabled item there that takes a press (children above their parent, by z and then by
-// order, a clipping parent cutting off what lies outside it); null when none does.
+// order); null when none does. Only items that hold the point are searched, as childAt does: a
+// walk of every item of the window at each press cost the sweep more than its pages.
 function pressTaker(item, at) {
     if (!item.visible || item.enabled === false)
         return null
     var p = item.mapFromItem(null, at.x, at.y)
-    var inside = p.x >= 0 && p.y >= 0 && p.x < item.width && p.y < item.height
-    if (item.clip && !inside)
+    if (!(p.x >= 0 && p.y >= 0 && p.x < item.width && p.y < item.height))
         return null
+    var inside = true
     var kids = Array.prototype.slice.call(item.children || []).map(function (k, i) { return { k: k, i: i } })
     kids.sort(function (a, b) { return b.k.z - a.k.z || b.i - a.i })
     for (var i = 0; i < kids.length; ++i) {
