@@ -118,6 +118,17 @@ protected:
         updated->clear();
     }
 
+    // Runs `statement`, refreshes and shows what the refresh read.
+    void refreshAfter(const QString& statement)
+    {
+        exec(statement);
+        model->select();
+        settle();
+        ASSERT_EQ(loaded->count(), 1);
+        loaded->clear();
+        model->swapModel();
+    }
+
     QStringList column(int c)
     {
         QStringList out;
@@ -713,12 +724,7 @@ TEST_F(ModelCatalogue, ReadyMadeOrderMatchesTheItemModelsSort)
             model->setSort(column, ascending);
             EXPECT_EQ(shownRows(proxy), expected(column, ascending)) << "sorted on the spot";
             // A refresh with new cells brings its order made on the refresh thread.
-            exec(QStringLiteral("UPDATE refreshed_mixed_types SET bump = %1").arg(++bump));
-            model->select();
-            settle();
-            ASSERT_EQ(loaded->count(), 1);
-            loaded->clear();
-            model->swapModel();
+            refreshAfter(QStringLiteral("UPDATE refreshed_mixed_types SET bump = %1").arg(++bump));
             EXPECT_EQ(shownRows(proxy), expected(column, ascending)) << "ordered by the refresh";
         }
     }
@@ -739,13 +745,8 @@ TEST_F(ModelCatalogue, SwapTellsOnlyWhatChanged)
     QSignalSpy removed(proxy, &QAbstractItemModel::rowsRemoved);
     model->setSort(0, false); // rows 50..1
     auto refresh = [&](const QString& statement) {
-        exec(statement);
-        model->select();
-        settle();
-        ASSERT_EQ(loaded->count(), 1);
-        loaded->clear();
         changed.clear();
-        model->swapModel();
+        refreshAfter(statement);
     };
     auto rowsOf = [](const QList<QVariant>& signal) {
         return std::make_pair(signal.at(0).toModelIndex().row(), signal.at(1).toModelIndex().row());
@@ -824,13 +825,8 @@ TEST_F(ModelCatalogue, SwapTellsTheColumnsThatChanged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.statement);
-        exec(QString::fromUtf8(c.statement));
-        model->select();
-        settle();
-        ASSERT_EQ(loaded->count(), 1);
-        loaded->clear();
         changed.clear();
-        model->swapModel();
+        refreshAfter(QString::fromUtf8(c.statement));
         ASSERT_EQ(changed.count(), static_cast<int>(c.rows.size()));
         for (int i = 0; i < changed.count(); ++i) {
             const QList<QVariant>& signal = changed.at(i);
@@ -902,12 +898,8 @@ TEST_F(ModelCatalogue, LargeResultsOrderAsTheItemModelsSort)
                 model->setSort(column, ascending);
                 const QList<int> want = expected(column, ascending, filter);
                 EXPECT_EQ(shownRows(proxy), want) << "sorted on the spot";
-                exec(QStringLiteral("UPDATE refreshed_large_rows SET bump = %1 WHERE id = 1").arg(++bump));
-                model->select();
-                settle();
-                ASSERT_EQ(loaded->count(), 1);
-                loaded->clear();
-                model->swapModel();
+                refreshAfter(
+                    QStringLiteral("UPDATE refreshed_large_rows SET bump = %1 WHERE id = 1").arg(++bump));
                 EXPECT_EQ(shownRows(proxy), expected(column, ascending, filter)) << "ordered by the refresh";
             }
         }
@@ -1038,12 +1030,7 @@ TEST_F(ModelCatalogue, AChangedRefreshKeepsTheRowsThatStayed)
     for (const char* statement : statements) {
         SCOPED_TRACE(statement);
         const std::shared_ptr<const ResultData> before = shownData();
-        exec(QString::fromUtf8(statement));
-        model->select();
-        settle();
-        ASSERT_EQ(loaded->count(), 1);
-        loaded->clear();
-        model->swapModel();
+        refreshAfter(QString::fromUtf8(statement));
         const std::shared_ptr<const ResultData> after = shownData();
         EXPECT_GT(after->sharedRows(*before), after->rowCount() / 2);
         QSqlQuery read(KSGUI::getDataBase());
