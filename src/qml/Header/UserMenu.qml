@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
+import "qrc:/common_gui/qml/modelsView/TableViewLogic.js" as Cells
 
 // The user menu: who is logged in where, password change and logout.
 Popup {
@@ -48,7 +49,7 @@ Popup {
                 id: rows
                 model: [
                     [qsTr("User:"), imageSource.userSmallSource, Authorizer.getUsernameWithDomain()],
-                    [qsTr("Notification group:"), imageSource.userGroupsSmallSource, Authorizer.getUserGroup()],
+                    [qsTr("Notification group:"), imageSource.userGroupsSmallSource, Cells.builtInName(Authorizer.getUserGroup())],
                     [qsTr("Database:"), imageSource.poolSmallSource, Authorizer.getDataBaseName()],
                     [qsTr("Server:"), imageSource.serverSmallSource, Authorizer.getHostname()],
                     [qsTr("Role:"), imageSource.userRoleSmallSource, Authorizer.getUserRole()]

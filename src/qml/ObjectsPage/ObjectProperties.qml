@@ -24,6 +24,8 @@ AdminPropertyPage {
     // Label and value of each property, in the order shown.
     property var properties: []
     readonly property alias capacityField: capacityField
+    readonly property alias groupField: groupField
+    readonly property alias poolField: poolField
     applyEnabled: allowed(KSDb.UpdateClientSettings)
 
     function set(args) {
@@ -106,8 +108,8 @@ AdminPropertyPage {
     onApplyClicked: apply()
 
     Component.onCompleted: {
-        groupField.setModel(commands.lookUp("SELECT name FROM client_groups ORDER BY name", "name"))
-        poolField.setModel(commands.lookUp("SELECT pool_name FROM pool_list ORDER BY pool_name", "pool_name"))
+        groupField.setNames(commands.lookUp("SELECT name FROM client_groups ORDER BY name", "name"))
+        poolField.setNames(commands.lookUp("SELECT pool_name FROM pool_list ORDER BY pool_name", "pool_name"))
     }
     PageSources { id: pageSources }
 

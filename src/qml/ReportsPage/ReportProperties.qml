@@ -51,7 +51,7 @@ RecordPropertyPage {
         }
         ownerBox.setModel(Authorizer.makeDomainUserNames(users), users)
         groups = commands.lookUp("SELECT groupname FROM user_groups ORDER BY groupname ASC", "groupname")
-        notifyBox.setModel(groups)
+        notifyBox.setNames(groups)
         if (s === "edit") {
             load(args[1])
         } else {

@@ -32,7 +32,7 @@ StoragePropertyPage {
             Qt.callLater(page.closed)
             return
         }
-        pool.setModel(pools)
+        pool.setNames(pools)
         if (!editing) {
             pool.setCurrentIndex(0)
             loadMetadataPools()
@@ -62,7 +62,7 @@ StoragePropertyPage {
     function loadMetadataPools() {
         var quoted = Authorizer.sqlQuoted(pool.currentText)
         var pools = quoted === "" ? [] : commands.lookUp("SELECT pool_name FROM pool_list WHERE pool_type = 1 AND media_server = (SELECT media_server FROM pool_list WHERE pool_name=" + quoted + ")", "pool_name").map(String)
-        metadataPool.setModel(pools)
+        metadataPool.setNames(pools)
         metadataPool.setCurrentIndex(0)
         if (pools.length === 0)
             Notifier.showWarning(qsTr("There are no available file system pools for chosen client defined pool."))

@@ -318,5 +318,28 @@ Item {
             compare(sent.length, before)
             compare(lastWarning()[0], "Storage capacity can't be empty!")
         }
+
+        // The built-in group and pool read in the user's language among the choices; Apply keeps
+        // the client in the group stored under its own name.
+        function test_objectPropertiesNameBuiltInRowsInRussian() {
+            server()
+            var cid = seedClient("ruprops", 1)
+            verify(Translations.use("ru"))
+            try {
+                var p = open(pageSources.objectProperties, [2, cid, tag("ruprops")])
+                compare(p.groupField.field.text, "Стандартная")
+                compare(p.groupField.currentText, "Default")
+                verify(p.poolField.model.indexOf("Стандартный пул") !== -1 && p.poolField.model.indexOf("Default pool") === -1,
+                       JSON.stringify(p.poolField.model))
+                var before = sent.length
+                pressApply(p)
+                tryVerify(function () { return sent.length > before }, loadLimit)
+                compare(sent[sent.length - 1][0], KSDb.UpdateClientSettings)
+                compare(sent[sent.length - 1][1][1][0], "Default")
+                compare(Number(Catalogue.value("SELECT group_id FROM clients WHERE client_id = " + cid)), 1)
+            } finally {
+                Translations.use("")
+            }
+        }
     }
 }
