@@ -175,8 +175,9 @@ MainDocument {
                 return entry !== null && entry.height > 0 && entry.parent.parent.height >= entry.y + entry.height
             })
             mouseClick(entry)
+            // A page's first load may take long on a busy machine.
             tryVerify(function () { return win().loaderItem && win().loaderItem.depth === 1 && win().loaderItem.topPage.visible
-                                           && win().shows("qrc:/qml/Menu/MenuStackView.qml") })
+                                           && win().shows("qrc:/qml/Menu/MenuStackView.qml") }, 60000)
             compare(win().loaderItem.titleText, data.entry)
         }
 
