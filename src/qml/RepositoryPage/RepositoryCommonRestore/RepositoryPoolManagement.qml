@@ -20,7 +20,12 @@ PropertyPage {
     property bool lastOk: false
     readonly property alias pools: pools
     readonly property alias metaSwitch: metaSwitch
-    readonly property string chosenPool: pools.field.text
+    // The stored name of the pool the box shows: a built-in pool shows in the user's language,
+    // and text typed to filter that names no pool chooses none.
+    readonly property string chosenPool: {
+        var i = pools.model.indexOf(pools.field.text)
+        return i === -1 ? "" : String(pools.untranslatedModel[i])
+    }
     readonly property bool sameMediaServer: chosenPool !== "" && String(commands.lookUp(Authorizer.withSqlValue(
             "SELECT media_server = " + Number(mediaServer) + " AS sameMediaServer FROM pool_list WHERE pool_name = %1", chosenPool), "samemediaserver")[0]) === "true"
 
@@ -60,7 +65,7 @@ PropertyPage {
             closed()
             return
         }
-        pools.setModel(list.map(String))
+        pools.setNames(list)
     }
     function initMeta() {
         var r = ResourceContainer.createSqlQueryResource("SELECT pool_list.pool_name, pool_list.media_server FROM pool_block_device_extention, repository, pool_list WHERE pool_list.id = pool_block_device_extention.meta_data_pool AND pool_block_device_extention.pool = repository.pool AND repository.record_id = " + recordId)
@@ -81,15 +86,15 @@ PropertyPage {
             return
         }
         withFileStorage = lists.length > 1 ? lists[1] : []
-        pools.setModel(lists[0].map(String))
+        pools.setNames(lists[0])
         pools.setCurrentText(String(name[0]), true)
     }
     function poolChosen() {
         if (state !== "MoveMeta")
             return
-        var i = pools.model.indexOf(chosenPool)
+        var i = pools.untranslatedModel.indexOf(chosenPool)
         if (i !== -1 && String(withFileStorage[i]) !== "true")
-            Notifier.showWarning(qsTr("There are no file storages associated with filesystem pool '%1'. ").arg(chosenPool)
+            Notifier.showWarning(qsTr("There are no file storages associated with filesystem pool '%1'. ").arg(pools.field.text)
                                  + qsTr("The metadata will be stored in the emergency local storage directory. ")
                                  + qsTr("Add a file storage to this pool or change your selection."))
     }
