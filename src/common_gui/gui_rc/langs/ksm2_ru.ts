@@ -4769,11 +4769,11 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>&quot;Bind User&quot; username</source>
-        <translation>Имя учётной записи для привязки (Bind User)</translation>
+        <translation>Пользователь для подключения</translation>
     </message>
     <message>
         <source>&quot;Bind User&quot; password</source>
-        <translation>Пароль учётной записи для привязки (Bind User)</translation>
+        <translation>Пароль пользователя для подключения</translation>
     </message>
     <message>
         <source>Show password</source>
