@@ -84,7 +84,8 @@ AddEditPropertyPage {
         label: qsTr("Password:")
         isRequiredField: page.state === "Add"
         isPassword: true
-        textInputMode: showPassword.checked ? TextInput.Normal : TextInput.Password
+        textField.hasEye: false
+        textField.masked: !showPassword.checked
     }
     // The rule a new password must meet, beside the field before Apply rather than only in the
     // refusal after it; it turns to the warning colour while the typed password breaks it.
@@ -109,7 +110,8 @@ AddEditPropertyPage {
         label: qsTr("Check password:")
         isRequiredField: true
         isPassword: true
-        textInputMode: showPassword.checked ? TextInput.Normal : TextInput.Password
+        textField.hasEye: false
+        textField.masked: !showPassword.checked
     }
     CustomSwitchWithLabel {
         id: showPassword

@@ -157,7 +157,8 @@ AdminPropertyPage {
         isRequiredField: true
         isPassword: true
         quotesAccepted: true
-        textInputMode: showPassword.checked ? TextInput.Normal : TextInput.Password
+        textField.hasEye: false
+        textField.masked: !showPassword.checked
         onTextChanged: page.edited()
     }
     CustomSwitchWithLabel {

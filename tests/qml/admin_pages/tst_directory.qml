@@ -105,6 +105,34 @@ Item {
             compare(Catalogue.rows("SELECT protocol, address FROM ldap_configuration"), before)
         }
 
+        // One control shows a password in clear: the form's "Show password" switch, for every
+        // password field of the form; the fields have no eye of their own beside it.
+        function test_showPasswordIsTheFormsSwitch_data() {
+            return [{ tag: "directory bind password", key: "msAdConnectionSettings", args: [], show: "Show password",
+                      fields: ["\"Bind User\" password"] },
+                    { tag: "new user", key: "userProperties", args: ["add"], show: "Show password:",
+                      fields: ["Password:", "Check password:"] }]
+        }
+        function test_showPasswordIsTheFormsSwitch(d) {
+            server()
+            var p = open(pageSources[d.key])
+            if (p.serviceMode !== undefined)
+                p.serviceMode = true
+            p.set(d.args)
+            var show = User.find(p, function (o) { return o.label === d.show && o.indicator !== undefined })
+            verify(show !== null)
+            var fields = d.fields.map(function (l) { return labelled(p, l) })
+            User.typeInto(tc, fields[0], "Secret1!")
+            fields.forEach(function (f, i) {
+                verify(!f.textField.passwordMark.visible, d.fields[i] + " has an eye of its own")
+                compare(f.textField.echoMode, TextInput.Password, d.fields[i])
+            })
+            User.click(tc, show)
+            fields.forEach(function (f, i) { tryCompare(f.textField, "echoMode", TextInput.Normal, 1000, d.fields[i]) })
+            User.click(tc, show)
+            fields.forEach(function (f, i) { tryCompare(f.textField, "echoMode", TextInput.Password, 1000, d.fields[i]) })
+        }
+
         // The bind password is a secret typed as it is: a quote stays in it, the directory
         // accepts it and the catalogue stores it whole, while the server's log masks it. A text
         // the field still refuses says so in a tip that covers nothing below the field.

@@ -19,6 +19,9 @@ TextField {
     property bool defaultColors: false
     // The password is hidden; the eye mark toggles it.
     property bool masked: true
+    // A form with a "Show password" switch of its own binds `masked` to it: the field then has no
+    // eye mark, so one control shows the password.
+    property bool hasEye: true
     property alias clearAllImage: clearImage
     readonly property alias passwordMark: eye
     // The marks inside the field read on its fill: a field kept light in the dark theme keeps
@@ -107,7 +110,7 @@ TextField {
     }
     ClickableImage {
         id: eye
-        visible: root.isPassword
+        visible: root.isPassword && root.hasEye
         anchors.right: parent.right
         anchors.rightMargin: GuiConfig.style.itemHeight / 3
         anchors.verticalCenter: parent.verticalCenter

@@ -48,7 +48,7 @@ LabelledField {
         y: (itemLabel.rowHeight - height) / 2
         // The picker's mark stands where the clear mark would: a field with one has none.
         needClearAll: !root.hasMenu
-        rightPadding: root.hasMenu || clearAllImage.visible || isPassword ? GuiConfig.style.itemHeight : GuiConfig.style.itemSpacing
+        rightPadding: root.hasMenu || clearAllImage.visible || passwordMark.visible ? GuiConfig.style.itemHeight : GuiConfig.style.itemSpacing
         onChanged: root.changed()
         ThreeDotButton {
             id: menu
