@@ -168,9 +168,11 @@ AdminPropertyPage {
                 Layout.fillWidth: true
                 spacing: GuiConfig.style.itemSpacing
                 // A swatch names a slice: beside a journal that draws none it named nothing on the
-                // chart. Its room stays, so the names stand in one column.
+                // chart. Its room stays while the chart draws any slice, so the names stand in one
+                // column; while it draws none, the names start where the form's labels do.
                 Rectangle {
                     objectName: "legendSwatch"
+                    visible: page.hasSizes
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: (label.font.pixelSize - height) / 2
                     implicitWidth: 0.4 * GuiConfig.style.itemHeight
@@ -180,6 +182,7 @@ AdminPropertyPage {
                 PageText {
                     id: label
                     Layout.fillWidth: true
+                    Layout.leftMargin: page.hasSizes ? 0 : dateField.itemLabel.leftMargin
                     text: parent.slice ? parent.slice.label : ""
                     wrapMode: Text.WordWrap
                 }

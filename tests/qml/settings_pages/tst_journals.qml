@@ -249,11 +249,23 @@ Item {
                         .map(function (i) { return i.color.a > 0 })
                 }
                 compare(swatches(), [false, false, false, false, false, false])
+                // The legend's names stand in one column: where the form's labels start while no
+                // swatch is drawn, after the swatches' room once one is.
+                var names = function () {
+                    return User.findAll(p, function (i) { return i.visible && i.lineCount !== undefined && /: [0-9.,-]+ (Mb|МБ|Мб)$/.test(String(i.text)) })
+                        .map(function (i) { return Math.round(i.mapToItem(p, 0, 0).x) })
+                }
+                var label = p.dateField.itemLabel
+                var labelX = Math.round(label.mapToItem(p, label.leftMargin, 0).x)
+                tryVerify(function () { var x = names(); return x.length === 6 && x.every(function (v) { return v === labelX }) },
+                          5000, JSON.stringify(names()) + " against the labels at " + labelX)
                 p.sizes = [1.5, 0, 0.5, 0, 0, 0]
                 verify(!empty.visible)
                 compare(pie.sum, 2)
                 compare(pie.at(1).value, 0)
                 compare(swatches(), [true, false, true, false, false, false])
+                tryVerify(function () { var x = names(); return x.length === 6 && x.every(function (v) { return v === x[0] && v > labelX }) },
+                          5000, JSON.stringify(names()))
                 // Only slices beside others draw a border; a lone one drew a line from the centre.
                 compare(pie.at(1).borderColor.a, 0)
                 verify(pie.at(0).borderColor.a > 0)
