@@ -4,8 +4,6 @@ import KSDb 1.0
 import customItems 1.0
 import ".."
 import "../AdminingPage"
-import "../AdminingPage/AdminPagesLogic.js" as Logic
-import "../CatalogueNames.js" as Names
 import "../NumberText.js" as NumberText
 import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
@@ -18,14 +16,13 @@ AdminPropertyPage {
     property var clientId: 0
     property string clientName: ""
     property string hostname: ""
-    property bool unlimited: !Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
-    // The quota as loaded: while limits are off the field only says so, and Apply keeps the quota.
-    property var storedCapacity: 0
+    property alias unlimited: settings.unlimited
     // Label and value of each property, in the order shown.
     property var properties: []
-    readonly property alias capacityField: capacityField
-    readonly property alias groupField: groupField
-    readonly property alias poolField: poolField
+    readonly property alias settings: settings
+    readonly property alias capacityField: settings.capacityField
+    readonly property alias groupField: settings.groupField
+    readonly property alias poolField: settings.poolField
     applyEnabled: allowed(KSDb.UpdateClientSettings)
 
     function set(args) {
@@ -40,7 +37,7 @@ AdminPropertyPage {
         clientId = args[1]
         clientName = args[2]
         loadProperties()
-        loadSettings()
+        settings.load(clientId)
     }
     function text(v) { return v === undefined || v === null ? "" : String(v) }
     // A client never seen online has no time: an empty text, not the null value's.
@@ -78,27 +75,12 @@ AdminPropertyPage {
             [qsTr("OS distributor"), text(distributor === "Error" ? "" : distributor)]
         ]
     }
-    function loadSettings() {
-        var r = commands.run(KSDb.GetClientSettings, [clientId])
-        if (!r.ok || !r.value)
-            return
-        storedCapacity = Logic.showClientSettings({ group: groupField, description: descriptionField, pool: poolField,
-                                                    localSchedule: localSchedule, restrictionList: restrictionList,
-                                                    clientSideBackup: clientSideBackup,
-                                                    clientSideRestore: clientSideRestore, capacity: capacityField }, r.value)
-    }
-    function typed() {
-        return { group: groupField.currentText, description: descriptionField.text, pool: poolField.currentText,
-                 localSchedule: localSchedule.checked, restrictionList: restrictionList.checked,
-                 clientSideBackup: clientSideBackup.checked, clientSideRestore: clientSideRestore.checked,
-                 capacity: capacityField.getValue(), unlimited: unlimited, storedCapacity: storedCapacity }
-    }
     function apply() {
         if (!capacityField.isTextOk()) {
             Notifier.showWarning(qsTr("Storage capacity can't be empty!"), "", [])
             return
         }
-        if (commands.run(KSDb.UpdateClientSettings, Logic.clientSettingsArgs(clientId, typed())).ok)
+        if (commands.run(KSDb.UpdateClientSettings, settings.args(clientId)).ok)
             closed()
     }
     function bandwidth() {
@@ -107,10 +89,6 @@ AdminPropertyPage {
     function drpSettings() { seted(pageSources.dRPSettingsProperties, qsTr("DRP Settings: ") + clientName, [clientId]) }
     onApplyClicked: apply()
 
-    Component.onCompleted: {
-        groupField.setNames(commands.lookUp("SELECT name FROM client_groups ORDER BY name", "name"))
-        poolField.setNames(commands.lookUp("SELECT pool_name FROM pool_list ORDER BY pool_name", "pool_name"))
-    }
     PageSources { id: pageSources }
 
     Repeater {
@@ -148,48 +126,11 @@ AdminPropertyPage {
         verticalAlignment: Text.AlignVCenter
         color: enabled ? GuiConfig.style.textColorOfBlockHeader : ThemeLogic.disabledText(GuiConfig.style.textColorOfBlockHeader)
     }
-    CustomComboBoxWithLabel {
-        id: groupField
-        Layout.fillWidth: true
-        label: qsTr("Group")
-    }
-    CustomTextAreaWithLabel {
-        id: descriptionField
-        Layout.fillWidth: true
-        Layout.preferredHeight: 3 * GuiConfig.style.itemHeight
-        label: qsTr("Description")
-    }
-    CustomComboBoxWithLabel {
-        id: poolField
-        Layout.fillWidth: true
-        label: qsTr("Pool for local schedule")
-    }
-    CustomSwitchWithLabel {
-        id: localSchedule
-        Layout.fillWidth: true
-        label: qsTr("Local schedule enable")
-    }
-    CustomSwitchWithLabel {
-        id: restrictionList
-        Layout.fillWidth: true
-        label: qsTr("Restriction list enable")
-    }
-    CustomSwitchWithLabel {
-        id: clientSideBackup
-        Layout.fillWidth: true
-        label: qsTr("Client-side backup")
-    }
-    CustomSwitchWithLabel {
-        id: clientSideRestore
-        Layout.fillWidth: true
-        label: qsTr("Client-side restore")
-    }
-    CustomSpinBoxWithLabel {
-        id: capacityField
-        Layout.fillWidth: true
-        label: qsTr("Storage capacity")
-        mark: qsTr("Gb")
-        min: 0
-        isUnlim: page.unlimited
+    ClientSettingsColumn {
+        id: settings
+        commands: page.commands
+        descriptionFirst: true
+        labels: [qsTr("Group"), qsTr("Pool for local schedule"), qsTr("Local schedule enable"), qsTr("Restriction list enable"),
+                 qsTr("Client-side backup"), qsTr("Client-side restore"), qsTr("Storage capacity")]
     }
 }

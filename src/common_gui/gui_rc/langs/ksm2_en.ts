@@ -4649,6 +4649,17 @@ Possibly all %1 have local settings already.</translation>
     </message>
 </context>
 <context>
+    <name>ClientSettingsColumn</name>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>Gb</translation>
+    </message>
+</context>
+<context>
     <name>ObjectProperties</name>
     <message>
         <source>Object properties</source>

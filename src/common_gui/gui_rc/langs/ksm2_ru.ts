@@ -4971,6 +4971,17 @@ Possibly all %1 have local settings already.</source>
     </message>
 </context>
 <context>
+    <name>ClientSettingsColumn</name>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Gb</source>
+        <translation>ГБ</translation>
+    </message>
+</context>
+<context>
     <name>ObjectProperties</name>
     <message>
         <source>Object properties</source>
