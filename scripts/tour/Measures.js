@@ -530,6 +530,15 @@ function tableWidths(found, say, metrics) {
             if (!sideways && label && String(label.text).indexOf("\n") >= 0 && giver)
                 say(table, "title \"" + brief(c.title) + "\" on two lines while \"" + brief(giver.title) + "\" has "
                     + Math.round(giver.width - giver.wants) + " px to spare")
+            // Or while the columns beside it together have the room it lacks on one line, each
+            // keeping the least room beside its texts: a title wraps only in a crowded table.
+            else if (!sideways && label && String(label.text).indexOf("\n") >= 0) {
+                var lacks = tightWidth(c.header) - c.width
+                var room = columns.reduce(function (n, r) { return r === c ? n : n + Math.max(0, r.width - r.needs) }, 0)
+                if (lacks > 0 && room >= lacks)
+                    say(table, "title \"" + brief(c.title) + "\" on two lines while the table has " + Math.round(room)
+                        + " px to spare (" + Math.round(lacks) + " px would hold it on one)")
+            }
         })
         if (sideways && list.contentX <= list.originX + 1)
             columns.forEach(function (c) {

@@ -229,6 +229,29 @@ Rectangle {
             // Narrowed by hand, a header still keeps the letters that tell it from the others.
             verify(!found.some(function (f) { return / both read /.test(f) }), JSON.stringify(found))
         }
+        // A title on two lines while the columns beside it together, none alone, have the room
+        // that would hold it on one.
+        function test_measure_of_a_title_wrapped_beside_room() {
+            var columns = ["ID", "Имя клиента", "ID клиента", "Ресурс", "Размер"]
+            var v = makeView(tasksView, { width: 750, columns: columns })
+            taskRows(v, 3)
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "db-main").length > 0 && shownWidth(v) <= v.viewport.width && !v.fitPending })
+            waitForRendering(v)
+            var hs = headers(v), wrapped = hs[2]
+            var lacks = wrapped.tightWidth - wrapped.wrappedWidth
+            verify(lacks > 0, "\"ID клиента\" wraps at its two-line width")
+            for (var i = 0; i < columns.length; ++i) {
+                var wants = hs[i].implicitWidth
+                User.columnCells(v, i).forEach(function (cell) { wants = Math.max(wants, cell.implicitWidth) })
+                v.getColumn(hs[i].shownColumn).width = i === 2 ? wrapped.wrappedWidth : wants + Math.ceil(lacks / 2)
+            }
+            tryVerify(function () { return wrapped.titleLabel.text.indexOf("\n") >= 0 }, 5000, wrapped.titleLabel.text)
+            waitForRendering(v)
+            var found = User.layoutFaults(v).filter(function (f) { return f.indexOf("widths:") === 0 })
+            verify(found.some(function (f) { return /title "ID клиента" on two lines while the table has [0-9]+ px to spare/.test(f) }),
+                   JSON.stringify(found))
+        }
         // In a table squeezed until its first title and values are cut, the pointer coming in from
         // outside straight onto the first row and resting there clicks that row: the cut value's
         // tooltip stands below the value, and the cut title's, which stands over the first row,
