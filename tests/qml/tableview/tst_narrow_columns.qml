@@ -375,7 +375,7 @@ Item {
         // A file list a little too wide for its view: the dates give up their seconds (kept in
         // the tooltip) before any path is cut; a view with room keeps them.
         function test_moments_give_up_their_seconds_before_names_data() {
-            return [{ tag: "narrow", width: 905, minutes: true }, { tag: "wide", width: 1200, minutes: false }]
+            return [{ tag: "narrow", width: 860, minutes: true }, { tag: "wide", width: 1200, minutes: false }]
         }
         function test_moments_give_up_their_seconds_before_names(d) {
             var v = makeView(filesView, { width: d.width })

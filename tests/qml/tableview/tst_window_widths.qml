@@ -109,6 +109,8 @@ Rectangle {
                          "Состояние последнего задания"]
             var replication = ["ID", "Client name", "Status", "Resource type", "Resource", "Remote client",
                                "Destination resource", "Pool name", "Period", "Last run", "Created"]
+            var storages = ["ID", "Storage name", "Client defined pool ID", "Client defined pool name", "Meta data pool ID",
+                            "Meta data pool name", "Method", "Description"]
             return [
                 { tag: "text beside dates, 800 px", width: 750, columns: queue, rows: "queue",
                   whole: ["42", "Supervisors", "Delivered"] },
@@ -120,6 +122,8 @@ Rectangle {
                   whole: ["Yes", "kuznetsov1"] },
                 { tag: "long headers that begin alike, 1200 px", width: 910, columns: users, rows: "users",
                   whole: ["Yes", "kuznetsov1", "Супервизоры"] },
+                { tag: "titles over short ids stay on one line while the table has room, 1200 px", width: 910,
+                  columns: storages, rows: "storages", whole: ["Client share", "Default method"] },
                 { tag: "a short title over shorter values stays whole, 1200 px", width: 950, columns: replication,
                   rows: "replication", whole: ["1 day", "db-main"], titles: ["Period", "Created"] },
                 { tag: "eight task columns, 800 px", width: 750, columns: eight, rows: "tasks",
@@ -142,6 +146,9 @@ Rectangle {
                 for (var p = 0; p < paths.length; ++p)
                     v.modelApi.rows.append({ col0: paths[p], col1: p + 1, col2: 10, col3: "10.66 KiB", col4: "file",
                                              col5: "2026-12-12 22:46:05", col6: "2026-12-12 22:46:05", col7: "-rw-r--r--" })
+            } else if (d.rows === "storages") {
+                v.modelApi.rows.append({ col0: 1, col1: "Client share", col2: 6, col3: "Client storage", col4: 2,
+                                         col5: "Office pool", col6: "Default", col7: "Default method" })
             } else if (d.rows === "replication") {
                 v.modelApi.rows.append({ col0: 1, col1: "db-main", col2: "Running", col3: "PostgreSQL universal",
                                          col4: "main", col5: "files-01", col6: "/srv/replicas/main",

@@ -22,9 +22,10 @@
 // give up; every width above counts that room) and `paddedTitle` (what a padded column's title
 // may give up of it).
 //
-// fit() returns { widths, sideways }. Where the columns do not fit with every value whole
-// (step 3), each first gives up its `pad` and the steps run again on what is left; the room
-// beside a text is the first thing a crowded table does without. Only where even that ends in a
+// fit() returns { widths, sideways }. Where the columns do not fit with every value and title
+// whole on one line (step 1), each first gives up its `pad` and the steps run again on what is
+// left; the room beside a text is the first thing a crowded table does without, before a title
+// wraps. Only where even that ends in a
 // table that scrolls sideways, the columns keep their room. The steps, each taken only when the
 // one before does not fit:
 //  1. every title and value whole; the room to spare goes to the text columns in proportion to
@@ -120,7 +121,7 @@ function shared(weights, low, high, room) {
 function fit(columns, available, caps) {
     caps = caps || {}
     var pad = caps.pad || 0
-    if (pad > 0 && sum(columns.map(coarseWidth)) > available) {
+    if (pad > 0 && sum(columns.map(wholeWidth)) > available) {
         var by = function (room) { return function (w) { return w > 0 ? Math.max(0, w - room) : w } }
         var less = by(pad)
         // A padded column keeps the room beside its values (a pill's border), not beside its title,
@@ -147,6 +148,10 @@ function thinCaps(caps, less) {
     return out
 }
 
+// The width that shows a column's values and its title whole on one line.
+function wholeWidth(c) {
+    return Math.max(c.content || 0, c.header)
+}
 // The least a column takes with its values whole: its title on two lines, moments without
 // their seconds.
 function coarseWidth(c) {
@@ -171,7 +176,7 @@ function fitWhole(columns, available, caps) {
         var floor = Math.min(c.floor || wrap, wrap)
         var name = c.name || 0
         var values = Math.min(content, Math.max(name, c.rare ? squeezeCap : valueCap))
-        want.push(Math.max(content, c.header))
+        want.push(wholeWidth(c))
         wrapped.push(Math.max(content, twoLineWidth(c)))
         coarse.push(coarseWidth(c))
         // A column no row fills holds nothing to cut: its title gives way to its first words
