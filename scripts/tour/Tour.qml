@@ -222,7 +222,7 @@ Item {
             if (excuse(n, f) !== "") {
                 ++excused
                 // Named too, so that an exception nothing needs any more can be seen and dropped.
-                log("EXCUSED " + n + " " + f.kind + ": " + f.path)
+                log("EXCUSED " + n + " " + f.kind + ": " + f.path + ": " + f.detail)
                 return
             }
             ++faults
