@@ -103,6 +103,9 @@ TestCase {
     }
     function test_pathsKeepTheirFileName(d) {
         compare(Cells.isPath(d.text), d.path)
+        // The kind a cell keeps per text says the same, asked once or again.
+        compare(Cells.textKind(d.text).path, d.path)
+        compare(Cells.textKind(d.text).pathEnd, d.path ? Cells.pathEnd(d.text) : "")
     }
 
     // Addresses are kept whole: one character less names another machine. Names and words are not.
@@ -123,6 +126,9 @@ TestCase {
     }
     function test_addressesKeptWhole(d) {
         compare(Cells.isAddress(d.text), d.address)
+        compare(Cells.textKind(d.text).address, d.address)
+        // A moment shows its minutes when its column has no room for its seconds.
+        compare(Cells.textKind(d.text).minutes, d.tag === "moment" ? "15.12.2026 07:16" : "")
     }
 
     // A figure a page words reads as text; one it only formats stays a figure.
@@ -140,6 +146,22 @@ TestCase {
     }
     function test_alignmentOfWordedFigures(d) {
         compare(Cells.alignsRight(d.value, d.shown), d.right)
+    }
+
+    // Colours a page registered for a value: its column's before every column's, none for a value
+    // or a column it did not name.
+    function test_paintedColours_data() {
+        var painted = { "2:failed": "column 2", "-1:failed": "every column", "-1:1": "every column" }
+        return [
+            { tag: "its column's", painted: painted, role: 2, value: "failed", colour: "column 2" },
+            { tag: "every column's", painted: painted, role: 3, value: "failed", colour: "every column" },
+            { tag: "a figure as its text", painted: painted, role: 0, value: 1, colour: "every column" },
+            { tag: "a value not named", painted: painted, role: 2, value: "done", colour: undefined },
+            { tag: "nothing registered", painted: {}, role: 2, value: "failed", colour: undefined },
+        ]
+    }
+    function test_paintedColours(d) {
+        compare(Cells.paintOf(d.painted, d.role, d.value), d.colour)
     }
 
     function test_catalogueValues_data() {

@@ -16,7 +16,7 @@ Item {
     property bool rightAligned: figureRoles.indexOf(role) !== -1 || Logic.alignsRight(styleData.value, convertedText)
     // A status pill, a Yes/No value or an address: its column is never narrowed below it, since a
     // cut pill ("Выполне…") reads as several statuses at once and a cut address as another one.
-    readonly property bool keptWhole: pill || Logic.isYesNo(styleData.value, convertedText) || Logic.isAddress(convertedText)
+    readonly property bool keptWhole: pill || Logic.isYesNo(styleData.value, convertedText) || __kind.address
     // A value drawn in a coloured pill, whose border needs the room around its text.
     readonly property bool pill: badge.color.a > 0
     // The cell's column keeps the room around its text however crowded the table: a pill's
@@ -34,7 +34,7 @@ Item {
     property var conditionFunction: null
     // Badge colours set through paintValue, keyed by column and value.
     property var paintedValues: ({})
-    readonly property var painted: paintedValues[role + ":" + styleData.value] || paintedValues["-1:" + styleData.value]
+    readonly property var painted: Logic.paintOf(paintedValues, role, styleData.value)
 
     // Another column's value in the cell's row: of the row an export hands the cell
     // (styleData.rowValues, a row the view may not hold), else of the view's row, read through
@@ -55,6 +55,10 @@ Item {
         paintedValues = map
     }
 
+    // What the shown text is (a moment, a path, an address), worked out once per text: a table
+    // shows few distinct texts per column, and a cell asks several times.
+    readonly property var __kind: Logic.textKind(convertedText)
+
     implicitHeight: GuiConfig.style.tableViewRowHeight
     // The room inside a pill's border around its text, from the theme's spacing.
     readonly property int pillPadding: Logic.pillPadding(GuiConfig.style.itemSpacing)
@@ -65,31 +69,35 @@ Item {
     // The same room on each side as the header gives its title. A moment is measured
     // whole even while it shows its minutes; other texts as the label lays them out. Both
     // measured apart from the label, whose text follows from the width.
-    readonly property int wholeWidth: Math.ceil(minutesText === "" ? Logic.laidOutWidth(wholeText.advanceWidth, wholeText.boundingRect)
-                                                                   : wholeText.advanceWidth)
+    readonly property int wholeWidth: Math.ceil(minutesText === "" ? measure(convertedText === "" ? "\u2014" : convertedText)
+                                                                   : advance(convertedText))
     implicitWidth: wholeWidth + 2 * sideRoom
     // A moment whose column has no room for its seconds shows its minutes: a coarser moment, where
     // a cut one would read as another; the tooltip keeps the seconds. `leastWidth` is the width
     // below which the text itself is cut.
-    readonly property string minutesText: Logic.minutesOf(convertedText)
-    readonly property real leastWidth: minutesText === "" ? implicitWidth
-                                       : Math.ceil(minutesOnly.advanceWidth) + 2 * sideRoom
+    readonly property string minutesText: __kind.minutes
+    readonly property int minutesWidth: minutesText === "" ? 0 : Math.ceil(advance(minutesText))
+    readonly property real leastWidth: minutesText === "" ? implicitWidth : minutesWidth + 2 * sideRoom
     // The room kept beside the text: less in a crowded table before the text is cut; the same
     // in every cell of a column and its title, where the table measured them.
     readonly property var columnTexts: __table !== null && __table.textWidths !== undefined ? __table.textWidths[role] : undefined
     readonly property int inset: columnTexts !== undefined ? Logic.columnInset(width, columnTexts, 2 * GuiConfig.style.itemSpacing, GuiConfig.style.itemSpacing)
-                               : Logic.inset(width, minutesText === "" ? [wholeWidth] : [wholeWidth, Math.ceil(minutesOnly.advanceWidth)],
+                               : Logic.inset(width, minutesText === "" ? [wholeWidth] : [wholeWidth, minutesWidth],
                                              2 * GuiConfig.style.itemSpacing, keepsRoom ? Logic.pillInset(GuiConfig.style.itemSpacing) : undefined)
-    // The narrowest the cell shows its text whole, with the least room beside it.
-    readonly property int tightWidth: wholeWidth + 2 * Logic.leastInset
     // A moment shows its minutes only once even the least room beside it leaves no room for its seconds.
     readonly property bool showsMinutes: minutesText !== "" && width - 2 * Logic.leastInset < wholeWidth
     // A path's last name after the ellipsis it is cut to: its column keeps that whole.
-    readonly property int nameWidth: Math.ceil(Logic.laidOutWidth(pathName.advanceWidth, pathName.boundingRect))
-    TextMetrics { id: pathName; font: label.font; text: Logic.isPath(root.convertedText) ? Logic.pathEnd(root.convertedText) : "" }
-    // A cell without a value shows a dash, which needs its room as a value does.
-    TextMetrics { id: wholeText; font: label.font; text: root.convertedText === "" ? "\u2014" : root.convertedText }
-    TextMetrics { id: minutesOnly; font: label.font; text: root.minutesText }
+    readonly property int nameWidth: __kind.path ? Math.ceil(measure(__kind.pathEnd)) : 0
+    // A text's width as the label lays it out (TableViewLogic.laidOutWidth). Reading the metrics'
+    // font ties a binding that measures to it. One metrics object and no text of its own: a cell
+    // measures only what it shows, once per text.
+    function measure(text) {
+        return metrics.font ? Logic.laidOutWidth(metrics.advanceWidth(text), metrics.boundingRect(text)) : 0
+    }
+    function advance(text) {
+        return metrics.font ? metrics.advanceWidth(text) : 0
+    }
+    FontMetrics { id: metrics; font: label.font }
 
     Rectangle {
         id: badge
@@ -115,7 +123,7 @@ Item {
             width: Math.min(implicitWidth, parent.width - 2 * badge.inner)
             // A path keeps its end, the file name that tells its rows apart: its column's cells all
             // hold paths, or this one does.
-            elide: root.pathColumn || Logic.isPath(text) ? Text.ElideLeft : Text.ElideRight
+            elide: root.pathColumn || root.__kind.path ? Text.ElideLeft : Text.ElideRight
             // A cell without a value says so with a dash, as the read-only fields of the property
             // pages do: a blank reads as a value not yet loaded.
             text: root.convertedText === "" ? "\u2014"

@@ -223,7 +223,7 @@ function cellText(value) {
 // (`shown`: a weekday for 1, "Every day" for "*", "Unlimited" for a size), the words are text and
 // line up on the left; a figure the page only formats ("256 МиБ") still starts with a digit.
 function alignsRight(value, shown) {
-    if (shown !== undefined && shown !== cellText(value) && !/^[-+]?[0-9]/.test(String(shown)))
+    if (shown !== undefined && !/^[-+]?[0-9]/.test(String(shown)) && shown !== cellText(value))
         return false
     if (typeof value === "number" || value instanceof Date)
         return true
@@ -237,6 +237,33 @@ function alignsRight(value, shown) {
 function minutesOf(text) {
     var m = /^([0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}):[0-9]{2}$/.exec(String(text))
     return m ? m[1] : ""
+}
+
+// The colours `paintValue` registered for a value, in its column (`role`) or in all (-1);
+// undefined when none. Most tables register none: their cells then turn no value into a key.
+function paintOf(painted, role, value) {
+    for (var any in painted) {
+        var key = ":" + value
+        return painted[role + key] || painted["-1" + key]
+    }
+    return undefined
+}
+
+// What a cell's text is, as the cell lays it out: a moment's minutes ("" for none), whether it is
+// a path (and its end) or an address. Kept per text, since a column repeats its texts and every
+// cell asks; the store starts over once it holds more texts than a screen of cells shows.
+var kinds = new Map()
+function textKind(text) {
+    text = String(text)
+    var kind = kinds.get(text)
+    if (kind !== undefined)
+        return kind
+    if (kinds.size >= 4096)
+        kinds.clear()
+    var path = isPath(text)
+    kind = { minutes: minutesOf(text), path: path, pathEnd: path ? pathEnd(text) : "", address: isAddress(text) }
+    kinds.set(text, kind)
+    return kind
 }
 
 // A file or folder path, whose cell elides at its start: "…/www/index.html" keeps the file name
@@ -305,8 +332,9 @@ function inset(width, texts, full, least) {
 // the forms of both (`cells`, `title`, each as `inset` takes them; the title's with its marks).
 function columnInset(width, texts, full, spacing) {
     var least = texts.pill ? pillInset(spacing || 0) : leastInset
-    var of = function (forms) { return forms && forms.length > 0 ? inset(width, forms, full, least) : full }
-    return Math.min(of(texts.cells), of(texts.title))
+    var cells = texts.cells && texts.cells.length > 0 ? inset(width, texts.cells, full, least) : full
+    var title = texts.title && texts.title.length > 0 ? inset(width, texts.title, full, least) : full
+    return Math.min(cells, title)
 }
 // What a column may give of its text's room on both sides, with `full` px on each (and
 // `least` at the least: `leastInset` unless given).
