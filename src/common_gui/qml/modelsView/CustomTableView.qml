@@ -329,6 +329,9 @@ C1.TableView {
     Component.onCompleted: {
         QmlAsserts.withInterrupt(orderBy === "" || distinctOn === "" || orderBy === distinctOn,
                                  "Can't combine 'DISTINCT ON' and 'ORDER BY' clauses", new Error().stack)
+        // Rows only for what the table shows: the list's default cache lays out a third of a
+        // screen more rows after every load, each with its cells, on the GUI thread.
+        __listView.cacheBuffer = 0
         if (modelApi)
             modelApi.clear()
         initColumns()
