@@ -171,13 +171,19 @@ MainDocument {
             var entry = null
             tryVerify(function () {
                 entry = findShown(section, function (it) { return it.text === data.entry && it.isCurrent !== undefined })
-                // The submenu slides open: wait until the entry lies inside its clipped area.
-                return entry !== null && entry.height > 0 && entry.parent.parent.height >= entry.y + entry.height
+                // The submenu slides open while the section closing above moves it: press the
+                // entry once it stands still, inside the rail's view and under nothing else.
+                if (entry === null || entry.height <= 0 || entry.parent.height <= 0
+                        || Math.abs(entry.parent.parent.height - entry.parent.height) >= 0.5)
+                    return false
+                var c = entry.mapToItem(menuView(), entry.width / 2, entry.height / 2)
+                return c.y >= 0 && c.y < menuView().height && User.coverOf(entry, entry.width / 2, entry.height / 2) === null
             })
             mouseClick(entry)
             // A page's first load may take long on a busy machine.
             tryVerify(function () { return win().loaderItem && win().loaderItem.depth === 1 && win().loaderItem.topPage.visible
-                                           && win().shows("qrc:/qml/Menu/MenuStackView.qml") }, 60000)
+                                           && win().shows("qrc:/qml/Menu/MenuStackView.qml") }, 60000,
+                      "the page of " + data.entry + " shows after its entry is clicked")
             compare(win().loaderItem.titleText, data.entry)
         }
 
