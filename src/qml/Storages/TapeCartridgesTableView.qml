@@ -162,7 +162,9 @@ CustomPageInStackView {
                 height: width
                 radius: width / 2
                 anchors.verticalCenter: parent.verticalCenter
-                x: parent.width - cellItem.textAlias.width - 3 * GuiConfig.style.itemSpacing - width
+                // A spacing before the figure wherever the column's room puts it (the text sits in
+                // its badge): right against it, the mark reads as part of the figure.
+                x: cellItem.textAlias.parent.x + cellItem.textAlias.x - GuiConfig.style.itemSpacing - width
                 // Filled with the strong colour: the pale fill of a pill reads as an empty ring at this size.
                 color: border.color
                 border.color: StatusColours.colour(GuiConfig.style, cellItem.usage, 0)

@@ -141,6 +141,10 @@ TapeWindow {
                     verify(mark !== undefined, "the mark at " + carts.width)
                     // Into the room the cell before keeps beside its value at the most.
                     verify(mark.x > -TableViewLogic.leastInset, "the mark starts at " + mark.x + " in its cell at " + carts.width)
+                    // And a spacing before its own figure: right against it, it reads as part of it.
+                    var figure = used.textAlias.mapToItem(used, 0, 0).x
+                    verify(figure - mark.x - mark.width >= GuiConfig.style.itemSpacing - 0.5,
+                           "the mark ends at " + (mark.x + mark.width) + ", the figure starts at " + figure + " at " + carts.width)
                 }
                 carts.width = wide
             } finally {
