@@ -21,7 +21,7 @@ MainDocument {
         }
         function test_registryTargetsAreStacksOrPages(data) {
             loginAs(0x11, [])
-            var registry = findPageSources()
+            var registry = pageSources()
             var stack = win().loaderItem
             var keys = []
             for (var name in registry)
