@@ -36,13 +36,7 @@ function findShown(item, test) { return find(item, test, true) }
 // Waits until `item` and every item above it are shown, it is enabled and laid out.
 function waitClickable(tc, item) {
     tc.verify(item, "nothing to click")
-    tc.tryVerify(function () {
-        for (var i = item; i; i = i.parent)
-            if (!i.visible)
-                return false
-        return item.enabled && item.width > 0 && item.height > 0
-    }, 5000, "clickable " + item)
-    waitLaidOut(tc, item)
+    tc.tryVerify(function () { return unclickable(tc, item) === "" }, 5000, "clickable " + item)
 }
 
 // Waits until no layout of `item` or of an item above it is still to be done. A window with
@@ -115,6 +109,42 @@ function coverOf(item, x, y) {
     return taker
 }
 
+// Why `item` cannot be clicked now, or "" when it can: it or an item above it hidden, it disabled
+// or without size, or a layout of it or above it still to be done.
+function unclickable(tc, item) {
+    if (!item)
+        return "nothing there"
+    for (var i = item; i; i = i.parent)
+        if (!i.visible)
+            return String(item) + " is hidden"
+    if (!item.enabled || !(item.width > 0 && item.height > 0))
+        return String(item) + (item.enabled ? " has no size" : " is disabled")
+    for (var j = item; j; j = j.parent)
+        if (typeof j.mapToItem === "function" && tc.isPolishScheduled(j))
+            return String(item) + " is not laid out"
+    return ""
+}
+// Why a press at (`x`, `y`) of `item` (its middle where not given) would not reach it now, or ""
+// when it would: it cannot be clicked, or something lies over the point (see coverOf).
+function unpressable(tc, item, x, y) {
+    var why = unclickable(tc, item)
+    if (why !== "")
+        return why
+    var cover = coverOf(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y)
+    return cover === null ? "" : "a press on " + pathOf(item) + " would reach " + pathOf(cover)
+}
+// The item `find()` gives once a press at (`x`, `y`) of it would reach it (see unpressable). It
+// is found anew each time: a refresh may make a row or a menu entry anew meanwhile, and a press
+// must reach the one shown. Fails with the reason, naming the target as `what`, when that does
+// not come within 5 s.
+function pressable(tc, find, x, y, what) {
+    var item = null, why = ""
+    for (var started = Date.now(); (why = unpressable(tc, item = find(), x, y)) !== ""; tc.wait(20))
+        if (Date.now() - started > 5000)
+            tc.fail((what ? what + ": " : "") + why)
+    return item
+}
+
 // Clicks `item` through the window once it can be clicked (at `x`, `y` when given, else in its
 // middle), as a user does.
 function click(tc, item, x, y) {
@@ -140,6 +170,13 @@ function clickRow(tc, table, row) {
     tc.tryVerify(function () { item = table.__listView.itemAtIndex(row); return item !== null && item.height > 0 }, 5000,
                  "row " + row + " is laid out")
     click(tc, item, 10, item.height / 2)
+}
+// The item of row `row` of a table view, brought into view; null while the table makes it.
+function rowAt(table, row) {
+    var item = table.__listView.itemAtIndex(row)
+    if (item === null && row < table.rowCount)
+        table.__listView.positionViewAtIndex(row, 2 /* ListView.Contain */)
+    return item
 }
 
 // Opens the row menu of row `row` with a right click `x` pixels into the row (a third of the

@@ -243,17 +243,11 @@ SessionCase {
         }
         mouseClick(target)
         if (a[0] === "menu") {
-            var entry = null
-            if (!waitUntil(function () {
-                entry = target.popup.opened ? Routes.findIn(target.popup.contentItem, function (it) {
-                    return it.action !== undefined && it.action && String(it.action[0]) === Routes.shownText(a[2])
-                }) : null
-                return entry !== null && entry.on
-            }, 5000)) {
+            var entry = readyEntry(target, Routes.shownText(a[2]))
+            if (!entry) {
                 why = what + " is not offered"
                 return null
             }
-            User.waitClickable(tc, entry)
             mouseClick(entry)
         }
         if (a[2] === false)
@@ -264,31 +258,49 @@ SessionCase {
         }
         return stack().topPage
     }
-    function rowItem(table, row) {
-        var item = null
-        table.__listView.positionViewAtIndex(row, ListView.Contain)
-        tryVerify(function () { item = table.__listView.itemAtIndex(row); return item !== null && item.height > 0 }, 5000,
-                  "row " + row + " is laid out")
-        return item
+    // The enabled entry `text` of toolbar menu `menu`, open, once a press on it would reach it;
+    // null when it is not offered. Found anew each time: a refresh that changes what the page
+    // offers makes the entries of an open menu anew, and a press must not go to one that is gone.
+    function readyEntry(menu, text) {
+        var entry = null
+        waitUntil(function () {
+            entry = menu && menu.popup.opened ? Routes.findIn(menu.popup.contentItem, function (it) {
+                return it.action !== undefined && it.action && String(it.action[0]) === text
+            }) : null
+            return entry !== null && entry.on && User.unpressable(tc, entry) === ""
+        }, 5000)
+        return entry && entry.on && User.unpressable(tc, entry) === "" ? entry : null
     }
     // A click on a row: near its start, or (the right button, where a menu opens) a third into
-    // the table, where in a narrow window a menu and its submenu fit on neither side.
+    // the table, where in a narrow window a menu and its submenu fit on neither side. The row is
+    // found anew right before the press, as a refresh makes rows anew. False, noted, when the
+    // table no longer has the row: a page that reloads its table may have emptied it meanwhile.
     function clickRow(table, row, button, modifiers) {
-        var item = rowItem(table, row)
-        var x = button === Qt.RightButton ? Math.min(item.width, table.width) / 3 : 10
+        var item = null, x = 10, why = ""
+        var ready = function () {
+            item = User.rowAt(table, row)
+            if (item !== null && button === Qt.RightButton)
+                x = Math.min(item.width, table.width) / 3
+            why = User.unpressable(tc, item, x)
+            return why === "" || table.rowCount <= row
+        }
+        if (!waitUntil(ready, 5000))
+            fail("row " + row + " of " + table.name + ": " + why)
         // The pointer comes there first, as a user's does: the menu opens where it points. The
         // move lets events run, and a refresh that came meanwhile may have made the row anew.
-        mouseMove(item, x, item.height / 2)
+        if (why === "") {
+            mouseMove(item, x, item.height / 2)
+            if (!waitUntil(ready, 5000))
+                fail("row " + row + " of " + table.name + ": " + why)
+        }
+        if (why !== "") {
+            console.log("SWEEP NOTE " + table.name + " has no row " + row + " to press: it shows " + table.rowCount)
+            return false
+        }
         // Pressed once nothing lies over the point (a header's tooltip, a pop-up): a press that
         // would reach something else fails, naming it.
-        var cover = null
-        if (!waitUntil(function () {
-            item = table.__listView.itemAtIndex(row)
-            cover = item !== null && item.height > 0 ? User.coverOf(item, x, item.height / 2) : table
-            return cover === null
-        }, 5000))
-            fail("a press on row " + row + " of " + table.name + " would reach " + User.pathOf(cover))
         mouseClick(item, x, item.height / 2, button, modifiers || Qt.NoModifier)
+        return true
     }
     // Makes the first row the one chosen row of `table` with a plain click after another row was
     // chosen, as a user changes their mind; a click that leaves anything else chosen is a fault.
@@ -385,9 +397,9 @@ SessionCase {
     // The page of `key` on screen, reached again when an entry left it; null when it cannot be.
     property var faultList: []
     function back(key, page) {
-        if (page && stack().topPage === page && page.visible)
-            return page
-        var again = reach(key)
+        // Its tables loaded again: an entry that went to another page and back, or that changed
+        // rows, has the page reload them, and their rows are made anew.
+        var again = page && stack().topPage === page && page.visible ? settled(page) : reach(key)
         if (!again)
             fault(faultList, key + ": not reached again after an entry: " + why)
         return again
@@ -435,10 +447,15 @@ SessionCase {
                     menu.popup.close()
                     continue
                 }
-                var what = name + " > " + entry.action[0]
+                var text = String(entry.action[0])
+                var what = name + " > " + text
                 console.log("SWEEP " + key + ": " + what)
-                // Its rows are placed once the menu is laid out.
-                User.waitClickable(tc, entry)
+                entry = readyEntry(menu, text)
+                if (!entry) {
+                    fault(faults, key + ": " + what + " is no longer offered once the menu is laid out")
+                    menu.popup.close()
+                    continue
+                }
                 var b = before(page)
                 // The menu closes as the entry is chosen.
                 b.popups -= 1
@@ -504,7 +521,12 @@ SessionCase {
                     table = page ? tables(page)[t] : null
                     if (!table)
                         return
-                    openRowMenu(table)
+                    if (openRowMenu(table).length === 0) {
+                        console.log("SWEEP NOTE " + key + ": " + what + ": no row menu opens the next time, the table shows "
+                                    + table.rowCount + " rows")
+                        closePopups()
+                        break
+                    }
                     var subMenu = openSubmenu(table, e, false) || openSubmenu(table, e, true)
                     if (!subMenu || JSON.stringify(listed(subMenu)) !== JSON.stringify(subEntries)) {
                         fault(faults, key + ": " + what + " shows another submenu the next time")
@@ -560,8 +582,8 @@ SessionCase {
     // Points at (or clicks) entry `index` of the open row menu; the submenu it opened, or null.
     function openSubmenu(table, index, click) {
         var menu = table.contextMenu
-        if (!menu.visible)
-            openRowMenu(table)
+        if (!menu.visible && openRowMenu(table).length === 0)
+            return null
         var y = (index + 0.5) * GuiConfig.style.itemHeightWithSpacings
         if (click) {
             mouseClick(menu.contentItem, 10, y)
