@@ -12,7 +12,7 @@ MainDocument {
         // item, so pushing and back work before the pages are built.
         // Every page of the registry is made once: in parts, which ctest runs as tests of their own
         // so that each stays well inside its timeout on a loaded machine.
-        readonly property int registryParts: 16
+        readonly property int registryParts: 24
         function test_registryTargetsAreStacksOrPages_data() {
             var rows = []
             for (var i = 0; i < registryParts; ++i)
