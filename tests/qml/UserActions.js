@@ -145,10 +145,10 @@ function pressable(tc, find, x, y, what) {
     return item
 }
 
-// Clicks `item` through the window once it can be clicked (at `x`, `y` when given, else in its
-// middle), as a user does.
+// Clicks `item` through the window once a press there reaches it (at `x`, `y` when given, else in
+// its middle), as a user does.
 function click(tc, item, x, y) {
-    waitClickable(tc, item)
+    pressable(tc, function () { return item }, x, y)
     if (x === undefined)
         tc.mouseClick(item)
     else
@@ -157,19 +157,18 @@ function click(tc, item, x, y) {
 
 // Clicks `item` with Ctrl held, as a user adds a row to those chosen.
 function ctrlClick(tc, item, x, y) {
-    waitClickable(tc, item)
+    pressable(tc, function () { return item }, x, y)
     tc.keyPress(Qt.Key_Control)
     tc.mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y, Qt.LeftButton,
                   Qt.ControlModifier)
     tc.keyRelease(Qt.Key_Control)
 }
 
-// Clicks row `row` of a table view near its left edge, once the row is laid out.
+// Clicks row `row` of a table view near its left edge, once the row is laid out and a press there
+// reaches it.
 function clickRow(tc, table, row) {
-    var item = null
-    tc.tryVerify(function () { item = table.__listView.itemAtIndex(row); return item !== null && item.height > 0 }, 5000,
-                 "row " + row + " is laid out")
-    click(tc, item, 10, item.height / 2)
+    var item = pressable(tc, function () { return rowAt(table, row) }, 10, undefined, "row " + row)
+    tc.mouseClick(item, 10, item.height / 2)
 }
 // The item of row `row` of a table view, brought into view; null while the table makes it.
 function rowAt(table, row) {
@@ -231,6 +230,14 @@ function chooseInRowMenu(tc, table, entry, subEntry, byClick) {
     tc.mouseClick(table.contextSubmenu.contentItem, sub.x, sub.y)
 }
 
+// The row of a list view that `item` lies in (the item itself when it lies in none).
+function listRowOf(item) {
+    for (var i = item; i && i.parent && i.parent.parent; i = i.parent)
+        if (typeof i.parent.parent.itemAtIndex === "function" && i.parent === i.parent.parent.contentItem)
+            return i
+    return item
+}
+
 // The entry of a combo box's open list that shows `text`, or null while it shows none.
 function entryOf(box, text) {
     return find(box.popup.contentItem, function (i) { return i.text === text && i.width > 0 })
@@ -256,8 +263,9 @@ function pick(tc, box, text) {
     }
     tc.tryVerify(function () { return (entry = entryOf(box, text)) !== null || (field && field.text === text) }, 5000,
                  "no entry " + text + " in " + JSON.stringify(box.model))
+    // The press goes to the entry's row, whose mouse area lies over its text.
     if (entry !== null)
-        click(tc, entry)
+        click(tc, listRowOf(entry))
     if (field)
         tc.tryCompare(field, "text", text)
     else
