@@ -435,12 +435,25 @@ SessionCase {
         return (table.keyColumns || [0]).map(function (c) { return String(table.modelApi.get(table.currentSelectedRow(), c)) })
     }
 
+    // The entries of the toolbar menus act on the first table's first row: it alone is chosen.
+    // Returns the table.
+    function chooseFirstTableRow(page) {
+        var table = tables(page)[0]
+        if (table && table.rowCount > 0 && !(table.selectionCount === 1 && table.selection.contains(0))) {
+            table.selection.clear()
+            clickRow(table, 0, Qt.LeftButton)
+        }
+        return table
+    }
     function sweepMenus(key, page, faults) {
         var count = toolbarMenus(page).length
         for (var m = 0; m < count; ++m) {
             page = back(key, page)
             if (!page)
                 return null
+            // Judged with the first row chosen, as its entries are: a menu of what is done to the
+            // chosen rows is off until one is, and a page that reloads its table chooses none.
+            chooseFirstTableRow(page)
             var menu = toolbarMenus(page)[m]
             if (!menu || !menu.enabled || !menu.contextMenuList || menu.contextMenuList.length === 0)
                 continue
@@ -451,12 +464,7 @@ SessionCase {
                 page = back(key, page)
                 if (!page)
                     return null
-                // The entries act on the first table's first row.
-                var table = tables(page)[0]
-                if (table && table.rowCount > 0 && !(table.selectionCount === 1 && table.selection.contains(0))) {
-                    table.selection.clear()
-                    clickRow(table, 0, Qt.LeftButton)
-                }
+                var table = chooseFirstTableRow(page)
                 var keys = table && table.selectionCount > 0 ? rowKeys(table) : []
                 // Found after the row is chosen: a toolbar may make its buttons anew for the choice.
                 menu = toolbarMenus(page)[m]
