@@ -162,7 +162,7 @@ CustomPageInStackView {
                         width: parent.width
                         CustomSwitchWithLabel {
                             Layout.fillWidth: true
-                            labelWidth: LayoutLogic.formLabelWidth(width)
+                            labelWidth: LayoutLogic.formLabelWidth(width, GuiConfig.style.itemHeight)
                             label: qsTranslate("GlobalSettingsLogic", Logic.params[0].label)
                             checked: serviceSwitch.checked
                             onClicked: DataWatcher.sendServiceMode(checked)
@@ -242,7 +242,7 @@ CustomPageInStackView {
     Component {
         id: spinField
         CustomSpinBoxWithLabel {
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, GuiConfig.style.itemHeight)
             readonly property int index: parent.field
             readonly property var q: Logic.params[index]
             label: qsTranslate("GlobalSettingsLogic", q.label)
@@ -265,7 +265,7 @@ CustomPageInStackView {
         id: switchField
         CustomSwitchWithLabel {
             readonly property int index: parent.field
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, GuiConfig.style.itemHeight)
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
             checked: page.values[index] === true
@@ -276,7 +276,7 @@ CustomPageInStackView {
     Component {
         id: listField
         CustomComboBoxWithLabel {
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, GuiConfig.style.itemHeight)
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
@@ -305,7 +305,7 @@ CustomPageInStackView {
         CustomTextFieldWithLabel {
             id: path
             readonly property int index: parent.field
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, GuiConfig.style.itemHeight)
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
             text: String(page.values[index])
@@ -329,7 +329,7 @@ CustomPageInStackView {
     Component {
         id: timeField
         CalendarField {
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, GuiConfig.style.itemHeight)
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: Logic.hint(index)
@@ -346,7 +346,7 @@ CustomPageInStackView {
     Component {
         id: readOnlyField
         CustomTextFieldWithLabel {
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, GuiConfig.style.itemHeight)
             readonly property int index: parent.field
             label: qsTranslate("GlobalSettingsLogic", Logic.params[index].label)
             promt: index === 31 ? "" : Logic.hint(index)
@@ -359,7 +359,7 @@ CustomPageInStackView {
         id: cleanRun
         SwitchRow {
             id: cleanRow
-            labelWidth: LayoutLogic.formLabelWidth(width)
+            labelWidth: LayoutLogic.formLabelWidth(width, GuiConfig.style.itemHeight)
             label: qsTranslate("GlobalSettingsLogic", Logic.params[33].label)
             promt: Logic.hint(33)
             checked: page.values[33] === true
@@ -397,7 +397,7 @@ CustomPageInStackView {
             }
             CustomTextFieldWithLabel {
                 Layout.fillWidth: true
-                labelWidth: LayoutLogic.formLabelWidth(width)
+                labelWidth: LayoutLogic.formLabelWidth(width, GuiConfig.style.itemHeight)
                 label: qsTr("Password")
                 placeholdertext: qsTr("new password")
                 isPassword: true
@@ -405,7 +405,7 @@ CustomPageInStackView {
             }
             CustomTextFieldWithLabel {
                 Layout.fillWidth: true
-                labelWidth: LayoutLogic.formLabelWidth(width)
+                labelWidth: LayoutLogic.formLabelWidth(width, GuiConfig.style.itemHeight)
                 label: qsTr("Repeate password")
                 placeholdertext: qsTr("repeate new password")
                 isPassword: true

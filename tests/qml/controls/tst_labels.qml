@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtTest 1.15
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // Labelled controls and forms: a label beside its field, cut, wrapped or whole, with its
 // tooltip and required mark, and readable when disabled.
@@ -61,6 +62,18 @@ Item {
             id: textForm
             CustomTextFieldWithLabel { Layout.fillWidth: true; label: "Name of the secret storage" }
             CustomComboBoxWithLabel { Layout.fillWidth: true; label: "Pool" }
+        }
+    }
+    // A form as wide as a card's column, with Russian labels of the length most forms have.
+    Column {
+        y: 1100
+        width: 630
+        CustomColumnLayout {
+            id: russianForm
+            CustomComboBoxWithLabel { Layout.fillWidth: true; label: "Размер буфера ленточного привода"; promt: "Размер буфера" }
+            CustomSwitchWithLabel { Layout.fillWidth: true; label: "Клиент может удалять архивы правила" }
+            CustomTextFieldWithLabel { Layout.fillWidth: true; label: "Сценарий при нормальном выполнении"; isRequiredField: true }
+            CustomSpinBoxWithLabel { Layout.fillWidth: true; label: "Макс. число файлов журнала в ротации"; min: 1; max: 10 }
         }
     }
     // A form whose rows lay out from their heights, below the page's other controls.
@@ -334,7 +347,7 @@ Item {
             d.form.parent.width = d.width
             tryVerify(function () { return d.form.width === d.width })
             d.form.alignLabels()
-            var column = Math.round(0.45 * d.width)
+            var column = LayoutLogic.formLabelWidth(d.width, GuiConfig.style.itemHeight)
             for (var i = 1; i < d.form.children.length; ++i) {
                 var row = d.form.children[i]
                 var start = row.indicator ? row.indicator.x : row.shownLabelWidth
@@ -343,6 +356,22 @@ Item {
                 verify(!labelText(row).truncated)
             }
             d.form.parent.width = 500
+        }
+
+        // On a card's column the labels' share holds a Russian label of up to about 35 letters
+        // on one line (32 beside an info button), and leaves each field at least 270 px, room
+        // for a path.
+        function test_russianLabelsWholeOnACard() {
+            tryVerify(function () { return russianForm.width === 630 })
+            russianForm.alignLabels()
+            for (var i = 1; i < russianForm.children.length; ++i) {
+                var row = russianForm.children[i]
+                var text = labelText(row)
+                tryCompare(text, "lineCount", 1, 1000, row.label)
+                verify(!text.truncated, row.label)
+                var start = row.indicator ? row.indicator.x : row.shownLabelWidth
+                verify(row.width - start >= 270, row.label + ": the field keeps " + (row.width - start))
+            }
         }
 
         // A long label elides; it never makes the row wider than its form.

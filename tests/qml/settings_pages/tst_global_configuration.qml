@@ -59,14 +59,15 @@ Item {
                 verify(Math.abs(end(fields[i]) - end(fields[0])) <= 1, fields[i].label + " ends at " + end(fields[i]) + ", not " + end(fields[0]))
             }
         }
-        // A folder field whose Russian label wraps to two lines keeps its "..." inside the field.
+        // A folder field whose Russian label wraps to two lines (in a narrow window) keeps its "..."
+        // inside the field.
         function test_globalFolderButtonInsideItsField() {
             server()
             verify(Translations.use("ru"))
             try {
                 var p = open(pageSources.globalSettings, [])
                 verify(p.loaded)
-                p.width = 760
+                p.width = 560
                 waitForRendering(p)
                 var buttons = labelledFields(p, []).filter(function (f) {
                     for (var i = 0; i < f.children.length; ++i)

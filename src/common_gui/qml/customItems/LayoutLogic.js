@@ -30,9 +30,14 @@ function labelRoom(width, itemHeight) {
 
 // One form layout for every page: cards `cardWidth` wide (or the room there is), and in every
 // card the labels take `labelShare` of its column and the fields start where they end, whatever
-// the labels say; a label longer than its column wraps onto a second line, then ends in an
-// ellipsis with the whole text in its tooltip.
-var labelShare = 0.45
+// the labels say, so every form of a window has one field column. The share holds the labels
+// of both languages but their longest few (Russian ones run about a third longer); a narrower
+// column gives its labels less, down to `leastLabelShare`, so that a field keeps `fieldLeast`
+// item heights, room for a path or a number with its buttons and unit. A label longer than its
+// column wraps onto a second line, then ends in an ellipsis with the whole text in its tooltip.
+var labelShare = 0.55
+var leastLabelShare = 0.45
+var fieldLeast = 9
 // A form label with its colon: one added where the text has none, none added where it has one
 // (or ends in a question mark); trailing blanks go.
 function withColon(text) {
@@ -42,14 +47,15 @@ function withColon(text) {
 function cardWidth(itemHeight) {
     return 22 * itemHeight
 }
-function formLabelWidth(columnWidth) {
-    return Math.round(labelShare * columnWidth)
+function formLabelWidth(columnWidth, itemHeight) {
+    return Math.round(Math.max(leastLabelShare * columnWidth,
+                               Math.min(labelShare * columnWidth, columnWidth - fieldLeast * itemHeight)))
 }
 
 // One label width for every labelled child of a column `width` wide: the form's share of it;
 // before the column is laid out (no width yet), the longest label's.
 function alignColumn(children, itemHeight, itemTextSize, width) {
-    var w = width > 0 ? formLabelWidth(width) : columnLabelWidth(children, itemHeight, itemTextSize)
+    var w = width > 0 ? formLabelWidth(width, itemHeight) : columnLabelWidth(children, itemHeight, itemTextSize)
     for (var i = 0; i < children.length; ++i) {
         if (children[i] && typeof children[i].setLabelWidth === "function")
             children[i].setLabelWidth(w)
@@ -74,7 +80,7 @@ function alignColumns(columns, itemHeight, itemTextSize) {
             alignColumn(columns[i].children, itemHeight, itemTextSize, 0)
             continue
         }
-        var target = formLabelWidth(outer.width)
+        var target = formLabelWidth(outer.width, itemHeight)
         if (first === 0)
             first = target
         var kids = columns[i].children
