@@ -106,6 +106,16 @@ function coverOf(item, x, y) {
     for (var j = item; j && taker; j = j.parent)
         if (j === taker)
             return null
+    // A target that takes no press itself (a cell, a header, a text) is pressed through what its
+    // list or table takes presses with: a row's mouse area over its cells, the table's own.
+    if (taker && pressTaker(item, item.mapToItem(null, x, y)) === null)
+        for (var view = item; view; view = view.parent)
+            if (typeof view.itemAtIndex === "function") {
+                for (var k = taker; k; k = k.parent)
+                    if (k === view)
+                        return null
+                break
+            }
     return taker
 }
 
