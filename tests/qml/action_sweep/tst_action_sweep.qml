@@ -308,9 +308,11 @@ SessionCase {
             if (item !== null && button === Qt.RightButton)
                 x = Math.min(item.width, table.width) / 3
             why = User.unpressable(tc, item, x)
-            return why === "" || table.rowCount <= row
+            // Shown again, a table holds what the page on top left in its shared model until its
+            // own rows come back.
+            return why === "" || table.rowCount <= row && table.__ownRows !== false
         }
-        if (!waitUntil(ready, 5000))
+        if (!waitUntil(ready, 5000) && table.rowCount > row)
             fail("row " + row + " of " + table.name + ": " + why)
         // The pointer comes there first, as a user's does: the menu opens where it points. The
         // move lets events run, and a refresh that came meanwhile may have made the row anew.
