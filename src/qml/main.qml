@@ -51,20 +51,8 @@ Item {
     }
 
     ImageSources { id: imageSource }
-    // Only the main window's pages read these: they are made at the first login, so the login
-    // page's first frame does not wait for them. Pages reach them by these names as by an id.
-    readonly property alias pageSources: pageSourcesLoader.item
-    readonly property alias viewParamsData: viewParamsLoader.item
-    Loader {
-        id: pageSourcesLoader
-        active: false
-        source: "PageSources.qml"
-    }
-    Loader {
-        id: viewParamsLoader
-        active: false
-        source: "ViewParamsData.qml"
-    }
+    PageSources { id: pageSources }
+    ViewParamsData { id: viewParamsData }
 
     Loader {
         id: loader
@@ -140,8 +128,6 @@ Item {
     Connections {
         target: Authorizer
         function onLoggedIn() {
-            pageSourcesLoader.active = true
-            viewParamsLoader.active = true
             root.needShowPrevLoginDialog = true
             loginTimer.start()
         }

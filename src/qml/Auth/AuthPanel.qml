@@ -22,19 +22,13 @@ Item {
     readonly property alias ipField: ipField
     readonly property alias userField: userField
     readonly property alias passField: passField
-    readonly property bool busyRunning: busyLoader.item !== null && busyLoader.item.running
+    readonly property alias busyIndicator: busy
     readonly property alias authTypeBox: authType
     readonly property alias loginButton: loginButton
     signal needStartAuth()
 
-    function startBusyIndicator() {
-        busyLoader.active = true
-        busyLoader.item.running = true
-    }
-    function stopBusyIndicator() {
-        if (busyLoader.item)
-            busyLoader.item.running = false
-    }
+    function startBusyIndicator() { busy.running = true }
+    function stopBusyIndicator() { busy.running = false }
     function setIpFieldFailed() {
         ipField.borderColor = "Red"
         userField.borderColor = "lightGrey"
@@ -185,13 +179,11 @@ Item {
                  && GuiConfig.style.authImagePath === "qrc:/common_gui/rc/images/logos/PelmarWithoutTail.svg")
                 ? imageSource.pelmarWithoutTailNewYearSource : GuiConfig.style.authImagePath
     }
-    // Made when a login first starts: the page's first frame does without it.
-    Loader {
-        id: busyLoader
+    CustomBusyIndicator {
+        id: busy
         anchors.centerIn: parent
         z: 3
-        active: false
-        source: "qrc:/common_gui/qml/customItems/CustomBusyIndicator.qml"
+        running: false
     }
     Shortcut {
         sequence: "Ctrl+D"

@@ -97,7 +97,14 @@ TestCase {
         if (GuiConfig.hideMainMenu())
             GuiConfig.setHideMainMenu(false)
     }
-    function pageSources() { return root().pageSources }
+    function pageSources() { return win().parent.parent.children[0] === undefined ? null : findPageSources() }
+    function findPageSources() {
+        var r = root()
+        for (var i = 0; i < r.children.length; ++i)
+            if (r.children[i].adminingPage !== undefined)
+                return r.children[i]
+        return null
+    }
 
     function findShown(item, pred) { return User.findShown(item, pred) }
 }

@@ -139,7 +139,7 @@ MainDocument {
         }
         function test_stackPushPopAndStepTitle() {
             session(0x11, superUserTables)
-            win().openFromMenu(pageSources().poolTableView, ["page"], "Pools")
+            win().openFromMenu(findPageSources().poolTableView, ["page"], "Pools")
             var stack = win().loaderItem
             compare(stack.depth, 1)
             var p = stack.push(stepPage, "Pools", ["x"])

@@ -21,7 +21,7 @@ MainDocument {
         }
         function test_registryTargetsAreStacksOrPages(data) {
             loginAs(0x11, [])
-            var registry = pageSources()
+            var registry = findPageSources()
             var stack = win().loaderItem
             var keys = []
             for (var name in registry)
