@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import ".."
+import "qrc:/qml"
 import KSServ 1.0
 import "qrc:/qml/StrategiesPage"
 import "qrc:/qml/StrategiesPage/PreparedRules"
@@ -16,6 +17,7 @@ PageCase {
     id: tc
     readonly property Item harness: parent
     readonly property Component spyComp: Component { SignalSpy {} }
+    readonly property Component stackComp: Component { CustomStackView {} }
 
     function client(name) { return Pages.onlineClient(tc, SimServer, name, name + "-hw", ["filesystem", "postgresql"]) }
     function server() {

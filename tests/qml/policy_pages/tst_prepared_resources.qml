@@ -145,6 +145,28 @@ PolicyHarness {
             compare(count("SELECT id FROM prepared_resources_tmp"), 0)
         }
 
+        // "Manual selection" opens the clients to prepare on top of the list; the user steps back
+        // and finds the list as it was, its rows drawn.
+        function test_d3_preparedListBackFromManualSelection() {
+            ensurePolicy()
+            seedPrepared()
+            var stack = createTemporaryObject(stackComp, harness, { width: harness.width, height: harness.height })
+            var page = stack.push("qrc:/qml/StrategiesPage/PreparedRules/PreparedResourcesTableView.qml", "", [harness.policyId])
+            var view = page.table
+            tryCompare(view, "rowCount", 4, 10000)
+            var create = User.find(page, function (i) { return i.state === "CreatePreparedResources" && i.popup !== undefined })
+            verify(create !== null)
+            User.chooseInGroup(tc, create, "Manual selection")
+            tryVerify(function () { return stack.topPage !== page && stack.topPage.table !== undefined
+                                           && stack.topPage.table.modelIsLoaded }, 10000)
+            var back = User.find(stack.titleBar, function (i) { return String(i).indexOf("BackButton") === 0 })
+            User.click(tc, back)
+            compare(stack.topPage, page)
+            tryVerify(function () { return view.__ownRows && view.rowCount === 4 }, 10000,
+                      "the list shows its own rows again: " + view.rowCount)
+            tryVerify(function () { return cellShowing(view, "/stale") !== null }, 10000, "its rows drawn")
+        }
+
         // The clients to prepare resources of show their group's id under "Group ID" (never the
         // group's name) and name their local-schedule pool; the next step still gets the clients' keys.
         function test_d2_preparedClientsShowGroupIdAndPoolName() {
