@@ -1447,10 +1447,44 @@ function shownLabel(row, start) {
         return null
     return text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/\u00a0/g, " ").replace(/\s*\*\s*$/, "").trim()
 }
+// The buttons standing among a form's fields (a text button whose parent is a form column).
+function formButtons(item) {
+    var out = []
+    var walk = function (it, depth) {
+        if (!it || !it.visible || depth > 60)
+            return
+        if (typeof it.buttonText === "string" && typeof it.getOptimalWidth === "function" && it.parent
+                && typeof it.parent.alignLabels === "function")
+            return out.push(it)
+        for (var i = 0; i < it.children.length; ++i)
+            walk(it.children[i], depth + 1)
+    }
+    walk(item, 0)
+    return out
+}
+// A form's button is as wide as its caption needs (the caption and an item height, the button's
+// own height, beside it) and stands further below the item above it than two fields stand apart.
+function formButtonFaults(button, say) {
+    var natural = button.getLabelLength() + button.height
+    if (button.width > natural + 1)
+        say(button, "button \"" + brief(button.buttonText) + "\" " + Math.round(button.width) + " px wide where its caption needs "
+            + Math.round(natural))
+    var column = button.parent, above = null
+    for (var i = 0; i < column.children.length; ++i) {
+        var c = column.children[i]
+        if (c !== button && c.visible && c.height > 0 && c.y + c.height <= button.y + 0.5
+                && (above === null || c.y + c.height > above.y + above.height))
+            above = c
+    }
+    if (above !== null && button.y - (above.y + above.height) <= column.spacing + 0.5)
+        say(button, "button \"" + brief(button.buttonText) + "\" stands " + Math.round(button.y - (above.y + above.height))
+            + " px under the item above, as close as the form's fields stand to each other")
+}
 // One form layout: every card of a property page as wide as the others (and as those of the
 // run's other forms, given `shared`), centred under the title bar; in every card the fields, a
 // switch's knob among them, start at one column, the same on every form of the run; every field
-// has a label, and the labels of a form either all end in a colon or none does.
+// has a label, and the labels of a form either all end in a colon or none does; a button among
+// the fields keeps its caption's width and stands apart from them.
 function formFaults(root, say, shared, shot) {
     stacksUnder(root).forEach(function (stack) {
         var page = stack.topPage, bar = stack.titleBar
@@ -1492,6 +1526,7 @@ function formFaults(root, say, shared, shot) {
                 say(first.item, "card " + Math.round(first.rect.w) + " px wide where the cards of " + shared.card.shot
                     + " are " + Math.round(shared.card.width))
         }
+        cards.forEach(function (card) { formButtons(card.item).forEach(function (btn) { formButtonFaults(btn, say) }) })
         if (rows.length === 0)
             return
         // The column most fields start at.

@@ -113,9 +113,8 @@ AdminPropertyPage {
         forPast: true
         onChosen: value = picked
     }
-    DefButton {
+    FormButton {
         id: purgeButton
-        Layout.alignment: Qt.AlignRight
         buttonText: qsTr("Purge")
         enabled: page.tables.length > 0
         onClicked: page.askPurge()

@@ -183,8 +183,7 @@ AdminPropertyPage {
         label: page.kind === 1 ? qsTr("Apply logs settings to all clients") : qsTr("Apply logs settings to all media servers")
         promt: qsTr("When this option is selected, all local log settings will be deleted and replaced with the current global settings")
     }
-    DefButton {
-        Layout.alignment: Qt.AlignRight
+    FormButton {
         enabled: page.canEdit
         buttonText: qsTr("Set default values")
         onClicked: page.setDefaults()

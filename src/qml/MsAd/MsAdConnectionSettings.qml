@@ -182,9 +182,8 @@ AdminPropertyPage {
         isRequiredField: true
         onTextChanged: page.edited()
     }
-    DefButton {
+    FormButton {
         id: connectButton
-        Layout.alignment: Qt.AlignHCenter
         buttonText: page.state === "Connected" ? qsTr("Connected to server") : qsTr("Connect to server")
         enabled: page.state === "New" && page.serviceMode
         onClicked: page.connect()

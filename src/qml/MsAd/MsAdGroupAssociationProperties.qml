@@ -78,8 +78,7 @@ AdminPropertyPage {
         Layout.fillWidth: true
         label: qsTr("Kestrova role")
     }
-    DefButton {
-        Layout.fillWidth: true
+    FormButton {
         buttonText: qsTr("Add group association")
         onClicked: page.addPending()
     }

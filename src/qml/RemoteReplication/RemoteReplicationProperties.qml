@@ -410,10 +410,9 @@ EditorPage {
                     label: qsTr("Pool")
                     Layout.fillWidth: true
                 }
-                DefButton {
+                FormButton {
                     buttonText: qsTr("Common module settings")
                     enabled: ksfdSettings.listModel.count > 0
-                    Layout.alignment: Qt.AlignHCenter
                     onClicked: ksfdSettings.open()
                 }
             }

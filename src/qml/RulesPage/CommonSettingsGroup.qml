@@ -8,10 +8,9 @@ CustomGroup {
     property var settings: null
     CustomColumnLayout {
         headerText: qsTranslate("PolicyRuleProperties", "Settings")
-        DefButton {
+        FormButton {
             buttonText: qsTranslate("PolicyRuleProperties", "Common module settings")
             enabled: settings !== null && settings.listModel.count > 0
-            Layout.alignment: Qt.AlignHCenter
             onClicked: settings.open()
         }
     }

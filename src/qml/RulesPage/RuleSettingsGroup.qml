@@ -42,10 +42,9 @@ CustomGroup {
             id: bufferField
             units: root.sizeUnits
         }
-        DefButton {
+        FormButton {
             buttonText: qsTr("Common module settings")
             enabled: root.commonSettingsAvailable
-            Layout.alignment: Qt.AlignHCenter
             onClicked: root.commonSettingsClicked()
         }
     }

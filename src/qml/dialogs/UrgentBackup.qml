@@ -239,10 +239,9 @@ PropertyPage {
                 promt: "#transfer_buffer_size"
                 comboMaxWidth: duration.unitBox.width
             }
-            DefButton {
+            FormButton {
                 buttonText: qsTr("Common module settings")
                 enabled: ksfd.modelCount() > 0
-                Layout.alignment: Qt.AlignHCenter
                 onClicked: ksfd.open()
             }
         }

@@ -13,6 +13,10 @@ Item {
     width: 1200
     height: 800
 
+    Component {
+        id: firstPage
+        CustomPageInStackView { pageName: "Directory" }
+    }
     AdminCase {
         id: tc
         name: "DirectoryPages"
@@ -58,6 +62,47 @@ Item {
             compare(r.list, [{ group: "admins", role: "supervisor" }])
             compare(Logic.addAssociation(r.list, "admins", "auditor").warning, ["This group is already in the list"])
             compare(Logic.addAssociation(r.list, "", "auditor").warning, ["Group name can`t be empty"])
+        }
+
+        // A button among a form's fields is as wide as its caption and stands a block's spacing
+        // below the last field, at the fields' right end; the tour's form measure agrees.
+        function test_formButtonsStandApart_data() {
+            return [{ tag: "connect", key: "msAdConnectionSettings", args: [], button: "Connect to server" },
+                    { tag: "add association", key: "msAdGroupAssociationProperties", args: ["add"],
+                      button: "Add group association" }]
+        }
+        function test_formButtonsStandApart(d) {
+            server()
+            var stack = createTemporaryObject(stackComponent, top, { width: top.width, height: top.height })
+            // Over another page, as the program opens it: the stack shows its title bar.
+            stack.push(firstPage, "Directory")
+            var p = open(pageSources[d.key])
+            if (p.serviceMode !== undefined)
+                p.serviceMode = true
+            stack.push(p, "", d.args)
+            compare(stack.topPage, p)
+            p.width = stack.stack.width
+            p.height = stack.stack.height
+            var button = User.find(p, function (o) { return o.buttonText === d.button && o.visible })
+            verify(button !== null)
+            waitForRendering(stack)
+            var caption = User.find(button, function (o) { return o.text === d.button })
+            var natural = caption.implicitWidth + GuiConfig.style.itemHeight
+            verify(Math.abs(button.width - natural) <= 1, "as wide as its caption needs: " + button.width + " for " + natural)
+            var column = button.parent, above = null
+            for (var i = 0; i < column.children.length; ++i) {
+                var c = column.children[i]
+                if (c !== button && c.visible && c.height > 0 && c.y < button.y && (above === null || c.y > above.y))
+                    above = c
+            }
+            verify(above !== null)
+            verify(button.y - (above.y + above.height) >= GuiConfig.style.spacingOfPageBlock - 0.5,
+                   "stands " + (button.y - (above.y + above.height)) + " px below the field above")
+            var field = User.find(above, function (o) { return o.echoMode !== undefined || o.currentText !== undefined })
+            verify(field !== null)
+            compare(Math.round(button.mapToItem(null, button.width, 0).x), Math.round(field.mapToItem(null, field.width, 0).x),
+                    "ends where the fields end")
+            compare(User.frameFaults(stack), [])
         }
 
         // The protocols read as they are written; the connection sends the stored lower-case key,

@@ -18,7 +18,8 @@ Rectangle {
 
     width: label.implicitWidth + GuiConfig.style.itemHeight
     height: GuiConfig.style.itemHeight
-    implicitWidth: GuiConfig.style.itemTextSize * buttonText.length
+    // Its caption with half an item height either side, wherever a layout sizes it.
+    implicitWidth: label.implicitWidth + GuiConfig.style.itemHeight
     implicitHeight: GuiConfig.style.itemHeight
     radius: GuiConfig.style.itemRadius
     color: !enabled ? GuiConfig.style.backgroundColorOfDisabledItem

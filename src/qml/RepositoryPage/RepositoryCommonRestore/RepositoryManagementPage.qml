@@ -355,7 +355,7 @@ CustomPageInStackView {
                         visible: page.switchVisible
                         onCheckedChanged: if (checked) page.clientChosen()
                     }
-                    DefButton {
+                    FormButton {
                         buttonText: qsTr("Common module settings")
                         enabled: ksfd.modelCount() > 0
                         onClicked: ksfd.open()
