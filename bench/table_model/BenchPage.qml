@@ -1,22 +1,23 @@
 import QtQuick 2.15
-import modelsView 1.0
 
-// A table page as users meet it: the real table view over the real model, text mode, with the
-// view's own initial sort (column 0 descending) and a soft filter the benchmark sets.
+// The window's page area: a loader that holds one table page, as the shell's holds the page a
+// menu entry opened.
 Rectangle {
     width: 1200
     height: 800
-    property alias table: view
+    readonly property Item table: loader.item ? loader.item.table : null
 
-    CustomTableView {
-        id: view
-        property string query: BenchSelect + " %1"
+    // Opens another page as the menu does: the shown page is hidden and deleted later, and the
+    // new one, made meanwhile, clears the shared model and reads its own rows.
+    function openAnother() {
+        loader.sourceComponent = loader.sourceComponent === first ? second : first
+    }
+
+    Component { id: first; TablePage {} }
+    Component { id: second; TablePage {} }
+    Loader {
+        id: loader
         anchors.fill: parent
-        modelApi: Model
-        name: "BenchTableView"
-        filterPresence: true
-        updateTable: false
-        columns: ["Id", "Name", "Host", "State", "Size", "Amount", "Created", "Updated", "Note", "Flag"]
-        Component.onCompleted: setSQLFilter([])
+        sourceComponent: first
     }
 }

@@ -1,8 +1,12 @@
 // What a user waits for on a table page of 10 columns (with time stamps), next to a plain libpq
 // read (PQexec) of the same statement: a real CustomTableView, offscreen, over Model, with the
-// view's own sort (column 0 descending) and a soft filter set. Four kinds of read, each in rounds
+// view's own sort (column 0 descending) and a soft filter set. Five kinds of read, each in rounds
 // that alternate with the plain read, the first side alternating too:
 //   first load      a page opens: the model is cleared, as a new page clears it, then reads;
+//   page switch     what a user waits for when they open another page: the page shown, with its
+//                   rows, is torn down as the shell's loader does it (hidden, deleted later),
+//                   and a new page is made that clears the model and reads; the plain read
+//                   frees its previous result and reads the new one;
 //   all changed     a refresh in which every row changed (one cell each);
 //   one changed     a refresh in which one row changed;
 //   unchanged       a refresh in which nothing changed (nothing is handed to the GUI thread).
@@ -257,8 +261,9 @@ void exec(PGconn* conn, const QString& sql)
     PQclear(r);
 }
 
-enum Kind { FirstLoad, AllChanged, OneChanged, Unchanged, Kinds };
-const char* const kindNames[Kinds] = {"first load", "all rows changed", "one row changed", "unchanged"};
+enum Kind { FirstLoad, PageSwitch, AllChanged, OneChanged, Unchanged, Kinds };
+const char* const kindNames[Kinds] = {"first load", "page switch", "all rows changed", "one row changed",
+                                      "unchanged"};
 
 // A plain read on a thread of its own while the GUI thread waits, blocked.
 class PlainRead
@@ -341,9 +346,13 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     }
     view.show();
     QAbstractItemModel* proxy = model.getModel();
-    QObject* tableView = view.rootObject()->property("table").value<QObject*>();
-    if (!waitUntil([&] { return tableView->property("modelIsLoaded").toBool() && proxy->rowCount() == rows; },
-                   300000)) {
+    QQuickItem* page = view.rootObject();
+    // The table the page area shows now, and whether it holds all its rows.
+    auto loaded = [page, proxy, rows] {
+        QObject* table = page->property("table").value<QObject*>();
+        return table && table->property("modelIsLoaded").toBool() && proxy->rowCount() == rows;
+    };
+    if (!waitUntil(loaded, 300000)) {
         std::fprintf(stderr, "the view did not load %d rows\n", rows);
         return false;
     }
@@ -398,16 +407,25 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
                            .arg(table)
                            .arg(1 + (++changedRow * 7919) % rows));
     };
+    // Starts a read of the kind: a page switch opens the other page, whose table starts it.
+    auto start = [&](Kind kind) {
+        if (kind == PageSwitch)
+            QMetaObject::invokeMethod(page, "openAnother");
+        else
+            model.select();
+    };
+    // Whether the read started has been swapped in: the new page's table holds its rows.
+    auto swappedIn = [&](Kind kind, int before) { return kind == PageSwitch ? loaded() : swaps != before; };
     // Runs one read of ours; the GUI thread waits in its event loop for the swap, or blocked for
     // a refresh that hands nothing over, then blocked for the pools that free what was replaced.
     auto ours = [&](Kind kind) -> Cost {
         prepare(kind);
         CostMeter cost(modelBackends);
         const int before = swaps;
-        model.select();
+        start(kind);
         if (kind != Unchanged) {
             giveUp.start(300000);
-            while (swaps == before && giveUp.isActive())
+            while (!swappedIn(kind, before) && giveUp.isActive())
                 swapLoop.exec();
             giveUp.stop();
             cost.wallDone();
@@ -489,11 +507,11 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
             prepare(Kind(k));
             meter.start();
             const int before = swaps;
-            model.select();
+            start(Kind(k));
             giveUp.start(300000);
             // Turns the loop under the timer until the swap, or until an unchanged refresh ended.
-            while (giveUp.isActive() &&
-                   (k == Unchanged ? Model::refreshPool()->activeThreadCount() > 0 : swaps == before))
+            while (giveUp.isActive() && (k == Unchanged ? Model::refreshPool()->activeThreadCount() > 0
+                                                        : !swappedIn(Kind(k), before)))
                 spin(1);
             giveUp.stop();
             spin(100); // the frame drawn after the swap counts too
@@ -528,7 +546,8 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
                          "(its catalogue backend)");
     ksbench::printSpread("page faults, plain read", field(allPlain, &Cost::faults, 1), "", "(minor)");
     const char* const targets[Kinds] = {"(target median <= 1.3)", "(target median <= 1.3)",
-                                        "(target median <= 1.3)", "(target median <= 1.1)"};
+                                        "(target median <= 1.3)", "(target median <= 1.3)",
+                                        "(target median <= 1.1)"};
     for (int k = 0; k < Kinds; ++k) {
         std::vector<double> client, server, sum, wall;
         for (size_t i = 0; i < oursCost[k].size(); ++i) {
