@@ -18,12 +18,13 @@
 // pages on another ground than the theme's, and hub groups under their picture or off the middle.
 // And tables wider than their view at the default size, titles on more than two lines, status
 // pills whose text touches their border, form rows whose controls stand crammed together, and
-// sizes shown as bare counts of bytes.
+// sizes shown as bare counts of bytes. And titles and values a table that does not scroll sideways
+// cuts below their readable start.
 
 // ---------------------------------------------------------------- what an item is
 
 // The enumerations a library cannot name by their QML types.
-var elideNone = 3, wrapAnywhere = 3, wrapWordOrAnywhere = 4, imageReady = 1
+var elideRight = 1, elideNone = 3, wrapAnywhere = 3, wrapWordOrAnywhere = 4, imageReady = 1
 
 // The QML type of an item ("CustomTableView", "QQuickText") from its string form.
 function typeOf(item) {
@@ -559,6 +560,57 @@ function tableWidths(found, say, metrics) {
                         + "\" both read \"" + brief(titles[a]) + "\"")
         barBelowRows(table, say)
         rowsUnderHeader(table, say)
+    })
+}
+// The least of a title and of a value a crowded table shows before it rather scrolls sideways:
+// its first word, the first `titleLetters` or `valueLetters` letters of a longer one. Cut
+// shorter, "Non-…" or "Суперв…" no longer tells the reader what the column or the value is.
+var titleLetters = 6, valueLetters = 8
+function readableStart(text, most) {
+    return String(text).trim().split(/\s+/)[0].substring(0, most)
+}
+// A title or a value (its first line) of a table that does not scroll sideways cut below its readable start.
+function unreadableColumns(found, say, metrics) {
+    loadedTables(found, function (table, list) {
+        if (table.__horizontalScrollBar !== undefined && table.__horizontalScrollBar.visible === true)
+            return
+        var rows = list.children[0] ? list.children[0].children : []
+        var kept = function (shown) { return String(shown).replace(/\u2026$/, "").trim() }
+        for (var i = 0; i < table.columnCount; ++i) {
+            var column = table.getColumn(i)
+            if (!column.visible)
+                continue
+            var header = headerAt(list, i)
+            var title = String(column.title)
+            if (header && header.visible && header.titleLabel) {
+                var shown = headerText(header, metrics)
+                var start = readableStart(title, titleLetters)
+                if (shown !== null && shown !== title && kept(shown).length < start.length)
+                    say(table, "title \"" + brief(title) + "\" cut to \"" + brief(shown) + "\", less than \"" + start
+                        + "\", in a table that does not scroll sideways")
+            }
+            for (var r = 0; r < rows.length; ++r) {
+                var rowItem = rows[r] ? rows[r].rowItem : undefined
+                var cellRow = rowItem && rowItem.visible ? rowItem.children[1] : undefined
+                var loader = cellRow ? cellRow.children[i] : undefined
+                var cell = loader ? loader.item : undefined
+                var label = cell ? cell.textAlias : null
+                // A path keeps its end, measured apart.
+                if (!label || label.truncated !== true || label.elide !== elideRight || !cell.convertedText)
+                    continue
+                var value = String(cell.convertedText).split("\n")[0]
+                metrics.font = label.font
+                metrics.elide = label.elide
+                metrics.elideWidth = label.width
+                metrics.text = label.text
+                var valueStart = readableStart(value, valueLetters)
+                if (kept(metrics.elidedText).length < valueStart.length) {
+                    say(table, "\"" + brief(title) + "\" value \"" + brief(value) + "\" cut to \"" + brief(metrics.elidedText)
+                        + "\", less than \"" + valueStart + "\", in a table that does not scroll sideways")
+                    break
+                }
+            }
+        }
     })
 }
 // A title cut, or broken onto two lines, where its column holds it whole on one line; a title
@@ -1802,6 +1854,7 @@ function measure(root, bounds, options) {
     try {
         unreadableTexts(found, sayAs("clipped"), metrics)
         tableWidths(found, sayAs("widths"), metrics)
+        unreadableColumns(found, sayAs("unreadable"), metrics)
     } finally {
         metrics.destroy()
     }
