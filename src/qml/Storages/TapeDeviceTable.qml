@@ -61,6 +61,9 @@ C1.TableView {
                            content: content, header: width(titles[k]), wrapped: whole(twoLines),
                            name: Math.max.apply(null, [0].concat(cells.filter(TableViewLogic.isPath).map(function (c) {
                                return width(TableViewLogic.pathEnd(c)) }))),
+                           start: Math.max.apply(null, [0].concat(cells.filter(function (c) { return !TableViewLogic.isPath(c) })
+                                                                       .map(function (c) {
+                               return Math.min(width(c), width(ColumnWidths.valueStart(c))) }))),
                            floor: cutWidth(ColumnWidths.distinctStart(titles[k], titles)),
                            readable: cutWidth(ColumnWidths.distinctLetters(titles[k], titles)) })
             texts[k] = { cells: content > 0 ? [content - pad] : [], title: [advance(titles[k]), twoLines], right: right }

@@ -143,6 +143,10 @@ Item {
             column.padded = true
             return column
         }
+        function startColumn(column, start) {
+            column.start = start
+            return column
+        }
         function rareColumn(content, header) {
             var c = textColumn(content, header)
             c.rare = true
@@ -217,6 +221,16 @@ Item {
                 { tag: "text that gives up the room beside it is cut to as much text as the least keeps", available: 240,
                   caps: { short: 100, least: 80, pad: 20 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)],
                   out: [100, 70, 70] },
+                { tag: "a value keeps its first words: the other text gives way", available: 300,
+                  caps: { short: 100, least: 80 }, columns: [F(145, 120, 60), startColumn(T(300, 60), 100), T(300, 60)],
+                  out: [120, 100, 80] },
+                { tag: "a value keeps its first words also where the room beside it goes", available: 240,
+                  caps: { short: 100, least: 80, pad: 20 }, columns: [F(145, 120, 60), startColumn(T(300, 60), 100), T(300, 60)],
+                  out: [100, 80, 60] },
+                { tag: "values cut below their first words nowhere else: the table scrolls", available: 300,
+                  caps: { short: 100, least: 80 },
+                  columns: [F(145, 120, 60), startColumn(T(300, 60), 100), startColumn(T(300, 60), 100)],
+                  out: [145, 155, 200], sideways: true },
                 { tag: "text is not cut below the least it keeps: the table scrolls", available: 250,
                   caps: { short: 100, least: 80 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [250, 200, 200],
                   sideways: true },
@@ -250,7 +264,7 @@ Item {
                 { tag: "titles that begin alike stay apart", title: "Имя пользователя", titles: titles, out: "Имя пользователя" },
                 { tag: "a first word of its own", title: "Объём переданных данных", titles: titles, out: "Объём\u2026" },
                 { tag: "one long word: its first letters", title: "Администратор", titles: titles.concat(["Адрес"]),
-                  out: "Адми\u2026" },
+                  out: "Админи\u2026" },
                 { tag: "as many letters as tell it apart", title: "Администратор", titles: ["Админ", "Администрация"],
                   out: "Администрат\u2026" },
                 { tag: "alike to the last word", title: "Pool group ID", titles: titles, out: "Pool group ID" },
@@ -260,17 +274,34 @@ Item {
         function test_distinct_start(d) {
             compare(ColumnWidths.distinctStart(d.title, d.titles), d.out)
         }
-        // Cut further, a title keeps the letters that tell it from the others, four at least.
+        // Cut further, a title keeps the letters that tell it from the others and its first word,
+        // six letters of a longer one, four at least.
         function test_distinct_letters_data() {
             return [
                 { tag: "titles that begin alike", title: "Имя пользователя", titles: ["Имя пользователя", "Имя группы"],
                   out: "Имя п\u2026" },
-                { tag: "four letters at least", title: "Описание", titles: ["Описание", "ID"], out: "Опис\u2026" },
+                { tag: "six letters of a long first word", title: "Описание", titles: ["Описание", "ID"], out: "Описан\u2026" },
+                { tag: "six letters of a first word with a hyphen", title: "Non-critical errors", titles: ["ID", "Non-critical errors"],
+                  out: "Non-cr\u2026" },
+                { tag: "four letters at least after a short first word", title: "ID клиента", titles: ["ID", "ID клиента"],
+                  out: "ID к\u2026" },
                 { tag: "short: whole", title: "Пул", titles: ["Пул", "Пулы"], out: "Пул" },
             ]
         }
         function test_distinct_letters(d) {
             compare(ColumnWidths.distinctLetters(d.title, d.titles), d.out)
+        }
+        // A value cut at its end keeps its first word, eight letters of a longer one.
+        function test_value_start_data() {
+            return [
+                { tag: "words", text: "Archive tapes", out: "Archive\u2026" },
+                { tag: "one word whole", text: "Cleaning", out: "Cleaning" },
+                { tag: "one long word", text: "Супервизоры", out: "Супервиз\u2026" },
+                { tag: "a long first word", text: "office@example.org cc", out: "office@e\u2026" },
+            ]
+        }
+        function test_value_start(d) {
+            compare(ColumnWidths.valueStart(d.text), d.out)
         }
         // Titles that start alike keep the letters that tell them apart on two lines, cut on the
         // second, where that is narrower than those letters on one line.

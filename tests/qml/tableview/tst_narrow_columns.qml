@@ -34,7 +34,7 @@ Item {
         id: modulesView
         CustomTableView {
             property string query: "SELECT a FROM t %1"
-            width: 680
+            width: 740
             height: 300
             columns: ["ID", "Тип ресурса", "Обзор", "Путь по умолчанию", "Полное", "Инкрементное",
                 "Разностное", "Репликация"]
@@ -45,7 +45,7 @@ Item {
         id: messagesView
         CustomTableView {
             property string query: "SELECT a FROM t %1"
-            width: 840
+            width: 900
             height: 300
             columns: ["ID", "Status", "Notification group", "CC", "Message", "Created", "Sent", "Task"]
         }
@@ -85,8 +85,67 @@ Item {
             }
         }
     }
+    // Tape cartridges: twelve columns, most of them figures under long titles, beside a pool
+    // name every row shares.
+    Component {
+        id: cartridgesView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            height: 300
+            columns: ["ID", "Type", "Pool name", "Status", "Non-critical errors", "Free capacity, GB",
+                "Used memory amount, GB", "Volume tag", "Backups count", "Unexpired backups count",
+                "Cartridge mounts", "Description"]
+        }
+    }
     TableViewCase {
         name: "TableNarrowColumns"
+
+        // A crowded table shows each title and value down to its first word (six and eight letters
+        // of a longer one), or else scrolls sideways with them whole: never "Non-…" over figures.
+        function test_titles_and_values_keep_their_readable_start_data() {
+            return [
+                { tag: "wide", width: 1400, sideways: false },
+                { tag: "the default window's view", width: 900 },
+                { tag: "a narrow window's view", width: 600, sideways: true },
+            ]
+        }
+        function test_titles_and_values_keep_their_readable_start(d) {
+            var v = makeView(cartridgesView, { width: d.width })
+            var descriptions = ["Cleaning cartridge", "", "", "January archive of the file servers"]
+            for (var i = 0; i < 4; ++i)
+                v.modelApi.rows.append({ col0: 4 - i, col1: i === 0 ? "Cleaning" : "LTO-7", col2: "Archive tapes",
+                                         col3: "Ready", col4: 0, col5: "5.00 TiB", col6: "465.66 GiB",
+                                         col7: "A0000" + i + "L7", col8: i, col9: i, col10: 12 - i, col11: descriptions[i] })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () {
+                return cellsOf(v, "Archive tapes").length > 0 && !v.fitPending
+                       && (v.__horizontalScrollBar.visible || shownWidth(v) <= v.viewport.width)
+            }, 10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            if (d.sideways !== undefined)
+                compare(v.__horizontalScrollBar.visible, d.sideways, "scrolls sideways")
+            compare(User.layoutFaults(v).filter(function (f) { return f.indexOf("unreadable:") === 0 }), [])
+        }
+        // What the tour measures: a value cut below its first word in a table that does not scroll
+        // sideways; a title, which its header keeps to its first word.
+        function test_measure_of_unreadable_cuts() {
+            var v = makeView(cartridgesView, { width: 1400 })
+            v.modelApi.rows.append({ col0: 1, col1: "LTO-7", col2: "Archive tapes", col3: "Ready", col4: 0, col5: "5.00 TiB",
+                                     col6: "465.66 GiB", col7: "A00001L7", col8: 3, col9: 3, col10: 12, col11: "" })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "Archive tapes").length > 0 && !v.fitPending && shownWidth(v) <= v.viewport.width })
+            waitForRendering(v)
+            compare(User.layoutFaults(v).filter(function (f) { return f.indexOf("unreadable:") === 0 }), [])
+            var h = headers(v)[4], pool = cellsOf(v, "Archive tapes")[0]
+            v.getColumn(h.shownColumn).width = h.widthFor(h.measure("No\u2026"))
+            v.getColumn(2).width = Math.ceil(pool.measure("Arch\u2026")) + 4 * GuiConfig.style.itemSpacing
+            waitForRendering(v)
+            var found = User.layoutFaults(v).filter(function (f) { return f.indexOf("unreadable:") === 0 })
+            verify(found.some(function (f) { return /"Pool name" value "Archive tapes" cut to "Arch[^"]*\u2026", less than "Archive"/.test(f) }),
+                   JSON.stringify(found))
+            // Narrowed by hand, a title still keeps its first word.
+            verify(!found.some(function (f) { return /title "Non-critical errors"/.test(f) }), JSON.stringify(found))
+        }
 
         // A crowded table's pill column gives up the pill's room right of its title, where no
         // border stands: the title whole, where the pills' texts start, the least room after it.

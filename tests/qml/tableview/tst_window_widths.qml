@@ -43,16 +43,16 @@ Rectangle {
         // A task list in the views the window gives it at its default 1200 px and its least 800 px:
         // it fits without sideways scrolling and without a text cut short of its ellipsis; ids,
         // moments and sizes read whole. Six columns leave room to spare in the wide view, which
-        // the description takes; eight in the narrow one cut the longest texts, which show whole
-        // in a tooltip. Fourteen do not fit even with every text cut to its first letters: rather
+        // the description takes; seven in the narrow one cut the longest texts, which show whole
+        // in a tooltip. Fourteen do not fit even with every text cut to its first word: rather
         // than cut every cell to "…", the table scrolls sideways, its figures whole and no
         // column below its title's start.
         function test_task_list_fits_the_window_data() {
             var six = ["ID", "Имя клиента", "Ресурс", "Создано", "Размер", "Описание"]
-            var eight = ["ID", "Состояние", "Имя клиента", "Тип ресурса", "Ресурс", "Создано", "Размер", "Описание"]
-            var fourteen = eight.concat(["ID клиента", "Пул", "Тип задания", "Потоки", "Изменено", "Версия"])
+            var seven = ["ID", "Состояние", "Имя клиента", "Ресурс", "Создано", "Размер", "Описание"]
+            var fourteen = seven.concat(["Тип ресурса", "ID клиента", "Пул", "Тип задания", "Потоки", "Изменено", "Версия"])
             return [{ tag: "1200 px window", width: 910, columns: six, spare: true },
-                    { tag: "800 px window", width: 750, columns: eight },
+                    { tag: "800 px window", width: 750, columns: seven },
                     { tag: "800 px window, fourteen columns", width: 750, columns: fourteen, crowded: true }]
         }
         function test_task_list_fits_the_window(d) {
@@ -126,8 +126,8 @@ Rectangle {
                   columns: storages, rows: "storages", whole: ["Client share", "Default method"] },
                 { tag: "a short title over shorter values stays whole, 1200 px", width: 950, columns: replication,
                   rows: "replication", whole: ["1 day", "db-main"], titles: ["Period", "Created"] },
-                { tag: "eight task columns, 800 px", width: 750, columns: eight, rows: "tasks",
-                  whole: ["43", "100.50 MiB", "db-main"] },
+                { tag: "eight task columns, 800 px", width: 750, columns: eight, rows: "tasks", sideways: true,
+                  whole: ["43", "100.50 MiB", "db-main", "Файловая система"] },
                 { tag: "too many columns, 800 px", width: 750, columns: fourteen, rows: "tasks", sideways: true,
                   whole: ["43", "100.50 MiB", "db-main", "Резервное копирование", "Копия базы перед обновлением"] },
                 { tag: "too many columns, 1200 px", width: 910, columns: fourteen, rows: "tasks", sideways: true,

@@ -8,12 +8,14 @@
 //   content  its widest value; `least` the narrowest its values still read (a moment without
 //            its seconds); 0 for an empty table; `name` what its widest path keeps when cut at its
 //            start, the ellipsis and the last name: a path cut further has lost what tells it
-//            from the others; `padded` it keeps the room beside its values (a pill's border),
+//            from the others; `start` the widest of its values' readable starts (valueStart) and
+//            the ellipsis; `padded` it keeps the room beside its values (a pill's border),
 //            though not beside its title
 //   header   its title on one line; `wrapped` the title whole on two lines (never three: a
 //            title that needs more is cut and shows whole in its tooltip);
 //            `floor` the title cut to the first words no other title of the table starts with;
-//            `readable` to the first letters no other title starts with
+//            `readable` to the first letters no other title starts with and its first word
+//            (distinctLetters)
 // and `caps` holds `value` (the values a text column keeps whole before any column is
 // squeezed), `short` (what a crowded text column keeps of its values), `squeezed` (what one most
 // rows leave empty keeps; `short` too when not given), `sideways` (the widest a text column
@@ -42,10 +44,11 @@
 //     values whole (an empty table's to their titles' first letters); then every title down to
 //     the letters that tell it from the others, the longest first;
 //  7. text columns give way down to `caps.least` (a sane least, their start whole and the rest
-//     in the cell's tooltip; a path its last name), the longest first, their titles to the letters that tell them apart:
-//     a table at the window's default size shows all its columns, with no sideways scrolling;
+//     in the cell's tooltip; a path its last name; never below their values' readable start,
+//     `start`), the longest first, their titles to the letters that tell them apart:
+//     a table shows all its columns with no sideways scrolling as long as they read;
 //  8. the table scrolls sideways with its values and titles whole (a long text up to
-//     `caps.sideways`) rather than cut a text or a title below the letters that tell it apart,
+//     `caps.sideways`) rather than cut a text or a title below its readable start,
 //     and no column cut by the view's edge before it is scrolled (see toEdge).
 
 function sum(list) {
@@ -130,7 +133,7 @@ function fit(columns, available, caps) {
             var values = c.padded ? function (w) { return w } : less
             var title = c.padded && caps.paddedTitle !== undefined ? by(caps.paddedTitle) : less
             return { fixed: c.fixed, rare: c.rare, content: values(c.content), least: values(c.least),
-                     name: values(c.name), header: title(c.header), wrapped: title(c.wrapped),
+                     name: values(c.name), start: values(c.start), header: title(c.header), wrapped: title(c.wrapped),
                      floor: title(c.floor), readable: title(c.readable) }
         }), available, thinCaps(caps, less))
         if (!thin.sideways)
@@ -175,7 +178,7 @@ function fitWhole(columns, available, caps) {
         var wrap = twoLineWidth(c)
         var floor = Math.min(c.floor || wrap, wrap)
         var name = c.name || 0
-        var values = Math.min(content, Math.max(name, c.rare ? squeezeCap : valueCap))
+        var values = Math.min(content, Math.max(name, c.start || 0, c.rare ? squeezeCap : valueCap))
         want.push(wholeWidth(c))
         wrapped.push(Math.max(content, twoLineWidth(c)))
         coarse.push(coarseWidth(c))
@@ -185,7 +188,7 @@ function fitWhole(columns, available, caps) {
         kept.push(c.fixed && content > 0 ? coarse[coarse.length - 1] : Math.min(coarse[coarse.length - 1], Math.max(title, values)))
         titled.push(c.fixed ? Math.max(shortest, floor) : Math.min(coarse[coarse.length - 1], Math.max(floor, values)))
         var squeeze = function (cap) {
-            return Math.min(titled[titled.length - 1], Math.max(c.readable || 0, Math.min(content, Math.max(name, cap))))
+            return Math.min(titled[titled.length - 1], Math.max(c.readable || 0, c.start || 0, Math.min(content, Math.max(name, cap))))
         }
         short.push(c.fixed ? titled[titled.length - 1] : squeeze(shortCap))
         squeezed.push(c.fixed ? Math.max(shortest, Math.min(floor, c.readable || floor)) : short[short.length - 1])
@@ -223,7 +226,7 @@ function fitWhole(columns, available, caps) {
     if (rows && caps.least) {
         var least = squeezed.map(function (w, i) {
             var c = columns[i]
-            return c.fixed ? w : Math.min(w, Math.max(c.readable || 0, c.name || 0, Math.min(c.content || 0, caps.least)))
+            return c.fixed ? w : Math.min(w, Math.max(c.readable || 0, c.name || 0, c.start || 0, Math.min(c.content || 0, caps.least)))
         })
         if (sum(least) <= available)
             return done(levelled(squeezed, least, available))
@@ -299,17 +302,30 @@ function cutTitleWidth(whole, cut, ellipsis) {
     return whole - cut < 2 * ellipsis ? whole : Math.min(whole, cut)
 }
 
-// The first letters of `title` that no other of `titles` starts with, four at least, and an
-// ellipsis: "Имя п…" beside "Имя группы".
+// The least of a title and of a value a crowded table shows rather than scroll sideways: its
+// first word, or the first `titleLetters` or `valueLetters` letters of a longer one ("Non-cr…",
+// not "Non-…"; "Супервиз…", not "Суперв…").
+var titleLetters = 6, valueLetters = 8
+
+// The first letters of `title` that no other of `titles` starts with, its first word (see
+// titleLetters) and four at least, and an ellipsis: "Имя п…" beside "Имя группы".
 function distinctLetters(title, titles) {
     title = String(title)
     var others = titles.map(String).filter(function (t) { return t !== title })
-    for (var k = 4; k < title.length - 1; ++k) {
+    for (var k = Math.max(4, Math.min(title.split(" ")[0].length, titleLetters)); k < title.length - 1; ++k) {
         var letters = title.substring(0, k)
         if (!others.some(function (t) { return t.indexOf(letters) === 0 }))
             return letters.trim() + "\u2026"
     }
     return title
+}
+
+// What a value cut at its end keeps at the least: its first word (see valueLetters), and the
+// ellipsis where that is not the whole value.
+function valueStart(text) {
+    text = String(text).trim()
+    var start = text.split(/\s+/)[0].substring(0, valueLetters)
+    return start === text ? text : start + "\u2026"
 }
 
 // The narrowest width at which `title`, cut on the second of two lines (titleText), still shows

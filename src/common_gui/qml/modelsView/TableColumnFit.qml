@@ -173,7 +173,7 @@ Item {
             shown.push(column)
             heads.push(header)
             described.push({ fixed: cells.fixed, content: cells.widest, least: cells.least, rare: cells.rare,
-                             name: cells.name, padded: cells.keepsRoom,
+                             name: cells.name, start: cells.start, padded: cells.keepsRoom,
                              header: header ? header.implicitWidth : column.width,
                              wrapped: header ? header.wrappedWidth : 0,
                              floor: header ? header.floorWidth : 0,
@@ -236,15 +236,14 @@ Item {
         var header = list.headerItem ? list.headerItem.headerRepeater.itemAt(index) : null
         return header && header.children[0] ? header.children[0].item : null
     }
-    FontMetrics { id: metrics }
     // What the cells made for shown column `index` (the rows laid out) need: the widest and the
     // least its values read at (moments without their seconds), the widest path's last name as a
-    // cut path shows it; whether any cell keeps its room (a pill) and every value stands on the
+    // cut path shows it, the widest of the starts its cut values keep (ColumnWidths.valueStart); whether any cell keeps its room (a pill) and every value stands on the
     // right; whether every value is a figure, a date, an id or a pill (`fixed`), whether every
     // value is a path and whether most cells are empty. The rows are read the way the control's
     // own resizeColumnsToContents reads them.
     function cellsOf(index) {
-        var out = { fixed: false, widest: 0, least: 0, paths: false, rare: false, name: 0, keepsRoom: false, right: false }
+        var out = { fixed: false, widest: 0, least: 0, paths: false, rare: false, name: 0, start: 0, keepsRoom: false, right: false }
         var texts = 0, whole = 0, paths = 0, empty = 0, right = 0
         var rows = view.__listView.children[0] ? view.__listView.children[0].children : []
         for (var r = 0; r < rows.length; ++r) {
@@ -269,6 +268,10 @@ Item {
             if (Logic.isPath(cell.convertedText)) {
                 ++paths
                 out.name = Math.max(out.name, cell.nameWidth + 4 * GuiConfig.style.itemSpacing)
+            } else if (typeof cell.measure === "function" && cell.implicitWidth > out.start) {
+                var start = Widths.valueStart(cell.convertedText)
+                out.start = Math.max(out.start, start === String(cell.convertedText).trim() ? cell.implicitWidth
+                                     : Math.min(cell.implicitWidth, Math.ceil(cell.measure(start)) + 4 * GuiConfig.style.itemSpacing))
             }
         }
         out.fixed = texts > 0 && whole === texts
