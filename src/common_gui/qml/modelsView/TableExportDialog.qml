@@ -153,7 +153,8 @@ CustomBigDialog {
         readonly property var modelData: null
         active: false
         visible: false
-        sourceComponent: root.tableView ? root.tableView.itemDelegate : null
+        // The page's cells, also while its table is out of sight and has put them aside.
+        sourceComponent: !root.tableView ? null : root.tableView.__cellsAside || root.tableView.itemDelegate
     }
 
     contentItem: Column {
