@@ -1,16 +1,30 @@
 import QtQuick 2.15
 
 // The window's page area: a loader that holds one table page, as the shell's holds the page a
-// menu entry opened.
+// menu entry opened, and a page pushed over it, as a page stack pushes one.
 Rectangle {
+    id: root
     width: 1200
     height: 800
-    readonly property Item table: loader.item ? loader.item.table : null
+    property Item pushed: null
+    readonly property Item table: pushed ? pushed.table : loader.item ? loader.item.table : null
 
     // Opens another page as the menu does: the shown page is hidden and deleted later, and the
     // new one, made meanwhile, clears the shared model and reads its own rows.
     function openAnother() {
         loader.sourceComponent = loader.sourceComponent === first ? second : first
+    }
+    // Pushes another page as a page stack does: the shown page is hidden and kept.
+    function pushAnother() {
+        loader.item.visible = false
+        pushed = first.createObject(root, { "width": root.width, "height": root.height })
+    }
+    // Back to the page under the pushed one, which shows again and reloads.
+    function back() {
+        pushed.visible = false
+        pushed.destroy()
+        pushed = null
+        loader.item.visible = true
     }
 
     Component { id: first; TablePage {} }

@@ -7,6 +7,8 @@
 //                   rows, is torn down as the shell's loader does it (hidden, deleted later),
 //                   and a new page is made that clears the model and reads; the plain read
 //                   frees its previous result and reads the new one;
+//   page pushed     another page pushed over the page shown, as a page stack does: the page
+//                   shown is hidden and kept, and the new one clears the model and reads;
 //   all changed     a refresh in which every row changed (one cell each);
 //   one changed     a refresh in which one row changed;
 //   unchanged       a refresh in which nothing changed (nothing is handed to the GUI thread).
@@ -261,9 +263,9 @@ void exec(PGconn* conn, const QString& sql)
     PQclear(r);
 }
 
-enum Kind { FirstLoad, PageSwitch, AllChanged, OneChanged, Unchanged, Kinds };
-const char* const kindNames[Kinds] = {"first load", "page switch", "all rows changed", "one row changed",
-                                      "unchanged"};
+enum Kind { FirstLoad, PageSwitch, PagePushed, AllChanged, OneChanged, Unchanged, Kinds };
+const char* const kindNames[Kinds] = {"first load",       "page switch",     "page pushed",
+                                      "all rows changed", "one row changed", "unchanged"};
 
 // A plain read on a thread of its own while the GUI thread waits, blocked.
 class PlainRead
@@ -396,6 +398,13 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     // it is made, before it sets its query: the view lets go of its rows and the model of its
     // result, which is freed on a pool thread; the read starts after that.
     auto prepare = [&](Kind kind) {
+        // Back to the page under a pushed one, which reloads its rows (the same rows: a refresh
+        // that hands nothing over).
+        if (page->property("pushed").value<QObject*>()) {
+            QMetaObject::invokeMethod(page, "back");
+            waitForPools(model);
+            spin(100);
+        }
         if (kind == FirstLoad) {
             model.clear();
             waitForPools(model);
@@ -411,11 +420,15 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     auto start = [&](Kind kind) {
         if (kind == PageSwitch)
             QMetaObject::invokeMethod(page, "openAnother");
+        else if (kind == PagePushed)
+            QMetaObject::invokeMethod(page, "pushAnother");
         else
             model.select();
     };
     // Whether the read started has been swapped in: the new page's table holds its rows.
-    auto swappedIn = [&](Kind kind, int before) { return kind == PageSwitch ? loaded() : swaps != before; };
+    auto swappedIn = [&](Kind kind, int before) {
+        return kind == PageSwitch || kind == PagePushed ? loaded() : swaps != before;
+    };
     // Runs one read of ours; the GUI thread waits in its event loop for the swap, or blocked for
     // a refresh that hands nothing over, then blocked for the pools that free what was replaced.
     auto ours = [&](Kind kind) -> Cost {
@@ -547,7 +560,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     ksbench::printSpread("page faults, plain read", field(allPlain, &Cost::faults, 1), "", "(minor)");
     const char* const targets[Kinds] = {"(target median <= 1.3)", "(target median <= 1.3)",
                                         "(target median <= 1.3)", "(target median <= 1.3)",
-                                        "(target median <= 1.1)"};
+                                        "(target median <= 1.3)", "(target median <= 1.1)"};
     for (int k = 0; k < Kinds; ++k) {
         std::vector<double> client, server, sum, wall;
         for (size_t i = 0; i < oursCost[k].size(); ++i) {
