@@ -16,7 +16,7 @@ class Sweep : public ksmtest::PageTestDriver
 {
     Q_OBJECT
 public:
-    Sweep() : PageTestDriver(Server::Private) {}
+    Sweep() : PageTestDriver(Server::Private, 0, Login::ByDocument) {}
 
 public slots:
     // The demo's users; the first failure's text, or an empty text.

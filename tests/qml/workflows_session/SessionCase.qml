@@ -18,11 +18,14 @@ TestCase {
 
     Shell { id: shellItem; tc: tc }
 
-    function server() { Pages.requirePeers(tc, Catalogue) }
+    function server() {
+        if (!Catalogue.peersUp)
+            skip("no substitute server or catalogue")
+    }
     function one(statement) { return Pages.one(tc, Catalogue, statement) }
     // False without the peers, where there is nothing to tidy.
     function endCase() {
-        if (!Catalogue.loggedIn)
+        if (!Catalogue.peersUp)
             return false
         shellItem.closeDialog()
         if (GuiConfig.lang() !== "En")

@@ -20,7 +20,7 @@ class Session : public ksmtest::PageTestDriver
     Q_OBJECT
     Q_PROPERTY(QString tempDir READ tempDir CONSTANT)
 public:
-    Session() : PageTestDriver(Server::Private) {}
+    Session() : PageTestDriver(Server::Private, 0, Login::ByDocument) {}
 
     QString tempDir() const { return ksmtest::tempDir(); }
 

@@ -29,8 +29,8 @@
 
 namespace ksmtest {
 
-PageTestDriver::PageTestDriver(Server server, int aliveTimeout)
-    : mServerKind(server), mAliveTimeout(aliveTimeout)
+PageTestDriver::PageTestDriver(Server server, int aliveTimeout, Login login)
+    : mServerKind(server), mAliveTimeout(aliveTimeout), mLogin(login)
 {
 }
 
@@ -68,10 +68,11 @@ int PageTestDriver::exec(int argc, char** argv, const char* name, const char* so
     registerQmlEnumTypes();
     mUser = catalogueParams().superuser;
     mPassword = catalogueParams().password;
-    if (serverRunning)
+    if (serverRunning && mLogin == Login::AtStart)
         logIn(mUser, mPassword);
+    mPeersUp = mLogin == Login::AtStart ? mLoggedIn : serverRunning;
     // Under ctest the fixtures are up: a page test that cannot log in checks nothing, and fails.
-    if (!mLoggedIn && fixtureExpected(QStringLiteral("sim_server"))) {
+    if (!mPeersUp && fixtureExpected(QStringLiteral("sim_server"))) {
         qCritical("FAIL: %s", serverRunning ? "the substitute server refused the login"
                                             : "the substitute server or the catalogue is not running");
         return 1;

@@ -26,6 +26,7 @@ class PageTestDriver : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool loggedIn READ loggedIn NOTIFY loggedInChanged)
+    Q_PROPERTY(bool peersUp READ peersUp CONSTANT)
     Q_PROPERTY(QString user READ user CONSTANT)
     Q_PROPERTY(QString password READ password CONSTANT)
     Q_PROPERTY(qint64 pid READ pid CONSTANT)
@@ -33,18 +34,25 @@ public:
     // Shared: the sim_server fixture's server and catalogue, where rows carry the process id.
     // Private: a server on a fresh catalogue of this run's own.
     enum class Server { Shared, Private };
+    // AtStart: the driver logs in before the tests. ByDocument: the documents log in through the
+    // login page themselves, and a session opened before would only be thrown away.
+    enum class Login { AtStart, ByDocument };
 
     // A private server answers `aliveTimeout` seconds as its alive timeout (its default when 0).
-    explicit PageTestDriver(Server server = Server::Shared, int aliveTimeout = 0);
+    explicit PageTestDriver(Server server = Server::Shared, int aliveTimeout = 0,
+                            Login login = Login::AtStart);
     ~PageTestDriver() override;
 
-    // Logs in and runs the Qt Quick tests `name` of `sourceDir`; each engine gets the shell's
-    // objects, the image sources, this object as `contextName`, then `setUp`'s properties. Call it
+    // Logs in (with Login::AtStart) and runs the Qt Quick tests `name` of `sourceDir`; each engine gets the
+    // shell's objects, the image sources, this object as `contextName`, then `setUp`'s properties. Call it
     // once, from main() after the application object is made.
     int exec(int argc, char** argv, const char* name, const char* sourceDir, const QString& contextName,
              const std::function<void(QQmlEngine*, QQmlContext*)>& setUp = {});
 
     bool loggedIn() const { return mLoggedIn; }
+    // Whether the server and the catalogue are there to log in to (and, with Login::AtStart, the
+    // driver's login succeeded).
+    bool peersUp() const { return mPeersUp; }
     QString user() const { return mUser; }
     QString password() const { return mPassword; }
     qint64 pid() const;
@@ -90,6 +98,8 @@ private:
 
     Server mServerKind;
     int mAliveTimeout = 0;
+    Login mLogin = Login::AtStart;
+    bool mPeersUp = false;
     std::unique_ptr<PrivateSimServer> mPrivate;
     QString mName;
     QString mUser;
