@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <ctime>
+
 namespace {
 
 class Sweep : public ksmtest::PageTestDriver
@@ -21,6 +23,9 @@ public:
 public slots:
     // The demo's users; the first failure's text, or an empty text.
     QString makeDemoUsers() { return demo::createDemoUsers(QStringLiteral("demo"), suffix()); }
+    // The processor seconds this process has used so far, which the sweep's log lines carry so
+    // that what each page costs can be read from a run's log.
+    double cpuSeconds() const { return double(std::clock()) / CLOCKS_PER_SEC; }
 
 protected:
     void finish() override

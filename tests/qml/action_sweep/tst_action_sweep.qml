@@ -745,7 +745,8 @@ SessionCase {
     }
 
     function sweepPage(key, faults) {
-        console.log("SWEEP page " + key + (share.of > 1 ? " share " + (share.index + 1) + " of " + share.of : ""))
+        console.log("SWEEP page " + key + (share.of > 1 ? " share " + (share.index + 1) + " of " + share.of : "")
+                    + " at cpu " + Catalogue.cpuSeconds().toFixed(2))
         var page = reach(key)
         if (!page) {
             console.log("SWEEP " + key + " not reached: " + why)
@@ -807,6 +808,7 @@ SessionCase {
             share = { index: u.index, of: u.of, next: 0 }
             sweepPage(u.key, faultList)
         })
+        console.log("SWEEP done at cpu " + Catalogue.cpuSeconds().toFixed(2))
         compare(faultList, [], "faults of the actions")
     }
 }
