@@ -99,7 +99,7 @@ MainDocument {
         // reached it: its own entry, else its list's, else that of the section whose tile opens
         // it, else its section alone; a page of the header leaves the rail unmarked. Each row is
         // a session (role flags, table privileges) and the user's steps, each with the mark after it.
-        // The rows are dealt out over two functions, run by two ctest tests.
+        // The rows are dealt out over four functions, each run by a ctest test of its own.
         function railRows() {
             var section = function (file) { return function () { win().openSection(win().urlArray.indexOf(file)) } }
             var entry = function (s, e) { return function () { clickEntry(s, e) } }
@@ -164,10 +164,16 @@ MainDocument {
                     [status("2 obsoleted rules", "obsoletedRulesNumber"), ["Dashboard", ""]]] }
             ]
         }
-        function test_railMarksTheShownPage_data() { return railRows().slice(0, 4) }
+        // Each function takes a costlier row with a cheaper one.
+        function rows(indexes) { var all = railRows(); return indexes.map(function (i) { return all[i] }) }
+        function test_railMarksTheShownPage_data() { return rows([0, 1]) }
         function test_railMarksTheShownPage(data) { marks(data) }
-        function test_railMarksTheShownPageElsewhere_data() { return railRows().slice(4) }
-        function test_railMarksTheShownPageElsewhere(data) { marks(data) }
+        function test_railMarksTheShownPageOfTilesAndStatusLines_data() { return rows([2, 4]) }
+        function test_railMarksTheShownPageOfTilesAndStatusLines(data) { marks(data) }
+        function test_railMarksTheShownPageOfEntriesAndForASupervisor_data() { return rows([3, 6]) }
+        function test_railMarksTheShownPageOfEntriesAndForASupervisor(data) { marks(data) }
+        function test_railMarksTheShownPageOfHeaderPagesAndForAUser_data() { return rows([5, 7]) }
+        function test_railMarksTheShownPageOfHeaderPagesAndForAUser(data) { marks(data) }
         function marks(data) {
             loginAs(data.flags === undefined ? 0x11 : data.flags, data.tables || [], data.superUser)
             compare(markedEntry(), ["Dashboard", ""])
