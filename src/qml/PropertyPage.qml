@@ -53,7 +53,10 @@ CustomPageInStackView {
                 watchedColumns.push(columns[i])
             }
         }
-        return LayoutLogic.alignColumns(columns, GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
+        var first = LayoutLogic.alignColumns(columns, GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
+        // Numbers outside the columns (a period in a pattern of its own) are the form's too.
+        LayoutLogic.alignUnits([column])
+        return first
     }
     // The state an editor was opened in (`state`, as its logic read `args`); "" once the page has
     // closed itself over arguments it does not understand. `who` names the editor in the log.
