@@ -125,9 +125,15 @@ RepositoryWindow {
             User.click(testCase, cells[0])
             for (var c = 1; c < 6; ++c)
                 User.ctrlClick(testCase, cells[c])
-            tryCompare(p, "chosenFilesList", [0, 1, 2, 3, 4, 5].map(function (row) {
+            var chosen = [0, 1, 2, 3, 4, 5].map(function (row) {
                 return String(table.modelApi.get(row, 0)) + "#@SEP@#" + record
-            }))
+            })
+            tryCompare(p, "chosenFilesList", chosen)
+            // On a busy machine the fetched page may settle after the clicks: they stay chosen.
+            p.reselectPending = true
+            p.reselect()
+            compare(p.chosenFilesList, chosen)
+            compare(table.selectionCount, 6)
             verify(p.applyItem.enabled)
             mouseClick(p.applyItem)
             if (!data.online) {

@@ -48,18 +48,22 @@ CustomPageInStackView {
     }
     // After a fetched page is shown, the rows chosen on earlier visits are selected again.
     property bool reselectPending: false
+    property bool reselecting: false
     function reselect() {
         if (!reselectPending)
             return
         reselectPending = false
+        // The list stays as it is meanwhile: a row the user chose before this ran stays chosen.
+        reselecting = true
         table.selection.clear()
         for (var r = 0; r < table.rowCount; ++r)
             if (chosenFilesList.indexOf(entry(r)) !== -1)
                 table.selection.select(r, r)
+        reselecting = false
     }
     function entry(r) { return String(rowsApi.get(r, 0)) + Logic.SEP + String(rowsApi.get(r, 2)) }
     function bookkeeping() {
-        if (state === "Common")
+        if (state === "Common" || reselecting)
             return
         var selected = [], shown = []
         for (var r = 0; r < table.rowCount; ++r) {
