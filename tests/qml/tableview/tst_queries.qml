@@ -18,16 +18,6 @@ Item {
             columns: ["A"]
         }
     }
-    // A page that words its values itself.
-    Component {
-        id: wordingView
-        CustomTableView {
-            property string query: "SELECT a FROM t %1"
-            anchors.fill: parent
-            columns: ["A"]
-            itemDelegate: ModelItemDelegate { convertedText: String(styleData.value).toUpperCase() }
-        }
-    }
 
     TableViewCase {
         name: "TableQueries"
@@ -302,28 +292,6 @@ Item {
             verify(v.queryErrorLine.visible, "over the rows of an earlier read")
             v.modelApi.queryError = ""
             verify(!v.queryErrorLine.visible)
-        }
-
-        // A table out of sight (its page under another) has no cells, whatever its rows do
-        // meanwhile; shown again, its cells word the rows as the page does, and an export while
-        // it is out of sight does too.
-        function test_hidden_table_keeps_no_cells() {
-            var v = makeView(wordingView)
-            var cells = function () { return findAll(v, function (o) { return o.textAlias !== undefined }).length }
-            v.modelApi.rows.append({ col0: "alpha" })
-            v.modelApi.rows.append({ col0: "beta" })
-            tryVerify(function () { return cellsOf(v, "ALPHA").length === 1 && cellsOf(v, "BETA").length === 1 })
-            v.visible = false
-            tryVerify(function () { return cells() === 0 })
-            var path = TestFiles.tempDir() + "/hidden"
-            verify(v.exportDialog.exportTo("file://" + path, ","))
-            compare(TestFiles.readText(path + ".csv"), "\"A\"\n\"ALPHA\"\n\"BETA\"\n")
-            v.modelApi.rows.remove(0)
-            v.modelApi.rows.append({ col0: "gamma" })
-            compare(cells(), 0)
-            v.visible = true
-            tryVerify(function () { return cellsOf(v, "BETA").length === 1 && cellsOf(v, "GAMMA").length === 1 })
-            compare(cellsOf(v, "ALPHA").length, 0)
         }
 
         function test_swap_only_while_visible() {

@@ -316,29 +316,10 @@ C1.TableView {
         }
     }
 
-    // The page's cells, put aside while the table is out of sight. A page hidden under another
-    // keeps its view on the shared model, which the next page clears and fills: with cells, every
-    // row the model takes away would have each cell work out an empty value as the row goes, and
-    // every row the next page's reads bring would be laid out here too, cells and all, unseen.
-    property Component __cellsAside: null
     onVisibleChanged: {
         // Also called while a page is torn down, when the view's own names are already gone.
-        if (view === null)
+        if (!visible || view === null)
             return
-        if (!visible) {
-            if (itemDelegate) {
-                __cellsAside = itemDelegate
-                itemDelegate = null
-            }
-            return
-        }
-        if (__cellsAside) {
-            itemDelegate = __cellsAside
-            __cellsAside = null
-            // Widths fitted while the rows had no cells are checked against the cells again.
-            if (modelIsLoaded)
-                fit.rowsChanged()
-        }
         __ownRows = false
         if (view.query !== undefined)
             setSQLFilter(appliedFilters, appliedReverseFilters)

@@ -153,8 +153,7 @@ CustomBigDialog {
         readonly property var modelData: null
         active: false
         visible: false
-        // The page's cells, also while its table is out of sight and has put them aside.
-        sourceComponent: !root.tableView ? null : root.tableView.__cellsAside || root.tableView.itemDelegate
+        sourceComponent: root.tableView ? root.tableView.itemDelegate : null
     }
 
     contentItem: Column {
