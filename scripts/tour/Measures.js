@@ -1443,15 +1443,21 @@ function frameFaults(root, say) {
 // The labelled rows of a form under item: controls with a label of their own in the form's label
 // column (a row holding another is taken whole).
 function formRows(item) {
+    // A control with a label of its own, or a row of controls led by one (a number and its
+    // unit); not a column of them, a card or a button.
+    return shownItems(item, function (it) {
+        return typeof it.getLabelLength === "function" && typeof it.setLabelWidth === "function" && it.preset === undefined
+                && typeof it.alignLabels !== "function" && typeOf(it) !== "CustomGroup" && it.inTableHeader !== true
+                && (typeof it.label === "string" || it.getLabelLength() > 0)
+    })
+}
+// The shown items under item that pass `test`, not looking inside one that does.
+function shownItems(item, test) {
     var out = []
     var walk = function (it, depth) {
         if (!it || !it.visible || depth > 60)
             return
-        // A control with a label of its own, or a row of controls led by one (a number and its
-        // unit); not a column of them, a card or a button.
-        if (typeof it.getLabelLength === "function" && typeof it.setLabelWidth === "function" && it.preset === undefined
-                && typeof it.alignLabels !== "function" && typeOf(it) !== "CustomGroup" && it.inTableHeader !== true
-                && (typeof it.label === "string" || it.getLabelLength() > 0))
+        if (test(it))
             return out.push(it)
         for (var i = 0; i < it.children.length; ++i)
             walk(it.children[i], depth + 1)
@@ -1501,18 +1507,10 @@ function shownLabel(row, start) {
 }
 // The buttons standing among a form's fields (a text button whose parent is a form column).
 function formButtons(item) {
-    var out = []
-    var walk = function (it, depth) {
-        if (!it || !it.visible || depth > 60)
-            return
-        if (typeof it.buttonText === "string" && typeof it.getOptimalWidth === "function" && it.parent
-                && typeof it.parent.alignLabels === "function")
-            return out.push(it)
-        for (var i = 0; i < it.children.length; ++i)
-            walk(it.children[i], depth + 1)
-    }
-    walk(item, 0)
-    return out
+    return shownItems(item, function (it) {
+        return typeof it.buttonText === "string" && typeof it.getOptimalWidth === "function" && it.parent
+                && typeof it.parent.alignLabels === "function"
+    })
 }
 // A form's button is as wide as its caption needs (the caption and an item height, the button's
 // own height, beside it) and stands further below the item above it than two fields stand apart.
@@ -1534,17 +1532,9 @@ function formButtonFaults(button, say) {
 }
 // The number fields of a form (a number with its "-" and "+") shown.
 function numberFields(item) {
-    var out = []
-    var walk = function (it, depth) {
-        if (!it || !it.visible || depth > 60)
-            return
-        if (it.plusEnabled !== undefined && it.minusEnabled !== undefined && it.width > 0)
-            return out.push(it)
-        for (var i = 0; i < it.children.length; ++i)
-            walk(it.children[i], depth + 1)
-    }
-    walk(item, 0)
-    return out
+    return shownItems(item, function (it) {
+        return it.plusEnabled !== undefined && it.minusEnabled !== undefined && it.width > 0
+    })
 }
 // The numbers of every card of the pages on top end, with their "+", at one x: one field column,
 // one width rule.
