@@ -1530,39 +1530,6 @@ function formButtonFaults(button, say) {
         say(button, "button \"" + brief(button.buttonText) + "\" stands " + Math.round(button.y - (above.y + above.height))
             + " px under the item above, as close as the form's fields stand to each other")
 }
-// The number fields of a form (a number with its "-" and "+") shown.
-function numberFields(item) {
-    return shownItems(item, function (it) {
-        return it.plusEnabled !== undefined && it.minusEnabled !== undefined && it.width > 0
-    })
-}
-// The numbers of every card of the pages on top end, with their "+", at one x: one field column,
-// one width rule.
-function numberColumnFaults(root, say) {
-    stacksUnder(root).forEach(function (stack) {
-        var page = stack.topPage
-        if (!page || !page.visible)
-            return
-        pageBlocks(page).forEach(function (b) {
-            if (b.kind === "card")
-                numberFaults(b.item, say)
-        })
-    })
-}
-function numberFaults(card, say) {
-    var numbers = numberFields(card).map(function (n) {
-        return { item: n, end: rectOf(n, 0, 0, n.width, n.height).x + n.width }
-    })
-    if (numbers.length < 2)
-        return
-    var counts = {}
-    numbers.forEach(function (n) { var k = Math.round(n.end); counts[k] = (counts[k] || 0) + 1 })
-    var end = Number(Object.keys(counts).sort(function (a, b) { return counts[b] - counts[a] || a - b })[0])
-    numbers.forEach(function (n) {
-        if (Math.abs(n.end - end) > 1)
-            say(n.item, "number's \"+\" ends at " + Math.round(n.end) + " where the form's other numbers end at " + end)
-    })
-}
 // One form layout: every card of a property page as wide as the others (and as those of the
 // run's other forms, given `shared`), centred under the title bar; in every card the fields, a
 // switch's knob among them, start at one column, the same on every form of the run; every field
@@ -1909,7 +1876,6 @@ function measure(root, bounds, options) {
     pickLists(found, sayAs("pick"))
     frameFaults(root, sayAs("frame"))
     formFaults(root, sayAs("form"), options.forms, options.shot)
-    numberColumnFaults(root, sayAs("numbers"))
     found.windowColour = colourAbove(root, options.windowColour || Qt.rgba(1, 1, 1, 1))
     contrastFaults(found, sayAs("contrast"))
     hitAreaFaults(found, sayAs("hit"))

@@ -53,10 +53,7 @@ CustomPageInStackView {
                 watchedColumns.push(columns[i])
             }
         }
-        var first = LayoutLogic.alignColumns(columns, GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
-        // Numbers outside the columns (a period in a pattern of its own) are the form's too.
-        LayoutLogic.alignUnits([column])
-        return first
+        return LayoutLogic.alignColumns(columns, GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
     }
     // The state an editor was opened in (`state`, as its logic read `args`); "" once the page has
     // closed itself over arguments it does not understand. `who` names the editor in the log.

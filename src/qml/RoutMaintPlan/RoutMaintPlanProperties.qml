@@ -5,7 +5,6 @@ import customItems 1.0
 import ".."
 import "RmpLogic.js" as Logic
 import "qrc:/common_gui/qml/customItems/InputLogic.js" as InputLogic
-import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // A routine maintenance plan: its cron-like schedule, the window length, validity and name.
 PropertyPage {
@@ -162,13 +161,8 @@ PropertyPage {
             SwitchRow { id: dowOn; label: qsTr("Day of week: ")
                 CustomComboBoxWithLabel { id: dowBox; Layout.fillWidth: true; labelWidth: 0 } }
             RowLayout {
-                id: durationRow
                 Layout.fillWidth: true
                 spacing: GuiConfig.style.itemSpacing
-                // A number with its unit picked beside it: its unit list takes the room of the
-                // form's unit lists, as NumberWithUnit's does.
-                readonly property real ownUnitRoom: 4 * GuiConfig.style.itemHeight
-                property var unitRows: []
                 function getLabelLength() { return durationSpin.getLabelLength() }
                 function setLabelWidth(width) { durationSpin.setLabelWidth(width) }
                 CustomSpinBoxWithLabel {
@@ -183,9 +177,7 @@ PropertyPage {
                 }
                 CustomComboBoxWithLabel {
                     id: durationUnit
-                    Layout.preferredWidth: LayoutLogic.unitRoom(Math.max(durationRow.ownUnitRoom, LayoutLogic.widestUnit(durationRow.unitRows)),
-                                                                durationRow.width - durationSpin.shownLabelWidth, LayoutLogic.unitShare,
-                                                                GuiConfig.style.itemHeight, GuiConfig.style.itemSpacing)
+                    Layout.preferredWidth: 4 * GuiConfig.style.itemHeight
                     labelWidth: 0
                     onSelected: root.durationKnown = true
                 }

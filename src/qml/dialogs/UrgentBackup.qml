@@ -216,14 +216,20 @@ PropertyPage {
             CustomComboBoxWithLabel { id: backupTypes; Layout.fillWidth: true; label: qsTr("Backup type") }
             CustomComboBoxWithLabel { id: pools; Layout.fillWidth: true; label: qsTr("Pool"); onSelected: page.poolChosen() }
             CustomComboBoxWithLabel { id: crypto; Layout.fillWidth: true; label: qsTr("Crypto") }
-            // The three numbers read as one column: the form leaves every number the room of its
-            // unit lists, and both lists are as wide, so that every "-" "+" stands at one place.
-            CustomSpinBoxWithLabel {
-                id: priority
+            // The three numbers read as one column: the priority leaves the room of the unit
+            // lists free, and both lists are as wide, so that every "-" "+" stands at one place.
+            Item {
                 Layout.fillWidth: true
-                label: qsTr("Priority")
-                min: 100
-                value: 100
+                implicitHeight: priority.height
+                function getLabelLength() { return priority.getLabelLength() }
+                function setLabelWidth(width) { priority.setLabelWidth(width) }
+                CustomSpinBoxWithLabel {
+                    id: priority
+                    width: duration.spin.x + duration.spin.width
+                    label: qsTr("Priority")
+                    min: 100
+                    value: 100
+                }
             }
             CustomPeriodWithLabel { id: duration; Layout.fillWidth: true; label: qsTr("Storage duration") }
             Rules.TransferBufferField {

@@ -274,22 +274,6 @@ Item {
             })
         }
 
-        // A number whose unit is picked from a list beside it and a number with its unit inside
-        // stand in one form with their "-" and "+" one above the other, wide or narrow.
-        function test_numbersEndAtOneColumn() {
-            var page = open({ tag: "poolsForReplicsProperties", args: ["add", 1, 1, 0] })
-            User.pick(tc, page.criteria, page.criteria.model[3])
-            ;[1200, 620].forEach(function (width) {
-                top.width = width
-                waitForRendering(stack)
-                var ends = User.findAll(page, function (i) { return i.plusEnabled !== undefined && i.visible && i.width > 0 })
-                    .map(function (n) { return Math.round(n.mapToItem(null, n.width, 0).x) })
-                compare(ends.length, 2, "both numbers shown at " + width)
-                compare(ends[0], ends[1], "their ends at " + width)
-                compare(layoutFaults(), [], "at " + width)
-            })
-        }
-
         // The frame reads in both themes: the title bar's text, back arrow and Apply, a table
         // page's toolbar with its disabled buttons, a form's labels, prompts and switches.
         function test_readableInBothThemes_data() {

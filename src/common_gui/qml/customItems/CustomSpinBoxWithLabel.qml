@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import "InputLogic.js" as InputLogic
-import "LayoutLogic.js" as LayoutLogic
 
 // Whole numbers kept as reals, so that byte counts beyond 2^31 fit.
 LabelledField {
@@ -69,17 +68,10 @@ LabelledField {
     Component.onCompleted: input.text = shownText()
 
     itemLabel.width: root.label === "" ? 0 : root.shownLabelWidth
-    // A form's number leaves the room of its form's unit lists (set by the form's column), so its
-    // "-" and "+" stand where theirs do.
-    property var unitRows: []
-    readonly property real unitRoom: unitRows.length > 0
-                                     ? LayoutLogic.unitRoom(LayoutLogic.widestUnit(unitRows), root.width - itemLabel.width, LayoutLogic.unitShare,
-                                                            GuiConfig.style.itemHeight, GuiConfig.style.itemSpacing) + GuiConfig.style.itemSpacing
-                                     : 0
     NumberField {
         id: input
         x: itemLabel.width
-        width: root.width - itemLabel.width - root.unitRoom
+        width: root.width - itemLabel.width
         anchors.verticalCenter: parent.verticalCenter
         // "Unlimited" takes no unit ("Unlimited Gb" reads as a size).
         mark: root.isUnlim ? "" : root.mark

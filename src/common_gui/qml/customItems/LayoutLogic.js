@@ -60,47 +60,7 @@ function alignColumn(children, itemHeight, itemTextSize, width) {
         if (children[i] && typeof children[i].setLabelWidth === "function")
             children[i].setLabelWidth(w)
     }
-    alignUnits(children)
     return w
-}
-
-// The room a number's unit list takes beside it in a field `field` wide: `share` of the field,
-// at least `least` (the widest unit list of its form), leaving the number three item heights.
-function unitRoom(least, field, share, itemHeight, spacing) {
-    return Math.max(0, Math.min(Math.max(least, share * field - spacing), field - 3 * itemHeight - spacing))
-}
-var unitShare = 0.3
-
-// One width rule for the numbers of a form: where a row picks its number's unit from a list
-// beside it (an item with `ownUnitRoom`), every number of the form (an item with `unitRows`)
-// leaves the widest such list's room, so their "-" and "+" stand one above the other. Rows shown
-// only now and then count too: the numbers stay put when one comes and goes.
-function alignUnits(items) {
-    var rows = [], numbers = []
-    var walk = function (it, depth) {
-        if (!it || depth > 40)
-            return
-        if (it.ownUnitRoom !== undefined)
-            rows.push(it)
-        if (it.unitRows !== undefined)
-            numbers.push(it)
-        if (it.ownUnitRoom !== undefined || it.unitRows !== undefined)
-            return
-        for (var i = 0; i < it.children.length; ++i)
-            walk(it.children[i], depth + 1)
-    }
-    for (var i = 0; i < items.length; ++i)
-        walk(items[i], 0)
-    for (var j = 0; j < numbers.length; ++j)
-        numbers[j].unitRows = rows
-    return rows.length
-}
-// The widest unit list of `rows`; read in a binding, it follows their lists as they fill.
-function widestUnit(rows) {
-    var room = 0
-    for (var i = 0; i < rows.length; ++i)
-        room = Math.max(room, rows[i].ownUnitRoom)
-    return room
 }
 
 // The columns of one form (columns nested in others among them): every field starts at the field
@@ -130,10 +90,6 @@ function alignColumns(columns, itemHeight, itemTextSize) {
                 c.setLabelWidth(Math.max(0, target - c.mapToItem(outer, 0, 0).x))
         }
     }
-    var all = []
-    for (var j = 0; j < columns.length; ++j)
-        all = all.concat(Array.prototype.slice.call(columns[j].children))
-    alignUnits(all)
     return first
 }
 
