@@ -238,10 +238,11 @@ Item {
     }
     // What the cells made for shown column `index` (the rows laid out) need: the widest and the
     // least its values read at (moments without their seconds), the widest path's last name as a
-    // cut path shows it, the widest of the starts its cut values keep (ColumnWidths.valueStart); whether any cell keeps its room (a pill) and every value stands on the
-    // right; whether every value is a figure, a date, an id or a pill (`fixed`), whether every
-    // value is a path and whether most cells are empty. The rows are read the way the control's
-    // own resizeColumnsToContents reads them.
+    // cut path shows it, the widest of the starts its cut values keep (ColumnWidths.valueStart);
+    // whether any cell keeps its room (a pill) and every value stands on the right; whether every
+    // value is a figure, a date, an id or a pill (`fixed`), whether every value is a path and
+    // whether most cells are empty. The rows are read the way the control's own
+    // resizeColumnsToContents reads them.
     function cellsOf(index) {
         var out = { fixed: false, widest: 0, least: 0, paths: false, rare: false, name: 0, start: 0, keepsRoom: false, right: false }
         var texts = 0, whole = 0, paths = 0, empty = 0, right = 0
