@@ -36,28 +36,39 @@ QString allGroups()
            group(pausedStatuses) + QStringLiteral("', '") + group(errorStatuses);
 }
 
-QString taskStatusCount(const QString& column, const QString& alias, const QStringList& statuses)
+// The four status groups' task counts, read in one pass over the queue.
+QString taskStatusCounts()
 {
-    return QStringLiteral("(SELECT COUNT(task_status.status) AS %1 FROM task_status JOIN task_queue ON "
-                          "task_queue.status=task_status.st_id WHERE task_status.status IN ('%2')) AS %3")
-        .arg(column, group(statuses), alias);
+    const struct
+    {
+        const char* column;
+        const QStringList& statuses;
+    } groups[] = {{"DoneTasks", doneStatuses},
+                  {"ExecutionTasks", executionStatuses},
+                  {"PausedTasks", pausedStatuses},
+                  {"ErrorTasks", errorStatuses}};
+    QStringList counts;
+    for (const auto& g : groups)
+        counts << QStringLiteral("COUNT(*) FILTER (WHERE task_status.status IN ('%1')) AS %2")
+                      .arg(group(g.statuses), QLatin1String(g.column));
+    return QStringLiteral("(SELECT ") + counts.join(QLatin1Char(',')) +
+           QStringLiteral(" FROM task_status JOIN task_queue ON task_queue.status=task_status.st_id) AS TS");
 }
 
-QString hostsOnline(const QString& table, const QString& prefix, const QString& timeout)
+// A kind of host's unauthorised, on-line and off-line counts as one row; a host without a last
+// contact counts as neither.
+QString hostCounts(const QString& table, const QString& prefix, const QString& timeout)
 {
-    const QString unauthorised = prefix == QLatin1String("M") ? QStringLiteral("unauthorised_media_servers")
-                                                              : QStringLiteral("unauthorised_clients");
-    const QString kind = prefix == QLatin1String("M") ? QStringLiteral("Media") : QStringLiteral("Clients");
-    const QString unauthorisedColumn = prefix == QLatin1String("M")
-                                           ? QStringLiteral("UnauthorizedMediaServers")
-                                           : QStringLiteral("UnauthorizedClients");
-    return QStringLiteral(
-               "(SELECT COUNT(*) as %1 FROM %2) as U%3, "
-               "(SELECT COUNT(*) as Online%4 FROM (SELECT EXTRACT(EPOCH FROM (now() - last_online)) AS "
-               "delta FROM %5) AS Online%4 WHERE delta <= %6) AS On%3,"
-               "(SELECT COUNT(*) as Offline%4 FROM (SELECT EXTRACT(EPOCH FROM (now() - last_online)) AS "
-               "delta FROM %5) AS Offline%4 WHERE delta > %6) AS Off%3")
-        .arg(unauthorisedColumn, unauthorised, prefix, kind, table, timeout);
+    const bool media = prefix == QLatin1String("M");
+    const QString unauthorised =
+        media ? QStringLiteral("unauthorised_media_servers") : QStringLiteral("unauthorised_clients");
+    const QString kind = media ? QStringLiteral("Media") : QStringLiteral("Clients");
+    const QString unauthorisedColumn =
+        media ? QStringLiteral("UnauthorizedMediaServers") : QStringLiteral("UnauthorizedClients");
+    return QStringLiteral("(SELECT (SELECT COUNT(*) FROM %1) AS %2, COUNT(*) FILTER (WHERE delta <= %3) AS "
+                          "Online%4, COUNT(*) FILTER (WHERE delta > %3) AS Offline%4 FROM (SELECT "
+                          "EXTRACT(EPOCH FROM (now() - last_online)) AS delta FROM %5) AS Deltas) AS %6")
+        .arg(unauthorised, unauthorisedColumn, timeout, kind, table, prefix);
 }
 
 // Seconds since the epoch of a local moment written as the catalogue's time stamps without zone
@@ -68,12 +79,11 @@ qint64 wallClockSeconds(const QDateTime& local)
 }
 
 // repository.created has its zone: EXTRACT(EPOCH ...) gives the moment itself, whatever the
-// zones of the program and of the catalogue session.
+// zones of the program and of the catalogue session. A point is the bytes of the backups made
+// before the moment, summed over the one pass of the Trend row.
 QString trendPoint(const QDateTime& moment)
 {
-    return QStringLiteral("(COALESCE((SELECT SUM(archive_size + snapshot_size) FROM repository WHERE "
-                          "EXTRACT(EPOCH FROM created) < %1), 0))")
-        .arg(moment.toSecsSinceEpoch());
+    return QStringLiteral("COALESCE(SUM(size) FILTER (WHERE made < %1), 0)").arg(moment.toSecsSinceEpoch());
 }
 
 QString trend(const QDateTime& end, const QDateTime& monthStart, int points, bool monthly)
@@ -135,6 +145,8 @@ DashboardDataWatcher::DashboardDataWatcher()
     connect(Authorizer::getInstance(), &Authorizer::loggedOut, this, &DashboardDataWatcher::stop);
 }
 
+// Each part of the figures is one row read in as few passes over its tables as it can: a refresh
+// costs the catalogue a few table scans and a plan of a dozen items, not a hundred sub-selects.
 QString DashboardDataWatcher::statement(quint32 timeoutSeconds, const QString& rpoFilter,
                                         const QDateTime& now)
 {
@@ -142,53 +154,51 @@ QString DashboardDataWatcher::statement(quint32 timeoutSeconds, const QString& r
     QStringList columns;
     QStringList from;
 
-    columns << QStringLiteral("DT.DoneTasks") << QStringLiteral("ExT.ExecutionTasks")
-            << QStringLiteral("PT.PausedTasks") << QStringLiteral("ET.ErrorTasks");
-    from << taskStatusCount(QStringLiteral("DoneTasks"), QStringLiteral("DT"), doneStatuses) +
-                QLatin1Char(',') +
-                taskStatusCount(QStringLiteral("ExecutionTasks"), QStringLiteral("ExT"), executionStatuses) +
-                QLatin1Char(',') +
-                taskStatusCount(QStringLiteral("PausedTasks"), QStringLiteral("PT"), pausedStatuses) +
-                QLatin1Char(',') +
-                taskStatusCount(QStringLiteral("ErrorTasks"), QStringLiteral("ET"), errorStatuses);
+    columns << QStringLiteral("TS.DoneTasks") << QStringLiteral("TS.ExecutionTasks")
+            << QStringLiteral("TS.PausedTasks") << QStringLiteral("TS.ErrorTasks");
+    from << taskStatusCounts();
 
-    columns << QStringLiteral("UM.UnauthorizedMediaServers") << QStringLiteral("OnM.OnlineMedia")
-            << QStringLiteral("OffM.OfflineMedia");
-    from << hostsOnline(QStringLiteral("media_servers"), QStringLiteral("M"), t);
-    columns << QStringLiteral("UC.UnauthorizedClients") << QStringLiteral("OnC.OnlineClients")
-            << QStringLiteral("OffC.OfflineClients");
-    from << hostsOnline(QStringLiteral("clients"), QStringLiteral("C"), t);
+    columns << QStringLiteral("M.UnauthorizedMediaServers") << QStringLiteral("M.OnlineMedia")
+            << QStringLiteral("M.OfflineMedia");
+    from << hostCounts(QStringLiteral("media_servers"), QStringLiteral("M"), t);
+    columns << QStringLiteral("C.UnauthorizedClients") << QStringLiteral("C.OnlineClients")
+            << QStringLiteral("C.OfflineClients");
+    from << hostCounts(QStringLiteral("clients"), QStringLiteral("C"), t);
 
-    columns << QStringLiteral("FSStorageTotal") << QStringLiteral("FSStorageAvailable")
-            << QStringLiteral("FSStorageUsed") << QStringLiteral("BDStorageTotal")
-            << QStringLiteral("BDStorageAvailable") << QStringLiteral("BDStorageUsed");
-    const QString fs = QStringLiteral("COALESCE((SELECT trunc(CAST(%1/pow(1024,3) AS NUMERIC), 2) FROM "
-                                      "storage_local_catalogs_ext), 0) AS %2");
-    const QString bd = QStringLiteral("COALESCE((SELECT trunc(CAST(SUM(CAST(blockDevicesCalculations(%1, id) "
-                                      "AS DOUBLE PRECISION))/pow(1024,2) "
-                                      "AS NUMERIC), 2) FROM storage_block_devices), 0) AS %2");
-    from << QStringList{fs.arg(QStringLiteral("SUM(total)"), QStringLiteral("FSStorageTotal")),
-                        fs.arg(QStringLiteral("SUM(available)"), QStringLiteral("FSStorageAvailable")),
-                        fs.arg(QStringLiteral("(SUM(total)-SUM(available))"),
-                               QStringLiteral("FSStorageUsed")),
-                        bd.arg(QStringLiteral("1"), QStringLiteral("BDStorageTotal")),
-                        bd.arg(QStringLiteral("2"), QStringLiteral("BDStorageAvailable")),
-                        bd.arg(QStringLiteral("3"), QStringLiteral("BDStorageUsed"))}
-                .join(QLatin1Char(','));
+    columns << QStringLiteral("FS.FSStorageTotal") << QStringLiteral("FS.FSStorageAvailable")
+            << QStringLiteral("FS.FSStorageUsed") << QStringLiteral("BD.BDStorageTotal")
+            << QStringLiteral("BD.BDStorageAvailable") << QStringLiteral("BD.BDStorageUsed");
+    const QString fs = QStringLiteral("COALESCE(trunc(CAST(%1/pow(1024,3) AS NUMERIC), 2), 0) AS %2");
+    const QString bd = QStringLiteral("COALESCE(trunc(CAST(SUM(CAST(blockDevicesCalculations(%1, id) AS "
+                                      "DOUBLE PRECISION))/pow(1024,2) AS NUMERIC), 2), 0) AS %2");
+    from << QStringLiteral("(SELECT ") +
+                QStringList{
+                    fs.arg(QStringLiteral("SUM(total)"), QStringLiteral("FSStorageTotal")),
+                    fs.arg(QStringLiteral("SUM(available)"), QStringLiteral("FSStorageAvailable")),
+                    fs.arg(QStringLiteral("(SUM(total)-SUM(available))"), QStringLiteral("FSStorageUsed"))}
+                    .join(QLatin1Char(',')) +
+                QStringLiteral(" FROM storage_local_catalogs_ext) AS FS");
+    from << QStringLiteral("(SELECT ") +
+                QStringList{bd.arg(QStringLiteral("1"), QStringLiteral("BDStorageTotal")),
+                            bd.arg(QStringLiteral("2"), QStringLiteral("BDStorageAvailable")),
+                            bd.arg(QStringLiteral("3"), QStringLiteral("BDStorageUsed"))}
+                    .join(QLatin1Char(',')) +
+                QStringLiteral(" FROM storage_block_devices) AS BD");
 
+    // The newest backup of each resource and client, counted once per window.
     QStringList complied, notComplied;
-    const QString rpo = QStringLiteral(
-        "(SELECT COUNT(*) AS all FROM (SELECT DISTINCT ON (resource, client_hostname) resource, created, "
-        "client_hostname FROM repository ORDER BY resource, client_hostname, created DESC)RPORes WHERE "
-        "EXTRACT(EPOCH FROM (now() - created)) %1 %2 %3)");
     for (const char* w : rpoWindowTexts) {
-        complied << rpo.arg(QStringLiteral("<="), QLatin1String(w), rpoFilter);
-        notComplied << rpo.arg(QStringLiteral(">"), QLatin1String(w), rpoFilter);
+        complied << QStringLiteral("COUNT(*) FILTER (WHERE age <= %1)").arg(QLatin1String(w));
+        notComplied << QStringLiteral("COUNT(*) FILTER (WHERE age > %1)").arg(QLatin1String(w));
     }
     columns << QStringLiteral("RPOData.CompliedToRPO") << QStringLiteral("RPOData.NotCompliedToRPO");
     from << QStringLiteral("(SELECT ARRAY[") + complied.join(QLatin1Char(',')) +
-                QStringLiteral("] AS CompliedToRPO,(SELECT ARRAY[") + notComplied.join(QLatin1Char(',')) +
-                QStringLiteral("] AS NotCompliedToRPO)) AS RPOData ");
+                QStringLiteral("] AS CompliedToRPO, ARRAY[") + notComplied.join(QLatin1Char(',')) +
+                QStringLiteral("] AS NotCompliedToRPO FROM (SELECT EXTRACT(EPOCH FROM (now() - created)) AS "
+                               "age FROM (SELECT DISTINCT ON (resource, client_hostname) resource, created, "
+                               "client_hostname FROM repository ORDER BY resource, client_hostname, created "
+                               "DESC) AS RPORes WHERE TRUE ") +
+                rpoFilter + QStringLiteral(") AS Ages) AS RPOData");
 
     // Day windows are half-open, so a task created on a boundary counts in one day only.
     const QString s = QString::number(wallClockSeconds(QDateTime(now.date(), QTime(0, 0))));
@@ -214,35 +224,36 @@ QString DashboardDataWatcher::statement(quint32 timeoutSeconds, const QString& r
 
     // Without media server 1 or with two secondary servers the figures still come: the states
     // read false or whether any secondary server is on line.
-    columns << QStringLiteral("PrimaryServer.online") << QStringLiteral("SecondaryServerOnline");
-    from
-        << QStringLiteral(
-               "(SELECT COALESCE((SELECT EXTRACT(EPOCH FROM(now() - last_online)) <= %1 FROM media_servers "
-               "WHERE id = 1), false) AS online) AS PrimaryServer, COALESCE((SELECT "
-               "bool_or(EXTRACT(EPOCH FROM(now() - last_online)) <= %1) FROM media_servers WHERE hostname IN "
-               "(SELECT hostname FROM servers_hw_id_tmp JOIN lic_server_types ON lic_server_types.id = "
-               "servers_hw_id_tmp.lic_server_type WHERE LOWER(lic_server_types.type) LIKE 'secondary%')), "
-               "false) "
-               "AS SecondaryServerOnline")
-               .arg(t);
-
-    columns << QStringLiteral("FileSystemAmount") << QStringLiteral("BlockDevicesAmount")
-            << QStringLiteral("CloudsAmount") << QStringLiteral("TapeLibsAmount");
+    columns << QStringLiteral("PrimaryServer.online")
+            << QStringLiteral("PrimaryServer.SecondaryServerOnline");
     from << QStringLiteral(
-        "CAST((SELECT COUNT(*) FROM storage_local_catalogs) AS integer) AS FileSystemAmount, "
+                "(SELECT COALESCE((SELECT EXTRACT(EPOCH FROM(now() - last_online)) <= %1 FROM media_servers "
+                "WHERE id = 1), false) AS online, COALESCE((SELECT bool_or(EXTRACT(EPOCH FROM(now() - "
+                "last_online)) <= %1) FROM media_servers WHERE hostname IN (SELECT hostname FROM "
+                "servers_hw_id_tmp JOIN lic_server_types ON lic_server_types.id = "
+                "servers_hw_id_tmp.lic_server_type WHERE LOWER(lic_server_types.type) LIKE 'secondary%')), "
+                "false) AS SecondaryServerOnline) AS PrimaryServer")
+                .arg(t);
+
+    columns << QStringLiteral("Amounts.FileSystemAmount") << QStringLiteral("Amounts.BlockDevicesAmount")
+            << QStringLiteral("Amounts.CloudsAmount") << QStringLiteral("Amounts.TapeLibsAmount");
+    from << QStringLiteral(
+        "(SELECT CAST((SELECT COUNT(*) FROM storage_local_catalogs) AS integer) AS FileSystemAmount, "
         "CAST((SELECT COUNT(*) FROM storage_block_devices) AS integer) AS BlockDevicesAmount, "
         "CAST((SELECT COUNT(*) FROM s3_clouds) AS integer) AS CloudsAmount, "
-        "CAST((SELECT COUNT(*) FROM tape_libraries) AS integer) AS TapeLibsAmount");
+        "CAST((SELECT COUNT(*) FROM tape_libraries) AS integer) AS TapeLibsAmount) AS Amounts");
 
     const QDateTime tomorrow(now.date().addDays(1), QTime(0, 0));
     const QDateTime monthStart(QDate(tomorrow.date().year(), tomorrow.date().month(), 1), QTime(0, 0));
     columns << QStringLiteral("Trend.WeekTrend") << QStringLiteral("Trend.MonthTrend")
             << QStringLiteral("Trend.HalfyearTrend") << QStringLiteral("Trend.YearTrend");
     from << QStringLiteral("(SELECT ARRAY [") + trend(tomorrow, monthStart, 7, false) +
-                QStringLiteral("] AS WeekTrend,(SELECT ARRAY [") + trend(tomorrow, monthStart, 30, false) +
-                QStringLiteral("] AS MonthTrend),(SELECT ARRAY [") + trend(tomorrow, monthStart, 6, true) +
-                QStringLiteral("] AS HalfyearTrend),(SELECT ARRAY [") +
-                trend(tomorrow, monthStart, 12, true) + QStringLiteral("] AS YearTrend)) AS Trend");
+                QStringLiteral("] AS WeekTrend, ARRAY [") + trend(tomorrow, monthStart, 30, false) +
+                QStringLiteral("] AS MonthTrend, ARRAY [") + trend(tomorrow, monthStart, 6, true) +
+                QStringLiteral("] AS HalfyearTrend, ARRAY [") + trend(tomorrow, monthStart, 12, true) +
+                QStringLiteral(
+                    "] AS YearTrend FROM (SELECT EXTRACT(EPOCH FROM created) AS made, archive_size + "
+                    "snapshot_size AS size FROM repository) AS Sizes) AS Trend");
 
     return QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM ") +
            from.join(QLatin1Char(','));

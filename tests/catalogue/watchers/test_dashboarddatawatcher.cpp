@@ -95,9 +95,18 @@ TEST_F(DashboardCatalogue, OneRefreshGivesEveryKeyWithItsFigure)
     ASSERT_EQ(week.size(), 7);
     const qint64 today = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
     EXPECT_DOUBLE_EQ(week.value(QString::number(today)).toDouble(), 4.0);
+    // The backup made two days ago counts from the end of that day on.
+    auto daysAgo = [](int n) {
+        return QString::number(QDateTime(QDate::currentDate().addDays(-n), QTime(0, 0)).toMSecsSinceEpoch());
+    };
+    EXPECT_DOUBLE_EQ(week.value(daysAgo(2)).toDouble(), 4.0);
+    EXPECT_DOUBLE_EQ(week.value(daysAgo(3)).toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(week.value(QString::number(today - 6 * 86400000LL)).toDouble(), 0.0);
     EXPECT_EQ(p.value("month_trend").toMap().size(), 30);
-    EXPECT_EQ(p.value("halfyear_trend").toMap().size(), 6);
+    const QVariantMap half = p.value("halfyear_trend").toMap();
+    EXPECT_EQ(half.size(), 6);
+    EXPECT_DOUBLE_EQ(half.value(QString::number(today)).toDouble(), 4.0);
+    EXPECT_DOUBLE_EQ(half.first().toDouble(), 0.0);
     EXPECT_EQ(p.value("year_trend").toMap().size(), 12);
 
     refresh(); // the same figures: no signal
