@@ -8,49 +8,74 @@
 
 namespace KSGUI {
 
-bool loadExtensionParams(const QString& table, int skip, std::vector<ExtensionParam>& params,
+namespace {
+
+QString quotedList(const QStringList& tables)
+{
+    QStringList quoted;
+    for (const QString& table : tables)
+        quoted << sqlQuoted(table);
+    return quoted.join(QLatin1Char(','));
+}
+
+} // namespace
+
+bool loadExtensionParams(const QStringList& tables, int skip, ExtensionParamsByTable& params,
                          QString* failedStatement)
 {
     QSqlDatabase db = getDataBase();
     if (!db.isOpen())
         return false;
+    if (tables.isEmpty()) {
+        params.clear();
+        return true;
+    }
     QSqlQuery query(db);
-    const QString text = QStringLiteral("SELECT column_name, data_type, column_default FROM "
-                                        "INFORMATION_SCHEMA.COLUMNS WHERE table_name = %1 ORDER BY "
-                                        "ordinal_position OFFSET %2")
-                             .arg(sqlQuoted(table), QString::number(skip));
+    const QString text = QStringLiteral("SELECT table_name, column_name, data_type, column_default FROM "
+                                        "INFORMATION_SCHEMA.COLUMNS WHERE table_name IN (%1) ORDER BY "
+                                        "table_name, ordinal_position")
+                             .arg(quotedList(tables));
     if (!query.exec(text)) {
         if (failedStatement)
             *failedStatement = text;
         return false;
     }
-    params.clear();
-    while (query.next())
-        params.push_back({query.value(0).toString(), parameterTypeCode(query.value(1).toString()),
-                          unquotedColumnDefault(query.value(2).toString())});
+    ExtensionParamsByTable read;
+    for (const QString& table : tables)
+        read[table];
+    QHash<QString, int> seen;
+    while (query.next()) {
+        const QString table = query.value(0).toString();
+        if (++seen[table] <= skip)
+            continue;
+        read[table].push_back({query.value(1).toString(), parameterTypeCode(query.value(2).toString()),
+                               unquotedColumnDefault(query.value(3).toString())});
+    }
+    params = std::move(read);
     return true;
 }
 
-QStringList hiddenExtensionColumns(const QString& table)
+QHash<QString, QStringList> hiddenExtensionColumns(const QStringList& tables)
 {
-    QStringList hidden;
+    QHash<QString, QStringList> hidden;
     QSqlDatabase db = getDataBase();
-    if (!db.isOpen())
+    if (!db.isOpen() || tables.isEmpty())
         return hidden;
     // The visibility rule of INFORMATION_SCHEMA.COLUMNS, negated, over the catalogue's own
     // column list, which every role may read.
     QSqlQuery query(db);
     const QString text =
-        QStringLiteral("SELECT a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
-                       "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'public' AND "
-                       "c.relname = %1 AND a.attnum > 0 AND NOT a.attisdropped AND NOT "
-                       "(pg_has_role(c.relowner, 'USAGE') OR has_column_privilege(c.oid, a.attnum, "
-                       "'SELECT, INSERT, UPDATE, REFERENCES')) ORDER BY a.attnum")
-            .arg(sqlQuoted(table));
+        QStringLiteral(
+            "SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+            "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'public' AND "
+            "c.relname IN (%1) AND a.attnum > 0 AND NOT a.attisdropped AND NOT "
+            "(pg_has_role(c.relowner, 'USAGE') OR has_column_privilege(c.oid, a.attnum, "
+            "'SELECT, INSERT, UPDATE, REFERENCES')) ORDER BY c.relname, a.attnum")
+            .arg(quotedList(tables));
     if (!query.exec(text))
         return hidden;
     while (query.next())
-        hidden << query.value(0).toString();
+        hidden[query.value(0).toString()] << query.value(1).toString();
     return hidden;
 }
 

@@ -35,15 +35,22 @@ void KsfdHelper::loadParams()
 {
     if (!KSGUI::getDataBase().isOpen())
         throw KSGUI::Assert(tr("DB isn't accessible."));
+    QStringList tables;
+    for (const auto& entry : extentionTables())
+        tables << entry.second;
+    // The five tables in one read of the column description; only each table's key is skipped.
+    KSGUI::ExtensionParamsByTable params;
+    QString failed;
+    if (!KSGUI::loadExtensionParams(tables, 1, params, &failed) && !failed.isEmpty())
+        qCCritical(lcCatalogue).noquote() << failed << "can`t be executed";
+    const QHash<QString, QStringList> hiddenColumns = KSGUI::hiddenExtensionColumns(tables);
     auto next = std::make_shared<Snapshot>();
     QStringList hidden;
     for (const auto& entry : extentionTables()) {
-        std::vector<Param> params;
-        initParams(entry.second, params);
-        const QStringList columns = KSGUI::hiddenExtensionColumns(entry.second);
-        if (!columns.isEmpty())
-            hidden << QStringLiteral("%1 (%2)").arg(entry.second, columns.join(QStringLiteral(", ")));
-        next->emplace_back(entry.first, std::move(params));
+        if (hiddenColumns.contains(entry.second))
+            hidden << QStringLiteral("%1 (%2)").arg(
+                entry.second, hiddenColumns.value(entry.second).join(QStringLiteral(", ")));
+        next->emplace_back(entry.first, params.value(entry.second));
     }
     {
         std::lock_guard<std::mutex> lock(mSnapshotMutex);
@@ -53,13 +60,6 @@ void KsfdHelper::loadParams()
         throw KSGUI::Warning(tr("Some common module parameters are hidden from the catalogue user by "
                                 "missing privileges:\n %1.")
                                  .arg(hidden.join(QStringLiteral(",\n "))));
-}
-
-void KsfdHelper::initParams(const QString& table, std::vector<Param>& params)
-{
-    QString failed;
-    if (!KSGUI::loadExtensionParams(table, 1, params, &failed) && !failed.isEmpty())
-        qCCritical(lcCatalogue).noquote() << failed << "can`t be executed";
 }
 
 std::shared_ptr<const KsfdHelper::Snapshot> KsfdHelper::snapshot() const

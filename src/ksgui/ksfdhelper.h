@@ -47,8 +47,6 @@ public:
     // hidden from the catalogue user by a missing privilege end it with KSGUI::Warning naming
     // them, after the lists have been replaced.
     void loadParams();
-    // Fills params from the table's columns after its key; a missing table gives none.
-    void initParams(const QString& table, std::vector<Param>& params);
     // The loaded parameters of an extension type; none when the type has no entry.
     std::optional<std::vector<Param>> params(int type) const;
     // The current state; never null (empty before the first login).

@@ -22,14 +22,6 @@ const QString& ruleSuffix()
     return suffix;
 }
 
-// The columns of `table` hidden from the catalogue user, as one line of the loader's warning.
-void noteHiddenColumns(const QString& table, QStringList& report)
-{
-    const QStringList hidden = KSGUI::hiddenExtensionColumns(table);
-    if (!hidden.isEmpty())
-        report << QStringLiteral("%1 (%2)").arg(table, hidden.join(QStringLiteral(", ")));
-}
-
 QString moduleMissText(const QString& name, size_t count)
 {
     return QStringLiteral("Module: ") + name + QStringLiteral("\nModules count: ") + QString::number(count);
@@ -142,14 +134,13 @@ void ModuleHelper::loadModules()
     if (!query.exec(QStringLiteral("SELECT * FROM resource_types")))
         throw KSGUI::Assert(QStringLiteral("SELECT FROM resource_types"));
     auto next = std::make_shared<Snapshot>();
-    QStringList hidden;
+    QStringList ruleTables;
     while (query.next()) {
         const QSqlRecord row = query.record();
         Module module;
         const QString alias = row.value(QStringLiteral("alias")).toString();
         if (KSGUI::isPlainIdentifier(alias)) {
-            initParams(alias, module.params);
-            noteHiddenColumns(alias + ruleSuffix(), hidden);
+            ruleTables << alias + ruleSuffix();
         } else {
             qCWarning(lcCatalogue).noquote()
                 << "Module alias is not a plain identifier, its tables are not read:" << alias;
@@ -166,6 +157,19 @@ void ModuleHelper::loadModules()
         module.customRestore = row.value(QStringLiteral("custom_restore")).toBool();
         next->modules.push_back(std::move(module));
     }
+    // Every module's parameters in one read of the column description: one statement per module
+    // cost the catalogue a plan of that view each, at every login. The first two columns of a rule
+    // table (its key and its owner) are not parameters.
+    KSGUI::ExtensionParamsByTable params;
+    KSGUI::loadExtensionParams(ruleTables, 2, params);
+    for (Module& module : next->modules)
+        module.params = params.value(module.systemName + ruleSuffix());
+    const QHash<QString, QStringList> hiddenColumns = KSGUI::hiddenExtensionColumns(ruleTables);
+    QStringList hidden;
+    for (const QString& table : ruleTables)
+        if (hiddenColumns.contains(table))
+            hidden << QStringLiteral("%1 (%2)").arg(table,
+                                                    hiddenColumns.value(table).join(QStringLiteral(", ")));
     if (!query.exec(QStringLiteral("SELECT * FROM backup_types"))) {
         // The modules just read stay; the backup types keep what they held.
         next->backupTypes = snapshot()->backupTypes;
@@ -182,13 +186,6 @@ void ModuleHelper::loadModules()
         throw KSGUI::Warning(tr("Some module parameters are hidden from the catalogue user by missing "
                                 "privileges:\n %1.")
                                  .arg(hidden.join(QStringLiteral(",\n "))));
-}
-
-void ModuleHelper::initParams(QString alias, std::vector<ModuleHelper::Param>& params)
-{
-    if (!KSGUI::isPlainIdentifier(alias))
-        return;
-    KSGUI::loadExtensionParams(alias + ruleSuffix(), 2, params);
 }
 
 ModuleHelper::Module ModuleHelper::getModuleByName(const QString& moduleName) const

@@ -78,10 +78,6 @@ public slots:
     QString getModuleNameById(int id) const;
     QString getBackupTypeById(int id) const;
     QString getModuleDefaultPathByName(const QString& moduleName) const;
-    // Fills params from the columns of <alias>_rule_extentions after its key and owner columns;
-    // leaves them unchanged when the alias is not a plain identifier or the description cannot
-    // be read.
-    void initParams(QString alias, std::vector<ModuleHelper::Param>& params);
     bool isBrowsable(const QString& moduleName) const;
     bool replicationSupport(const QString& moduleName) const;
     QStringList getModuleNames() const;

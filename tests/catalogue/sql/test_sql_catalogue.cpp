@@ -237,33 +237,48 @@ TEST_F(SqlCatalogue, ExtensionParamsAreTheColumnsAfterTheKeys)
     ASSERT_TRUE(q.exec(
         QStringLiteral("CREATE TABLE \"extension_it's_params\" (id serial PRIMARY KEY, owner integer, "
                        "flag boolean DEFAULT true, n integer DEFAULT 5, s text DEFAULT 'a b'::text)")));
-    std::vector<ExtensionParam> params;
-    ASSERT_TRUE(loadExtensionParams(QStringLiteral("extension_it's_params"), 2, params));
-    ASSERT_EQ(params.size(), 3u);
+    // A second table read in the same statement keeps its own columns and its own skip count.
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE other_params (id serial PRIMARY KEY, owner integer, "
+                                      "z integer DEFAULT 7)")));
+    const QStringList tables = {QStringLiteral("extension_it's_params"), QStringLiteral("other_params"),
+                                QStringLiteral("no_such_table")};
+    ExtensionParamsByTable params;
+    ASSERT_TRUE(loadExtensionParams(tables, 2, params));
+    ASSERT_EQ(params.size(), 3);
+    const std::vector<ExtensionParam>& first = params.value(tables[0]);
+    ASSERT_EQ(first.size(), 3u);
     const struct
     {
         const char* name;
         int type;
         const char* defaultValue;
     } want[] = {{"flag", 0, "true"}, {"n", 1, "5"}, {"s", 2, "a b"}};
-    for (size_t i = 0; i < params.size(); ++i) {
-        EXPECT_EQ(params[i].name, QString::fromLatin1(want[i].name));
-        EXPECT_EQ(params[i].type, want[i].type);
-        EXPECT_EQ(params[i].defaultValue, QString::fromLatin1(want[i].defaultValue));
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].name, QString::fromLatin1(want[i].name));
+        EXPECT_EQ(first[i].type, want[i].type);
+        EXPECT_EQ(first[i].defaultValue, QString::fromLatin1(want[i].defaultValue));
     }
-    ASSERT_TRUE(loadExtensionParams(QStringLiteral("extension_it's_params"), 1, params));
-    EXPECT_EQ(params.size(), 4u);
-    EXPECT_TRUE(loadExtensionParams(QStringLiteral("no_such_table"), 1, params));
-    EXPECT_TRUE(params.empty());
+    ASSERT_EQ(params.value(tables[1]).size(), 1u);
+    EXPECT_EQ(params.value(tables[1])[0].name, QStringLiteral("z"));
+    EXPECT_EQ(params.value(tables[1])[0].type, 1);
+    EXPECT_EQ(params.value(tables[1])[0].defaultValue, QStringLiteral("7"));
+    EXPECT_TRUE(params.value(tables[2]).empty());
+    ASSERT_TRUE(loadExtensionParams(tables, 1, params));
+    EXPECT_EQ(params.value(tables[0]).size(), 4u);
+    EXPECT_EQ(params.value(tables[1]).size(), 2u);
 
-    // A refused statement leaves the list as it was and is handed back for the log.
-    params = {{QStringLiteral("kept"), 2, QString()}};
+    // A refused statement (here: inside a failed transaction) leaves the lists as they were and
+    // is handed back for the log.
+    ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+    EXPECT_FALSE(q.exec(QStringLiteral("SELECT no_such_column FROM other_params")));
     QString failed;
-    EXPECT_FALSE(loadExtensionParams(QStringLiteral("extension_it's_params"), -1, params, &failed));
-    EXPECT_EQ(params.size(), 1u);
-    EXPECT_EQ(failed, QStringLiteral(
-                          "SELECT column_name, data_type, column_default FROM INFORMATION_SCHEMA.COLUMNS "
-                          "WHERE table_name = 'extension_it''s_params' ORDER BY ordinal_position OFFSET -1"));
+    EXPECT_FALSE(loadExtensionParams(tables, 2, params, &failed));
+    ASSERT_TRUE(q.exec(QStringLiteral("ROLLBACK")));
+    EXPECT_EQ(params.value(tables[0]).size(), 4u);
+    EXPECT_EQ(failed, QStringLiteral("SELECT table_name, column_name, data_type, column_default FROM "
+                                     "INFORMATION_SCHEMA.COLUMNS WHERE table_name IN "
+                                     "('extension_it''s_params','other_params','no_such_table') ORDER BY "
+                                     "table_name, ordinal_position"));
 }
 
 TEST_F(SqlCatalogue, StatementTextsAndErrorLayouts)
