@@ -33,9 +33,11 @@ PGconn* connectMaintenance(const CatalogueParams& p)
     return PQconnectdbParams(keys, values, 0);
 }
 
-// Runs each statement on a maintenance connection of its own, all at once, and waits for all;
-// true when every one succeeded.
-bool runMaintenance(const CatalogueParams& p, const QStringList& statements)
+// Runs each statement on a maintenance connection of its own, all at once. With `wait`, waits
+// for all and answers whether every one succeeded; without, leaves them running and answers
+// whether every one was sent: the server carries a sent statement out whether or not anyone
+// stays to read its result.
+bool runMaintenance(const CatalogueParams& p, const QStringList& statements, bool wait = true)
 {
     std::vector<PGconn*> conns;
     bool ok = true;
@@ -50,7 +52,7 @@ bool runMaintenance(const CatalogueParams& p, const QStringList& statements)
         conns.push_back(conn);
     }
     for (PGconn* conn : conns) {
-        while (PGresult* r = PQgetResult(conn)) {
+        while (PGresult* r = wait ? PQgetResult(conn) : nullptr) {
             if (PQresultStatus(r) != PGRES_COMMAND_OK) {
                 qWarning("catalogue fixture: %s", PQresultErrorMessage(r));
                 ok = false;
@@ -74,7 +76,9 @@ void dropCreatedDatabases()
 {
     // Each drop waits for a checkpoint of the whole cluster; drops sent together share theirs,
     // where one after another a process of many cases waited minutes on a loaded machine. A few
-    // at a time, as the cluster's connections are shared by every test of the run.
+    // at a time, as the cluster's connections are shared by every test of the run. The last few
+    // are sent and left to the server: nothing after this process reads those databases, and
+    // waiting for their checkpoint added seconds to every test's time.
     const CatalogueParams p = catalogueParams();
     std::lock_guard<std::mutex> lock(createdMutex);
     const std::vector<QString>& names = createdDatabases();
@@ -83,7 +87,7 @@ void dropCreatedDatabases()
         QStringList drops;
         for (size_t i = first; i < names.size() && i < first + together; ++i)
             drops << QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(names[i]);
-        runMaintenance(p, drops);
+        runMaintenance(p, drops, first + together < names.size());
     }
     createdDatabases().clear();
 }
