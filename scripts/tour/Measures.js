@@ -569,6 +569,23 @@ var titleLetters = 6, valueLetters = 8
 function readableStart(text, most) {
     return String(text).trim().split(/\s+/)[0].substring(0, most)
 }
+// What `kept`, the start of `text` a cut shows, lacks of the readable start of the word it cuts
+// into: "" where the cut falls between words or keeps `most` letters of its first word,
+// `laterLetters` of a later one (a shorter word whole), else the start it should keep: "Тип р…"
+// keeps less than "Тип резе".
+var laterLetters = 4
+function startMissing(text, kept, most) {
+    text = String(text).trim().replace(/\s+/g, " ")
+    kept = String(kept).trim().replace(/\s+/g, " ")
+    var k = kept.length
+    if (text.indexOf(kept) !== 0)
+        return k < readableStart(text, most).length ? readableStart(text, most) : ""
+    if (k >= text.length || text[k] === " ")
+        return ""
+    var from = text.lastIndexOf(" ", k - 1) + 1, to = text.indexOf(" ", k)
+    var need = from + Math.min((to < 0 ? text.length : to) - from, from === 0 ? most : laterLetters)
+    return k < need ? text.substring(0, need) : ""
+}
 // A title or a value (its first line) of a table that does not scroll sideways cut below its readable start.
 function unreadableColumns(found, say, metrics) {
     loadedTables(found, function (table, list) {
@@ -583,9 +600,10 @@ function unreadableColumns(found, say, metrics) {
             var header = headerAt(list, i)
             var title = String(column.title)
             if (header && header.visible && header.titleLabel) {
+                // Its first word and the start of the word it is cut in, on a second line too.
                 var shown = headerText(header, metrics)
-                var start = readableStart(title, titleLetters)
-                if (shown !== null && shown !== title && kept(shown).length < start.length)
+                var start = shown !== null && shown !== title ? startMissing(title, kept(shown), titleLetters) : ""
+                if (start !== "")
                     say(table, "title \"" + brief(title) + "\" cut to \"" + brief(shown) + "\", less than \"" + start
                         + "\", in a table that does not scroll sideways")
             }
@@ -624,7 +642,7 @@ function titleFaults(table, header, entry, sideways, metrics, say) {
     metrics.font = label.font
     metrics.text = full
     var needs = Math.max(metrics.advanceWidth + 1, metrics.boundingRect.x + metrics.boundingRect.width)
-    if ((label.truncated || String(label.text).indexOf("\n") >= 0)
+    if ((label.truncated || String(label.text) !== full)
             && (label.width >= needs || header.width >= tightWidth(header)))
         say(table, "title \"" + brief(full) + "\" shown as \"" + brief(String(label.text).replace(/\n/g, " / "))
             + "\" in a column that holds it on one line (" + label.width.toFixed(1) + " px for "

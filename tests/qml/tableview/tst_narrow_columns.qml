@@ -127,7 +127,8 @@ Item {
             compare(User.layoutFaults(v).filter(function (f) { return f.indexOf("unreadable:") === 0 }), [])
         }
         // What the tour measures: a value cut below its first word in a table that does not scroll
-        // sideways; a title, which its header keeps to its first word.
+        // sideways; a title cut below its first word or below the start of a later word, which its
+        // header keeps.
         function test_measure_of_unreadable_cuts() {
             var v = makeView(cartridgesView, { width: 1400 })
             v.modelApi.rows.append({ col0: 1, col1: "LTO-7", col2: "Archive tapes", col3: "Ready", col4: 0, col5: "5.00 TiB",
@@ -145,6 +146,15 @@ Item {
                    JSON.stringify(found))
             // Narrowed by hand, a title still keeps its first word.
             verify(!found.some(function (f) { return /title "Non-critical errors"/.test(f) }), JSON.stringify(found))
+            // A title cut on its second line a letter into its word, as headers cut them before
+            // they kept a later word's start: a look reads "Тип р…" as broken.
+            v.getColumn(h.shownColumn).width = h.implicitWidth
+            h.titleLabel.text = "Non-critical\ne\u2026"
+            waitForRendering(v)
+            found = User.layoutFaults(v).filter(function (f) { return f.indexOf("unreadable:") === 0 })
+            verify(found.some(function (f) {
+                return /title "Non-critical errors" cut to "Non-critical e\u2026", less than "Non-critical erro"/.test(f)
+            }), JSON.stringify(found))
         }
 
         // A crowded table's pill column gives up the pill's room right of its title, where no
