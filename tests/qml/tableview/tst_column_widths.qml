@@ -275,16 +275,18 @@ Item {
             compare(ColumnWidths.distinctStart(d.title, d.titles), d.out)
         }
         // Cut further, a title keeps the letters that tell it from the others and its first word,
-        // six letters of a longer one, four at least.
+        // six letters of a longer one, four at least; a later word it is cut in its first four.
         function test_distinct_letters_data() {
             return [
                 { tag: "titles that begin alike", title: "Имя пользователя", titles: ["Имя пользователя", "Имя группы"],
-                  out: "Имя п\u2026" },
+                  out: "Имя поль\u2026" },
                 { tag: "six letters of a long first word", title: "Описание", titles: ["Описание", "ID"], out: "Описан\u2026" },
                 { tag: "six letters of a first word with a hyphen", title: "Non-critical errors", titles: ["ID", "Non-critical errors"],
                   out: "Non-cr\u2026" },
-                { tag: "four letters at least after a short first word", title: "ID клиента", titles: ["ID", "ID клиента"],
-                  out: "ID к\u2026" },
+                { tag: "four letters at least after a short first word", title: "ID клиента источника",
+                  titles: ["ID", "ID клиента источника"], out: "ID клие\u2026" },
+                { tag: "a short later word whole", title: "Макс. заданий пула", titles: ["Макс. заданий пула", "Макс. заданий медиасервера"],
+                  out: "Макс. заданий пула" },
                 { tag: "short: whole", title: "Пул", titles: ["Пул", "Пулы"], out: "Пул" },
             ]
         }
@@ -304,13 +306,14 @@ Item {
             compare(ColumnWidths.valueStart(d.text), d.out)
         }
         // Titles that start alike keep the letters that tell them apart on two lines, cut on the
-        // second, where that is narrower than those letters on one line.
+        // second, where that is narrower than those letters on one line; the word cut on the second
+        // line keeps its readable start.
         function test_two_line_cut_width_data() {
             return [
-                { tag: "alike to a late word", title: "Макс. заданий пула", letters: "Макс. заданий п\u2026", out: 10,
-                  text: "Макс.\nзаданий п\u2026" },
-                { tag: "alike to the last word", title: "Макс. блочных операций ввода",
-                  letters: "Макс. блочных операций вв\u2026", out: 13, text: "Макс. блочных\nопераций вво\u2026" },
+                { tag: "a later word's readable start", title: "Резервное копирование на стороне клиента",
+                  letters: "Резервное копиро\u2026", out: 9, text: "Резервное\nкопирова\u2026" },
+                { tag: "a short later word whole", title: "Макс. заданий пула", letters: "Макс. заданий пула", out: 12,
+                  text: "Макс.\nзаданий пула" },
                 { tag: "one word: no second line", title: "Идентификатор", letters: "Иден\u2026", out: 13,
                   text: "Идентификатор" },
             ]
@@ -347,17 +350,18 @@ Item {
             verify(ThemeLogic.contrast(d.fill, d.out) >= 4.5)
         }
 
-        // A header's text: whole on one line, else whole on two broken between words, else on one
-        // line for the header to cut at its end; in a header row two lines high, cut on its second.
-        // Never three lines: the header row would stand taller than any row under it.
+        // A header's text: whole on one line, else whole on two broken between words, else cut on
+        // one; in a header row two lines high, cut on its second. A cut keeps the readable start of
+        // the word it falls in (narrower, the header cuts it). Never three lines: the header row
+        // would stand taller than any row under it.
         function test_title_text_data() {
             return [
                 { tag: "fits", title: "Имя клиента", width: 11, out: "Имя клиента" },
                 { tag: "two lines", title: "Квота хранилища", width: 10, out: "Квота\nхранилища" },
                 { tag: "two lines at a later break", title: "Последний раз в сети", width: 12, out: "Последний\nраз в сети" },
-                { tag: "cut by the header", title: "Резервное копирование на стороне клиента", width: 12,
-                  out: "Резервное копирование на стороне клиента" },
-                { tag: "not on three lines", title: "Размер файла журнала", width: 7, out: "Размер файла журнала" },
+                { tag: "cut on one line between words", title: "Резервное копирование на стороне клиента", width: 12,
+                  out: "Резервное\u2026" },
+                { tag: "not on three lines", title: "Размер файла журнала", width: 7, out: "Размер\u2026" },
                 { tag: "cut on its second line in a header row two lines high", lines: 2,
                   title: "Резервное копирование на стороне клиента", width: 13,
                   out: "Резервное\nкопирование\u2026" },
@@ -365,7 +369,15 @@ Item {
                   title: "Резервное копирование на стороне клиента", width: 13,
                   out: "Резервное\nкопирование\u2026" },
                 { tag: "a first word too long for a line is cut on one", lines: 2, title: "Журналирование задания", width: 8,
-                  out: "Журналирование задания" },
+                  out: "Журнали\u2026" },
+                { tag: "a second line keeps its word's readable start", lines: 2, title: "Тип резервного копирования",
+                  width: 8, out: "Тип\nрезервн\u2026" },
+                { tag: "a second line shows no letter of a next word", lines: 2, title: "Тип резервного копирования",
+                  width: 12, out: "Тип\nрезервного\u2026" },
+                { tag: "no second line without a readable start", lines: 2, title: "Тип резервного копирования",
+                  width: 4, out: "Тип\u2026" },
+                { tag: "too narrow for a readable start: the header cuts it", title: "Журналирование", width: 5,
+                  out: "Журналирование" },
             ]
         }
         function test_title_text(d) {

@@ -307,14 +307,31 @@ function cutTitleWidth(whole, cut, ellipsis) {
 // not "Non-…"; "Супервиз…", not "Суперв…").
 var titleLetters = 6, valueLetters = 8
 
+// Whether the first `k` letters of `text` cut no word below its readable start: the cut falls
+// between words or keeps the first `first` letters of its first word, `laterLetters` of a later
+// one, a shorter word whole. "Тип р…" tells the reader no more than "Тип…"; after the first
+// word, "Тип резе…" does.
+var laterLetters = 4
+function readableAt(text, k, first) {
+    if (k >= text.length)
+        return true
+    if (k <= 0)
+        return false
+    if (text[k] === " " || text[k - 1] === " ")
+        return true
+    var from = text.lastIndexOf(" ", k - 1) + 1, to = text.indexOf(" ", k)
+    return k - from >= Math.min((to < 0 ? text.length : to) - from, from === 0 ? first : laterLetters)
+}
+
 // The first letters of `title` that no other of `titles` starts with, its first word (see
-// titleLetters) and four at least, and an ellipsis: "Имя п…" beside "Имя группы".
+// titleLetters) and four at least, the word they end in to its readable start, and an
+// ellipsis: "Имя поль…" beside "Имя группы".
 function distinctLetters(title, titles) {
     title = String(title)
     var others = titles.map(String).filter(function (t) { return t !== title })
     for (var k = Math.max(4, Math.min(title.split(" ")[0].length, titleLetters)); k < title.length - 1; ++k) {
         var letters = title.substring(0, k)
-        if (!others.some(function (t) { return t.indexOf(letters) === 0 }))
+        if (readableAt(title, k, titleLetters) && !others.some(function (t) { return t.indexOf(letters) === 0 }))
             return letters.trim() + "\u2026"
     }
     return title
@@ -375,9 +392,10 @@ function distinctStart(title, titles) {
 }
 
 // The title as a header `width` wide shows it: whole on one line, else whole on two lines broken
-// between words, else on one line for the header to cut at its end (its column is never narrower
-// than the letters that tell it from the other titles); in a header row two lines high already,
-// as many first words as the first line holds and the rest cut on the second. `measure` gives a
+// between words, else cut on one line (its column is never narrower than the letters that tell
+// it from the other titles); in a header row two lines high already, as many first words as the
+// first line holds and the rest cut on the second. A cut keeps the readable start of the word it
+// falls in; where not even the first word's fits, the header cuts the title. `measure` gives a
 // text's width.
 function titleText(title, width, measure, lines) {
     title = String(title)
@@ -390,7 +408,15 @@ function titleText(title, width, measure, lines) {
             return first + "\n" + rest
     }
     var kept = fillLines(words, width, measure, Math.min(lines, 2) - 1)
-    return kept.lines.length > 0 ? kept.lines.concat([cutToWidth(kept.rest, width, measure)]).join("\n") : title
+    if (kept.lines.length === 0) {
+        var cut = cutToWidth(title, width, measure, titleLetters)
+        return cut === "\u2026" ? title : cut
+    }
+    // A last line with no word's readable start to show ends the line above.
+    var last = cutToWidth(kept.rest, width, measure, laterLetters)
+    if (last === "\u2026")
+        return kept.lines.join("\n") + last
+    return kept.lines.concat([last]).join("\n")
 }
 
 // Up to `count` lines of `words`, each with as many as `width` holds, and the words left after
@@ -409,9 +435,12 @@ function fillLines(words, width, measure, count) {
     return { lines: lines, rest: words.slice(k).join(" ") }
 }
 
-// `text` cut at its end with an ellipsis to fit `width`.
-function cutToWidth(text, width, measure) {
+// `text` cut at its end with an ellipsis to fit `width`, no word below its readable start (its
+// first word's `first` letters); the ellipsis alone where not even that fits.
+function cutToWidth(text, width, measure, first) {
     for (var k = text.length; k > 0; --k) {
+        if (!readableAt(text, k, first))
+            continue
         var shown = k === text.length ? text : text.substring(0, k).trim() + "\u2026"
         if (measure(shown) <= width)
             return shown
