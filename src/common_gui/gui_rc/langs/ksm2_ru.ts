@@ -5552,11 +5552,11 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Crypto</source>
-        <translation>Шифрование</translation>
+        <translation>Шифр</translation>
     </message>
     <message>
         <source>Full backup</source>
-        <translation>Полное копирование</translation>
+        <translation>Полная копия</translation>
     </message>
     <message>
         <source>Full storage duration</source>
@@ -5596,7 +5596,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Inc backup</source>
-        <translation>Инкр. копирование</translation>
+        <translation>Инкр. копия</translation>
     </message>
     <message>
         <source>Inc storage duration</source>
@@ -5636,7 +5636,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Diff backup</source>
-        <translation>Дифф. копирование</translation>
+        <translation>Дифф. копия</translation>
     </message>
     <message>
         <source>Diff storage duration</source>
@@ -8479,7 +8479,7 @@ Restore params from DB :
     </message>
     <message>
         <source>Remote client</source>
-        <translation>Удалённый клиент</translation>
+        <translation>Удал. клиент</translation>
     </message>
     <message>
         <source>Destination resource</source>
@@ -8495,7 +8495,7 @@ Restore params from DB :
     </message>
     <message>
         <source>Last run</source>
-        <translation>Последний запуск</translation>
+        <translation>Посл. запуск</translation>
     </message>
     <message>
         <source>Validity start period</source>
