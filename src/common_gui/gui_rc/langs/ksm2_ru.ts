@@ -4590,7 +4590,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Net load weight</source>
-        <translation>Вес сетевой нагрузки</translation>
+        <translation>Вес сети</translation>
     </message>
     <message>
         <source>Created</source>
