@@ -3817,7 +3817,7 @@ to get the support</source>
     </message>
     <message>
         <source>Source client HWID</source>
-        <translation>HWID клиента источника</translation>
+        <translation>HWID источника</translation>
     </message>
     <message>
         <source>Resource type</source>
@@ -3829,11 +3829,11 @@ to get the support</source>
     </message>
     <message>
         <source>Receiver name</source>
-        <translation>Получатель</translation>
+        <translation>Клиент</translation>
     </message>
     <message>
         <source>Receiver's HWID</source>
-        <translation>HWID получателя</translation>
+        <translation>HWID клиента</translation>
     </message>
     <message>
         <source>Pool name</source>
