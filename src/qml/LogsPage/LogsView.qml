@@ -47,9 +47,9 @@ AdminTablePage {
     function remove() {
         if (kind !== "audit" || !any)
             return
-        table.customTableDialog.isMultiAction = false
-        table.customTableDialog.showDialog(qsTr("Delete selected records?"), KSDb.DeleteAuditLogRecordsById,
-                                           [table.getSelected(0)])
+        var dialog = table.madeConfirmDialog()
+        dialog.isMultiAction = false
+        dialog.showDialog(qsTr("Delete selected records?"), KSDb.DeleteAuditLogRecordsById, [table.getSelected(0)])
     }
 
     table.updateTable: false

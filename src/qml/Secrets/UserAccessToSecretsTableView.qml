@@ -15,8 +15,8 @@ AdminTablePage {
 
     function add() { seted(pageSources.userAccessToSecretsProperties, qsTr("Associate method with a user"), []) }
     function remove() {
-        table.customTableDialog.showDialog(qsTr("Delete selected links between users and secret methods?"),
-                                           KSDb.DeleteUserMethodLink, [table.getSelected(0)])
+        table.madeConfirmDialog().showDialog(qsTr("Delete selected links between users and secret methods?"),
+                                             KSDb.DeleteUserMethodLink, [table.getSelected(0)])
     }
 
     PageSources { id: pageSources }

@@ -53,7 +53,7 @@ Rectangle {
     }
     function filterBy(role, text) { header(role).applyText(text) }
     function sortBy(role, ascending) { header(role).sort(ascending) }
-    function exportTo(path, unused) { return view.exportDialog.exportTo("file://" + path, ",") }
+    function exportTo(path, unused) { return view.madeExportDialog().exportTo("file://" + path, ",") }
     function cell(row, column) { return String(view.modelApi.get(row, column)) }
     // The text the view shows in a cell of a row it lays out; "" for none.
     function shownCell(row, role) {

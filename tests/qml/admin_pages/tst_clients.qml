@@ -116,7 +116,7 @@ Item {
             selectRow(clients, rowOf(clients, 1, host))
             var cid = clients.table.getCurrent(0)
             var runs = []
-            clients.table.customTableDialog.execAction = function (action, args) { runs.push([action, args]) }
+            clients.table.madeConfirmDialog().execAction = function (action, args) { runs.push([action, args]) }
             compare(Catalogue.run("INSERT INTO repository (client_hwid) VALUES ('" + hwid + "')") === "" || true, true)
             clients.remove()
             var dialog = clients.table.customTableDialog

@@ -202,12 +202,12 @@ Item {
             v.modelApi.rows.append({ col0: 2, col1: "hidden", col2: "say \"hi\"" })
             tryCompare(v, "rowCount", 2)
             var path = TestFiles.tempDir() + "/items"
-            verify(v.exportDialog.exportTo("file://" + path, ";"))
+            verify(v.madeExportDialog().exportTo("file://" + path, ";"))
             compare(TestFiles.readText(path + ".csv"), "\"Id\";\"State\"\n\"1\";\"ok\"\n\"2\";\"say \"\"hi\"\"\"\n")
             compare(Notifier.infos[Notifier.infos.length - 1][0], "The table is exported to file " + path + ".csv")
             // Under the file just written no folder can be made: the warning gives the reason.
             var blocked = path + ".csv/x"
-            verify(!v.exportDialog.exportTo("file://" + blocked, ","))
+            verify(!v.madeExportDialog().exportTo("file://" + blocked, ","))
             compare(Notifier.warnings[Notifier.warnings.length - 1], "Unable to export table to file " + blocked + ".csv")
             verify(Notifier.warningDetails[Notifier.warningDetails.length - 1] !== "", "a reason")
             GuiConfig.storedColumns = {}
@@ -219,8 +219,8 @@ Item {
             var v = makeView(fieldView)
             v.modelApi.rows.append({ col0: 1, col1: "x", col2: "ok" })
             tryCompare(v, "rowCount", 1)
-            var d = v.exportDialog
             v.exportClicked()
+            var d = v.exportDialog
             tryCompare(d, "opened", true)
             var docs = decodeURIComponent(String(d.fileDialog.shortcuts.documents).replace(/^file:\/\//, ""))
             compare(d.fileField.text, docs + "/items.csv")
@@ -248,7 +248,7 @@ Item {
             v.selection.select(0, 1)
             compare(v.getSelected(0), [10, 11])
             var runs = []
-            v.customTableDialog.execAction = function (act, args) { runs.push([act, args]) }
+            v.madeConfirmDialog().execAction = function (act, args) { runs.push([act, args]) }
             v.multiAction("Remove?", 0, 42, ["%1", "x", true], "Cascade")
             v.customTableDialog.secondButton.clicked()
             compare(JSON.stringify(runs), JSON.stringify([[42, [10, "x", false]], [42, [11, "x", false]]]))

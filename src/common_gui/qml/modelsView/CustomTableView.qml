@@ -93,14 +93,21 @@ C1.TableView {
     property bool isSelectedRestrictedElement: false
     // The first rows have come.
     property bool modelIsLoaded: false
+    // The table's dialogs, each made the first time it is asked for (madeConfirmDialog(),
+    // madeExportDialog(), madeSettingsDialog()) and null before: a table page opens without
+    // dialogs it may never show.
     // The confirmation that runs actions on the selected rows.
-    property alias customTableDialog: confirmDialog
+    readonly property alias customTableDialog: confirmLoader.item
     // The action that marks a menu entry as opening a submenu.
     readonly property var openSubMenuAction: __openSubMenu
     // The column settings list: one row per column, with whether it is shown.
     property alias settingsModel: columnSettings
     // The "Export table to file" dialog.
-    property alias exportDialog: exporter
+    readonly property alias exportDialog: exportLoader.item
+    // The column settings.
+    readonly property alias settingsDialog: settingsLoader.item
+    // A table of several pages is being written to a file.
+    readonly property bool exporting: exportDialog !== null && exportDialog.writing
     // The busy mark, which also counts an export's progress.
     readonly property alias busyIndicator: busy
     readonly property alias emptyPicture: emptyPicture
@@ -197,34 +204,55 @@ C1.TableView {
             text: qsTr("The table could not be read from the catalogue.") + "\n" + view.queryError.split("\n")[0]
         }
     }
-    onQueryErrorChanged: if (queryError !== "" && !exporter.writing) busy.stop()
+    onQueryErrorChanged: if (queryError !== "" && !exporting) busy.stop()
     CustomBusyIndicator {
         id: busy
         anchors.centerIn: parent
         running: false
     }
-    CustomDialog {
-        id: confirmDialog
-        onActionDone: {
-            view.selection.clear()
-            if (view.__doneText !== "" && allSucceeded)
-                Notifier.showInfo(view.__doneText)
-            view.__doneText = ""
+    Loader {
+        id: confirmLoader
+        active: false
+        sourceComponent: CustomDialog {
+            onActionDone: {
+                view.selection.clear()
+                if (view.__doneText !== "" && allSucceeded)
+                    Notifier.showInfo(view.__doneText)
+                view.__doneText = ""
+            }
         }
     }
-    TableSettingsDialog {
-        id: settingsDialog
-        settingsModel: columnSettings
-        tableName: view.name
-        multiselectionEnabled: view.multiSelectionAllowed
-        multiselectionChecked: view.selectionMode !== C1.SelectionMode.SingleSelection
-        onDelegateClicked: view.__setColumnVisible(id, checked)
-        onMultiselectionClicked: view.__toggleSelectionMode()
+    Loader {
+        id: settingsLoader
+        active: false
+        sourceComponent: TableSettingsDialog {
+            settingsModel: columnSettings
+            tableName: view.name
+            multiselectionEnabled: view.multiSelectionAllowed
+            multiselectionChecked: view.selectionMode !== C1.SelectionMode.SingleSelection
+            onDelegateClicked: view.__setColumnVisible(id, checked)
+            onMultiselectionClicked: view.__toggleSelectionMode()
+        }
     }
     ListModel { id: columnSettings }
-    TableExportDialog {
-        id: exporter
-        tableView: view
+    Loader {
+        id: exportLoader
+        active: false
+        sourceComponent: TableExportDialog {
+            tableView: view
+        }
+    }
+    function madeConfirmDialog() {
+        confirmLoader.active = true
+        return confirmLoader.item
+    }
+    function madeExportDialog() {
+        exportLoader.active = true
+        return exportLoader.item
+    }
+    function madeSettingsDialog() {
+        settingsLoader.active = true
+        return settingsLoader.item
     }
     Timer {
         id: refreshTimer
@@ -272,7 +300,7 @@ C1.TableView {
         }
     }
 
-    onExportClicked: exporter.open()
+    onExportClicked: madeExportDialog().open()
     onClicked: {
         if (selection.contains(row)) {
             if (shiftSelectedRowStart >= 0 && selectionMode !== C1.SelectionMode.SingleSelection)
@@ -385,7 +413,7 @@ C1.TableView {
     function __setColumnVisible(id, checked) { columnsPart.setColumnVisible(id, checked) }
     function recordColumnPositions() { columnsPart.recordColumnPositions() }
     function shownColumns() { return columnsPart.shownColumns() }
-    function openColumnsSettingsDialog() { settingsDialog.open() }
+    function openColumnsSettingsDialog() { madeSettingsDialog().open() }
 
     function __toggleSelectionMode() {
         __restingMode = __restingMode === C1.SelectionMode.SingleSelection ? C1.SelectionMode.MultiSelection
@@ -438,7 +466,7 @@ C1.TableView {
     function multiAction(message, column, act, arg, state, details, context, customParams) {
         __doneText = ""
         var params = column === -1 ? (customParams === undefined ? [] : customParams) : getSelected(column)
-        confirmDialog.multi(message, params, act, arg === undefined ? [] : arg, state === undefined ? "Common" : state,
+        madeConfirmDialog().multi(message, params, act, arg === undefined ? [] : arg, state === undefined ? "Common" : state,
                             details === undefined ? "" : details, context === undefined ? [] : context)
     }
     // As multiAction, for work that shows nowhere on the page (a rule started on the server): once
@@ -484,7 +512,7 @@ C1.TableView {
         } else {
             fit.rowsChanged()
         }
-        if (!exporter.writing)
+        if (!exporting)
             busy.stop()
         if (!moved && selection.count > 0)
             highlightedRowsChanged()
