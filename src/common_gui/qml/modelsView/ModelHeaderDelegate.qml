@@ -33,8 +33,10 @@ Rectangle {
     // The column has a filter: the filter mark shows.
     property bool isFiltered: false
     property bool isEmit: false
-    property alias filterField: filterField
-    property alias popup: popup
+    // The sort and filter popup and its text field, made when the header is first clicked: a
+    // table opens without a popup per column that the user may never open. Null before.
+    readonly property alias popup: popupLoader.item
+    readonly property Item filterField: popup ? popup.filterField : null
     property alias filterTimer: filterTimer
     readonly property alias titleLabel: title
     readonly property alias titleTip: titleTip
@@ -212,6 +214,7 @@ Rectangle {
     function openPopup() {
         if (!api)
             return
+        popupLoader.active = true
         filterField.text = api.getSoftFilter(role)
         popup.open()
     }
@@ -261,7 +264,8 @@ Rectangle {
             if (fieldMode)
                 tableView.rmReverseHeaderFiltersOf(fieldName)
         }
-        filterField.text = ""
+        if (filterField)
+            filterField.text = ""
         pendingText = ""
         filterTimer.restart()
     }
@@ -290,8 +294,8 @@ Rectangle {
         }
         function onFiltered() {
             root.isFiltered = root.api.isSoftFilteredColumn(root.role) || root.api.isReverseFilteredColumn(root.role)
-            if (!root.isFiltered)
-                filterField.text = ""
+            if (!root.isFiltered && root.filterField)
+                root.filterField.text = ""
         }
     }
     Connections {
@@ -315,7 +319,7 @@ Rectangle {
         CustomToolTip {
             id: titleTip
             text: root.fullTitle
-            visible: root.pointed && !popup.opened
+            visible: root.pointed && !(root.popup && root.popup.opened)
             toolTipOpacityTimer: false
             y: root.height
         }
@@ -365,49 +369,54 @@ Rectangle {
     // The filler right of the last column (role -1) is no column of its own.
     EdgeLine { lineColor: root.textColor; visible: root.role >= 0 }
 
-    Popup {
-        id: popup
-        y: root.height
-        width: Math.max(root.width, 6 * GuiConfig.style.itemHeight)
-        padding: GuiConfig.style.itemSpacing
-        onClosed: root.popupClosed()
-        background: Rectangle {
-            color: GuiConfig.style.backgroundColorOfPageBlock
-            border.color: GuiConfig.style.backgroundColorOfDefaultItem
-            radius: GuiConfig.style.itemRadius
-        }
-        contentItem: Column {
-            spacing: GuiConfig.style.itemSpacing
-            Row {
+    Loader {
+        id: popupLoader
+        active: false
+        sourceComponent: Popup {
+            id: popup
+            readonly property alias filterField: filterField
+            y: root.height
+            width: Math.max(root.width, 6 * GuiConfig.style.itemHeight)
+            padding: GuiConfig.style.itemSpacing
+            onClosed: root.popupClosed()
+            background: Rectangle {
+                color: GuiConfig.style.backgroundColorOfPageBlock
+                border.color: GuiConfig.style.backgroundColorOfDefaultItem
+                radius: GuiConfig.style.itemRadius
+            }
+            contentItem: Column {
                 spacing: GuiConfig.style.itemSpacing
-                CustomIconedButton { state: "Sort up"; onClicked: root.sort(true) }
-                CustomIconedButton { state: "Sort down"; onClicked: root.sort(false) }
-                CustomIconedButton { state: "Reset filter"; onClicked: root.resetFilter() }
-                CustomIconedButton { state: "Reset filters"; onClicked: root.resetFilters() }
-            }
-            CustomTextField {
-                id: filterField
-                visible: !root.usePickFiltering
-                width: popup.width - 2 * popup.padding
-                placeholderText: qsTr("Filter")
-                onTextEdited: {
-                    root.pendingText = text
-                    filterTimer.restart()
+                Row {
+                    spacing: GuiConfig.style.itemSpacing
+                    CustomIconedButton { state: "Sort up"; onClicked: root.sort(true) }
+                    CustomIconedButton { state: "Sort down"; onClicked: root.sort(false) }
+                    CustomIconedButton { state: "Reset filter"; onClicked: root.resetFilter() }
+                    CustomIconedButton { state: "Reset filters"; onClicked: root.resetFilters() }
                 }
-            }
-            ThemedScrollView {
-                visible: root.usePickFiltering
-                width: popup.width - 2 * popup.padding
-                height: Math.min(200, picks.implicitHeight)
-                clip: true
-                Column {
-                    id: picks
-                    Repeater {
-                        model: root.usePickFiltering ? root.statusList : []
-                        CheckBox {
-                            text: root.statusLabel(modelData)
-                            checked: root.api ? root.api.getReverseFilters(root.role).indexOf(root.statusValue(modelData)) === -1 : true
-                            onClicked: root.togglePick(root.statusValue(modelData))
+                CustomTextField {
+                    id: filterField
+                    visible: !root.usePickFiltering
+                    width: popup.width - 2 * popup.padding
+                    placeholderText: qsTr("Filter")
+                    onTextEdited: {
+                        root.pendingText = text
+                        filterTimer.restart()
+                    }
+                }
+                ThemedScrollView {
+                    visible: root.usePickFiltering
+                    width: popup.width - 2 * popup.padding
+                    height: Math.min(200, picks.implicitHeight)
+                    clip: true
+                    Column {
+                        id: picks
+                        Repeater {
+                            model: root.usePickFiltering ? root.statusList : []
+                            CheckBox {
+                                text: root.statusLabel(modelData)
+                                checked: root.api ? root.api.getReverseFilters(root.role).indexOf(root.statusValue(modelData)) === -1 : true
+                                onClicked: root.togglePick(root.statusValue(modelData))
+                            }
                         }
                     }
                 }
