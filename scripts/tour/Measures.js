@@ -1201,7 +1201,7 @@ function isRowControl(item) {
 }
 // Controls of one form row standing over each other or closer than the theme's spacing (a switch,
 // a number, its "-" and "+" and its unit crammed on one line), and a number field left no room for
-// its digits.
+// its digits or narrower than the figures it shows.
 function crammedRows(root, say) {
     formRows(root).forEach(function (row) {
         var controls = []
@@ -1210,10 +1210,14 @@ function crammedRows(root, say) {
                 return
             if (isRowControl(it)) {
                 controls.push({ item: it, rect: rectOf(it, 0, 0, it.width, it.height) })
-                if (isInput(it) && it.validator && it.leftPadding !== undefined
-                        && it.width - it.leftPadding - it.rightPadding < leastDigitsRoom)
-                    say(it, "a number field " + Math.round(it.width - it.leftPadding - it.rightPadding)
-                        + " px wide inside, too narrow for its digits")
+                var inside = it.width - it.leftPadding - it.rightPadding
+                if (isInput(it) && it.validator && it.leftPadding !== undefined) {
+                    if (inside < leastDigitsRoom)
+                        say(it, "a number field " + Math.round(inside) + " px wide inside, too narrow for its digits")
+                    else if (/^[0-9]+$/.test(shownText(it)) && it.contentWidth > inside + 0.5)
+                        say(it, "a number field " + Math.round(inside) + " px wide inside, narrower than its figures \""
+                            + shownText(it) + "\" (" + Math.round(it.contentWidth) + " px)")
+                }
                 return
             }
             for (var i = 0; i < it.children.length; ++i)
@@ -1548,11 +1552,37 @@ function formButtonFaults(button, say) {
         say(button, "button \"" + brief(button.buttonText) + "\" stands " + Math.round(button.y - (above.y + above.height))
             + " px under the item above, as close as the form's fields stand to each other")
 }
+// The value most of `values` round to (the smallest of equally common ones).
+function mostCommon(values) {
+    var counts = {}
+    values.forEach(function (v) { var k = Math.round(v); counts[k] = (counts[k] || 0) + 1 })
+    return Number(Object.keys(counts).sort(function (a, b) { return counts[b] - counts[a] || a - b })[0])
+}
+// The numbers of a card standing alone in its field column (a number field, its "-" and "+",
+// starting `column` px into the card) end, with their "+", at one x; a number beside a switch
+// starts further in and keeps its own width.
+function numberColumnFaults(card, column, say) {
+    var numbers = shownItems(card.item, function (it) {
+        return it.plusEnabled !== undefined && it.minusEnabled !== undefined && it.width > 0
+    }).map(function (n) {
+        var r = rectOf(n, 0, 0, n.width, n.height)
+        return { item: n, start: r.x - card.rect.x, end: r.x + r.w - card.rect.x }
+    }).filter(function (n) { return Math.abs(n.start - column) <= 1 })
+    if (numbers.length < 2)
+        return
+    var end = mostCommon(numbers.map(function (n) { return n.end }))
+    numbers.forEach(function (n) {
+        if (Math.abs(n.end - end) > 1)
+            say(n.item, "number's \"+\" ends " + Math.round(n.end) + " px into its card where the other numbers of its field column end at "
+                + end)
+    })
+}
 // One form layout: every card of a property page as wide as the others (and as those of the
 // run's other forms, given `shared`), centred under the title bar; in every card the fields, a
 // switch's knob among them, start at one column, the same on every form of the run; every field
 // has a label, and the labels of a form either all end in a colon or none does; a button among
-// the fields keeps its caption's width and stands apart from them.
+// the fields keeps its caption's width and stands apart from them; the numbers alone in the field
+// column end at one x.
 function formFaults(root, say, shared, shot) {
     stacksUnder(root).forEach(function (stack) {
         var page = stack.topPage, bar = stack.titleBar
@@ -1598,9 +1628,10 @@ function formFaults(root, say, shared, shot) {
         if (rows.length === 0)
             return
         // The column most fields start at.
-        var counts = {}
-        rows.forEach(function (r) { var k = Math.round(r.offset); counts[k] = (counts[k] || 0) + 1 })
-        var column = Number(Object.keys(counts).sort(function (a, b) { return counts[b] - counts[a] || a - b })[0])
+        var column = mostCommon(rows.map(function (r) { return r.offset }))
+        cards.forEach(function (card) {
+            numberColumnFaults(card, column, say)
+        })
         rows.forEach(function (r) {
             if (Math.abs(r.offset - column) > 1)
                 say(r.item, (r.item.indicator ? "switch's knob" : "field") + " starts " + Math.round(r.offset)

@@ -21,6 +21,14 @@ GridLayout {
                 return true
         return false
     }
+    // The number with a unit standing on a line of its own under the knob takes part in its form's
+    // number rule as a row of its own would (LayoutLogic.alignNumbers).
+    readonly property Item formNumber: {
+        for (var i = 0; i < holder.children.length; ++i)
+            if (holder.children[i].leastValueWidth !== undefined)
+                return holder.children[i]
+        return null
+    }
     function getLabelLength() { return sw.getLabelLength() }
     function setLabelWidth(width) { labelWidth = width }
     Layout.fillWidth: true

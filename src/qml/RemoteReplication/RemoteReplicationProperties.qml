@@ -45,8 +45,8 @@ EditorPage {
     readonly property alias destBox: destBox
     readonly property alias destinationField: destRow
     readonly property alias restoreField: restoreField
-    readonly property alias periodCount: periodCount
-    readonly property alias periodUnit: periodUnit
+    readonly property Item periodCount: runEach.spin
+    readonly property Item periodUnit: runEach.unitBox
     readonly property alias keepField: keepField
     readonly property alias poolBox: poolBox
     readonly property alias notifications: notifications
@@ -248,7 +248,7 @@ EditorPage {
         var p = Logic.periodOf(v[6])
         if (p !== null) {
             periodCount.setValue(p.count)
-            periodUnit.setCurrentIndex(p.unit)
+            runEach.curIndex = p.unit
         }
         validityStart = v[7]
         validityEnd = v[8]
@@ -264,7 +264,7 @@ EditorPage {
         return {
             client: sourceId(), module: moduleBox.currentText, resource: resourceRow.text, remoteClient: destId(),
             destination: destRow.text, pool: poolBox.currentText,
-            period: Logic.periodText(periodCount.getValue(), Math.max(0, periodUnit.getCurrentIndex())),
+            period: Logic.periodText(periodCount.getValue(), Math.max(0, runEach.curIndex)),
             validityStart: validityStart, validityEnd: validityEnd, windowStart: windowStart, windowEnd: windowEnd,
             keep: keepField.getValue(), notify: notifications.values(), moduleValues: moduleSettings.getValues() || [],
             restoreNames: restoreSettings.modelCount() > 0 ? restoreSettings.getParamsNames() : [],
@@ -358,24 +358,16 @@ EditorPage {
             width: grid.itemWidth
             CustomColumnLayout {
                 headerText: qsTr("Parameters")
-                LabelledRow {
-                    field: periodCount
-                    CustomSpinBoxWithLabel {
-                        id: periodCount
-                        label: qsTr("Run each")
-                        min: 1
-                        max: 99999
-                        value: 1
-                        Layout.fillWidth: true
-                    }
-                    CustomComboBox {
-                        id: periodUnit
-                        model: [qsTr("mins"), qsTr("hours"), qsTr("days")]
-                        // As the number reads them: "1 min", "5 mins".
-                        shownTexts: InputLogic.durationUnitNames(periodCount.value)
-                        function getCurrentIndex() { return currentIndex }
-                        function setCurrentIndex(i) { currentIndex = i }
-                    }
+                NumberWithUnit {
+                    id: runEach
+                    label: qsTr("Run each")
+                    min: 1
+                    max: 99999
+                    value: 1
+                    units: [qsTr("mins"), qsTr("hours"), qsTr("days")]
+                    // As the number reads them: "1 min", "5 mins".
+                    unitBox.shownTexts: InputLogic.durationUnitNames(value)
+                    Layout.fillWidth: true
                 }
                 CustomSpinBoxWithLabel {
                     id: keepField

@@ -216,20 +216,12 @@ PropertyPage {
             CustomComboBoxWithLabel { id: backupTypes; Layout.fillWidth: true; label: qsTr("Backup type") }
             CustomComboBoxWithLabel { id: pools; Layout.fillWidth: true; label: qsTr("Pool"); onSelected: page.poolChosen() }
             CustomComboBoxWithLabel { id: crypto; Layout.fillWidth: true; label: qsTr("Crypto") }
-            // The three numbers read as one column: the priority leaves the room of the unit
-            // lists free, and both lists are as wide, so that every "-" "+" stands at one place.
-            Item {
+            CustomSpinBoxWithLabel {
+                id: priority
                 Layout.fillWidth: true
-                implicitHeight: priority.height
-                function getLabelLength() { return priority.getLabelLength() }
-                function setLabelWidth(width) { priority.setLabelWidth(width) }
-                CustomSpinBoxWithLabel {
-                    id: priority
-                    width: duration.spin.x + duration.spin.width
-                    label: qsTr("Priority")
-                    min: 100
-                    value: 100
-                }
+                label: qsTr("Priority")
+                min: 100
+                value: 100
             }
             CustomPeriodWithLabel { id: duration; Layout.fillWidth: true; label: qsTr("Storage duration") }
             Rules.TransferBufferField {
@@ -237,7 +229,6 @@ PropertyPage {
                 units: page.sizeUnits
                 label: qsTr("Transfer buffer size")
                 promt: "#transfer_buffer_size"
-                comboMaxWidth: duration.unitBox.width
             }
             FormButton {
                 buttonText: qsTr("Common module settings")

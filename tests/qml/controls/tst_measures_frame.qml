@@ -33,6 +33,26 @@ Item {
         Text { x: 8; anchors.verticalCenter: parent.verticalCenter; text: row.label }
         TextInput { x: row.fieldAt; width: 280 - row.fieldAt; height: 30; text: "value" }
     }
+    // A labelled number, its field starting `fieldAt` into the row and its "+" ending `endAt`.
+    component NumberRow: Item {
+        id: numberRow
+        property string label: ""
+        property real fieldAt: 120
+        property real endAt: 280
+        function getLabelLength() { return 100 }
+        function setLabelWidth(width) {}
+        width: 280
+        height: 30
+        Text { x: 8; anchors.verticalCenter: parent.verticalCenter; text: numberRow.label }
+        Item {
+            property bool plusEnabled: true
+            property bool minusEnabled: true
+            x: numberRow.fieldAt
+            width: numberRow.endAt - numberRow.fieldAt
+            height: 30
+            TextInput { width: parent.width - 60; height: 30; text: "1" }
+        }
+    }
     component Icon: Image {
         property bool applyColor: true
         property color color: "black"
@@ -113,6 +133,33 @@ Item {
                 CustomGroup {
                     x: 150; y: 210; height: 100
                     Row { y: 10; label: "Retention period:" }
+                }
+            }
+        }
+    }
+    Component {
+        id: numberColumns
+        Stack {
+            id: stack
+            topPage: Item {
+                parent: stack
+                y: 60
+                width: 600
+                height: 340
+                // Two numbers in the field column end at 240, one at 280; the one beside a switch,
+                // further in, keeps its own end.
+                CustomGroup {
+                    x: 150
+                    Row { y: 10; label: "Name:" }
+                    NumberRow { y: 50; label: "Period:"; endAt: 240 }
+                    NumberRow { y: 90; label: "Priority:"; endAt: 280 }
+                    NumberRow { y: 130; label: "Size:"; endAt: 240 }
+                    NumberRow { y: 170; label: "Minute:"; fieldAt: 180 }
+                }
+                // A card of its own ends its numbers where it likes.
+                CustomGroup {
+                    x: 150; y: 230; height: 100
+                    NumberRow { y: 10; label: "Keep:"; endAt: 260 }
                 }
             }
         }
@@ -252,6 +299,13 @@ Item {
                 "Row: label \"Description\" ends without the colon of \"Name:\""
             ])
             compare(found(formFine, "form"), [])
+        }
+
+        // The numbers standing alone in a form's field column end at one x.
+        function test_numbers_of_a_form() {
+            compare(found(numberColumns, "form").filter(function (f) { return f.indexOf("starts") < 0 }), [
+                "Item: number's \"+\" ends 280 px into its card where the other numbers of its field column end at 240"
+            ])
         }
 
         // Across the shots of a run, every form keeps the first one's card width and field column.

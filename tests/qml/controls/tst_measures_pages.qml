@@ -124,12 +124,13 @@ Item {
             property string label: "Retention period"
             property int gap: 5
             property int fieldWidth: 120
+            property string figures: "30"
             function getLabelLength() { return 120 }
             function setLabelWidth(width) {}
             width: 400
             height: GuiConfig.style.itemHeight
             ThemedText { text: parent.label }
-            CustomTextField { id: number; x: 150; width: parent.fieldWidth; height: parent.height; text: "30" }
+            CustomTextField { id: number; x: 150; width: parent.fieldWidth; height: parent.height; text: parent.figures }
             DefButton { x: number.x + number.width + parent.gap; buttonText: "-" }
         }
     }
@@ -247,10 +248,13 @@ Item {
                 { tag: "over each other", gap: -10, fieldWidth: 120,
                   found: ["controls over each other: CustomTextField and DefButton"] },
                 { tag: "no room for digits", gap: 5, fieldWidth: 25, found: ["a number field 10 px wide inside, too narrow for its digits"] },
+                { tag: "figures wider than the field", gap: 5, fieldWidth: 60, figures: "1440000000",
+                  found: ["a number field 45 px wide inside, narrower than its figures \"1440000000\" (89 px)"] },
+                { tag: "figures that fit", gap: 5, fieldWidth: 60, figures: "1440", found: [] },
             ]
         }
         function test_crammed_rows(d) {
-            var item = createTemporaryObject(numberRow, page, { gap: d.gap, fieldWidth: d.fieldWidth })
+            var item = createTemporaryObject(numberRow, page, { gap: d.gap, fieldWidth: d.fieldWidth, figures: d.figures || "30" })
             waitForRendering(item)
             compare(findings(item, "crammed"), d.found)
         }

@@ -144,7 +144,7 @@ PolicyHarness {
             compare(e.closed.count, 0)
             p.destinationField.text = "/replica"
             p.periodCount.setValue(2)
-            p.periodUnit.setCurrentIndex(1)
+            p.periodUnit.currentIndex = 1
             p.keepField.setValue(3)
             shot(p, "replication-editor")
             verify(p.save())

@@ -310,6 +310,72 @@ Item {
                     widest = Math.max(widest, columns[i].width)
             return Math.round(widest)
         }
+        // The numbers of a form that stand alone in its field column end, with their "+", at one
+        // x, with and without a unit list beside them, wide or narrow and with the rows a user's
+        // choice shows among them; a number beside a switch keeps its own width, and every number
+        // keeps room for its figures. `aligned`: how many numbers stand alone in a field column.
+        function test_numbersEndAtOneColumn_data() {
+            return [
+                { tag: "poolsForReplicsProperties", args: ["add", 1, 1, 0], aligned: 2,
+                  choose: function (page) { User.pick(tc, page.criteria, page.criteria.model[3]) } },
+                { tag: "urgentBackup", args: [], aligned: 3 },
+                { tag: "remoteReplicationProperties", args: ["add"], aligned: 2 },
+                { tag: "policyProperties", args: ["add"], aligned: 18 },
+                { tag: "routMaintPlanProperties", args: ["add"], aligned: 1,
+                  choose: function (page) {
+                      ;[page.minuteSwitch, page.hourSwitch, page.dayOfMonthSwitch].forEach(function (s) {
+                          if (!s.checked)
+                              User.click(tc, s.switchItem.indicator)
+                          tryCompare(s, "checked", true)
+                      })
+                      User.retype(tc, page.minuteSpin, "59")
+                      keyClick(Qt.Key_Tab)
+                      User.retype(tc, page.durationSpin, "1440")
+                      keyClick(Qt.Key_Tab)
+                  } }
+            ]
+        }
+        // What is wrong with the numbers of the page as it stands, "" when nothing; `aligned` how
+        // many of them stand alone in a field column.
+        function numberFaults(page, aligned) {
+            // Every shown number with its card, where it starts and ends.
+            var numbers = User.findAll(page, function (i) { return i.plusEnabled !== undefined && i.minusEnabled !== undefined && i.visible && i.width > 0 })
+                .map(function (n) {
+                    var card = n
+                    while (card.parent && String(card).indexOf("CustomGroup") !== 0)
+                        card = card.parent
+                    var at = n.mapToItem(null, 0, 0)
+                    return { item: n, card: card, start: Math.round(at.x), end: Math.round(at.x + n.width) }
+                })
+            var alone = 0, faults = []
+            numbers.forEach(function (n) {
+                var mates = numbers.filter(function (o) { return o.card === n.card })
+                var column = Math.min.apply(null, mates.map(function (o) { return o.start }))
+                var first = mates.filter(function (o) { return o.start === column })[0]
+                if (n.start === column) {
+                    alone += 1
+                    if (n.end !== first.end)
+                        faults.push("the \"+\" of " + n.item.field.text + " ends at " + n.end + ", its card's first number's at " + first.end)
+                }
+                var field = n.item.field
+                if (field.width - field.leftPadding - field.rightPadding < field.contentWidth)
+                    faults.push(field.text + " does not fit its field")
+            })
+            if (alone !== aligned)
+                faults.push(alone + " numbers alone in a field column")
+            return faults.concat(layoutFaults()).join("; ")
+        }
+        function test_numbersEndAtOneColumn(row) {
+            var page = open(row)
+            if (row.choose)
+                row.choose(page)
+            tryVerify(function () { return numberFaults(page, row.aligned) === "" }, 5000, row.tag + ": " + numberFaults(page, row.aligned))
+            // Narrow, as at 800 px with the menu open.
+            top.width = 620
+            top.height = 600
+            tryVerify(function () { return numberFaults(page, row.aligned) === "" }, 5000, row.tag + " when narrow: " + numberFaults(page, row.aligned))
+        }
+
         // With the menu open on a 1200 px window, the rule editors use the width as the other
         // editors do, in both themes (the dark one has wider columns).
         function test_ruleEditorsUseTheWidth_data() {

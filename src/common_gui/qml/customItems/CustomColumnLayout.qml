@@ -31,8 +31,9 @@ ColumnLayout {
     // A column takes no part in its parent's label alignment; it aligns its own children.
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}
-    // Gives every labelled child the same label width.
+    // Gives every labelled child the same label width, and its numbers one end.
     function alignLabels() {
+        LayoutLogic.alignNumbers([root])
         return LayoutLogic.alignColumn(root.children, GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize, root.width)
     }
 

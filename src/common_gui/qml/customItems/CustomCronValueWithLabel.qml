@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "InputLogic.js" as InputLogic
 import "ThemeLogic.js" as ThemeLogic
+import "LayoutLogic.js" as LayoutLogic
 
 // A labelled field for one cron value: a number in [min, max] or "*", with steppers.
 LabelledField {
@@ -55,10 +56,15 @@ LabelledField {
     }
     Component.onCompleted: input.text = value
 
+    // Alone on a row of a form, it leaves the room of the form's unit lists free, as a spin box does.
+    property var unitRows: []
+    readonly property real unitRoom: unitRows.length === 0 ? 0
+        : LayoutLogic.unitRoom(LayoutLogic.widestUnit(unitRows), width - shownLabelWidth, LayoutLogic.unitShare,
+                               GuiConfig.style.itemHeight, GuiConfig.style.itemSpacing) + GuiConfig.style.itemSpacing
     NumberField {
         id: input
         x: root.shownLabelWidth
-        width: root.width - root.shownLabelWidth
+        width: root.width - root.shownLabelWidth - root.unitRoom
         anchors.verticalCenter: parent.verticalCenter
         mark: root.mark
         validatorExpression: /^(\*|[0-9]*)$/

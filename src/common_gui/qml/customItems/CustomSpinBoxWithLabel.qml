@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "InputLogic.js" as InputLogic
+import "LayoutLogic.js" as LayoutLogic
 
 // Whole numbers kept as reals, so that byte counts beyond 2^31 fit.
 LabelledField {
@@ -68,10 +69,16 @@ LabelledField {
     Component.onCompleted: input.text = shownText()
 
     itemLabel.width: root.label === "" ? 0 : root.shownLabelWidth
+    // Alone on a row of a form, the number leaves the room of the form's unit lists free at its
+    // end (the form's column sets the rows), so its "-" and "+" stand where theirs do.
+    property var unitRows: []
+    readonly property real unitRoom: unitRows.length === 0 ? 0
+        : LayoutLogic.unitRoom(LayoutLogic.widestUnit(unitRows), width - itemLabel.width, LayoutLogic.unitShare,
+                               GuiConfig.style.itemHeight, GuiConfig.style.itemSpacing) + GuiConfig.style.itemSpacing
     NumberField {
         id: input
         x: itemLabel.width
-        width: root.width - itemLabel.width
+        width: root.width - itemLabel.width - root.unitRoom
         anchors.verticalCenter: parent.verticalCenter
         // "Unlimited" takes no unit ("Unlimited Gb" reads as a size).
         mark: root.isUnlim ? "" : root.mark

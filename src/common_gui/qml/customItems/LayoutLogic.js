@@ -63,8 +63,45 @@ function alignColumn(children, itemHeight, itemTextSize, width) {
     return w
 }
 
+// The room a number's unit list takes at the end of a field `field` wide: the widest unit list
+// of its form (`least`) or `share` of the field, whichever is more, leaving the number three item
+// heights (a few digits and its "-" and "+").
+var unitShare = 0.3
+function unitRoom(least, field, share, itemHeight, spacing) {
+    return Math.max(0, Math.min(Math.max(least, share * field - spacing), field - 3 * itemHeight - spacing))
+}
+// The widest unit list of a form's `rows`; read in a binding, it follows their lists as they fill.
+function widestUnit(rows) {
+    var room = 0
+    for (var i = 0; i < rows.length; ++i)
+        room = Math.max(room, rows[i].unitListWidth)
+    return room
+}
+// One rule for the numbers of a form: a number standing alone on a row of its columns (an item
+// with `unitRows`, or a row's `formNumber`) leaves at its end the room the form's unit lists take
+// beside their numbers (the rows among them with a `unitListWidth`), so every "-" and "+" of the
+// form stands at one x. Rows shown only now and then count too, so the numbers stay put when one
+// comes and goes. A number sharing its row with other controls (beside a switch) keeps its width.
+function alignNumbers(columns) {
+    var numbers = []
+    for (var i = 0; i < columns.length; ++i) {
+        var kids = columns[i].children
+        for (var k = 0; k < kids.length; ++k) {
+            var c = kids[k]
+            var n = c && c.formNumber !== undefined ? c.formNumber : c
+            if (n && n.unitRows !== undefined)
+                numbers.push(n)
+        }
+    }
+    var rows = numbers.filter(function (n) { return n.unitListWidth !== undefined })
+    for (var j = 0; j < numbers.length; ++j)
+        numbers[j].unitRows = rows
+    return numbers.length
+}
+
 // The columns of one form (columns nested in others among them): every field starts at the field
-// column of the outermost column holding it, however far in its own column stands.
+// column of the outermost column holding it, however far in its own column stands; the numbers of
+// each outermost column follow one rule (alignNumbers).
 function alignColumns(columns, itemHeight, itemTextSize) {
     var outermost = function (c) {
         var top = c
@@ -90,6 +127,15 @@ function alignColumns(columns, itemHeight, itemTextSize) {
                 c.setLabelWidth(Math.max(0, target - c.mapToItem(outer, 0, 0).x))
         }
     }
+    var forms = []
+    for (var j = 0; j < columns.length; ++j) {
+        var top = outermost(columns[j])
+        var form = forms.filter(function (f) { return f.top === top })[0]
+        if (!form)
+            forms.push(form = { top: top, columns: [] })
+        form.columns.push(columns[j])
+    }
+    forms.forEach(function (f) { alignNumbers(f.columns) })
     return first
 }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "LayoutLogic.js" as LayoutLogic
 
 // A number with its unit picked from a list beside it (a period, a size). The unit list keeps the
 // width of its longest unit as long as the number keeps room for a few digits and its two
@@ -12,7 +13,7 @@ LabelledField {
     // The unit chosen at first.
     property int defaultIndex: 0
     // The share of the row beside the label that the number takes when there is room.
-    property real widthKoeff: 0.7
+    property real widthKoeff: 1 - LayoutLogic.unitShare
     property alias units: unitBox.model
     // The number in the unit shown, and the unit's place in the list.
     property alias value: spin.value
@@ -22,9 +23,13 @@ LabelledField {
     // The room the number and its whole unit read well in; a switch's row gives them a line of
     // their own.
     readonly property real leastValueWidth: leastNumberWidth + GuiConfig.style.itemSpacing + unitBox.implicitWidth
+    // The room its unit list asks for, and the form's rows with unit lists (set by the form's
+    // column): every unit list of a form takes the widest one's room, so the numbers end at one x.
+    readonly property real unitListWidth: unitBox.implicitWidth
+    property var unitRows: []
     // The widths the unit list and the number take beside the label.
-    property real comboMaxWidth: Math.max(0, Math.min(Math.max(unitBox.implicitWidth, (1 - widthKoeff) * (width - shownLabelWidth) - GuiConfig.style.itemSpacing),
-                                                      width - shownLabelWidth - 3 * GuiConfig.style.itemHeight - GuiConfig.style.itemSpacing))
+    property real comboMaxWidth: LayoutLogic.unitRoom(Math.max(unitListWidth, LayoutLogic.widestUnit(unitRows)), width - shownLabelWidth,
+                                                      1 - widthKoeff, GuiConfig.style.itemHeight, GuiConfig.style.itemSpacing)
     property real spinMaxWidth: Math.max(0, width - shownLabelWidth - comboMaxWidth - GuiConfig.style.itemSpacing)
     property alias spin: spin
     property alias unitBox: unitBox
