@@ -1577,12 +1577,24 @@ function numberColumnFaults(card, column, say) {
                 + end)
     })
 }
+// Rows of a card standing over the row under them: a row taller than the room its column gave it
+// (a label on two lines in a row laid out for one), its text touching the next one's.
+function rowsOverRows(card, say) {
+    var rows = card.rows.map(function (r) { return { item: r.item, rect: rectOf(r.item, 0, 0, r.item.width, r.item.height) } })
+        .sort(function (a, b) { return a.rect.y - b.rect.y })
+    for (var i = 1; i < rows.length; ++i) {
+        var a = rows[i - 1].rect, b = rows[i].rect
+        var over = a.y + a.h - b.y
+        if (over > 0.5 && a.x < b.x + b.w && b.x < a.x + a.w)
+            say(rows[i - 1].item, "row runs " + Math.round(over) + " px over the row under it")
+    }
+}
 // One form layout: every card of a property page as wide as the others (and as those of the
 // run's other forms, given `shared`), centred under the title bar; in every card the fields, a
 // switch's knob among them, start at one column, the same on every form of the run; every field
 // has a label, and the labels of a form either all end in a colon or none does; a button among
 // the fields keeps its caption's width and stands apart from them; the numbers alone in the field
-// column end at one x.
+// column end at one x; no row runs over the next.
 function formFaults(root, say, shared, shot) {
     stacksUnder(root).forEach(function (stack) {
         var page = stack.topPage, bar = stack.titleBar
@@ -1631,6 +1643,7 @@ function formFaults(root, say, shared, shot) {
         var column = mostCommon(rows.map(function (r) { return r.offset }))
         cards.forEach(function (card) {
             numberColumnFaults(card, column, say)
+            rowsOverRows(card, say)
         })
         rows.forEach(function (r) {
             if (Math.abs(r.offset - column) > 1)

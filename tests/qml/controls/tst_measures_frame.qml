@@ -156,10 +156,12 @@ Item {
                     NumberRow { y: 130; label: "Size:"; endAt: 240 }
                     NumberRow { y: 170; label: "Minute:"; fieldAt: 180 }
                 }
-                // A card of its own ends its numbers where it likes.
+                // A card of its own ends its numbers where it likes; its first row, laid out for
+                // one line, runs over the next.
                 CustomGroup {
                     x: 150; y: 230; height: 100
-                    NumberRow { y: 10; label: "Keep:"; endAt: 260 }
+                    NumberRow { y: 10; label: "Keep:"; endAt: 260; height: 45 }
+                    Row { y: 45; label: "Pool:" }
                 }
             }
         }
@@ -301,10 +303,12 @@ Item {
             compare(found(formFine, "form"), [])
         }
 
-        // The numbers standing alone in a form's field column end at one x.
-        function test_numbers_of_a_form() {
+        // The numbers standing alone in a form's field column end at one x; a row runs over the
+        // next.
+        function test_numbers_and_rows_of_a_form() {
             compare(found(numberColumns, "form").filter(function (f) { return f.indexOf("starts") < 0 }), [
-                "Item: number's \"+\" ends 280 px into its card where the other numbers of its field column end at 240"
+                "Item: number's \"+\" ends 280 px into its card where the other numbers of its field column end at 240",
+                "NumberRow: row runs 10 px over the row under it"
             ])
         }
 

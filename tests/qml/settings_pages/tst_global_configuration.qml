@@ -59,6 +59,32 @@ Item {
                 verify(Math.abs(end(fields[i]) - end(fields[0])) <= 1, fields[i].label + " ends at " + end(fields[i]) + ", not " + end(fields[0]))
             }
         }
+        // A switch whose Russian label wraps to two lines (in a narrow window) takes both lines'
+        // room in its group, as the other fields do, instead of running over the row under it.
+        function test_globalTwoLineSwitchesKeepTheirRoom() {
+            server()
+            verify(Translations.use("ru"))
+            try {
+                var p = open(pageSources.globalSettings, [])
+                verify(p.loaded)
+                p.width = 560
+                waitForRendering(p)
+                var switches = User.findAll(p, function (o) { return o.checkable === true && o.knobX !== undefined && o.visible && o.width > 0 })
+                var wrapped = switches.filter(function (s) {
+                    return User.find(s.contentItem, function (o) { return o.lineCount > 1 && o.visible }) !== null
+                })
+                verify(wrapped.length > 0, "no switch label wraps at this width")
+                wrapped.forEach(function (s) {
+                    // The one-line row and the second line.
+                    var lines = s.contentItem.rowHeight
+                    verify(lines > GuiConfig.style.itemHeight, s.label)
+                    verify(s.height >= lines - 0.5 && s.parent.height >= lines - 0.5,
+                           s.label + ": " + s.height + " px high in a row of " + s.parent.height + " for its " + lines + " px of lines")
+                })
+            } finally {
+                Translations.use("")
+            }
+        }
         // A folder field whose Russian label wraps to two lines (in a narrow window) keeps its "..."
         // inside the field.
         function test_globalFolderButtonInsideItsField() {

@@ -29,6 +29,9 @@ SwitchDelegate {
     // The one-line height of the knob's row; a form label wrapped to two lines makes it taller.
     readonly property real lineHeight: inTableHeader ? 0.8 * GuiConfig.style.itemHeight : GuiConfig.style.itemHeight
     height: inTableHeader ? lineHeight : itemLabel.rowHeight
+    // Also what a loader holding it takes: a row laid out for one line under a label on two
+    // would run over the next row.
+    implicitHeight: inTableHeader ? lineHeight : itemLabel.rowHeight
     Layout.preferredHeight: height
     width: inTableHeader ? label.length * GuiConfig.style.itemTextSize * 0.7 + 3 * height
                          : (parent ? parent.width : implicitWidth)
