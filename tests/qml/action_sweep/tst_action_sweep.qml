@@ -358,8 +358,10 @@ SessionCase {
     // ------------------------------------------------------------------ what an entry does
     // Whether `cond` comes true within `timeout` ms, events running meanwhile; unlike tryVerify
     // it fails nothing when it does not.
+    // Looks often at first and less often the longer it waits: a route step the demo never
+    // offers walked the page's items every 20 ms for its whole limit, seconds of processor time.
     function waitUntil(cond, timeout) {
-        for (var started = Date.now(); !cond(); wait(20))
+        for (var started = Date.now(); !cond(); wait(Math.min(250, 20 + (Date.now() - started) / 20)))
             if (Date.now() - started > timeout)
                 return false
         return true
