@@ -25,9 +25,13 @@ bool isOwnDocumentWarning(QtMsgType type, const QMessageLogContext&, const QStri
     if (type != QtWarningMsg && type != QtCriticalMsg && type != QtFatalMsg)
         return false;
     // The engine names the document and line it warns about; a document's own console.warn
-    // lines, which name none, are the program's log.
+    // lines, which name none, are the program's log, also where they quote a C++ source's path
+    // (an assertion's text names its file).
     static const QString sources = sourceDir();
-    if (!message.contains(QLatin1String("qrc:/")) && (sources.isEmpty() || !message.contains(sources)))
+    static const QRegularExpression testDocument(
+        sources.isEmpty() ? QStringLiteral("(?!)")
+                          : QRegularExpression::escape(sources) + QStringLiteral("/\\S*\\.(qml|js)\\b"));
+    if (!message.contains(QLatin1String("qrc:/")) && !testDocument.match(message).hasMatch())
         return false;
     // Qt's own words about the platform, not about a document.
     static const QRegularExpression harmless(QStringLiteral("^$"));
