@@ -9,6 +9,7 @@ import "qrc:/qml/CatalogueNames.js" as CatalogueNames
 import "qrc:/common_gui/qml/modelsView/TableViewLogic.js" as Cells
 import "Measures.js" as Measures
 import "Routes.js" as Routes
+import "Waits.js" as Waits
 
 // Page tour driver, loaded by main.qml when the tour's program (ksm-tour) runs with
 //   -tour <this file> <folder> <En|Ru> <theme> <width> <height> <host> <user> [<page keys>]
@@ -47,12 +48,18 @@ Item {
     property string lastShot: ""
     // When the last shot was saved (or the tour began), for the seconds each page takes.
     property double lastShotAt: Date.now()
-    // How long a page's tables and trees may take to fill before the page is shot anyway.
+    // How long a page's tables and trees may go on unfilled, none of them arriving and the
+    // program otherwise idle, before the page is shot anyway.
     readonly property int loadTimeout: 15000
-    // How long a row, a button or a page the user waits for on the way to a page may take.
-    readonly property int routeTimeout: 15000
-    // How long a page just opened may take to close again with a refusal.
+    // How long the program may sit idle, nothing loading, before a row, a button or a page the
+    // user waits for on the way to a page counts as not coming (Waits.js).
+    readonly property int idleTimeout: 3000
+    // How long a page just opened may sit idle before it counts as staying, not closing again
+    // with a refusal.
     readonly property int settleTimeout: 500
+    // What no wait outlasts, however busy the program: less than run-demo's limit on a run that
+    // saves no shot, so that the tour names the page rather than being stopped.
+    readonly property int waitCeiling: 240000
 
     // What the measures find where the system's own text or layout is meant so, one entry per
     // item: [shot name, kind of finding, the item's path, why it stays, and the finding's detail
@@ -248,15 +255,17 @@ Item {
         return folder + "/" + s + "-" + n + ".png"
     }
     // Shoots the window once every shown table has its rows and every shown tree its nodes (or
-    // after loadTimeout, naming what did not load). A notification the page raised is logged and
-    // closed first, unless keepDialog: the shot shows the page. check() runs just before.
+    // once their loading stalled for loadTimeout, naming what did not load). A notification the
+    // page raised is logged and closed first, unless keepDialog: the shot shows the page. check()
+    // runs just before.
     function capture(n, keepDialog, check) {
         // The pointer left where the last click was would show that item's tooltip in the shot.
         userInput.mouseMove(tour.Window.window.contentItem, -10, -10, -1, Qt.NoButton)
         waiter.shotName = n
         waiter.keepDialog = keepDialog === true
         waiter.check = check || null
-        waiter.started = Date.now()
+        waiter.wait = Waits.begin(Date.now(), waiter.interval, loadTimeout, waitCeiling)
+        waiter.pending = null
         waiter.restart()
     }
     function closeDialog(n) {
@@ -315,10 +324,15 @@ Item {
         property string shotName: ""
         property bool keepDialog: false
         property var check: null
-        property double started: 0
+        property var wait: null
+        property var pending: null
         onTriggered: {
-            var pending = ShellLogic.pendingViews(tour.Window.window.contentItem)
-            if (pending.length > 0 && Date.now() - started < tour.loadTimeout)
+            var at = Date.now()
+            var before = pending
+            pending = ShellLogic.pendingViews(tour.Window.window.contentItem)
+            // A view that arrived is progress: the page is still loading.
+            var arrived = before !== null && pending.join("\n") !== before.join("\n")
+            if (Waits.look(wait, at, pending.length === 0, arrived, Date.now()) === "")
                 return
             stop()
             if (pending.length > 0) {
@@ -383,45 +397,54 @@ Item {
         var item = list.itemAtIndex(row)
         return item !== null && item.height > 0 && click(item, 10, item.height / 2, modifiers)
     }
-    // Polls until() every 100 ms, at most timeout (routeTimeout unless given), then calls
-    // then(whether it came true).
+    // Polls until() every 100 ms until it comes true or the program has been idle for idle ms
+    // (idleTimeout unless given; Waits.js), then calls then(whether it came true, "met", "idle"
+    // or "ceiling").
     Timer {
         id: poll
         interval: 100
         repeat: true
         property var until: null
         property var then: null
-        property double started: 0
-        property int timeout: 0
+        property var wait: null
         onTriggered: {
-            var ok = false
+            var at = Date.now(), ok = false
             try {
                 ok = until()
             } catch (e) {
                 ok = false
             }
-            if (!ok && Date.now() - started < timeout)
+            var how = Waits.look(wait, at, ok, loading(), Date.now())
+            if (how === "")
                 return
             stop()
-            then(ok)
+            then(ok, how)
         }
     }
-    function waitFor(until, then, timeout) {
+    function waitFor(until, then, idle) {
         poll.until = until
         poll.then = then
-        poll.timeout = timeout || routeTimeout
-        poll.started = Date.now()
+        poll.wait = Waits.begin(Date.now(), poll.interval, idle || idleTimeout, waitCeiling)
         poll.restart()
+    }
+    // Whether the page on top still has tables, trees or figures on their way.
+    function loading() {
+        var page = win ? stack().topPage : null
+        return page !== null && ShellLogic.pendingViews(page).length > 0
+    }
+    // What a failure's message adds when the wait ended at its ceiling, not once the program was idle.
+    function busyAllAlong(how) {
+        return how === "ceiling" ? " (the program still busy after " + waitCeiling / 1000 + " s)" : ""
     }
     // Calls then(control) once find() gives a shown, enabled control, or then(null) once the
     // page has loaded without one: a button still missing or greyed out then stays so.
     function whenUsable(find, then) {
-        var since = Date.now(), found = null
+        var found = null
         var usable = function () { return found !== null && found.enabled && found.width > 0 }
         waitFor(function () {
             found = find()
-            return usable() || Date.now() - since > 1000 && ShellLogic.pendingViews(stack().topPage).length === 0
-        }, function () { then(usable() ? found : null) })
+            return usable()
+        }, function () { then(usable() ? found : null) }, 1000)
     }
     function notForRole(n, why) {
         log("OTHER ROLE " + n + ": " + why)
@@ -494,12 +517,12 @@ Item {
             }
             if (a[2] === false)
                 return onward()
-            waitFor(function () { return stack().topPage !== below && stack().topPage.visible }, function (ok) {
+            waitFor(function () { return stack().topPage !== below && stack().topPage.visible }, function (ok, how) {
                 if (ok)
                     return onward()
                 if (notifierDialog.visible)
                     return notForRole(n, what + " opened a page that closed again")
-                fail(n, what + " opened no page")
+                fail(n, what + " opened no page" + busyAllAlong(how))
                 next()
             })
         }
@@ -525,11 +548,12 @@ Item {
                         clickRow(table, row + r, Qt.ControlModifier)
                 }
                 return false
-            }, function (ok) {
+            }, function (ok, how) {
                 if (ok)
                     return onward()
                 fail(n, what + ": " + (!table ? "no table" : !table.modelIsLoaded ? "the table did not load"
-                                       : row < 0 || table.rowCount < count ? "no such row in the demo data" : "the click selected nothing"))
+                                       : row < 0 || table.rowCount < count ? "no such row in the demo data" : "the click selected nothing")
+                     + busyAllAlong(how))
                 next()
             })
         } else if (a[0] === "press") {
@@ -727,10 +751,11 @@ Item {
             if (DataWatcher.isServiceMode() || toggle.checked)
                 return done(true)
             click(toggle, toggle.indicator.x + toggle.indicator.width / 2, toggle.height / 2)
+            // The watcher reads the mode in rounds of 5 s or more: the program idles between them.
             waitFor(function () { return DataWatcher.isServiceMode() }, function (ok) {
                 log("SERVICE MODE " + (ok ? "on" : "still off"))
                 done(ok)
-            })
+            }, 15000)
         })
     }
 
