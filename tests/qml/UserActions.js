@@ -1,5 +1,6 @@
 .pragma library
 .import "../../scripts/tour/Measures.js" as Measures
+.import "../../scripts/tour/Allowed.js" as Allowed
 // What a page test does as a user would, given its TestCase `tc`.
 
 // The first item under `item`, the lists of popups included, for which `test` holds. With
@@ -421,12 +422,17 @@ function layoutFaults(item) {
 }
 
 // The "frame: " and "form: " lines of layoutFaults alone: these two walk only the page stacks,
-// where the others measure every item shown, which a test of the frame need not pay for.
-function frameFaults(item) {
+// where the others measure every item shown, which a test of the frame need not pay for. Given
+// the name the tour gives the shot of the page (as "page-" and its registry key), what the tour
+// excuses on that shot is left out.
+function frameFaults(item, shot) {
     var out = []
     var say = function (kind) {
         return function (it, detail) {
-            var line = kind + ": " + Measures.pathOf(it, item) + ": " + detail
+            var path = Measures.pathOf(it, item)
+            if (shot !== undefined && Allowed.excuse(shot, { kind: kind, path: path, detail: detail }) !== "")
+                return
+            var line = kind + ": " + path + ": " + detail
             if (out.indexOf(line) === -1)
                 out.push(line)
         }

@@ -232,9 +232,12 @@ Item {
         }
         // Longer than two lines of the title bar at any width.
         readonly property string longTitle: new Array(40).join("Properties of a long named object ")
+        // The name the tour gives the shot of the page on top, whose exceptions the frame check keeps.
+        property string shot: ""
         function open(row) {
             var url = pageSources[row.tag]
             verify(url !== undefined, "the registry names " + row.tag)
+            shot = "page-" + row.tag
             var args = row.args.map(function (a) { return a === "record" ? tc.record : a })
             stack.push(url, longTitle, args)
             tryCompare(stack, "depth", 2)
@@ -247,8 +250,8 @@ Item {
             return page
         }
 
-        // What the tour measures of the frame and the forms on the stack as it stands.
-        function layoutFaults() { return User.frameFaults(stack) }
+        // What the tour measures of the frame and the forms on the stack as it stands, and does not excuse.
+        function layoutFaults() { return User.frameFaults(stack, shot) }
 
         // A table page meets the title bar's edges, at any width, with its toolbar above it.
         function test_tablePagesMeetTheTitleBar_data() {
