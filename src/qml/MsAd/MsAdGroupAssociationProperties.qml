@@ -78,7 +78,10 @@ AdminPropertyPage {
         Layout.fillWidth: true
         label: qsTr("Kestrova role")
     }
+    // A wide button: it spans the field column, under the two fields whose pair it adds.
     FormButton {
+        Layout.fillWidth: true
+        Layout.leftMargin: groupField.shownLabelWidth
         buttonText: qsTr("Add group association")
         onClicked: page.addPending()
     }

@@ -1,7 +1,9 @@
 import QtQuick 2.15
+import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import QtTest 1.15
 import KSDb 1.0
+import customItems 1.0
 import "qrc:/qml"
 import "qrc:/qml/AdminingPage"
 import "qrc:/qml/AdminingPage/AdminPagesLogic.js" as Logic
@@ -17,6 +19,24 @@ Item {
         id: firstPage
         CustomPageInStackView { pageName: "Directory" }
     }
+    // A property page with a wide button among its fields, as the association page has one.
+    Component {
+        id: wideButtonPage
+        AdminPropertyPage {
+            pageName: "Wide button"
+            CustomTextFieldWithLabel {
+                id: nameField
+                Layout.fillWidth: true
+                label: "Name"
+            }
+            FormButton {
+                Layout.fillWidth: true
+                Layout.leftMargin: nameField.shownLabelWidth
+                buttonText: "Add a name"
+            }
+        }
+    }
+
     AdminCase {
         id: tc
         name: "DirectoryPages"
@@ -64,31 +84,43 @@ Item {
             compare(Logic.addAssociation(r.list, "", "auditor").warning, ["Group name can`t be empty"])
         }
 
-        // A button among a form's fields is as wide as its caption and stands a block's spacing
-        // below the last field, at the fields' right end; the tour's form measure agrees.
-        function test_formButtonsStandApart_data() {
-            return [{ tag: "connect", key: "msAdConnectionSettings", args: [], button: "Connect to server" },
-                    { tag: "add association", key: "msAdGroupAssociationProperties", args: ["add"],
-                      button: "Add group association" }]
-        }
-        function test_formButtonsStandApart(d) {
+        // A page of the registry (by its key, with its arguments), or one made of `page`, shown
+        // over another on a stack `width` wide (the window's width when not given), as the program
+        // opens it.
+        function onStack(key, args, page, width) {
             server()
-            var stack = createTemporaryObject(stackComponent, top, { width: top.width, height: top.height })
+            var stack = createTemporaryObject(stackComponent, top, { width: width || top.width, height: top.height })
             // Over another page, as the program opens it: the stack shows its title bar.
             stack.push(firstPage, "Directory")
-            var p = open(pageSources[d.key])
+            var p = page ? createTemporaryObject(page, top) : open(pageSources[key])
             if (p.serviceMode !== undefined)
                 p.serviceMode = true
-            stack.push(p, "", d.args)
+            stack.push(p, "", args)
             compare(stack.topPage, p)
             p.width = stack.stack.width
             p.height = stack.stack.height
+            waitForRendering(stack)
+            return stack
+        }
+
+        // A button among a form's fields stands a block's spacing below the last field, at the
+        // fields' right end, as wide as its caption or, the association's wide button, spanning
+        // the field column; the tour's form measure, with the tour's exceptions, agrees.
+        function test_formButtonsStandApart_data() {
+            var connect = { key: "msAdConnectionSettings", args: [], button: "Connect to server", wide: false }
+            var add = { key: "msAdGroupAssociationProperties", args: ["add"], button: "Add group association", wide: true }
+            var rows = []
+            ;[1200, 620].forEach(function (width) {
+                rows.push(Object.assign({ tag: "connect at " + width, width: width }, connect))
+                rows.push(Object.assign({ tag: "add association at " + width, width: width }, add))
+            })
+            return rows
+        }
+        function test_formButtonsStandApart(d) {
+            var stack = onStack(d.key, d.args, null, d.width)
+            var p = stack.topPage
             var button = User.find(p, function (o) { return o.buttonText === d.button && o.visible })
             verify(button !== null)
-            waitForRendering(stack)
-            var caption = User.find(button, function (o) { return o.text === d.button })
-            var natural = caption.implicitWidth + GuiConfig.style.itemHeight
-            verify(Math.abs(button.width - natural) <= 1, "as wide as its caption needs: " + button.width + " for " + natural)
             var column = button.parent, above = null
             for (var i = 0; i < column.children.length; ++i) {
                 var c = column.children[i]
@@ -100,9 +132,40 @@ Item {
                    "stands " + (button.y - (above.y + above.height)) + " px below the field above")
             var field = User.find(above, function (o) { return o.echoMode !== undefined || o.currentText !== undefined })
             verify(field !== null)
-            compare(Math.round(button.mapToItem(null, button.width, 0).x), Math.round(field.mapToItem(null, field.width, 0).x),
-                    "ends where the fields end")
-            compare(User.frameFaults(stack), [])
+            var edges = function (item) {
+                return [Math.round(item.mapToItem(null, 0, 0).x), Math.round(item.mapToItem(null, item.width, 0).x)]
+            }
+            if (d.wide) {
+                compare(edges(button), edges(p.groupField.textField), "spans the field column")
+            } else {
+                var caption = User.find(button, function (o) { return o.text === d.button })
+                var natural = caption.implicitWidth + GuiConfig.style.itemHeight
+                verify(Math.abs(button.width - natural) <= 1, "as wide as its caption needs: " + button.width + " for " + natural)
+                compare(edges(button)[1], edges(field)[1], "ends where the fields end")
+            }
+            compare(User.frameFaults(stack, "page-" + d.key), [])
+        }
+
+        // The frame check leaves out what the tour excuses on the shot it is told, and that alone:
+        // the association page's wide button is named on the shot of any other page, and another
+        // page's wide button on the association page's shot.
+        function test_frameCheckExcusesWhatTheTourDoes_data() {
+            return [
+                { tag: "its own shot", key: "msAdGroupAssociationProperties", shot: "page-msAdGroupAssociationProperties", named: false },
+                { tag: "another page's shot", key: "msAdGroupAssociationProperties", shot: "page-msAdConnectionSettings", named: true },
+                { tag: "no shot", key: "msAdGroupAssociationProperties", named: true },
+                { tag: "another page's button", page: wideButtonPage, shot: "page-msAdGroupAssociationProperties", named: true }
+            ]
+        }
+        function test_frameCheckExcusesWhatTheTourDoes(d) {
+            var stack = onStack(d.key, ["add"], d.page)
+            var found = User.frameFaults(stack, d.shot)
+            if (!d.named) {
+                compare(found, [])
+                return
+            }
+            compare(found.length, 1, found.join("; "))
+            verify(/^form: .*\/FormButton: button "[^"]*" [0-9]+ px wide where its caption needs [0-9]+$/.test(found[0]), found[0])
         }
 
         // The protocols read as they are written; the connection sends the stored lower-case key,
