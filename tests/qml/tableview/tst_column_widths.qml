@@ -121,7 +121,8 @@ Item {
         // The width of each column from what it holds (F: figures, dates, ids, flags; T: text),
         // one step after the other until the columns fit: every title and value whole with the
         // room to spare to the text in proportion; titles on two lines; moments without seconds;
-        // text sharing what is left in proportion, its values up to 150 whole; titles cut to
+        // text sharing what is left in proportion, its values up to 150 whole (what a cut text
+        // shows past that puts every title back on one line where it holds them all); titles cut to
         // their distinct words; text squeezed in proportion down to its short values (60 unless a
         // case says); else sideways with every value and title whole (a long text up to 200) and
         // no column cut by the view's edge: a long text cut already ends there, else the columns
@@ -247,6 +248,14 @@ Item {
                   columns: [T(0, 150, 90, 50), T(0, 150, 90, 50)], out: [75, 75] },
                 { tag: "an empty table with room shares it by its titles", available: 400,
                   columns: [T(0, 100), T(0, 100)], out: [200, 200] },
+                { tag: "a title stands on one line where a long text cut anyway gives what it shows past its kept values",
+                  available: 330, columns: [F(30, 30, 70, 40), T(300, 60)], out: [70, 260] },
+                { tag: "every title on one line where the cut text's room holds them all", available: 320,
+                  columns: [F(30, 30, 70, 40), F(30, 30, 70, 40), T(300, 60)], out: [70, 70, 180] },
+                { tag: "short of every title, the cut text keeps its room: the header row stays two lines high",
+                  available: 280, columns: [F(30, 30, 70, 40), F(30, 30, 70, 40), T(300, 60)], out: [40, 40, 200] },
+                { tag: "a value shown whole is not cut for a title", available: 345,
+                  columns: [F(30, 30, 70, 40), T(300, 60)], out: [40, 305] },
             ]
         }
         function test_column_widths(d) {

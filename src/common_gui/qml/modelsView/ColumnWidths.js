@@ -38,6 +38,8 @@
 //     values up to `caps.value` whole (a column most rows leave empty, `rare`, only their start;
 //     one no row fills, its title's first words): a text column is cut only where no other
 //     column has room to spare;
+//     where what they hold past that and the room no text takes hold every title on one line,
+//     the titles take it (see titlesOnOneLine);
 //  5. titles are cut to their distinct first words, the longest first, so that a figure's column
 //     is no wider than its values and the start of its title;
 //  6. text columns give way further, again in proportion to what they hold, down to their short
@@ -171,22 +173,23 @@ function fitWhole(columns, available, caps) {
     var valueCap = caps.value || Infinity, shortCap = caps.short || caps.squeezed || 0
     var squeezeCap = caps.squeezed || shortCap
     var rows = columns.some(function (c) { return c.content > 0 })
-    var want = [], wrapped = [], coarse = [], kept = [], titled = [], short = [], squeezed = []
+    var want = [], wrapped = [], values = [], coarse = [], kept = [], titled = [], short = [], squeezed = []
     columns.forEach(function (c) {
         var content = c.content || 0
         var shortest = c.fixed ? Math.min(c.least || content, content) : content
         var wrap = twoLineWidth(c)
         var floor = Math.min(c.floor || wrap, wrap)
         var name = c.name || 0
-        var values = Math.min(content, Math.max(name, c.start || 0, c.rare ? squeezeCap : valueCap))
+        var whole = Math.min(content, Math.max(name, c.start || 0, c.rare ? squeezeCap : valueCap))
+        values.push(whole)
         want.push(wholeWidth(c))
         wrapped.push(Math.max(content, twoLineWidth(c)))
         coarse.push(coarseWidth(c))
         // A column no row fills holds nothing to cut: its title gives way to its first words
         // before any value does.
         var title = rows && content === 0 ? floor : wrap
-        kept.push(c.fixed && content > 0 ? coarse[coarse.length - 1] : Math.min(coarse[coarse.length - 1], Math.max(title, values)))
-        titled.push(c.fixed ? Math.max(shortest, floor) : Math.min(coarse[coarse.length - 1], Math.max(floor, values)))
+        kept.push(c.fixed && content > 0 ? coarse[coarse.length - 1] : Math.min(coarse[coarse.length - 1], Math.max(title, whole)))
+        titled.push(c.fixed ? Math.max(shortest, floor) : Math.min(coarse[coarse.length - 1], Math.max(floor, whole)))
         var squeeze = function (cap) {
             return Math.min(titled[titled.length - 1], Math.max(c.readable || 0, c.start || 0, Math.min(content, Math.max(name, cap))))
         }
@@ -207,13 +210,32 @@ function fitWhole(columns, available, caps) {
     var done = function (widths) { return { sideways: false, widths: widths } }
     if (sum(want) <= available)
         return done(spread(want, weights, available))
+    // Titles on two lines in a table that cuts its long texts anyway: what those show past their
+    // values up to `caps.value`, with any room no text takes, puts the titles back on one line
+    // where it holds every one of them. One title that wraps makes the whole header row two lines
+    // high; short of every title, the texts keep their room. A table that shows every value whole
+    // cuts none for a title.
+    var titlesOnOneLine = function (widths) {
+        var floor = widths.map(function (w, i) {
+            var c = columns[i], content = c.content || 0
+            var shown = !c.fixed ? values[i] : w >= content ? content : Math.min(content, c.least || content)
+            return Math.max(c.header, shown)
+        })
+        if (sum(floor) > available || widths.every(function (w, i) { return w >= columns[i].header }))
+            return widths
+        var top = floor.map(function (w, i) { return Math.max(w, wrapped[i]) })
+        if (sum(top) <= available)
+            return spread(top, weights, available)
+        var shares = shared(weights, text(floor), text(top), available - sum(fixed(floor)))
+        return floor.map(function (w, i) { return columns[i].fixed ? w : shares[i] })
+    }
     if (sum(wrapped) <= available)
         return done(fewestWrapped(want, wrapped, weights, available))
     if (sum(coarse) <= available)
         return done(levelled(wrapped, coarse, available))
     if (sum(kept) <= available) {
         var shares = shared(weights, text(kept), text(coarse), available - sum(fixed(kept)))
-        return done(kept.map(function (w, i) { return columns[i].fixed ? w : shares[i] }))
+        return done(titlesOnOneLine(kept.map(function (w, i) { return columns[i].fixed ? w : shares[i] })))
     }
     if (sum(titled) <= available)
         return done(levelled(kept, titled, available))
