@@ -109,6 +109,7 @@ TestCase {
     }
 
     // Addresses are kept whole: one character less names another machine. Names and words are not.
+    // Domain names are told apart: their column keeps them whole while other texts give way.
     function test_addressesKeptWhole_data() {
         return [
             { tag: "MAC", text: "08:00:27:5d:22:b7", address: true },
@@ -122,11 +123,18 @@ TestCase {
             { tag: "time", text: "22:06", address: false },
             { tag: "moment", text: "15.12.2026 07:16:46", address: false },
             { tag: "word", text: "Default", address: false },
+            { tag: "domain name", text: "siem.example.net", address: false, host: true },
+            { tag: "domain name of two labels", text: "kestrova.example", address: false, host: true },
+            { tag: "domain name with hyphens and digits", text: "backup-ms2.branch01.example.org", address: false, host: true },
+            { tag: "e-mail", text: "office@example.org", address: false },
+            { tag: "sentence", text: "Backup done. Next run at noon", address: false },
+            { tag: "label ending in a hyphen", text: "files-.example.org", address: false },
         ]
     }
     function test_addressesKeptWhole(d) {
         compare(Cells.isAddress(d.text), d.address)
         compare(Cells.textKind(d.text).address, d.address)
+        compare(Cells.textKind(d.text).host, d.host === true)
         // A moment shows its minutes when its column has no room for its seconds.
         compare(Cells.textKind(d.text).minutes, d.tag === "moment" ? "15.12.2026 07:16" : "")
     }

@@ -148,6 +148,10 @@ Item {
             column.start = start
             return column
         }
+        function hostColumn(column) {
+            column.host = true
+            return column
+        }
         function rareColumn(content, header) {
             var c = textColumn(content, header)
             c.rare = true
@@ -256,6 +260,14 @@ Item {
                   available: 280, columns: [F(30, 30, 70, 40), F(30, 30, 70, 40), T(300, 60)], out: [40, 40, 200] },
                 { tag: "a value shown whole is not cut for a title", available: 345,
                   columns: [F(30, 30, 70, 40), T(300, 60)], out: [40, 305] },
+                { tag: "a domain name longer than the values a text keeps whole stays whole", available: 400,
+                  columns: [F(40, 40, 40), hostColumn(T(200, 60)), T(300, 60)], out: [40, 200, 160] },
+                { tag: "a domain name stays whole while another text gives way to its least", available: 360,
+                  caps: { short: 100, least: 80 }, columns: [F(145, 120, 60), hostColumn(startColumn(T(150, 60), 80)), T(300, 60)],
+                  out: [120, 150, 90] },
+                { tag: "a domain name gives way where the others' least leaves it no room whole", available: 300,
+                  caps: { short: 100, least: 80 }, columns: [F(145, 120, 60), hostColumn(startColumn(T(150, 60), 80)), T(300, 60)],
+                  out: [120, 90, 90] },
             ]
         }
         function test_column_widths(d) {

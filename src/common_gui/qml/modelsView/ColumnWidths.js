@@ -6,7 +6,8 @@
 //   fixed    its values are figures, dates, ids or flags: they are never cut, since a cut figure
 //            reads as another one
 //   content  its widest value; `least` the narrowest its values still read (a moment without
-//            its seconds); 0 for an empty table; `name` what its widest path keeps when cut at its
+//            its seconds); 0 for an empty table; `host` every value is a domain name, which cut
+//            reads as another host; `name` what its widest path keeps when cut at its
 //            start, the ellipsis and the last name: a path cut further has lost what tells it
 //            from the others; `start` the widest of its values' readable starts (valueStart) and
 //            the ellipsis; `padded` it keeps the room beside its values (a pill's border),
@@ -36,18 +37,19 @@
 //  3. moments give up their seconds;
 //  4. text columns share what the others leave in proportion to what they hold, each keeping its
 //     values up to `caps.value` whole (a column most rows leave empty, `rare`, only their start;
-//     one no row fills, its title's first words): a text column is cut only where no other
-//     column has room to spare;
+//     one no row fills, its title's first words; domain names whole): a text column is cut only
+//     where no other column has room to spare;
 //     where what they hold past that and the room no text takes hold every title on one line,
 //     the titles take it (see titlesOnOneLine);
 //  5. titles are cut to their distinct first words, the longest first, so that a figure's column
 //     is no wider than its values and the start of its title;
 //  6. text columns give way further, again in proportion to what they hold, down to their short
-//     values whole (an empty table's to their titles' first letters); then every title down to
+//     values whole (domain names whole; an empty table's to their titles' first letters); then every title down to
 //     the letters that tell it from the others, the longest first;
 //  7. text columns give way down to `caps.least` (a sane least, their start whole and the rest
 //     in the cell's tooltip; a path its last name; never below their values' readable start,
-//     `start`), the longest first, their titles to the letters that tell them apart:
+//     `start`), the longest first, their titles to the letters that tell them apart; domain
+//     names only where the others' least leaves no room for them whole:
 //     a table shows all its columns with no sideways scrolling as long as they read;
 //  8. the table scrolls sideways with its values and titles whole (a long text up to
 //     `caps.sideways`) rather than cut a text or a title below its readable start,
@@ -134,7 +136,7 @@ function fit(columns, available, caps) {
         var thin = fitWhole(columns.map(function (c) {
             var values = c.padded ? function (w) { return w } : less
             var title = c.padded && caps.paddedTitle !== undefined ? by(caps.paddedTitle) : less
-            return { fixed: c.fixed, rare: c.rare, content: values(c.content), least: values(c.least),
+            return { fixed: c.fixed, rare: c.rare, host: c.host, content: values(c.content), least: values(c.least),
                      name: values(c.name), start: values(c.start), header: title(c.header), wrapped: title(c.wrapped),
                      floor: title(c.floor), readable: title(c.readable) }
         }), available, thinCaps(caps, less))
@@ -180,7 +182,7 @@ function fitWhole(columns, available, caps) {
         var wrap = twoLineWidth(c)
         var floor = Math.min(c.floor || wrap, wrap)
         var name = c.name || 0
-        var whole = Math.min(content, Math.max(name, c.start || 0, c.rare ? squeezeCap : valueCap))
+        var whole = c.host ? content : Math.min(content, Math.max(name, c.start || 0, c.rare ? squeezeCap : valueCap))
         values.push(whole)
         want.push(wholeWidth(c))
         wrapped.push(Math.max(content, twoLineWidth(c)))
@@ -193,7 +195,7 @@ function fitWhole(columns, available, caps) {
         var squeeze = function (cap) {
             return Math.min(titled[titled.length - 1], Math.max(c.readable || 0, c.start || 0, Math.min(content, Math.max(name, cap))))
         }
-        short.push(c.fixed ? titled[titled.length - 1] : squeeze(shortCap))
+        short.push(c.fixed || c.host ? titled[titled.length - 1] : squeeze(shortCap))
         squeezed.push(c.fixed ? Math.max(shortest, Math.min(floor, c.readable || floor)) : short[short.length - 1])
     })
     var text = function (set) { return set.map(function (w, i) { return columns[i].fixed ? 0 : w }) }
@@ -246,12 +248,18 @@ function fitWhole(columns, available, caps) {
     if (sum(squeezed) <= available)
         return done(levelled(titled, squeezed, available))
     if (rows && caps.least) {
-        var least = squeezed.map(function (w, i) {
-            var c = columns[i]
-            return c.fixed ? w : Math.min(w, Math.max(c.readable || 0, c.name || 0, c.start || 0, Math.min(c.content || 0, caps.least)))
-        })
-        if (sum(least) <= available)
-            return done(levelled(squeezed, least, available))
+        // Host names last: the other texts give way to their least first.
+        var least = function (hosts) {
+            return squeezed.map(function (w, i) {
+                var c = columns[i]
+                return c.fixed || (c.host && hosts) ? w
+                     : Math.min(w, Math.max(c.readable || 0, c.name || 0, c.start || 0, Math.min(c.content || 0, caps.least)))
+            })
+        }
+        if (sum(least(true)) <= available)
+            return done(levelled(squeezed, least(true), available))
+        if (sum(least(false)) <= available)
+            return done(levelled(squeezed, least(false), available))
     }
     var most = caps.sideways || Infinity
     var widths = columns.map(function (c, i) {

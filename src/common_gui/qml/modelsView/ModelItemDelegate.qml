@@ -17,6 +17,8 @@ Item {
     // A status pill, a Yes/No value or an address: its column is never narrowed below it, since a
     // cut pill ("Выполне…") reads as several statuses at once and a cut address as another one.
     readonly property bool keptWhole: pill || Logic.isYesNo(styleData.value, convertedText) || __kind.address
+    // A domain name: its column keeps it whole while other texts can give way.
+    readonly property bool hostName: __kind.host
     // A value drawn in a coloured pill, whose border needs the room around its text.
     readonly property bool pill: badge.color.a > 0
     // The cell's column keeps the room around its text however crowded the table: a pill's

@@ -172,7 +172,7 @@ Item {
             }
             shown.push(column)
             heads.push(header)
-            described.push({ fixed: cells.fixed, content: cells.widest, least: cells.least, rare: cells.rare,
+            described.push({ fixed: cells.fixed, host: cells.hosts, content: cells.widest, least: cells.least, rare: cells.rare,
                              name: cells.name, start: cells.start, padded: cells.keepsRoom,
                              header: header ? header.implicitWidth : column.width,
                              wrapped: header ? header.wrappedWidth : 0,
@@ -240,12 +240,13 @@ Item {
     // least its values read at (moments without their seconds), the widest path's last name as a
     // cut path shows it, the widest of the starts its cut values keep (ColumnWidths.valueStart);
     // whether any cell keeps its room (a pill) and every value stands on the right; whether every
-    // value is a figure, a date, an id or a pill (`fixed`), whether every value is a path and
-    // whether most cells are empty. The rows are read the way the control's own
-    // resizeColumnsToContents reads them.
+    // value is a figure, a date, an id or a pill (`fixed`), whether every value is a path, whether
+    // every value is a domain name (`hosts`) and whether most cells are empty. The rows are read
+    // the way the control's own resizeColumnsToContents reads them.
     function cellsOf(index) {
-        var out = { fixed: false, widest: 0, least: 0, paths: false, rare: false, name: 0, start: 0, keepsRoom: false, right: false }
-        var texts = 0, whole = 0, paths = 0, empty = 0, right = 0
+        var out = { fixed: false, widest: 0, least: 0, paths: false, hosts: false, rare: false, name: 0, start: 0, keepsRoom: false,
+                    right: false }
+        var texts = 0, whole = 0, paths = 0, hosts = 0, empty = 0, right = 0
         var rows = view.__listView.children[0] ? view.__listView.children[0].children : []
         for (var r = 0; r < rows.length; ++r) {
             var rowItem = rows[r] ? rows[r].rowItem : undefined
@@ -266,6 +267,8 @@ Item {
             if (cell.rightAligned === true)
                 ++right
             out.keepsRoom = out.keepsRoom || cell.keepsRoom === true
+            if (cell.hostName === true)
+                ++hosts
             if (Logic.isPath(cell.convertedText)) {
                 ++paths
                 out.name = Math.max(out.name, cell.nameWidth + 4 * GuiConfig.style.itemSpacing)
@@ -277,6 +280,7 @@ Item {
         }
         out.fixed = texts > 0 && whole === texts
         out.paths = texts > 0 && paths === texts
+        out.hosts = texts > 0 && hosts === texts
         out.right = texts > 0 && right === texts
         // A column most rows leave empty (an address one row of three holds) gives way before
         // the one every row fills.

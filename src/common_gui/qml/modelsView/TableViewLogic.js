@@ -261,7 +261,8 @@ function textKind(text) {
     if (kinds.size >= 4096)
         kinds.clear()
     var path = isPath(text)
-    kind = { minutes: minutesOf(text), path: path, pathEnd: path ? pathEnd(text) : "", address: isAddress(text) }
+    kind = { minutes: minutesOf(text), path: path, pathEnd: path ? pathEnd(text) : "", address: isAddress(text),
+             host: isHostName(text) }
     kinds.set(text, kind)
     return kind
 }
@@ -284,6 +285,13 @@ function isAddress(text) {
     text = String(text)
     return /^[0-9A-Fa-f]{2}([:-][0-9A-Fa-f]{2}){5}$/.test(text) || /^\d{1,3}(\.\d{1,3}){3}$/.test(text)
             || (/^[0-9A-Fa-f:]+$/.test(text) && text.split(":").length > 2) || /^[0-9A-Fa-f]{8}(-[0-9A-Za-z]+)+$/.test(text)
+}
+
+// A domain name ("siem.example.net"): its labels, letters, digits and hyphens, joined by dots, the last
+// one letters. Cut, it reads as another host ("kestrova…" for both "kestrova.branch.example.org"
+// and "kestrova.archive.example.org").
+function isHostName(text) {
+    return /^([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\.)+[A-Za-z]{2,63}$/.test(String(text))
 }
 
 // A Yes/No cell, by its stored value or, where a page words the value itself, by its text.
