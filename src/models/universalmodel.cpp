@@ -813,8 +813,10 @@ int UniversalModel::columnCount(const QModelIndex& parent) const
 
 void UniversalModel::clear()
 {
-    QSqlRelationalTableModel::clear();
+    // One reset, told with no rows: the base class's own clear resets too, and told while the
+    // rows were still here, a view rebuilt every row it shows only to drop them at once.
     beginResetModel();
+    QSqlRelationalTableModel::clear();
     std::shared_ptr<const ResultData> old = std::move(mData);
     mData.reset();
     endResetModel();

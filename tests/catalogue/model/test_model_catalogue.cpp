@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 using KSGUI::SessionState;
 
@@ -195,6 +196,21 @@ TEST_F(ModelCatalogue, SwappedOutResultIsFreed)
     EXPECT_EQ(front->rowCount(), 0);
     EXPECT_TRUE(old.expired()) << "nothing else holds the old rows";
     EXPECT_EQ(model->get(0, 1).toString(), "changed");
+}
+
+// A page that opens clears the model: its views hear of that once, with no rows left. Told while
+// the rows were still there, every view rebuilt the rows it shows only to drop them at once.
+TEST_F(ModelCatalogue, ClearingTellsViewsOnceWithNoRows)
+{
+    load(itemsQuery);
+    QAbstractItemModel* proxy = model->getModel();
+    ASSERT_EQ(proxy->rowCount(), 7);
+    std::vector<int> rowsAtReset;
+    QObject guard;
+    QObject::connect(proxy, &QAbstractItemModel::modelReset, &guard,
+                     [&] { rowsAtReset.push_back(proxy->rowCount()); });
+    model->clear();
+    EXPECT_EQ(rowsAtReset, std::vector<int>{0});
 }
 
 TEST_F(ModelCatalogue, CellsKeepTheirTypesAndTimeStampsTheirInstant)
