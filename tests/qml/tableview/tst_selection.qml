@@ -133,6 +133,31 @@ Item {
             compare(shown.selection.count, 0)
         }
 
+        // A hidden table (a page under another) lays out no rows while another page fills the
+        // shared model; shown again it lays out the rows the model holds at once, without a swap
+        // of its own (local rows get none), and its chosen row stays highlighted and current.
+        function test_hidden_table_lays_out_rows_only_when_shown() {
+            var v = fiveRows()
+            v.updateTable = false
+            v.modelApi.modelIsLoaded()
+            clickRow(v, 2)
+            compare(User.highlighted(v, 0), [12])
+            v.visible = false
+            v.modelApi.rows.setProperty(0, "col1", "changed")
+            v.modelApi.rows.append({ col0: 15, col1: "r5", col2: "ok" })
+            compare(v.__listView.itemAtIndex(0), null, "no row laid out while hidden")
+            v.visible = true
+            compare(v.rowCount, 6)
+            tryVerify(function () {
+                var cell = User.rowCell(v, 0, 10, 1)
+                return cell !== null && cell.textAlias.text === "changed"
+            }, 5000, "the rows the model holds")
+            verify(rowItem(v, 5) !== null)
+            compare(User.highlighted(v, 0), [12])
+            compare(v.getSelected(0), [12])
+            compare(v.currentRow, 2, "the current row stays")
+        }
+
         // What a page reads when the view says the highlight changed is the row highlighted last,
         // whichever way it was chosen: the table moves its current row before its selection.
         function test_highlighted_rows_as_the_page_reads_them() {

@@ -143,6 +143,27 @@ C1.TableView {
     function __openSubMenu() {}
 
     model: modelApi ? modelApi.getModel() : null
+    // Only a shown table lays out rows. A hidden one (a page under another on the stack, one
+    // being torn down) lets go of them and no longer follows the model, which the shown page
+    // clears and fills with its own rows: each of those rebuilt the hidden table's rows, cell by
+    // cell. Shown again, it lays out the rows the model holds and reloads its own.
+    __model: visible ? model : null
+    // A list given its model again starts at its first row: the current row of the shown table
+    // is kept while its rows are let go of, and set again once they are back.
+    property int __shownCurrentRow: -1
+    property bool __rowsLetGo: false
+    onCurrentRowChanged: if (visible && !__rowsLetGo) __shownCurrentRow = currentRow
+    Connections {
+        target: view.__listView
+        function onModelChanged() {
+            if (!view.__listView.model) {
+                view.__rowsLetGo = true
+            } else if (view.__rowsLetGo) {
+                view.__rowsLetGo = false
+                view.currentRow = view.__shownCurrentRow
+            }
+        }
+    }
     selectionMode: C1.SelectionMode.SingleSelection
     frameVisible: false
     backgroundVisible: false
@@ -393,7 +414,7 @@ C1.TableView {
     function resizeColumnsLater() { fit.later() }
     function fitColumns() { fit.run() }
     // Rows a model changes without a swap (a list the page fills) are fitted as swapped ones are.
-    onRowCountChanged: if (modelIsLoaded) fit.rowsChanged()
+    onRowCountChanged: if (modelIsLoaded && visible) fit.rowsChanged()
     // The user dragged the divider of model column `role`: it keeps the width they gave it.
     function columnSizedByUser(role) { fit.sizedByUser(role) }
     readonly property alias userSizedColumns: fit.userSized

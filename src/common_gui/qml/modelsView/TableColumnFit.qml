@@ -103,7 +103,8 @@ Item {
     RowsUnderHeader { table: fit.view }
 
     function run() {
-        if (!view)
+        // A hidden table has no rows laid out to fit to; it fits again when it shows its rows.
+        if (!view || !view.visible)
             return
         if (userHolds()) {
             __held = true
