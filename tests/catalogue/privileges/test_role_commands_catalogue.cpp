@@ -196,7 +196,9 @@ protected:
         {
             QSqlDatabase admin =
                 ksmtest::openDatabase(QStringLiteral("postgres"), QStringLiteral("role_commands_admin"));
-            execAs(admin, QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(name, demoDb));
+            // A file copy: the default logs every page of the demo catalogue as it copies it.
+            execAs(admin, QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\" STRATEGY FILE_COPY")
+                              .arg(name, demoDb));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("role_commands_admin"));
         clones << name;
