@@ -1214,8 +1214,12 @@ function crammedRows(root, say) {
                 if (isInput(it) && it.validator && it.leftPadding !== undefined) {
                     if (inside < leastDigitsRoom)
                         say(it, "a number field " + Math.round(inside) + " px wide inside, too narrow for its digits")
-                    else if (/^[0-9]+$/.test(shownText(it)) && it.contentWidth > inside + 0.5)
-                        say(it, "a number field " + Math.round(inside) + " px wide inside, narrower than its figures \""
+                    // A word it shows read-only instead of a number ("Unlimited") scrolls its start
+                    // out of sight.
+                    else if ((/^[0-9]+$/.test(shownText(it)) || it.readOnly && shownText(it) !== "")
+                             && it.contentWidth > inside + 0.5)
+                        say(it, "a number field " + Math.round(inside) + " px wide inside, narrower than its "
+                            + (/^[0-9]+$/.test(shownText(it)) ? "figures" : "text") + " \""
                             + shownText(it) + "\" (" + Math.round(it.contentWidth) + " px)")
                 }
                 return

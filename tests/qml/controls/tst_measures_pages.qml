@@ -130,7 +130,8 @@ Item {
             width: 400
             height: GuiConfig.style.itemHeight
             ThemedText { text: parent.label }
-            CustomTextField { id: number; x: 150; width: parent.fieldWidth; height: parent.height; text: parent.figures }
+            CustomTextField { id: number; x: 150; width: parent.fieldWidth; height: parent.height; text: parent.figures
+                              readOnly: !/^[0-9]+$/.test(parent.figures) }
             DefButton { x: number.x + number.width + parent.gap; buttonText: "-" }
         }
     }
@@ -251,12 +252,20 @@ Item {
                 { tag: "figures wider than the field", gap: 5, fieldWidth: 60, figures: "1440000000",
                   found: ["a number field 45 px wide inside, narrower than its figures \"1440000000\" (89 px)"] },
                 { tag: "figures that fit", gap: 5, fieldWidth: 60, figures: "1440", found: [] },
+                { tag: "a word wider than the field", gap: 5, fieldWidth: 60, figures: "Unlimited",
+                  pattern: /^a number field 45 px wide inside, narrower than its text "Unlimited" \([0-9]+ px\)$/ },
             ]
         }
         function test_crammed_rows(d) {
             var item = createTemporaryObject(numberRow, page, { gap: d.gap, fieldWidth: d.fieldWidth, figures: d.figures || "30" })
             waitForRendering(item)
-            compare(findings(item, "crammed"), d.found)
+            var found = findings(item, "crammed")
+            if (d.pattern) {
+                compare(found.length, 1, String(found))
+                verify(d.pattern.test(found[0]), found[0])
+            } else {
+                compare(found, d.found)
+            }
         }
         // A size column's bare count of bytes, where the size texts belong; an id is no size.
         function test_bare_sizes_data() {
