@@ -23,6 +23,7 @@ Item {
         x: 560; y: 160; width: 320
         CustomSizeWithLabel { id: narrowSize; width: 320; label: "Размер буфера передачи"; labelWidth: 120 }
         CustomPeriodWithLabel { id: narrowPeriod; width: 320; label: "Срок хранения"; labelWidth: 120 }
+        CustomSpinBoxWithLabel { id: narrowQuota; width: 320; label: "Storage capacity"; labelWidth: 120; unitRows: [narrowSize] }
     }
     CustomComboBoxWithLabel { id: blankCombo; x: 560; y: 400; width: 320; label: "Pool" }
     SignalSpy { id: spinSpy; target: spin; signalName: "changed" }
@@ -65,6 +66,18 @@ Item {
             quota.isUnlim = false
             compare(quota.input.mark, "Gb")
             verify(!quota.input.readOnly)
+        }
+        // Alone in a narrow form beside a unit list, the word still shows whole, from its start.
+        function test_unlimitedWordShowsWhole() {
+            narrowSize.setUnitList(["B", "KiB", "MiB", "GiB"])
+            narrowQuota.isUnlim = true
+            waitForRendering(narrowQuota)
+            var f = narrowQuota.input.field
+            verify(f.contentWidth <= f.width - f.leftPadding - f.rightPadding,
+                   "\"" + f.text + "\" is " + f.contentWidth + " px in a field of " + (f.width - f.leftPadding - f.rightPadding))
+            var wordWidth = f.width
+            narrowQuota.isUnlim = false
+            tryVerify(function () { return f.width < wordWidth }, 1000, "a number again has its \"-\" and \"+\"")
         }
 
 

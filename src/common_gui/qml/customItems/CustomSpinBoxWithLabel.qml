@@ -83,6 +83,8 @@ LabelledField {
         // "Unlimited" takes no unit ("Unlimited Gb" reads as a size).
         mark: root.isUnlim ? "" : root.mark
         readOnly: root.isUnlim
+        // Nothing to step: the word takes the buttons' room, or its start would scroll away.
+        steps: !root.isUnlim
         warning: !root.textOk
         minusEnabled: !root.isUnlim && InputLogic.isDigits(text) && Number(text) > root.min
         plusEnabled: !root.isUnlim && (!InputLogic.isDigits(text) || Number(text) < root.max)
