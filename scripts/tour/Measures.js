@@ -1564,10 +1564,11 @@ function mostCommon(values) {
 }
 // The numbers of a card standing alone in its field column (a number field, its "-" and "+",
 // starting `column` px into the card) end, with their "+", at one x; a number beside a switch
-// starts further in and keeps its own width.
+// starts further in and keeps its own width, and so does a read-only one showing a word
+// ("Unlimited") in place of a figure.
 function numberColumnFaults(card, column, say) {
     var numbers = shownItems(card.item, function (it) {
-        return it.plusEnabled !== undefined && it.minusEnabled !== undefined && it.width > 0
+        return it.plusEnabled !== undefined && it.minusEnabled !== undefined && it.width > 0 && it.readOnly !== true
     }).map(function (n) {
         var r = rectOf(n, 0, 0, n.width, n.height)
         return { item: n, start: r.x - card.rect.x, end: r.x + r.w - card.rect.x }

@@ -39,6 +39,7 @@ Item {
         property string label: ""
         property real fieldAt: 120
         property real endAt: 280
+        property bool readOnly: false
         function getLabelLength() { return 100 }
         function setLabelWidth(width) {}
         width: 280
@@ -47,6 +48,7 @@ Item {
         Item {
             property bool plusEnabled: true
             property bool minusEnabled: true
+            property bool readOnly: numberRow.readOnly
             x: numberRow.fieldAt
             width: numberRow.endAt - numberRow.fieldAt
             height: 30
@@ -147,7 +149,7 @@ Item {
                 width: 600
                 height: 340
                 // Two numbers in the field column end at 240, one at 280; the one beside a switch,
-                // further in, keeps its own end.
+                // further in, keeps its own end, and so does a read-only word in place of a number.
                 CustomGroup {
                     x: 150
                     Row { y: 10; label: "Name:" }
@@ -155,6 +157,7 @@ Item {
                     NumberRow { y: 90; label: "Priority:"; endAt: 280 }
                     NumberRow { y: 130; label: "Size:"; endAt: 240 }
                     NumberRow { y: 170; label: "Minute:"; fieldAt: 180 }
+                    NumberRow { y: 210; label: "Quota:"; endAt: 290; readOnly: true }
                 }
                 // A card of its own ends its numbers where it likes; its first row, laid out for
                 // one line, runs over the next.

@@ -323,7 +323,8 @@ Item {
                   choose: function (page) { User.pick(tc, page.criteria, page.criteria.model[3]) } },
                 { tag: "urgentBackup", args: [], aligned: 3 },
                 { tag: "remoteReplicationProperties", args: ["add"], aligned: 2 },
-                { tag: "policyProperties", args: ["add"], aligned: 18 },
+                // Its storage capacity reads "Unlimited" in the test catalogue: a word, not one of them.
+                { tag: "policyProperties", args: ["add"], aligned: 17 },
                 { tag: "routMaintPlanProperties", args: ["add"], aligned: 1,
                   choose: function (page) {
                       ;[page.minuteSwitch, page.hourSwitch, page.dayOfMonthSwitch].forEach(function (s) {
@@ -342,7 +343,8 @@ Item {
         // many of them stand alone in a field column.
         function numberFaults(page, aligned) {
             // Every shown number with its card, where it starts and ends.
-            var numbers = User.findAll(page, function (i) { return i.plusEnabled !== undefined && i.minusEnabled !== undefined && i.visible && i.width > 0 })
+            // A read-only number shows a word ("Unlimited"), not a figure to line up.
+            var numbers = User.findAll(page, function (i) { return i.plusEnabled !== undefined && i.minusEnabled !== undefined && i.visible && i.width > 0 && !i.readOnly })
                 .map(function (n) {
                     var card = n
                     while (card.parent && String(card).indexOf("CustomGroup") !== 0)

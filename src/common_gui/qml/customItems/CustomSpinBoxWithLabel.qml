@@ -70,9 +70,10 @@ LabelledField {
 
     itemLabel.width: root.label === "" ? 0 : root.shownLabelWidth
     // Alone on a row of a form, the number leaves the room of the form's unit lists free at its
-    // end (the form's column sets the rows), so its "-" and "+" stand where theirs do.
+    // end (the form's column sets the rows), so its "-" and "+" stand where theirs do. The word
+    // "Unlimited" is no number to line up: it takes that room, or its start would scroll away.
     property var unitRows: []
-    readonly property real unitRoom: unitRows.length === 0 ? 0
+    readonly property real unitRoom: unitRows.length === 0 || isUnlim ? 0
         : LayoutLogic.unitRoom(LayoutLogic.widestUnit(unitRows), width - itemLabel.width, LayoutLogic.unitShare,
                                GuiConfig.style.itemHeight, GuiConfig.style.itemSpacing) + GuiConfig.style.itemSpacing
     NumberField {
@@ -83,8 +84,6 @@ LabelledField {
         // "Unlimited" takes no unit ("Unlimited Gb" reads as a size).
         mark: root.isUnlim ? "" : root.mark
         readOnly: root.isUnlim
-        // Nothing to step: the word takes the buttons' room, or its start would scroll away.
-        steps: !root.isUnlim
         warning: !root.textOk
         minusEnabled: !root.isUnlim && InputLogic.isDigits(text) && Number(text) > root.min
         plusEnabled: !root.isUnlim && (!InputLogic.isDigits(text) || Number(text) < root.max)

@@ -15,8 +15,6 @@ Item {
     // Whether "-" and "+" can step further.
     property bool minusEnabled: true
     property bool plusEnabled: true
-    // Without "-" and "+" (a word in place of the number), the field takes their room.
-    property bool steps: true
     // The text the field accepts while typing.
     property var validatorExpression: /^[0-9]*$/
     // The user typed.
@@ -62,7 +60,6 @@ Item {
         }
         DefButton {
             id: minus
-            visible: root.steps
             buttonText: "-"
             Layout.preferredWidth: GuiConfig.style.itemHeight
             width: GuiConfig.style.itemHeight
@@ -71,7 +68,6 @@ Item {
         }
         DefButton {
             id: plus
-            visible: root.steps
             buttonText: "+"
             Layout.preferredWidth: GuiConfig.style.itemHeight
             width: GuiConfig.style.itemHeight
