@@ -349,14 +349,30 @@ Item {
         return how === "ceiling" ? " (the program still busy after " + waitCeiling / 1000 + " s)" : ""
     }
     // Calls then(control) once find() gives a shown, enabled control, or then(null) once the
-    // page has loaded without one: a button still missing or greyed out then stays so.
+    // page has loaded without one: a button still missing or greyed out then stays so. A user
+    // clicks what a frame shows: the control counts once a frame has been drawn since it was
+    // found. Before that its toolbar may not be laid out yet, with buttons placed later still
+    // lying over it and taking the click.
     function whenUsable(find, then) {
-        var found = null
+        var found = null, seen = null, drawnAt = 0
         var usable = function () { return found !== null && found.enabled && found.width > 0 }
         waitFor(function () {
             found = find()
-            return usable()
+            if (!usable())
+                return false
+            if (seen !== found) {
+                seen = found
+                drawnAt = framesDrawn
+                tour.Window.window.update()
+                return false
+            }
+            return framesDrawn > drawnAt
         }, function () { then(usable() ? found : null) }, 1000)
+    }
+    property int framesDrawn: 0
+    Connections {
+        target: tour.Window.window
+        function onFrameSwapped() { ++tour.framesDrawn }
     }
     function notForRole(n, why) {
         log("OTHER ROLE " + n + ": " + why)
