@@ -22,13 +22,19 @@ Item {
     readonly property alias ipField: ipField
     readonly property alias userField: userField
     readonly property alias passField: passField
-    readonly property alias busyIndicator: busy
+    readonly property bool busyRunning: busyLoader.item !== null && busyLoader.item.running
     readonly property alias authTypeBox: authType
     readonly property alias loginButton: loginButton
     signal needStartAuth()
 
-    function startBusyIndicator() { busy.running = true }
-    function stopBusyIndicator() { busy.running = false }
+    function startBusyIndicator() {
+        busyLoader.active = true
+        busyLoader.item.running = true
+    }
+    function stopBusyIndicator() {
+        if (busyLoader.item)
+            busyLoader.item.running = false
+    }
     function setIpFieldFailed() {
         ipField.borderColor = "Red"
         userField.borderColor = "lightGrey"
@@ -179,11 +185,13 @@ Item {
                  && GuiConfig.style.authImagePath === "qrc:/common_gui/rc/images/logos/PelmarWithoutTail.svg")
                 ? imageSource.pelmarWithoutTailNewYearSource : GuiConfig.style.authImagePath
     }
-    CustomBusyIndicator {
-        id: busy
+    // Made when a login first starts: the page's first frame does without it.
+    Loader {
+        id: busyLoader
         anchors.centerIn: parent
         z: 3
-        running: false
+        active: false
+        source: "qrc:/common_gui/qml/customItems/CustomBusyIndicator.qml"
     }
     Shortcut {
         sequence: "Ctrl+D"

@@ -103,12 +103,12 @@ MainDocument {
                 var after = createTemporaryQmlObject("import QtQuick 2.15; Timer { interval: 1; running: true }", testCase)
                 tryCompare(after, "running", false)
                 compare(Authorizer.authCalls.length, 0)
-                verify(!panel.busyIndicator.running)
+                verify(!panel.busyRunning)
                 return
             }
             tryVerify(function () { return Authorizer.authCalls.length === 1 })
             compare(Authorizer.authCalls[0], data.params)
-            verify(panel.busyIndicator.running)
+            verify(panel.busyRunning)
         }
 
         function test_serverFieldRefusesBlankAndUnderscore() {
@@ -140,7 +140,7 @@ MainDocument {
             panel.setFieldsGrey()
             panel.startBusyIndicator()
             Authorizer.failed(data.code)
-            verify(!panel.busyIndicator.running)
+            verify(!panel.busyRunning)
             compare(String(panel.ipField.borderColor), data.ip)
             compare(String(panel.userField.borderColor), data.user)
             compare(String(panel.passField.borderColor), data.user)

@@ -155,7 +155,7 @@ Item {
             compare(dialog().type, 2)
             compare(dialog().mainMessage, "The user name or password is wrong")
             verify(onLoginPage())
-            verify(!panel().busyIndicator.running)
+            verify(!panel().busyRunning)
             compare(panel().ipField.borderColor, green)
             compare(panel().userField.borderColor, red)
             compare(panel().passField.borderColor, red)
