@@ -29,6 +29,9 @@ Item {
         background: Rectangle { color: "white" }
     }
     CustomTextField { id: pasteTarget; x: 620; y: 40; width: 200 }
+    // The login page's server field, with and without earlier entries to offer.
+    CustomTextFieldWithPossibleEntries { id: hostField; x: 620; y: 80; width: 200; model: ["alpha.example", "beta.example"] }
+    CustomTextFieldWithPossibleEntries { id: bareHostField; x: 620; y: 300; width: 200 }
     Component { id: smallDialog; CustomSmallDialog {} }
 
     ControlsCase {
@@ -72,6 +75,34 @@ Item {
             keyClick(Qt.Key_Backspace)
             compare(field.text, "x'y")
             field.setText("")
+        }
+        // A field with earlier entries lists them when it takes the focus, narrows the list to
+        // what is typed, takes the entry clicked and closes the list when the focus leaves; one
+        // with none opens no list.
+        function test_fieldOffersItsEntries() {
+            bareHostField.forceActiveFocus()
+            verify(bareHostField.activeFocus)
+            verify(bareHostField.entriesPopup === null || !bareHostField.entriesPopup.opened)
+            hostField.text = ""
+            User.click(tc, hostField)
+            var list = hostField.entriesPopup
+            verify(list !== null)
+            tryCompare(list, "opened", true)
+            compare(list.model, ["alpha.example", "beta.example"])
+            User.typeText(tc, "bet")
+            compare(list.model, ["beta.example"])
+            var entry = null
+            tryVerify(function () {
+                return (entry = User.find(list.contentItem, function (i) { return i.text === "beta.example" && i.width > 0 })) !== null
+            })
+            User.click(tc, User.listRowOf(entry))
+            compare(hostField.text, "beta.example")
+            tryCompare(list, "opened", false)
+            User.click(tc, hostField)
+            tryCompare(list, "opened", true)
+            bareHostField.forceActiveFocus()
+            tryCompare(list, "opened", false)
+            hostField.text = ""
         }
         // Press and hold copies a field's text and says so; a password is neither copied nor announced.
         function test_pressAndHoldCopies_data() {

@@ -9,32 +9,45 @@ CustomTextField {
     property var model: []
     // The entries the text leaves; all of them while it is empty or matches none.
     property var shownEntries: model
-    property alias entriesPopup: entries
+    // Made when the list first opens: a field that never offers its entries does without it.
+    readonly property Popup entriesPopup: entriesLoader.item
 
     // Recomputes the offered entries from the text.
     function refilter() { shownEntries = InputLogic.possibleEntries(model, text) }
     // Opens the list while the field has focus and entries to offer.
     function openIfNeeded() {
-        if (activeFocus && shownEntries.length > 0 && !entries.opened)
-            entries.open()
-        else if (shownEntries.length === 0)
-            entries.close()
+        if (activeFocus && shownEntries.length > 0) {
+            entriesLoader.active = true
+            if (!entriesPopup.opened)
+                entriesPopup.open()
+        } else if (shownEntries.length === 0) {
+            closeEntries()
+        }
+    }
+    function closeEntries() {
+        if (entriesPopup)
+            entriesPopup.close()
     }
     onModelChanged: refilter()
     onTextEdited: { refilter(); openIfNeeded() }
-    onActiveFocusChanged: activeFocus ? openIfNeeded() : entries.close()
+    onActiveFocusChanged: activeFocus ? openIfNeeded() : closeEntries()
     onPressed: openIfNeeded()
     onPressAndHold: openIfNeeded()
 
-    EntriesPopup {
-        id: entries
-        y: root.height - GuiConfig.style.itemBorderWidth
-        model: root.shownEntries
-        rowHeight: GuiConfig.style.itemHeight
-        textIndent: GuiConfig.style.itemSpacing
-        indicated: root.model.length > 5
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-        background: CustomItemInputBackground {}
-        onChosen: { root.setText(entry); entries.close() }
+    Loader {
+        id: entriesLoader
+        active: false
+        sourceComponent: EntriesPopup {
+            id: entries
+            parent: root
+            y: root.height - GuiConfig.style.itemBorderWidth
+            model: root.shownEntries
+            rowHeight: GuiConfig.style.itemHeight
+            textIndent: GuiConfig.style.itemSpacing
+            indicated: root.model.length > 5
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+            background: CustomItemInputBackground {}
+            onChosen: { root.setText(entry); entries.close() }
+        }
     }
 }
