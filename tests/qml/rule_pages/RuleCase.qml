@@ -34,8 +34,13 @@ PageCase {
         return count("SELECT id FROM global_schedule WHERE client_id = " + harness.clientId
                      + " AND name NOT LIKE '[Group Rule][%'")
     }
+    // The editors a case opened: each new one shows alone, as the program shows one page.
+    property var editors: []
+    function cleanup() { editors = [] }
     function openEditor(args) {
+        editors.forEach(function (other) { if (other) other.visible = false })
         var page = createTemporaryObject(harness.propsComp, harness)
+        editors.push(page)
         var closed = createTemporaryObject(spyComp, harness, { target: page, signalName: "closed" })
         page.set(args)
         return { page: page, closed: closed }
