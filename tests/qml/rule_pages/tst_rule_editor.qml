@@ -134,6 +134,176 @@ RuleHarness {
             compare(RL.entriesWarning([{ name: "a" }], false), "buffer")
         }
 
+        // The cases that open the page stand in an order that deals them out evenly over the test's
+        // parts (CMakeLists.txt), the costliest (clone and edit) alone: reorder them with care.
+
+        // In Russian the combos and the unlimited capacity read translated; what the user picks and
+        // applies reaches the rule as the catalogue's stored keys.
+        function test_translatedChoicesSaveStoredKeys() {
+            server()
+            verify(Translations.use("ru"))
+            try {
+                var e = openEditor(["add", [["client", harness.clientId]]])
+                var page = e.page
+                waitForRendering(page)
+                compare(page.moduleBox.currentText, "File system")
+                compare(page.moduleBox.field.text, "Файловая система")
+                compare(page.cryptoBox.currentText, "None")
+                compare(page.cryptoBox.field.text, "Нет")
+                compare([page.backupTypeBox.field.text, page.backupTypeBox.currentText], ["Полная", "full"])
+                compare(page.backupTypeBox.model, ["Полная", "Инкрементная", "Дифференциальная"])
+                // The catalogue's default leaves rules without a capacity limit.
+                compare(page.capacityField.input.text, "Без ограничений")
+                // A switch's help reads in the page's language too.
+                compare(page.clientDeleteSwitch.promt, "Клиенту разрешено удалять архивы этого правила из репозитория")
+                User.typeInto(tc, page.nameField.textField, harness.tag + " translated")
+                User.typeInto(tc, page.resourceField.field.textField, "/srv/" + harness.tag + "-ru")
+                User.pick(tc, page.backupTypeBox, "Инкрементная")
+                compare(page.backupTypeBox.currentText, "incremental")
+                User.pick(tc, page.cryptoBox, "Нет")
+                compare(page.cryptoBox.currentText, "None")
+                // The catalogue's built-in pool and user groups read in Russian among the choices;
+                // the rule stores the rows picked. The user scrolls down to them.
+                var scrollTo = function (item) {
+                    var flick = item.parent
+                    while (flick && flick.contentY === undefined)
+                        flick = flick.parent
+                    flick.contentY = Math.max(0, Math.min(flick.contentY + item.mapToItem(page, 0, 0).y - page.height / 2,
+                                                          flick.contentHeight - flick.height))
+                }
+                scrollTo(page.poolBox)
+                User.pick(tc, page.poolBox, "Стандартный пул")
+                compare(page.poolBox.currentText, "Default pool")
+                var notify = page.notifications.boxes[0]
+                scrollTo(notify)
+                verify(notify.model.indexOf("Никто") !== -1 && notify.model.indexOf("Nobody") === -1, JSON.stringify(notify.model))
+                User.pick(tc, notify, "Администраторы")
+                compare(notify.currentText, "Administrators")
+                var before = rulesOfClient()
+                waitForRendering(page.applyButtonItem)
+                mouseClick(page.applyButtonItem)
+                tryCompare(e.closed, "count", 1)
+                compare(rulesOfClient(), before + 1)
+                var id = scalar("SELECT id FROM global_schedule WHERE name = '" + harness.tag + " translated'")
+                var v = KSDb.exec(KSDb.GetRule, [id])
+                compare([v[14], v[16], v[17]], ["File system", "incremental", "None"])
+                compare(String(scalar("SELECT format('%s|%s|%s', resource_type, backup_type, storage_capacity) "
+                                      + "FROM global_schedule WHERE id = " + id)), "1|2|0")
+                compare(String(scalar("SELECT format('%s|%s', pool_id, notify_normal) FROM global_schedule WHERE id = " + id)),
+                        "1|2")
+
+                // Opened again, the stored keys are chosen and shown translated.
+                e = openEditor(["edit", Number(id), harness.clientId])
+                compare(e.page.moduleBox.field.text, "Файловая система")
+                compare(e.page.cryptoBox.field.text, "Нет")
+                compare(e.page.backupTypeBox.field.text, "Инкрементная")
+                compare(e.page.poolBox.field.text, "Стандартный пул")
+            } finally {
+                Translations.use("")
+            }
+        }
+
+        // A long pending list scrolls with the themed bar beside its rows: no row's delete button
+        // lies under the bar, and a press on one takes its entry off the list.
+        function test_pendingListScrollsBesideItsButtons() {
+            server()
+            var page = openEditor(["add", [["client", harness.clientId]]]).page
+            for (var i = 0; i < 7; ++i) {
+                page.nameField.text = harness.tag + " p" + i
+                page.resourceField.text = "/p" + i
+                verify(page.addPending())
+            }
+            var list = User.find(page, function (o) { return o.targetRole !== undefined && o.detailCount !== undefined })
+            var bar = User.find(list, function (o) { return o.room !== undefined && o.orientation === Qt.Vertical })
+            verify(bar, "a themed bar")
+            User.waitClickable(tc, bar)
+            verify(User.find(bar, function (o) { return o.part === "handle" && o.visible }), "drawn with the theme's handle")
+            var deletes = []
+            for (var r = 0; r < 5; ++r) {
+                var row = list.itemAtIndex(r)
+                verify(row, "row " + r + " is laid out")
+                var del = User.find(row, function (o) { return o.state === "DeleteButton" })
+                verify(del.mapToItem(bar, del.width, 0).x <= 0.5, "row " + r + ": its delete button stands clear of the bar")
+                deletes.push(del)
+            }
+            shot(page, "rule-editor-pending-scrolls")
+            User.click(tc, deletes[4])
+            tryCompare(page.pending, "count", 6)
+            compare(page.pending.get(4).name, harness.tag + " p5")
+        }
+
+        function test_pendingResourcesAndCancel() {
+            server()
+            var before = rulesOfClient()
+            var capacity = scalar("SELECT storage_capacity FROM clients WHERE client_id = " + harness.clientId)
+            var e = openEditor(["add", [["client", harness.clientId]]])
+            var page = e.page
+            page.nameField.text = harness.tag + " a"
+            page.resourceField.text = ""
+            verify(!page.addPending(), "an empty resource is refused")
+            page.resourceField.text = "/a"
+            verify(page.addPending())
+            page.nameField.text = harness.tag + " b"
+            page.resourceField.text = "/b"
+            verify(page.addPending())
+            compare(page.pending.count, 2)
+            compare(page.pending.get(1).name, harness.tag + " b")
+            shot(page, "rule-editor-pending")
+            // Leaving the page writes nothing.
+            page.destroy()
+            wait(0)
+            compare(rulesOfClient(), before)
+            compare(scalar("SELECT storage_capacity FROM clients WHERE client_id = " + harness.clientId), capacity)
+
+            e = openEditor(["add", [["client", harness.clientId]]])
+            page = e.page
+            page.nameField.text = harness.tag + " c"
+            page.resourceField.text = "/c"
+            page.addPending()
+            page.moduleBox.setCurrentText("PostgreSQL universal")
+            compare(page.pending.count, 0, "a module change empties the pending list")
+        }
+
+        function test_cloneEditAndFailingSave() {
+            server()
+            var id = ruleFromEditor("clone source")
+            var e = openEditor(["clone", id])
+            compare(e.page.nameField.text, harness.tag + " clone source")
+            compare(e.page.resourceField.text, "/srv/" + harness.tag)
+            compare(e.page.enableSwitch.checked, false)
+            e.page.nameField.text = harness.tag + " copy"
+            verify(e.page.save())
+            var copy = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + harness.clientId))
+            verify(copy > id)
+            var a = KSDb.exec(KSDb.GetRule, [id]), b = KSDb.exec(KSDb.GetRule, [copy])
+            compare(b[0], harness.tag + " copy")
+            compare(b.slice(1, 9).map(String), a.slice(1, 9).map(String))
+            compare(b.slice(11, 41).map(String), a.slice(11, 41).map(String))
+
+            e = openEditor(["edit", copy, harness.clientId])
+            verify(!e.page.enableSwitch.visible)
+            verify(!e.page.clientBox.enabled)
+            compare(e.page.cryptoBox.model, ["AES-256-CTR"])
+            e.page.priorityField.setValue(250)
+            e.page.cron.setPeriodicValue(90)
+            shot(e.page, "rule-editor-edit")
+            verify(e.page.save())
+            var c = KSDb.exec(KSDb.GetRule, [copy])
+            compare([Number(c[37]), String(c[38]), Number(c[18])], [250, "01:30:00", 1])
+
+            e = openEditor(["edit", copy, harness.clientId])
+            verify(e.page.cron.isPeriodic)
+            compare(e.page.cron.periodicValue(), 90)
+            // A refused save (no group to notify) keeps the page and what was typed.
+            e.page.nameField.text = harness.tag + " refused"
+            e.page.notifications.boxes[0].setModel([])
+            ignoreWarning(new RegExp(".*"))
+            verify(!e.page.save())
+            compare(e.closed.count, 0)
+            compare(e.page.nameField.text, harness.tag + " refused")
+            compare(e.page.priorityField.getValue(), 250)
+            compare(KSDb.exec(KSDb.GetRule, [copy])[0], harness.tag + " copy")
+        }
         function test_addRuleFromTheFields() {
             server()
             var before = rulesOfClient()
@@ -234,174 +404,6 @@ RuleHarness {
             compare(String(scalar("SELECT to_char(validity_start_period, 'DD.MM.YYYY HH24:MI') || ' ' || "
                                   + "to_char(validity_end_period, 'DD.MM.YYYY HH24:MI') FROM global_schedule WHERE name = '"
                                   + harness.tag + " valid'")), picks[0].shown + " " + picks[1].shown)
-        }
-
-        // In Russian the combos and the unlimited capacity read translated; what the user picks and
-        // applies reaches the rule as the catalogue's stored keys.
-        function test_translatedChoicesSaveStoredKeys() {
-            server()
-            verify(Translations.use("ru"))
-            try {
-                var e = openEditor(["add", [["client", harness.clientId]]])
-                var page = e.page
-                waitForRendering(page)
-                compare(page.moduleBox.currentText, "File system")
-                compare(page.moduleBox.field.text, "Файловая система")
-                compare(page.cryptoBox.currentText, "None")
-                compare(page.cryptoBox.field.text, "Нет")
-                compare([page.backupTypeBox.field.text, page.backupTypeBox.currentText], ["Полная", "full"])
-                compare(page.backupTypeBox.model, ["Полная", "Инкрементная", "Дифференциальная"])
-                // The catalogue's default leaves rules without a capacity limit.
-                compare(page.capacityField.input.text, "Без ограничений")
-                // A switch's help reads in the page's language too.
-                compare(page.clientDeleteSwitch.promt, "Клиенту разрешено удалять архивы этого правила из репозитория")
-                User.typeInto(tc, page.nameField.textField, harness.tag + " translated")
-                User.typeInto(tc, page.resourceField.field.textField, "/srv/" + harness.tag + "-ru")
-                User.pick(tc, page.backupTypeBox, "Инкрементная")
-                compare(page.backupTypeBox.currentText, "incremental")
-                User.pick(tc, page.cryptoBox, "Нет")
-                compare(page.cryptoBox.currentText, "None")
-                // The catalogue's built-in pool and user groups read in Russian among the choices;
-                // the rule stores the rows picked. The user scrolls down to them.
-                var scrollTo = function (item) {
-                    var flick = item.parent
-                    while (flick && flick.contentY === undefined)
-                        flick = flick.parent
-                    flick.contentY = Math.max(0, Math.min(flick.contentY + item.mapToItem(page, 0, 0).y - page.height / 2,
-                                                          flick.contentHeight - flick.height))
-                }
-                scrollTo(page.poolBox)
-                User.pick(tc, page.poolBox, "Стандартный пул")
-                compare(page.poolBox.currentText, "Default pool")
-                var notify = page.notifications.boxes[0]
-                scrollTo(notify)
-                verify(notify.model.indexOf("Никто") !== -1 && notify.model.indexOf("Nobody") === -1, JSON.stringify(notify.model))
-                User.pick(tc, notify, "Администраторы")
-                compare(notify.currentText, "Administrators")
-                var before = rulesOfClient()
-                waitForRendering(page.applyButtonItem)
-                mouseClick(page.applyButtonItem)
-                tryCompare(e.closed, "count", 1)
-                compare(rulesOfClient(), before + 1)
-                var id = scalar("SELECT id FROM global_schedule WHERE name = '" + harness.tag + " translated'")
-                var v = KSDb.exec(KSDb.GetRule, [id])
-                compare([v[14], v[16], v[17]], ["File system", "incremental", "None"])
-                compare(String(scalar("SELECT format('%s|%s|%s', resource_type, backup_type, storage_capacity) "
-                                      + "FROM global_schedule WHERE id = " + id)), "1|2|0")
-                compare(String(scalar("SELECT format('%s|%s', pool_id, notify_normal) FROM global_schedule WHERE id = " + id)),
-                        "1|2")
-
-                // Opened again, the stored keys are chosen and shown translated.
-                e = openEditor(["edit", Number(id), harness.clientId])
-                compare(e.page.moduleBox.field.text, "Файловая система")
-                compare(e.page.cryptoBox.field.text, "Нет")
-                compare(e.page.backupTypeBox.field.text, "Инкрементная")
-                compare(e.page.poolBox.field.text, "Стандартный пул")
-            } finally {
-                Translations.use("")
-            }
-        }
-
-        function test_pendingResourcesAndCancel() {
-            server()
-            var before = rulesOfClient()
-            var capacity = scalar("SELECT storage_capacity FROM clients WHERE client_id = " + harness.clientId)
-            var e = openEditor(["add", [["client", harness.clientId]]])
-            var page = e.page
-            page.nameField.text = harness.tag + " a"
-            page.resourceField.text = ""
-            verify(!page.addPending(), "an empty resource is refused")
-            page.resourceField.text = "/a"
-            verify(page.addPending())
-            page.nameField.text = harness.tag + " b"
-            page.resourceField.text = "/b"
-            verify(page.addPending())
-            compare(page.pending.count, 2)
-            compare(page.pending.get(1).name, harness.tag + " b")
-            shot(page, "rule-editor-pending")
-            // Leaving the page writes nothing.
-            page.destroy()
-            wait(0)
-            compare(rulesOfClient(), before)
-            compare(scalar("SELECT storage_capacity FROM clients WHERE client_id = " + harness.clientId), capacity)
-
-            e = openEditor(["add", [["client", harness.clientId]]])
-            page = e.page
-            page.nameField.text = harness.tag + " c"
-            page.resourceField.text = "/c"
-            page.addPending()
-            page.moduleBox.setCurrentText("PostgreSQL universal")
-            compare(page.pending.count, 0, "a module change empties the pending list")
-        }
-
-        // A long pending list scrolls with the themed bar beside its rows: no row's delete button
-        // lies under the bar, and a press on one takes its entry off the list.
-        function test_pendingListScrollsBesideItsButtons() {
-            server()
-            var page = openEditor(["add", [["client", harness.clientId]]]).page
-            for (var i = 0; i < 7; ++i) {
-                page.nameField.text = harness.tag + " p" + i
-                page.resourceField.text = "/p" + i
-                verify(page.addPending())
-            }
-            var list = User.find(page, function (o) { return o.targetRole !== undefined && o.detailCount !== undefined })
-            var bar = User.find(list, function (o) { return o.room !== undefined && o.orientation === Qt.Vertical })
-            verify(bar, "a themed bar")
-            User.waitClickable(tc, bar)
-            verify(User.find(bar, function (o) { return o.part === "handle" && o.visible }), "drawn with the theme's handle")
-            var deletes = []
-            for (var r = 0; r < 5; ++r) {
-                var row = list.itemAtIndex(r)
-                verify(row, "row " + r + " is laid out")
-                var del = User.find(row, function (o) { return o.state === "DeleteButton" })
-                verify(del.mapToItem(bar, del.width, 0).x <= 0.5, "row " + r + ": its delete button stands clear of the bar")
-                deletes.push(del)
-            }
-            shot(page, "rule-editor-pending-scrolls")
-            User.click(tc, deletes[4])
-            tryCompare(page.pending, "count", 6)
-            compare(page.pending.get(4).name, harness.tag + " p5")
-        }
-
-        function test_cloneEditAndFailingSave() {
-            server()
-            var id = ruleFromEditor("clone source")
-            var e = openEditor(["clone", id])
-            compare(e.page.nameField.text, harness.tag + " clone source")
-            compare(e.page.resourceField.text, "/srv/" + harness.tag)
-            compare(e.page.enableSwitch.checked, false)
-            e.page.nameField.text = harness.tag + " copy"
-            verify(e.page.save())
-            var copy = Number(scalar("SELECT max(id) FROM global_schedule WHERE client_id = " + harness.clientId))
-            verify(copy > id)
-            var a = KSDb.exec(KSDb.GetRule, [id]), b = KSDb.exec(KSDb.GetRule, [copy])
-            compare(b[0], harness.tag + " copy")
-            compare(b.slice(1, 9).map(String), a.slice(1, 9).map(String))
-            compare(b.slice(11, 41).map(String), a.slice(11, 41).map(String))
-
-            e = openEditor(["edit", copy, harness.clientId])
-            verify(!e.page.enableSwitch.visible)
-            verify(!e.page.clientBox.enabled)
-            compare(e.page.cryptoBox.model, ["AES-256-CTR"])
-            e.page.priorityField.setValue(250)
-            e.page.cron.setPeriodicValue(90)
-            shot(e.page, "rule-editor-edit")
-            verify(e.page.save())
-            var c = KSDb.exec(KSDb.GetRule, [copy])
-            compare([Number(c[37]), String(c[38]), Number(c[18])], [250, "01:30:00", 1])
-
-            e = openEditor(["edit", copy, harness.clientId])
-            verify(e.page.cron.isPeriodic)
-            compare(e.page.cron.periodicValue(), 90)
-            // A refused save (no group to notify) keeps the page and what was typed.
-            e.page.nameField.text = harness.tag + " refused"
-            e.page.notifications.boxes[0].setModel([])
-            ignoreWarning(new RegExp(".*"))
-            verify(!e.page.save())
-            compare(e.closed.count, 0)
-            compare(e.page.nameField.text, harness.tag + " refused")
-            compare(e.page.priorityField.getValue(), 250)
-            compare(KSDb.exec(KSDb.GetRule, [copy])[0], harness.tag + " copy")
         }
     }
 }
