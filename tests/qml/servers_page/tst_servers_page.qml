@@ -377,29 +377,31 @@ Item {
             tree.contextMenu.close()
         }
 
-        function test_reloadAfterCommands_data() {
-            return [{ tag: "RemovePool", db: KSDb.RemovePool }, { tag: "AddPool", db: KSDb.AddPool },
-                    { tag: "UpdatePool", db: KSDb.UpdatePool }, { tag: "DeleteMediaServer", db: KSDb.DeleteMediaServer },
-                    { tag: "UpdateLCStorage", db: KSDb.UpdateLCStorage }, { tag: "DeleteLCStorage", db: KSDb.DeleteLCStorage },
-                    { tag: "UpdateBlockDeviceStorage", db: KSDb.UpdateBlockDeviceStorage },
-                    { tag: "AddCloudStorage", db: KSDb.AddCloudStorage }, { tag: "UpdateCloudStorage", db: KSDb.UpdateCloudStorage },
-                    { tag: "RemoveCloudStorage", db: KSDb.RemoveCloudStorage },
-                    { tag: "add local file system", serv: 284 }, { tag: "delete block device", serv: 279 },
-                    { tag: "add block device", serv: 278 }, { tag: "remove cartridges", serv: 322 },
-                    { tag: "add cartridge", serv: 321 }, { tag: "change cartridges", serv: 320 },
-                    { tag: "AddUser does not reload", db: KSDb.AddUser, keep: true }]
-        }
-        function test_reloadAfterCommands(row) {
+        // One page for the whole table: a command reads the tree again or leaves it, whatever the
+        // commands before it did.
+        function test_reloadAfterCommands() {
+            var rows = [{ tag: "RemovePool", db: KSDb.RemovePool }, { tag: "AddPool", db: KSDb.AddPool },
+                        { tag: "UpdatePool", db: KSDb.UpdatePool }, { tag: "DeleteMediaServer", db: KSDb.DeleteMediaServer },
+                        { tag: "UpdateLCStorage", db: KSDb.UpdateLCStorage }, { tag: "DeleteLCStorage", db: KSDb.DeleteLCStorage },
+                        { tag: "UpdateBlockDeviceStorage", db: KSDb.UpdateBlockDeviceStorage },
+                        { tag: "AddCloudStorage", db: KSDb.AddCloudStorage }, { tag: "UpdateCloudStorage", db: KSDb.UpdateCloudStorage },
+                        { tag: "RemoveCloudStorage", db: KSDb.RemoveCloudStorage },
+                        { tag: "add local file system", serv: 284 }, { tag: "delete block device", serv: 279 },
+                        { tag: "add block device", serv: 278 }, { tag: "remove cartridges", serv: 322 },
+                        { tag: "add cartridge", serv: 321 }, { tag: "change cartridges", serv: 320 },
+                        { tag: "AddUser does not reload", db: KSDb.AddUser, keep: true }]
             var page = openPage()
-            var before = page.tree.model
-            if (row.db !== undefined)
-                KSDb.actionExecuted(row.db)
-            else
-                KSServ.actionExecuted(row.serv)
-            if (row.keep)
-                compare(page.tree.model, before)
-            else
-                verify(page.tree.model !== before, "the tree was read again")
+            rows.forEach(function (row) {
+                var before = page.tree.model
+                if (row.db !== undefined)
+                    KSDb.actionExecuted(row.db)
+                else
+                    KSServ.actionExecuted(row.serv)
+                if (row.keep)
+                    compare(page.tree.model, before, row.tag)
+                else
+                    verify(page.tree.model !== before, row.tag + ": the tree was read again")
+            })
         }
     }
 }
