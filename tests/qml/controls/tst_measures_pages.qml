@@ -48,8 +48,19 @@ Item {
                 CustomIconedButtonWithLabel { state: "DeleteButton" }
                 CustomIconedButtonWithLabel { state: "EditButton" }
                 CustomIconedButtonWithLabel { state: "ChangePasswordButton" }
+                // A drop-down shows its own button's picture.
+                CustomIconedGroupButtonWithLabel { state: "IncreaseButton" }
                 CustomIconedButton { icon: "qrc:/common_gui/rc/images/Info.svg" }
             }
+        }
+    }
+    // A page's own row of buttons shown as icons, as above a storage table.
+    Component {
+        id: iconRow
+        Row {
+            CustomIconedButtonWithLabel { state: "AddButton"; isSmall: true }
+            CustomIconedButtonWithLabel { state: "IncreaseButton"; isSmall: true }
+            CustomIconedButtonWithLabel { state: "EditButton"; isSmall: true }
         }
     }
     Component {
@@ -61,6 +72,8 @@ Item {
                 CustomIconedButtonWithLabel { state: "EditButton" }
                 CustomSeparatorOfTableButtons {}
                 CustomSeparatorOfTableButtons { visible: false }
+                // Hidden, its picture repeats none that shows.
+                CustomIconedButtonWithLabel { state: "ChangePasswordButton"; visible: false }
                 CustomIconedButtonWithLabel { state: "DeleteButton" }
             }
         }
@@ -169,20 +182,25 @@ Item {
         }
 
         // An empty gap left between two actions where an action is hidden; one pencil for Edit
-        // and Change password; a user picture no tooltip names. Grouped actions with a divider
-        // between them, another one left out, are none.
-        function test_toolbar_holes_and_pictures() {
-            var bar = createTemporaryObject(holedToolbar, page)
-            waitForRendering(bar)
+        // and Change password, one plus for Add and a drop-down's Increase; a user picture no
+        // tooltip names; a page's row of icons with two pluses. Grouped actions with a divider
+        // between them, another one and a hidden pencil left out, are none.
+        function test_toolbar_holes_and_pictures_data() {
             var gap = GuiConfig.style.itemHeight + 2 * GuiConfig.style.itemSpacing
-            compare(findings(bar, "toolbar"), [
-                "a gap of " + gap + " px between \"Add\" and \"Delete\"",
-                "\"Edit\" and \"Change password\" show one picture",
-                "CustomIconedButton shows a picture that no tooltip names"
-            ])
-            var fine = createTemporaryObject(groupedToolbar, page)
-            waitForRendering(fine)
-            compare(findings(fine, "toolbar"), [])
+            return [
+                { tag: "holes and repeats", bar: holedToolbar, found: [
+                    "a gap of " + gap + " px between \"Add\" and \"Delete\"",
+                    "\"Edit\" and \"Change password\" show one picture",
+                    "\"Add\" and \"Increase\" show one picture",
+                    "CustomIconedButton shows a picture that no tooltip names"] },
+                { tag: "a page's icon row", bar: iconRow, found: ["\"Add\" and \"Increase\" show one picture"] },
+                { tag: "distinct, one hidden", bar: groupedToolbar, found: [] }
+            ]
+        }
+        function test_toolbar_holes_and_pictures(data) {
+            var bar = createTemporaryObject(data.bar, page)
+            waitForRendering(bar)
+            compare(findings(bar, "toolbar"), data.found)
         }
 
         // Sentences, a report line and wrapped lines that stand on the page bare; the same in the
