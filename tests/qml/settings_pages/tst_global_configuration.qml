@@ -119,22 +119,26 @@ Item {
                 Translations.use("")
             }
         }
-        function test_globalRefusedValueSendsNothing_data() {
-            return [
+        // Each refused value on one page, read again between them: the page marks that value
+        // alone, warns once and sends nothing.
+        function test_globalRefusedValueSendsNothing() {
+            server()
+            var rows = [
                 { tag: "spin above its range", index: 4, value: "1000000" },
                 { tag: "spin not a number", index: 60, value: "4x" },
                 { tag: "malformed time", index: 15, value: "25:00" }
             ]
-        }
-        function test_globalRefusedValueSendsNothing(d) {
-            server()
             var p = open(pageSources.globalSettings, [], [KSDb.UpdateGlobalConf])
-            p.state = "Edit"
-            p.setValue(d.index, d.value)
-            verify(!p.apply())
-            compare(sent.filter(function (s) { return s[0] === KSDb.UpdateGlobalConf }).length, 0)
-            compare(p.refused, [d.index])
-            tryVerify(function () { return shown.warnings.length === 1 }, 5000)
+            rows.forEach(function (d) {
+                p.load()
+                shown.warnings = []
+                p.state = "Edit"
+                p.setValue(d.index, d.value)
+                verify(!p.apply(), d.tag)
+                compare(sent.filter(function (s) { return s[0] === KSDb.UpdateGlobalConf }).length, 0, d.tag)
+                compare(p.refused, [d.index], d.tag)
+                tryVerify(function () { return shown.warnings.length === 1 }, 5000, d.tag)
+            })
         }
         function test_globalPasswordMismatchSendsNothing() {
             server()
