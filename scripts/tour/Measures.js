@@ -19,7 +19,8 @@
 // And tables wider than their view at the default size, titles on more than two lines, status
 // pills whose text touches their border, form rows whose controls stand crammed together, and
 // sizes shown as bare counts of bytes. And titles and values a table that does not scroll sideways
-// cuts below their readable start.
+// cuts below their readable start. And values cut while another column of their table has room
+// to spare, and tables that scroll sideways while their columns fit.
 
 // ---------------------------------------------------------------- what an item is
 
@@ -1149,6 +1150,80 @@ function crowdedColumns(found, say) {
     })
 }
 
+// ---------------------------------------------------------------- room a cut value was refused
+
+// Room past a column's widest value and its title on two lines, each with the room a cell keeps
+// beside its text, that counts as spare: less is rounding and a sort mark's width.
+var spareRoom = 16
+// The text item of a cell: a table's `textAlias`, else the first text that elides under it (a tree's).
+function cellLabel(cell) {
+    if (cell.textAlias)
+        return cell.textAlias
+    for (var i = 0; i < cell.children.length; ++i) {
+        var c = cell.children[i]
+        if (c.truncated !== undefined && c.elide !== undefined)
+            return c
+        var inner = cellLabel(c)
+        if (inner)
+            return inner
+    }
+    return null
+}
+// A cell's value cut while another column of its table has room past what it shows; a table that
+// scrolls sideways while its columns fit its view with every value whole and every title on two
+// lines at the most (each text with the least room beside it). A column's room is read per cell,
+// so that a tree's indented names count their own room.
+function roomWhileCut(found, say) {
+    loadedTables(found, function (table, list) {
+        var rows = list.children[0] ? list.children[0].children : []
+        var columns = []
+        for (var i = 0; i < table.columnCount; ++i) {
+            var column = table.getColumn(i)
+            if (!column.visible)
+                continue
+            // `spare`: room past the texts with the room they keep; `slack`: with the least room.
+            var entry = { title: String(column.title), spare: Infinity, slack: Infinity, cut: null, width: column.width }
+            var header = headerAt(list, i)
+            if (header && header.visible && header.width > 0 && header.implicitWidth !== undefined) {
+                var two = header.twoLines !== undefined ? header.twoLines + (header.marksRoom || 0) : null
+                entry.spare = header.width - (header.wrappedWidth !== undefined ? header.wrappedWidth : header.implicitWidth)
+                entry.slack = header.width - (two !== null ? Math.ceil(two) + 2 * TableLeastInset : header.implicitWidth)
+            }
+            for (var r = 0; r < rows.length; ++r) {
+                var rowItem = rows[r] ? rows[r].rowItem : undefined
+                var cellRow = rowItem && rowItem.visible ? rowItem.children[1] : undefined
+                var loader = cellRow ? cellRow.children[i] : undefined
+                var cell = loader ? loader.item : undefined
+                var label = cell && cell.visible && cell.width > 0 ? cellLabel(cell) : null
+                if (!label || String(label.text) === "" || cell.convertedText === "")
+                    continue
+                var wants = cell.implicitWidth > 0 ? cell.implicitWidth : label.implicitWidth
+                var least = cell.wholeWidth !== undefined && cell.keepsRoom !== true ? cell.wholeWidth + 2 * TableLeastInset : wants
+                entry.spare = Math.min(entry.spare, cell.width - wants)
+                entry.slack = Math.min(entry.slack, cell.width - least)
+                if (label.truncated === true && entry.cut === null)
+                    entry.cut = cell.convertedText !== undefined ? String(cell.convertedText) : String(label.text)
+            }
+            if (entry.spare !== Infinity)
+                columns.push(entry)
+        }
+        var roomy = columns.filter(function (c) { return c.cut === null && c.spare > spareRoom })
+        columns.forEach(function (c) {
+            if (c.cut !== null && roomy.length > 0)
+                say(table, "\"" + brief(c.title) + "\" value \"" + brief(c.cut) + "\" cut while \"" + brief(roomy[0].title)
+                    + "\" has " + Math.round(roomy[0].spare) + " px past its values and title")
+        })
+        var bar = table.__horizontalScrollBar
+        var view = table.viewport ? table.viewport.width : list.width
+        var needs = columns.reduce(function (n, c) { return n + c.width - Math.max(0, c.slack) }, 0)
+        if (bar !== undefined && bar.visible === true && columns.length > 0 && needs <= view)
+            say(table, "scrolls sideways while its columns need " + Math.round(needs) + " px of the " + Math.round(view)
+                + " in view")
+    })
+}
+// The least room a table's cell and title keep beside their texts (TableViewLogic.leastInset).
+var TableLeastInset = 6
+
 // ---------------------------------------------------------------- tables at the default size and status pills
 
 // The window's default size: there a table shows all its columns without scrolling sideways.
@@ -1935,6 +2010,7 @@ function measure(root, bounds, options) {
     toolbarFaults(root, sayAs("toolbar"))
     bareNotices(found, sayAs("notice"))
     crowdedColumns(found, sayAs("gaps"))
+    roomWhileCut(found, sayAs("room"))
     tableFitFaults(found, sayAs("columns"), options.atDefaultSize === true)
     pillFaults(found, sayAs("pill"))
     crammedRows(root, sayAs("crammed"))

@@ -115,6 +115,44 @@ Item {
         }
     }
 
+    // A name and a crypto column `nameWidth` and `otherWidth` wide, with the values `name` and
+    // `other`: cells and titles keep 6 px beside their texts, a cell elides its value.
+    Component {
+        id: roomList
+        C1.TableView {
+            property int nameWidth: 60
+            property int otherWidth: 200
+            property string name: "Servers weekly"
+            property string other: "None"
+            width: 300
+            height: 120
+            model: ListModel { id: rows }
+            Component.onCompleted: rows.append({ a: name, b: other })
+            headerDelegate: Rectangle {
+                property alias titleLabel: title
+                implicitWidth: title.implicitWidth + 12
+                height: 24
+                color: "teal"
+                Text { id: title; x: 6; anchors.verticalCenter: parent.verticalCenter; text: styleData.value }
+            }
+            itemDelegate: Item {
+                property alias textAlias: label
+                property string convertedText: String(styleData.value)
+                implicitWidth: label.implicitWidth + 12
+                Text {
+                    id: label
+                    x: 6
+                    width: parent.width - 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    text: styleData.value
+                }
+            }
+            C1.TableViewColumn { role: "a"; title: "Name"; width: nameWidth }
+            C1.TableViewColumn { role: "b"; title: "Crypto"; width: otherWidth }
+        }
+    }
+
     TestCase {
         name: "MeasuresLists"
         when: windowShown
@@ -212,6 +250,45 @@ Item {
             var found = Measures.measure(list, { x: 0, y: 0, width: page.width, height: page.height })
                     .filter(function (f) { return f.detail.indexOf("under the header") >= 0 })
             compare(found.length, d.found, JSON.stringify(found))
+        }
+
+        // A value cut while another column has room past its value and title: the room should
+        // have gone to the cut value. Room within the margin, or a value too long for any room
+        // the table has, is no fault; a table that scrolls sideways while its columns need less
+        // than its view is one.
+        function test_value_cut_beside_room_data() {
+            return [{ tag: "cut beside room", props: {},
+                      found: ["\"Name\" value \"Servers weekly\" cut while \"Crypto\" has N px past its values and title"] },
+                    { tag: "cut beside a snug column", props: {}, snug: true, found: [] },
+                    { tag: "whole", props: { nameWidth: 200, otherWidth: 90 }, found: [] },
+                    { tag: "scrolls while the columns fit", props: { nameWidth: 200, otherWidth: 200, name: "1" },
+                      found: ["scrolls sideways while its columns need N px of the N in view"] },
+                    { tag: "scrolls with values that need it", found: [],
+                      props: { nameWidth: 200, otherWidth: 200, name: "Servers weekly, all the file servers of every office",
+                               other: "GOST R 34.12-2015 Kuznyechik, 256-bit key" } }]
+        }
+        function test_value_cut_beside_room(d) {
+            var list = createTemporaryObject(roomList, page, d.props)
+            tryVerify(function () { return list.__listView.count === 1 && list.__listView.itemAtIndex(0) !== null })
+            if (d.snug) {
+                var cell = findCell(list, "None")
+                list.getColumn(1).width = Math.max(cell.implicitWidth, 50) + 10
+            }
+            waitForRendering(list)
+            var found = Measures.measure(list, { x: 0, y: 0, width: page.width, height: page.height })
+                    .filter(function (f) { return f.kind === "room" })
+                    .map(function (f) { return f.detail.replace(/[0-9]+ px/, "N px").replace(/[0-9]+ in view/, "N in view") })
+            compare(found, d.found)
+        }
+        function findCell(item, text) {
+            if (item.textAlias !== undefined && item.textAlias.text === text)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var c = findCell(item.children[i], text)
+                if (c)
+                    return c
+            }
+            return null
         }
     }
 }
