@@ -121,12 +121,12 @@ Item {
         // The width of each column from what it holds (F: figures, dates, ids, flags; T: text),
         // one step after the other until the columns fit: every title and value whole with the
         // room to spare to the text in proportion; titles on two lines; moments without seconds;
-        // text sharing what is left in proportion, its values up to 150 whole (what a cut text
-        // shows past that puts every title back on one line where it holds them all); titles cut to
+        // text sharing what is left in proportion, its values up to 150 whole; titles cut to
         // their distinct words; text squeezed in proportion down to its short values (60 unless a
         // case says); else sideways with every value and title whole (a long text up to 200) and
         // no column cut by the view's edge: a long text cut already ends there, else the columns
-        // in sight widen to it.
+        // in sight widen to it. Whatever the step, a cut text takes first any room another column
+        // (in sight) has past its values whole and its title on two lines.
         function fixedColumn(content, least, header, wrapped, floor) {
             return { fixed: true, content: content, least: least, header: header, wrapped: wrapped || header,
                      floor: floor || header, readable: 40 }
@@ -206,11 +206,11 @@ Item {
                 { tag: "scrolling: the columns in sight end at the view's edge, the room to their text",
                   available: 420, caps: { short: 100 },
                   columns: [F(40, 40, 40), T(300, 60), F(145, 120, 60), T(300, 60), T(300, 60)],
-                  out: [40, 235, 145, 200, 200], sideways: true },
-                { tag: "scrolling: the room at the edge puts a title back on one line first",
+                  out: [40, 260, 120, 200, 200], sideways: true },
+                { tag: "scrolling: the room at the edge goes to a cut text before a title's one line or a moment's seconds",
                   available: 480, caps: { short: 100 },
                   columns: [F(40, 40, 120, 70, 70), T(300, 60), F(145, 120, 60), T(300, 60), T(300, 60), T(300, 60)],
-                  out: [120, 215, 145, 200, 200, 200], sideways: true },
+                  out: [70, 290, 120, 200, 200, 200], sideways: true },
                 { tag: "scrolling: a long text at the edge cut where the columns in sight keep their room",
                   available: 300, caps: { short: 100 },
                   columns: [F(40, 40, 40), T(100, 60), T(180, 60), F(145, 120, 60), T(300, 60)],
@@ -235,12 +235,12 @@ Item {
                 { tag: "values cut below their first words nowhere else: the table scrolls", available: 300,
                   caps: { short: 100, least: 80 },
                   columns: [F(145, 120, 60), startColumn(T(300, 60), 100), startColumn(T(300, 60), 100)],
-                  out: [145, 155, 200], sideways: true },
+                  out: [120, 180, 200], sideways: true },
                 { tag: "text is not cut below the least it keeps: the table scrolls", available: 250,
                   caps: { short: 100, least: 80 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [250, 200, 200],
                   sideways: true },
                 { tag: "text is not cut below its short values without a least: the table scrolls", available: 300,
-                  caps: { short: 100 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [145, 155, 200],
+                  caps: { short: 100 }, columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [120, 180, 200],
                   sideways: true },
                 { tag: "an empty table cuts its titles rather than scroll", available: 260,
                   columns: [T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80), T(0, 150, 90, 80)],
@@ -252,10 +252,10 @@ Item {
                   columns: [T(0, 150, 90, 50), T(0, 150, 90, 50)], out: [75, 75] },
                 { tag: "an empty table with room shares it by its titles", available: 400,
                   columns: [T(0, 100), T(0, 100)], out: [200, 200] },
-                { tag: "a title stands on one line where a long text cut anyway gives what it shows past its kept values",
-                  available: 330, columns: [F(30, 30, 70, 40), T(300, 60)], out: [70, 260] },
-                { tag: "every title on one line where the cut text's room holds them all", available: 320,
-                  columns: [F(30, 30, 70, 40), F(30, 30, 70, 40), T(300, 60)], out: [70, 70, 180] },
+                { tag: "a cut text takes the room a title on one line would: the title wraps",
+                  available: 330, columns: [F(30, 30, 70, 40), T(300, 60)], out: [40, 290] },
+                { tag: "titles wrap while a text is cut, however few of them would stay on one line", available: 320,
+                  columns: [F(30, 30, 70, 40), F(30, 30, 70, 40), T(300, 60)], out: [40, 40, 240] },
                 { tag: "short of every title, the cut text keeps its room: the header row stays two lines high",
                   available: 280, columns: [F(30, 30, 70, 40), F(30, 30, 70, 40), T(300, 60)], out: [40, 40, 200] },
                 { tag: "a value shown whole is not cut for a title", available: 345,

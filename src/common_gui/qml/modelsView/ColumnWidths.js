@@ -39,8 +39,6 @@
 //     values up to `caps.value` whole (a column most rows leave empty, `rare`, only their start;
 //     one no row fills, its title's first words; domain names whole): a text column is cut only
 //     where no other column has room to spare;
-//     where what they hold past that and the room no text takes hold every title on one line,
-//     the titles take it (see titlesOnOneLine);
 //  5. titles are cut to their distinct first words, the longest first, so that a figure's column
 //     is no wider than its values and the start of its title;
 //  6. text columns give way further, again in proportion to what they hold, down to their short
@@ -54,6 +52,8 @@
 //  8. the table scrolls sideways with its values and titles whole (a long text up to
 //     `caps.sideways`) rather than cut a text or a title below its readable start,
 //     and no column cut by the view's edge before it is scrolled (see toEdge).
+// Whatever the step, a column whose values are cut takes first the room any other column (in
+// sight, in a sideways table) has past its values whole and its title on two lines (see toCut).
 
 function sum(list) {
     var total = 0
@@ -209,35 +209,19 @@ function fitWhole(columns, available, caps) {
         return c.fixed ? 0 : !rows ? (2 * c.header >= longestTitle ? c.header : 0)
                              : c.rare ? Math.min(c.content, squeezeCap) : c.content || 0
     })
-    var done = function (widths) { return { sideways: false, widths: widths } }
+    var cutAt = columns.map(function (c) { return c.fixed ? 0 : c.content || 0 })
+    // A text whose values are cut takes the room any other column has past its values whole and
+    // its title on two lines, before that room shows a title on one line or widens a column.
+    var done = function (widths) { return { sideways: false, widths: toCut(widths, coarse, cutAt, widths.length) } }
     if (sum(want) <= available)
         return done(spread(want, weights, available))
-    // Titles on two lines in a table that cuts its long texts anyway: what those show past their
-    // values up to `caps.value`, with any room no text takes, puts the titles back on one line
-    // where it holds every one of them. One title that wraps makes the whole header row two lines
-    // high; short of every title, the texts keep their room. A table that shows every value whole
-    // cuts none for a title.
-    var titlesOnOneLine = function (widths) {
-        var floor = widths.map(function (w, i) {
-            var c = columns[i], content = c.content || 0
-            var shown = !c.fixed ? values[i] : w >= content ? content : Math.min(content, c.least || content)
-            return Math.max(c.header, shown)
-        })
-        if (sum(floor) > available || widths.every(function (w, i) { return w >= columns[i].header }))
-            return widths
-        var top = floor.map(function (w, i) { return Math.max(w, wrapped[i]) })
-        if (sum(top) <= available)
-            return spread(top, weights, available)
-        var shares = shared(weights, text(floor), text(top), available - sum(fixed(floor)))
-        return floor.map(function (w, i) { return columns[i].fixed ? w : shares[i] })
-    }
     if (sum(wrapped) <= available)
         return done(fewestWrapped(want, wrapped, weights, available))
     if (sum(coarse) <= available)
         return done(levelled(wrapped, coarse, available))
     if (sum(kept) <= available) {
         var shares = shared(weights, text(kept), text(coarse), available - sum(fixed(kept)))
-        return done(titlesOnOneLine(kept.map(function (w, i) { return columns[i].fixed ? w : shares[i] })))
+        return done(kept.map(function (w, i) { return columns[i].fixed ? w : shares[i] }))
     }
     if (sum(titled) <= available)
         return done(levelled(kept, titled, available))
@@ -273,7 +257,50 @@ function fitWhole(columns, available, caps) {
     })
     // The room beside its texts each column may give up for a long text at the view's edge.
     var pads = columns.map(function (c) { return c.padded ? 0 : caps.pad || 0 })
-    return { sideways: true, widths: toEdge(widths, least, want, weights, available, pads) }
+    var edge = toEdge(widths, least, want, weights, available, pads)
+    return { sideways: true, widths: toCut(edge, coarse, cutAt, inSight(edge, available)) }
+}
+
+// How many of the first columns end inside the view.
+function inSight(widths, available) {
+    var k = 0, used = 0
+    while (k < widths.length && used + widths[k] <= available + 0.5)
+        used += widths[k++]
+    return k
+}
+
+// The first `count` of `widths`, with the room past `need` (values whole, titles on two lines)
+// moved to the columns narrower than `whole` (their values whole; 0 for a column never cut):
+// the smallest lack first, so that as many values as the room allows show whole. The room is
+// taken from the columns with the most of it first; the widths add up to what they did.
+function toCut(widths, need, whole, count) {
+    var out = widths.slice()
+    var cut = []
+    for (var i = 0; i < count; ++i)
+        if (whole[i] > out[i])
+            cut.push(i)
+    var spare = function (j) { return cut.indexOf(j) >= 0 ? 0 : Math.max(0, Math.floor(out[j] - need[j])) }
+    var room = 0
+    for (var j = 0; j < count; ++j)
+        room += spare(j)
+    if (cut.length === 0 || room <= 0)
+        return out
+    cut.sort(function (a, b) { return whole[a] - out[a] - (whole[b] - out[b]) || a - b })
+    var given = 0
+    cut.forEach(function (c) {
+        var more = Math.min(Math.ceil(whole[c] - out[c]), room - given)
+        out[c] += more
+        given += more
+    })
+    // Taken a pixel at a time from the column with the most room left.
+    for (var left = given; left > 0; --left) {
+        var most = -1
+        for (var k = 0; k < count; ++k)
+            if (cut.indexOf(k) < 0 && spare(k) > 0 && (most < 0 || spare(k) > spare(most)))
+                most = k
+        out[most] -= 1
+    }
+    return out
 }
 
 // The columns a sideways table shows before it is scrolled fill its view, and none is cut
