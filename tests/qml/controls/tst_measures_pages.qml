@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import QtQuick.Controls 1.4 as C1
+import QtQuick.Controls 2.15 as C2
 import customItems 1.0
 import "../../../scripts/tour/Measures.js" as Measures
 
@@ -162,6 +163,50 @@ Item {
             Text { text: parent.convertedText }
         }
     }
+    // A card `offset` px down a scrolled view 200 px high, `tall` px tall: in a scroll view of the
+    // pages, or in a list's flickable with a bar that shows only while the user scrolls, or with
+    // the lists' own bar.
+    component FlickedCard: Flickable {
+        id: flicked
+        property real offset: 0
+        property real tall: 100
+        width: 300
+        height: 200
+        contentHeight: tall
+        Rectangle { width: 200; height: flicked.tall; color: "grey" }
+    }
+    Component {
+        id: scrolledCard
+        Item {
+            id: holder
+            property real offset: 0
+            property real tall: 100
+            width: 300
+            height: 200
+            CustomScrollView {
+                Rectangle { y: holder.offset; width: 200; height: holder.tall; color: "grey" }
+            }
+        }
+    }
+    Component { id: flickedPlain; FlickedCard { C2.ScrollBar.vertical: C2.ScrollBar {} } }
+    // The list above, in a page whose own bar shows: scrolling the page brings it whole.
+    Component {
+        id: nestedCard
+        Item {
+            property real offset: 0
+            property real tall: 100
+            width: 300
+            height: 200
+            CustomScrollView {
+                Item {
+                    width: 250
+                    height: 400
+                    FlickedCard { tall: 400; C2.ScrollBar.vertical: C2.ScrollBar {} }
+                }
+            }
+        }
+    }
+    Component { id: flickedThemed; FlickedCard { C2.ScrollBar.vertical: ThemedScrollBar {} } }
     Component {
         id: counted
         Item {
@@ -298,6 +343,27 @@ Item {
             var item = createTemporaryObject(sizeCell, page, { title: d.title, convertedText: d.text })
             waitForRendering(item)
             compare(findings(item, "raw").length, d.found)
+        }
+
+        // Content past the bottom of its view with no scroll bar to say so: a card pushed down
+        // by more than the view counts, or one scrolled by a bar shown only while scrolling.
+        function test_content_below_the_view_data() {
+            return [
+                { tag: "fits", page: scrolledCard, offset: 10, tall: 150, found: [] },
+                { tag: "pushed past the bottom", page: scrolledCard, offset: 80, tall: 150,
+                  found: ["content runs 30 px past the bottom of its view with no scroll bar shown"] },
+                { tag: "taller, with its bar", page: scrolledCard, offset: 0, tall: 400, found: [] },
+                { tag: "a bar only while scrolling", page: flickedPlain, tall: 400,
+                  found: ["content runs 200 px past the bottom of its view with no scroll bar shown"] },
+                { tag: "the lists' bar", page: flickedThemed, tall: 400, found: [] },
+                { tag: "in a page that shows its bar", page: nestedCard, tall: 400, found: [] },
+            ]
+        }
+        function test_content_below_the_view(d) {
+            var item = createTemporaryObject(d.page, page, { offset: d.offset || 0, tall: d.tall })
+            waitForRendering(item)
+            tryVerify(function () { return JSON.stringify(findings(item, "below")) === JSON.stringify(d.found) }, 2000,
+                      JSON.stringify(findings(item, "below")))
         }
 
         // A greyed Apply over a list to choose from says what to choose, unless rows are chosen.
