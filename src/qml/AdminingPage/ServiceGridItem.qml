@@ -9,8 +9,11 @@ Rectangle {
     property int itemIndex: 0
     signal clicked()
 
+    // Its icon and its name on one line, with their margins.
+    implicitWidth: 4 * GuiConfig.style.itemSpacing + icon.width + Math.ceil(nameWidth.advanceWidth) + GuiConfig.style.itemSpacing
     width: 9.3 * GuiConfig.style.itemHeight
-    height: 2.5 * GuiConfig.style.itemHeight
+    // As tall as its icon or its name, whichever is taller, with the theme's spacing around.
+    height: Math.max(icon.height, caption.implicitHeight) + 2 * GuiConfig.style.itemSpacing
     color: "transparent"
     radius: GuiConfig.style.itemRadius
     border.color: GuiConfig.style.menuButtonUnderMouseColor
@@ -21,12 +24,13 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: 2 * GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
-        height: 0.6 * parent.height
+        height: 1.2 * GuiConfig.style.itemHeight
         width: height
         source: root.image
         color: GuiConfig.style.backgroundColorOfDefaultItem
     }
     Text {
+        id: caption
         anchors.left: icon.right
         anchors.leftMargin: 2 * GuiConfig.style.itemSpacing
         anchors.right: parent.right
@@ -37,6 +41,12 @@ Rectangle {
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: GuiConfig.style.itemTextSize + 4
         color: mouse.containsMouse || mouse.pressed ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
+    }
+    // The name's width on one line, whatever width the tile is given.
+    TextMetrics {
+        id: nameWidth
+        font: caption.font
+        text: root.name
     }
     MouseArea {
         id: mouse

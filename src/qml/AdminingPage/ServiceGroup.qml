@@ -60,12 +60,25 @@ CustomColumnLayout {
         Layout.preferredWidth: root.width
         Grid {
             id: grid
-            readonly property real tileWidth: 9.3 * GuiConfig.style.itemHeight
+            // As wide as the widest shown tile needs for its name on one line, up to a fixed
+            // width beyond which names wrap: short names leave room for more tiles in a row.
+            readonly property real tileWidth: {
+                var widest = 0
+                for (var i = 0; i < tileRepeater.count; ++i) {
+                    var tile = tileRepeater.itemAt(i)
+                    // The role's tiles, shown or not: a hidden page's tiles keep their places.
+                    if (tile && root.itemsModel[i].visibility)
+                        widest = Math.max(widest, tile.implicitWidth)
+                }
+                return Math.min(9.3 * GuiConfig.style.itemHeight, Math.max(widest, 4 * GuiConfig.style.itemHeight))
+            }
             readonly property int fitting: Math.max(1, Math.floor(group.availableWidth / (tileWidth + columnSpacing)))
             columns: root.maxColumns > 0 ? Math.min(root.maxColumns, fitting) : fitting
             // The tiles share the room of a row, so a long name wraps only when the row is full.
             readonly property real cellWidth: Math.max(tileWidth, (group.availableWidth - (columns - 1) * columnSpacing) / columns)
             columnSpacing: 4 * GuiConfig.style.spacingOfPageBlock
+            // Tiles of one row are as tall as their names: a shorter one stands in the row's middle.
+            verticalItemAlignment: Grid.AlignVCenter
             rowSpacing: 2 * GuiConfig.style.spacingOfPageBlock
             Repeater {
                 id: tileRepeater

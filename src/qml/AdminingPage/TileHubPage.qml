@@ -54,29 +54,48 @@ CustomPageInStackView {
             anchors.margins: 0
             Layout.fillWidth: true
             Layout.fillHeight: true
-            ColumnLayout {
-                id: column
-                readonly property real minWidth: GuiConfig.prefMainWindowWidth() - GuiConfig.style.menuWidth
-                readonly property real naturalWidth: Math.max(minWidth, row.width - tabView.Layout.preferredWidth)
-                                                     - 4 * GuiConfig.style.spacingOfPageBlock
-                // In the middle of the visible area, whose width the groups share out alike.
-                x: Math.max(0, (scroll.viewport.width - width) / 2)
-                y: GuiConfig.style.spacingOfPageBlock
-                // Within the visible area, so a narrow window never scrolls sideways and
-                // the groups stay clear of the vertical scroll bar.
-                width: Math.min(naturalWidth, scroll.viewport.width - 4 * GuiConfig.style.spacingOfPageBlock)
-                spacing: 2 * GuiConfig.style.itemSpacing
-                Repeater {
-                    id: groupRepeater
-                    model: page.groups
-                    ServiceGroup {
-                        readonly property bool groupShown: page.shows(index)
-                        groupTitle: qsTranslate("ShellLogic", modelData.title)
-                        groupMark: modelData.mark
-                        itemsModel: modelData.tiles
-                        visible: groupShown
-                        withLogo: index === page.firstShownGroup || tabView.visible
-                        onItemClicked: page.open(modelData.tiles[itemIndex], title)
+            // The groups with the page block's room above and below them: the view scrolls over
+            // all of it, and shows its bar whenever that is taller than the view.
+            Item {
+                id: content
+                width: scroll.viewport.width
+                // As on the property pages: the height decides the scroll bar, the bar the width
+                // and the width the column's height, so it is set after the pass that changed it.
+                property real columnHeight: column.implicitHeight
+                Connections {
+                    target: column
+                    function onImplicitHeightChanged() { content.columnHeight = column.implicitHeight }
+                }
+                Binding {
+                    target: content
+                    property: "height"
+                    value: content.columnHeight + 2 * GuiConfig.style.spacingOfPageBlock
+                    delayed: true
+                }
+                ColumnLayout {
+                    id: column
+                    readonly property real minWidth: GuiConfig.prefMainWindowWidth() - GuiConfig.style.menuWidth
+                    readonly property real naturalWidth: Math.max(minWidth, row.width - tabView.Layout.preferredWidth)
+                                                         - 4 * GuiConfig.style.spacingOfPageBlock
+                    // In the middle of the visible area, whose width the groups share out alike.
+                    x: Math.max(0, (scroll.viewport.width - width) / 2)
+                    y: GuiConfig.style.spacingOfPageBlock
+                    // Within the visible area, so a narrow window never scrolls sideways and
+                    // the groups stay clear of the vertical scroll bar.
+                    width: Math.min(naturalWidth, scroll.viewport.width - 4 * GuiConfig.style.spacingOfPageBlock)
+                    spacing: 2 * GuiConfig.style.itemSpacing
+                    Repeater {
+                        id: groupRepeater
+                        model: page.groups
+                        ServiceGroup {
+                            readonly property bool groupShown: page.shows(index)
+                            groupTitle: qsTranslate("ShellLogic", modelData.title)
+                            groupMark: modelData.mark
+                            itemsModel: modelData.tiles
+                            visible: groupShown
+                            withLogo: index === page.firstShownGroup || tabView.visible
+                            onItemClicked: page.open(modelData.tiles[itemIndex], title)
+                        }
                     }
                 }
             }
