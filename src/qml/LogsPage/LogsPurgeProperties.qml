@@ -20,13 +20,17 @@ AdminPropertyPage {
     property var switchedOn: []
     readonly property var tables: Logic.purgeTables(journals, switchedOn)
     readonly property bool analysisShown: GuiConfig.experimentalLogic() || GuiConfig.isDeveloperMode()
-    // The six sizes in megabytes, "-" before they are read.
+    // The six sizes and their total in megabytes, "-" before they are read, all shown with
+    // `decimals` decimals; the total is the sum of the sizes as shown.
     property var sizes: ["-", "-", "-", "-", "-", "-"]
     property var total: "-"
-    // Slices stand for what the legend shows: a slice beside "0.0" said the opposite of its
-    // figure, so a journal that reads 0.0 megabytes draws none, and while every one does the
-    // chart says the journals are nearly empty instead.
+    property int decimals: 1
+    // Slices stand for what the figures show: a journal that reads 0 draws none, and while every
+    // one does (or none is read yet) the chart is left out.
     readonly property bool hasSizes: sizes.some(function (mb) { return mb !== "-" && Number(mb) > 0 })
+    readonly property var journalNames: [qsTr("Client operations"), qsTr("Media server operations"),
+        qsTr("Global schedule operations"), qsTr("Task queue operations"), qsTr("Repository operations"),
+        qsTr("Authentication operations")]
     property alias dateField: dateField
     property alias purgeButton: purgeButton
     property alias confirmDialog: confirmDialog
@@ -42,8 +46,8 @@ AdminPropertyPage {
         if (analysisShown)
             readSizes()
     }
-    // Megabytes with the session language's decimal sign.
-    function mbText(mb) { return mb === "-" ? mb : Number(mb).toLocaleString(Qt.locale(), "f", 1) }
+    // Megabytes with the session language's decimal sign and the unit.
+    function mbText(mb) { return mb === "-" ? mb : Number(mb).toLocaleString(Qt.locale(), "f", decimals) + " " + qsTr("Mb") }
     function sliceOf(index) { return page.hasSizes ? Number(page.sizes[index]) : 0 }
     // A slice's border, in the chart's background, parts it from its neighbours; one of nothing,
     // or one that is the whole pie, has none: its border drew a lone line from the centre.
@@ -51,11 +55,10 @@ AdminPropertyPage {
         var parts = sliceOf(index) > 0 && [0, 1, 2, 3, 4, 5].some(function (i) { return i !== index && sliceOf(i) > 0 })
         return parts ? GuiConfig.style.backgroundColorOfPageBlock : "transparent"
     }
-    // The slice of journal `journal` (index into `sizes`), labelled with its name and size.
+    // The slice of journal `journal` (index into `sizes`).
     component JournalSlice: PieSlice {
         property int journal: 0
-        property string name: ""
-        label: name + ": " + page.mbText(page.sizes[journal]) + " " + qsTr("Mb")
+        label: page.journalNames[journal]
         value: page.sliceOf(journal)
         borderColor: page.sliceBorder(journal)
     }
@@ -68,19 +71,24 @@ AdminPropertyPage {
         var res = ResourceContainer.createSqlQueryResource(Logic.sizesQuery)
         if (!res)
             return
-        var out = [], sum = 0
+        var bytes = []
         for (var i = 0; i < 6; ++i) {
             var b = res.get("size" + i)
             if (b === "Error" || b === undefined) {
                 ResourceContainer.remove(res.id())
                 return
             }
-            out.push(Logic.megabytes(b))
-            sum += Number(b)
+            bytes.push(Number(b))
         }
         ResourceContainer.remove(res.id())
-        sizes = out
-        total = Logic.megabytes(sum)
+        showSizes(bytes)
+    }
+    // The six journals' byte counts, as figures that add up.
+    function showSizes(bytes) {
+        var shown = Logic.sizeFigures(bytes)
+        decimals = shown.decimals
+        sizes = shown.parts
+        total = shown.total
     }
     function askPurge() {
         if (tables.length === 0)
@@ -119,72 +127,58 @@ AdminPropertyPage {
         enabled: page.tables.length > 0
         onClicked: page.askPurge()
     }
-    ChartView {
-        id: chart
+    // The journals' sizes as a read-only form, each journal's colour beside its figure, and a pie
+    // of their shares under them.
+    CustomColumnLayout {
+        id: analysis
         visible: page.analysisShown
         Layout.fillWidth: true
-        // With nothing to draw, the title and the one empty line.
-        Layout.preferredHeight: (page.hasSizes ? 10 : 3) * GuiConfig.style.itemHeight
-        title: qsTr("Analysis") + " — " + qsTr("Total capacity") + ": " + page.mbText(page.total) + " " + qsTr("Mb")
-        antialiasing: true
-        // The chart's own legend cuts long names short; the one below wraps them instead.
-        legend.visible: false
-        backgroundColor: GuiConfig.style.backgroundColorOfPageBlock
-        titleColor: GuiConfig.style.textColorOfEnabledItem2
-        titleFont.family: GuiConfig.style.itemTextFont
-        titleFont.pixelSize: GuiConfig.style.itemTextSize
-        PieSeries {
-            id: pie
-            // Slices of nothing still draw their borders as a stroke over the line below, hidden
-            // series or not: a pie of no size has none to draw.
-            size: page.hasSizes ? 0.8 : 0
-            visible: page.hasSizes
-            JournalSlice { journal: 0; name: qsTr("Client operations") }
-            JournalSlice { journal: 1; name: qsTr("Media server operations") }
-            JournalSlice { journal: 2; name: qsTr("Global schedule operations") }
-            JournalSlice { journal: 3; name: qsTr("Task queue operations") }
-            JournalSlice { journal: 4; name: qsTr("Repository operations") }
-            JournalSlice { journal: 5; name: qsTr("Authentication operations") }
-        }
-        EmptyStateText {
-            objectName: "noSamples"
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: GuiConfig.style.itemHeight / 2
-            width: parent.width
-            visible: !page.hasSizes
-            text: page.sizes[0] === "-" ? qsTr("No samples") : qsTr("All journals are nearly empty")
-        }
-    }
-    ColumnLayout {
-        id: legend
-        visible: page.analysisShown
-        Layout.fillWidth: true
-        spacing: GuiConfig.style.itemSpacing
+        headerText: qsTr("Analysis")
         Repeater {
-            model: page.analysisShown ? pie.count : 0
-            RowLayout {
-                readonly property var slice: pie.at(index)
+            model: page.analysisShown ? page.journalNames : []
+            CustomReadonlyParameter {
+                id: figure
+                objectName: "journalSize"
                 Layout.fillWidth: true
-                spacing: GuiConfig.style.itemSpacing
-                // A swatch names a slice: beside a journal that draws none it named nothing on the
-                // chart. Its room stays while the chart draws any slice, so the names stand in one
-                // column; while it draws none, the names start where the form's labels do.
+                label: modelData
+                text: page.mbText(page.sizes[index])
                 Rectangle {
-                    objectName: "legendSwatch"
-                    visible: page.hasSizes
-                    Layout.alignment: Qt.AlignTop
-                    Layout.topMargin: (label.font.pixelSize - height) / 2
-                    implicitWidth: 0.4 * GuiConfig.style.itemHeight
-                    implicitHeight: implicitWidth
-                    color: parent.slice && page.sliceOf(index) > 0 ? parent.slice.color : "transparent"
+                    objectName: "journalColour"
+                    readonly property var value: figure.textFieldElement
+                    visible: page.sliceOf(index) > 0
+                    x: value.x + value.leftPadding + value.contentWidth + GuiConfig.style.itemSpacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 0.4 * GuiConfig.style.itemHeight
+                    height: width
+                    color: pie.count > index ? pie.at(index).color : "transparent"
                 }
-                PageText {
-                    id: label
-                    Layout.fillWidth: true
-                    Layout.leftMargin: page.hasSizes ? 0 : dateField.itemLabel.leftMargin
-                    text: parent.slice ? parent.slice.label : ""
-                    wrapMode: Text.WordWrap
-                }
+            }
+        }
+        CustomReadonlyParameter {
+            objectName: "totalCapacity"
+            Layout.fillWidth: true
+            label: qsTr("Total capacity")
+            text: page.mbText(page.total)
+            underlineVisible: false
+        }
+        ChartView {
+            id: chart
+            visible: page.hasSizes
+            Layout.fillWidth: true
+            Layout.preferredHeight: 7 * GuiConfig.style.itemHeight
+            antialiasing: true
+            legend.visible: false
+            backgroundColor: GuiConfig.style.backgroundColorOfPageBlock
+            margins { top: 0; bottom: 0; left: 0; right: 0 }
+            PieSeries {
+                id: pie
+                size: 0.9
+                JournalSlice { journal: 0 }
+                JournalSlice { journal: 1 }
+                JournalSlice { journal: 2 }
+                JournalSlice { journal: 3 }
+                JournalSlice { journal: 4 }
+                JournalSlice { journal: 5 }
             }
         }
     }

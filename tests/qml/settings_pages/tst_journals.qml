@@ -196,87 +196,117 @@ Item {
             tryVerify(function () { return User.shownTexts(p.table, "Отладка").length === 1 }, 5000)
             compare(User.shownTexts(p.table, "debug").length, 0)
         }
-        // Russian at 800×700 with the analysis shown: each slice's name and size is written whole
-        // inside the page.
-        function test_purgeLegendWhole() {
-            server()
+        // The analysis as the user reads it: [label, value] of each row, journals then the total.
+        function analysisRows(p) {
+            return User.findAll(p, function (i) { return i.visible && (i.objectName === "journalSize" || i.objectName === "totalCapacity") })
+                .map(function (row) { return [row.label, row.textFieldElement.text] })
+        }
+        function withAnalysis(body) {
             var experimental = GuiConfig.experimentalLogic()
             GuiConfig.setExperimentalLogic(true)
             try {
-                verify(Translations.use("ru"))
                 var p = open(pageSources.logsPurgeProperties, Logs.journalDescriptions({ superUser: true, auditExists: true, developer: false }))
-                p.width = 760
-                p.height = 700
                 verify(p.analysisShown)
                 waitForRendering(p)
-                ;["Операции клиентов", "Операции медиасерверов", "Операции глобального расписания", "Операции очереди заданий",
-                  "Операции репозитория", "Операции аутентификации"].forEach(function (name) {
-                    var found = null
-                    tryVerify(function () {
-                        found = User.find(p, function (i) { return i.visible && i.lineCount !== undefined && String(i.text).indexOf(name + ": ") === 0 })
-                        return found !== null && found.width > 0
-                    }, 5000, name)
-                    verify(!found.truncated, name)
-                    verify(found.mapToItem(p, found.width, 0).x <= p.width, name + " runs past the page")
-                    verify(found.contentWidth <= found.width + 1, name + " is cut")
-                })
+                body(p)
             } finally {
                 GuiConfig.setExperimentalLogic(experimental)
             }
         }
-        // The analysis draws the journals' shares as their legends read them, once one reads at
-        // least 0.1 megabytes: a journal at 0.0 draws no slice. While every one reads 0.0 (the
-        // test catalogue's do) it says so in one line instead of six slices beside six zeros.
-        function test_purgeAnalysisDrawsSmallJournals() {
+        // Russian at 800×700: each journal's name and size is written whole inside the page, the
+        // sizes in one column.
+        function test_purgeFiguresWhole() {
             server()
-            var experimental = GuiConfig.experimentalLogic()
-            GuiConfig.setExperimentalLogic(true)
-            try {
-                var p = open(pageSources.logsPurgeProperties, Logs.journalDescriptions({ superUser: true, auditExists: true, developer: false }))
-                verify(p.analysisShown)
+            verify(Translations.use("ru"))
+            withAnalysis(function (p) {
+                p.width = 760
+                p.height = 700
                 waitForRendering(p)
+                var rows = User.findAll(p, function (i) { return i.visible && i.objectName === "journalSize" })
+                compare(rows.map(function (r) { return r.label }),
+                        ["Операции клиентов", "Операции медиасерверов", "Операции глобального расписания", "Операции очереди заданий",
+                         "Операции репозитория", "Операции аутентификации"])
+                tryVerify(function () {
+                    return rows.every(function (r) { return r.width > 0 && r.mapToItem(p, r.width, 0).x <= p.width })
+                }, 5000, "a row runs past the page")
+                var starts = rows.map(function (r) {
+                    var name = User.find(r, function (i) { return i.truncated !== undefined && String(i.text).indexOf(r.label) === 0 })
+                    verify(name && !name.truncated, r.label + " is cut")
+                    verify(!r.elided, r.textFieldElement.text + " is cut")
+                    verify(/^[0-9]+[.,][0-9]+ МБ$/.test(r.textFieldElement.text), r.textFieldElement.text)
+                    return Math.round(r.textFieldElement.mapToItem(p, 0, 0).x)
+                })
+                verify(starts.every(function (x) { return x === starts[0] }), JSON.stringify(starts))
+            })
+        }
+        // The figures as read add up: each journal's size from the catalogue, rounded, with as
+        // many decimals as it takes for none that holds anything to read 0, the same for all; the
+        // total is their sum, within a last decimal of the catalogue's. The test catalogue's
+        // journals are each below a tenth of a megabyte: one decimal would read 0.0 for all.
+        function test_purgeFiguresAddUp() {
+            server()
+            withAnalysis(function (p) {
+                var tables = ["clients_log", "media_servers_log", "global_schedule_log", "task_log", "repository_log", "ksm_auth_log"]
+                var bytes = tables.map(function (t) { return Number(Catalogue.value("SELECT pg_total_relation_size('" + t + "')")) })
+                verify(bytes.every(function (b) { return b > 0 && b < 0.05 * 1048576 }), JSON.stringify(bytes))
+                var rows = analysisRows(p)
+                compare(rows.length, 7)
+                compare(rows[6][0], "Total capacity")
+                var figures = rows.map(function (r) {
+                    var m = /^([0-9]+)\.([0-9]+) Mb$/.exec(r[1])
+                    verify(m !== null, r[1])
+                    return { steps: Number(m[1] + m[2]), decimals: m[2].length }
+                })
+                var decimals = figures[0].decimals
+                verify(decimals > 1, JSON.stringify(rows))
+                verify(figures.every(function (f) { return f.decimals === decimals }), JSON.stringify(rows))
+                var step = 1048576 / Math.pow(10, decimals)
+                bytes.forEach(function (b, i) {
+                    verify(figures[i].steps > 0, rows[i][1] + " for " + b + " bytes")
+                    verify(Math.abs(figures[i].steps - b / step) <= 0.5, rows[i][1] + " for " + b + " bytes")
+                })
+                var sum = bytes.reduce(function (a, b) { return a + b }, 0)
+                verify(Math.abs(figures[6].steps - sum / step) < 1, rows[6][1] + " for " + sum + " bytes")
+                compare(figures.slice(0, 6).reduce(function (a, f) { return a + f.steps }, 0), figures[6].steps, JSON.stringify(rows))
+            })
+        }
+        // Byte counts shown as figures, one decimal where it is enough, the total their sum (a
+        // tenth for three journals of 0.14 Mb read 0.3 against 0.42); the chart draws the
+        // journals that read more than 0, each colour beside its figure; before the sizes are
+        // read every figure reads "-".
+        function test_purgeFiguresShown_data() {
+            var kib8 = 8192, mib = 1048576
+            return [
+                { tag: "every part below a tenth", bytes: [kib8, 2 * kib8, 3 * kib8, kib8, kib8, 5 * kib8],
+                  shown: ["0.01 Mb", "0.02 Mb", "0.02 Mb", "0.01 Mb", "0.01 Mb", "0.04 Mb", "0.11 Mb"] },
+                { tag: "equal parts at half a step", bytes: [4 * kib8, 4 * kib8, 4 * kib8, 4 * kib8, 4 * kib8, 4 * kib8],
+                  shown: ["0.03 Mb", "0.03 Mb", "0.03 Mb", "0.03 Mb", "0.03 Mb", "0.03 Mb", "0.18 Mb"] },
+                { tag: "one decimal is enough", bytes: [100 * mib, 50 * mib, 0, mib, mib / 2, 10 * mib],
+                  shown: ["100.0 Mb", "50.0 Mb", "0.0 Mb", "1.0 Mb", "0.5 Mb", "10.0 Mb", "161.5 Mb"] },
+                { tag: "tenths that miss the total", bytes: [18 * kib8, 18 * kib8, 18 * kib8, 0, 0, 0],
+                  shown: ["0.14 Mb", "0.14 Mb", "0.14 Mb", "0.00 Mb", "0.00 Mb", "0.00 Mb", "0.42 Mb"] },
+                { tag: "empty journals", bytes: [0, 0, 0, 0, 0, 0],
+                  shown: ["0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb"] },
+            ]
+        }
+        function test_purgeFiguresShown(d) {
+            server()
+            withAnalysis(function (p) {
+                p.showSizes(d.bytes)
+                compare(analysisRows(p).map(function (r) { return r[1] }), d.shown)
                 var chart = User.find(p, function (i) { return i.plotArea !== undefined && i.series !== undefined })
-                verify(chart !== null)
+                var drawn = d.bytes.map(function (b) { return b > 0 })
+                compare(chart.visible, drawn.some(function (on) { return on }))
                 var pie = chart.series(0)
-                verify(p.sizes.every(function (mb) { return Number(mb) === 0 }), JSON.stringify(p.sizes))
-                compare(pie.sum, 0)
-                var empty = User.find(p, function (i) { return i.objectName === "noSamples" })
-                verify(empty.visible)
-                compare(empty.text, "All journals are nearly empty")
-                // A legend's colour stands only beside a slice the chart draws.
-                var swatches = function () {
-                    return User.findAll(p, function (i) { return i.objectName === "legendSwatch" })
-                        .map(function (i) { return i.color.a > 0 })
-                }
-                compare(swatches(), [false, false, false, false, false, false])
-                // The legend's names stand in one column: where the form's labels start while no
-                // swatch is drawn, after the swatches' room once one is.
-                var names = function () {
-                    return User.findAll(p, function (i) { return i.visible && i.lineCount !== undefined && /: [0-9.,-]+ (Mb|МБ|Мб)$/.test(String(i.text)) })
-                        .map(function (i) { return Math.round(i.mapToItem(p, 0, 0).x) })
-                }
-                var label = p.dateField.itemLabel
-                var labelX = Math.round(label.mapToItem(p, label.leftMargin, 0).x)
-                tryVerify(function () { var x = names(); return x.length === 6 && x.every(function (v) { return v === labelX }) },
-                          5000, JSON.stringify(names()) + " against the labels at " + labelX)
-                p.sizes = [1.5, 0, 0.5, 0, 0, 0]
-                verify(!empty.visible)
-                compare(pie.sum, 2)
-                compare(pie.at(1).value, 0)
-                compare(swatches(), [true, false, true, false, false, false])
-                tryVerify(function () { var x = names(); return x.length === 6 && x.every(function (v) { return v === x[0] && v > labelX }) },
-                          5000, JSON.stringify(names()))
-                // Only slices beside others draw a border; a lone one drew a line from the centre.
-                compare(pie.at(1).borderColor.a, 0)
-                verify(pie.at(0).borderColor.a > 0)
-                p.sizes = [0, 0, 0.5, 0, 0, 0]
-                compare(pie.at(2).borderColor.a, 0)
+                compare(d.bytes.map(function (b, i) { return pie.at(i).value > 0 }), drawn)
+                var colours = User.findAll(p, function (i) { return i.objectName === "journalColour" })
+                compare(colours.map(function (c) { return c.visible }), drawn)
+                colours.forEach(function (c, i) { if (drawn[i]) verify(Qt.colorEqual(c.color, pie.at(i).color), String(i)) })
                 p.sizes = ["-", "-", "-", "-", "-", "-"]
-                verify(empty.visible)
-                compare(empty.text, "No samples")
-            } finally {
-                GuiConfig.setExperimentalLogic(experimental)
-            }
+                p.total = "-"
+                compare(analysisRows(p).map(function (r) { return r[1] }), ["-", "-", "-", "-", "-", "-", "-"])
+                verify(!chart.visible)
+            })
         }
         // In Russian on a 800 px window the logs tiles' names wrap only when their row is full:
         // here none is.
