@@ -308,6 +308,24 @@ Item {
                 verify(!chart.visible)
             })
         }
+        // The hub's scrolled content holds its groups with the room above them: where they run
+        // past the bottom, the view scrolls to the last one and shows its bar.
+        function test_logsHubScrollsOverItsGroups() {
+            var c = Qt.createComponent(pageSources.logsPage)
+            verify(c.status === Component.Ready, c.errorString())
+            var hub = c.createObject(top, { width: 760, height: 400 })
+            pages.push(hub)
+            var page = null
+            tryVerify(function () { page = hub.topPage; return page && page.groupRepeater && page.groupRepeater.count > 0 }, 5000)
+            waitForRendering(hub)
+            var scroll = User.find(page, function (i) { return i.__verticalScrollBar !== undefined && i.flickableItem })
+            var flick = scroll.flickableItem
+            var column = page.groupRepeater.itemAt(0).parent
+            tryVerify(function () { return flick.contentHeight >= column.y + column.height }, 5000,
+                      flick.contentHeight + " for a column reaching " + (column.y + column.height))
+            verify(column.y + column.height > flick.height)
+            tryVerify(function () { return scroll.__verticalScrollBar.visible }, 5000)
+        }
         // In Russian on a 800 px window the logs tiles' names wrap only when their row is full:
         // here none is.
         function test_logsTilesUseTheirRow() {
