@@ -1016,17 +1016,19 @@ function toolbarFaults(root, say) {
                 say(bar, "a gap of " + Math.round(gap) + " px between \"" + brief(controlLabel(a.item)) + "\" and \""
                     + brief(controlLabel(b.item)) + "\"")
         }
+        // Two actions may show one picture where both labels stand beside it.
         var seen = {}
         drawn.forEach(function (c) {
-            var icon = controlIcon(c.item), label = controlLabel(c.item)
+            var icon = controlIcon(c.item), label = controlLabel(c.item), bare = iconOnly(c.item)
             if (icon === "")
                 return
-            if (iconOnly(c.item) && label === "")
+            if (bare && label === "")
                 say(bar, nameOf(c.item) + " shows a picture that no tooltip names")
-            if (seen[icon] !== undefined && seen[icon] !== label)
-                say(bar, "\"" + brief(seen[icon]) + "\" and \"" + brief(label) + "\" show one picture")
-            else
-                seen[icon] = label
+            var before = seen[icon]
+            if (before !== undefined && before.label !== label && (before.bare || bare))
+                say(bar, "\"" + brief(before.label) + "\" and \"" + brief(label) + "\" show one picture")
+            else if (before === undefined)
+                seen[icon] = { label: label, bare: bare }
         })
     })
 }

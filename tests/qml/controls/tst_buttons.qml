@@ -22,6 +22,18 @@ Item {
             CustomIconedButtonWithLabel { id: preparedButton; state: "CreatePreparedResources" }
         }
     }
+    // Two actions whose presets show one picture.
+    Item {
+        id: sharedHost
+        width: 1200
+        height: 50
+        y: 550
+        CustomContextMenuRowLayout {
+            hasDefaultButtonSet: false
+            CustomIconedButtonWithLabel { id: editButton; state: "EditButton" }
+            CustomIconedButtonWithLabel { id: passwordButton; state: "ChangePasswordButton" }
+        }
+    }
     PageButtons { id: pager; y: 650; pageCount: 5 }
     // Add, Edit, a divider, Delete, a divider, Run and a divider at the end, as the admin lists
     // place them.
@@ -122,6 +134,27 @@ Item {
                 tryVerify(function () { return !tip.visible }, 3000, b.state)
             }
             toolbarHost.width = 1200
+        }
+        // Where two actions show one picture their labels tell them apart: shown while they fit,
+        // tooltips again where they do not.
+        function test_sharedPictureShowsLabels_data() {
+            return [
+                { tag: "wide", width: 1200, labelled: true },
+                { tag: "narrow", width: 200, labelled: false },
+            ]
+        }
+        function test_sharedPictureShowsLabels(d) {
+            sharedHost.width = d.width
+            compare(editButton.icon, passwordButton.icon)
+            var buttons = [editButton, passwordButton]
+            for (var i = 0; i < buttons.length; ++i) {
+                var b = buttons[i]
+                tryCompare(b, "isSmall", !d.labelled, 1000, b.state)
+                compare(labelOf(b).visible, d.labelled, b.state)
+                if (d.labelled)
+                    verify(labelOf(b).x + labelOf(b).implicitWidth <= b.width, b.state + " label inside")
+            }
+            sharedHost.width = 1200
         }
         function labelOf(button) {
             for (var i = 0; i < button.data.length; ++i)

@@ -34,8 +34,10 @@ Item {
 
     Component {
         id: holedToolbar
+        // Too narrow for labels: the repeated pictures stand bare.
         Item {
-            anchors.fill: parent
+            width: 400
+            height: 50
             CustomContextMenuRowLayout {
                 CustomIconedButtonWithLabel { state: "AddButton" }
                 CustomIconedButtonWithLabel { state: "EditButton"; visible: false }
@@ -62,6 +64,19 @@ Item {
             CustomIconedButtonWithLabel { state: "AddButton"; isSmall: true }
             CustomIconedButtonWithLabel { state: "IncreaseButton"; isSmall: true }
             CustomIconedButtonWithLabel { state: "EditButton"; isSmall: true }
+        }
+    }
+    // Two actions with one picture, each labelled beside it.
+    Component {
+        id: labelledToolbar
+        Item {
+            anchors.fill: parent
+            property alias bar: labelledBar
+            CustomContextMenuRowLayout {
+                id: labelledBar
+                CustomIconedButtonWithLabel { state: "EditButton" }
+                CustomIconedButtonWithLabel { state: "ChangePasswordButton" }
+            }
         }
     }
     Component {
@@ -239,11 +254,15 @@ Item {
                     "\"Add\" and \"Increase\" show one picture",
                     "CustomIconedButton shows a picture that no tooltip names"] },
                 { tag: "a page's icon row", bar: iconRow, found: ["\"Add\" and \"Increase\" show one picture"] },
-                { tag: "distinct, one hidden", bar: groupedToolbar, found: [] }
+                { tag: "distinct, one hidden", bar: groupedToolbar, found: [] },
+                { tag: "one picture, labelled", bar: labelledToolbar, found: [] }
             ]
         }
         function test_toolbar_holes_and_pictures(data) {
             var bar = createTemporaryObject(data.bar, page)
+            // Labels come once the toolbar has settled on them.
+            if (bar.bar !== undefined)
+                tryVerify(function () { return bar.bar.labelled && !bar.bar.children[0].isSmall })
             waitForRendering(bar)
             compare(findings(bar, "toolbar"), data.found)
         }

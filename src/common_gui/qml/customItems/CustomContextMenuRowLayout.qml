@@ -34,8 +34,17 @@ RowLayout {
 
     // One style on every page and in both languages: icons, each with its label as a tooltip.
     // Labels that fit at one width and not at another made the toolbars of neighbouring pages
-    // (and of one page in two languages) look different.
-    onChildrenChanged: LayoutLogic.setSmall(children, true)
+    // (and of one page in two languages) look different. Where two actions show one picture,
+    // though, only their labels tell them apart: those toolbars show them while they fit.
+    readonly property bool labelled: LayoutLogic.sharesIcon(children) && childrenWidth <= width
+    // After the change has settled: the buttons' new sizes feed back into what decided it.
+    onLabelledChanged: relabel.restart()
+    Timer {
+        id: relabel
+        interval: 0
+        onTriggered: LayoutLogic.setSmall(root.children, !root.labelled)
+    }
+    onChildrenChanged: LayoutLogic.setSmall(children, !labelled)
 
     Component.onCompleted: {
         if (hasDefaultButtonSet) {
@@ -50,6 +59,6 @@ RowLayout {
             })
             defaultSet.Layout.fillWidth = true
         }
-        LayoutLogic.setSmall(children, true)
+        LayoutLogic.setSmall(children, !labelled)
     }
 }
