@@ -30,7 +30,7 @@ var allowed = [
     ["global-configuration", "raw", /\/ThemedText "(File transfer block size, Bytes|Размер блока передачи файлов, байт):?"$/,
      "the file transfer block size is one of the catalogue's block sizes, counted in bytes"],
     ["page-logsPurgeProperties", "raw", /\/LogsPurgeProperties\/.*\/CustomReadonlyParameter#(journalSize|totalCapacity)\/TextField "[0-9.,]+ (Mb|Мб|МБ)"$/,
-     "the journals' sizes in the analysis are in megabytes, as many decimals as make the parts add up to the total"],
+     "the journals' sizes in the analysis are in megabytes with one decimal"],
     [/^(section-GroupRulesPage|page-groupRulesTableView)$/, "sideways", /\/GroupRulesTableView\/.*\/CustomTableView\/ScrollViewHelper\/ListView$/,
      "the group rules list shows every one of its columns until the user hides some: more than any window holds"],
     [/./, "sideways", /\/(RepositoryTableView|TasksTableView|RulesTableView|PolicyTableView|RemoteReplicationTableView|BlockDevicesTableView|CloudsTableView|TapeCartridgesTableView|ClientRequestsToAddTableView|MediaServers|ReportsTableView|RoutMaintPlanTableView|RoutMaintPlanAllClientsTableView|UnauthorisedClients|ClientsForPreparedResources|PoolGroupsTableView|ExportRulesTableView|ImportRulesTableView|DisasterRecoveryPlanTableView|GranularRestoreVMFiles|NotificationsQueue|PoolsForReplicsTableView|ReportTargetsTableView|TapeLibrariesTableView|Users|ClientDefinedStoragesTableView)\/ContentItem#[A-Za-z]+\/(CustomTableView|TableUnderButtons|TapeTable)\/ScrollViewHelper\/ListView$/,

@@ -115,22 +115,8 @@ function purgeReport(result, descriptions, header, events) {
     }
     return text
 }
-// The journals' sizes (given in bytes) and their total as the analysis shows them: in megabytes,
-// all with one number of decimals, and the total the sum of the figures shown, so that they add
-// up as read. One decimal, or the fewest more at which no journal that holds anything reads 0 and
-// that sum stays within a last decimal of the exact total. { decimals, parts, total }
-function sizeFigures(bytes) {
-    var mib = 1048576, most = 7
-    var exact = bytes.reduce(function (sum, b) { return sum + Number(b) }, 0) / mib
-    for (var decimals = 1; ; ++decimals) {
-        var steps = Math.pow(10, decimals)
-        var parts = bytes.map(function (b) { return Math.round(Number(b) * steps / mib) })
-        var sum = parts.reduce(function (a, p) { return a + p }, 0)
-        var readable = bytes.every(function (b, i) { return Number(b) === 0 || parts[i] > 0 })
-        if ((readable && Math.abs(sum - exact * steps) < 1) || decimals === most)
-            return { decimals: decimals, parts: parts.map(function (p) { return p / steps }), total: sum / steps }
-    }
-}
+// Megabytes with one decimal, as the analysis shows each journal and, from the byte sum, the total.
+function megabytes(bytes) { return Math.round(Number(bytes) * 10 / 1048576) / 10 }
 var sizesQuery = "SELECT pg_total_relation_size('clients_log') AS size0, pg_total_relation_size('media_servers_log') AS size1,"
         + " pg_total_relation_size('global_schedule_log') AS size2, pg_total_relation_size('task_log') AS size3,"
         + " pg_total_relation_size('repository_log') AS size4, pg_total_relation_size('ksm_auth_log') AS size5"

@@ -20,11 +20,9 @@ AdminPropertyPage {
     property var switchedOn: []
     readonly property var tables: Logic.purgeTables(journals, switchedOn)
     readonly property bool analysisShown: GuiConfig.experimentalLogic() || GuiConfig.isDeveloperMode()
-    // The six sizes and their total in megabytes, "-" before they are read, all shown with
-    // `decimals` decimals; the total is the sum of the sizes as shown.
+    // The six sizes and their total in megabytes, "-" before they are read.
     property var sizes: ["-", "-", "-", "-", "-", "-"]
     property var total: "-"
-    property int decimals: 1
     // Slices stand for what the figures show: a journal that reads 0 draws none, and while every
     // one does (or none is read yet) the chart is left out.
     readonly property bool hasSizes: sizes.some(function (mb) { return mb !== "-" && Number(mb) > 0 })
@@ -47,7 +45,7 @@ AdminPropertyPage {
             readSizes()
     }
     // Megabytes with the session language's decimal sign and the unit.
-    function mbText(mb) { return mb === "-" ? mb : Number(mb).toLocaleString(Qt.locale(), "f", decimals) + " " + qsTr("Mb") }
+    function mbText(mb) { return mb === "-" ? mb : Number(mb).toLocaleString(Qt.locale(), "f", 1) + " " + qsTr("Mb") }
     function sliceOf(index) { return page.hasSizes ? Number(page.sizes[index]) : 0 }
     // A slice's border, in the chart's background, parts it from its neighbours; one of nothing,
     // or one that is the whole pie, has none: its border drew a lone line from the centre.
@@ -83,12 +81,10 @@ AdminPropertyPage {
         ResourceContainer.remove(res.id())
         showSizes(bytes)
     }
-    // The six journals' byte counts, as figures that add up.
+    // The six journals' byte counts; the total is their sum, rounded as each is.
     function showSizes(bytes) {
-        var shown = Logic.sizeFigures(bytes)
-        decimals = shown.decimals
-        sizes = shown.parts
-        total = shown.total
+        sizes = bytes.map(Logic.megabytes)
+        total = Logic.megabytes(bytes.reduce(function (sum, b) { return sum + Number(b) }, 0))
     }
     function askPurge() {
         if (tables.length === 0)

@@ -239,11 +239,10 @@ Item {
                 verify(starts.every(function (x) { return x === starts[0] }), JSON.stringify(starts))
             })
         }
-        // The figures as read add up: each journal's size from the catalogue, rounded, with as
-        // many decimals as it takes for none that holds anything to read 0, the same for all; the
-        // total is their sum, within a last decimal of the catalogue's. The test catalogue's
-        // journals are each below a tenth of a megabyte: one decimal would read 0.0 for all.
-        function test_purgeFiguresAddUp() {
+        // The figures read the catalogue's sizes: each journal's in megabytes with one decimal, the
+        // total the byte sum rounded the same way. The test catalogue's journals are each below a
+        // twentieth of a megabyte: every one reads 0.0, the total what their sum comes to.
+        function test_purgeFiguresFromTheCatalogue() {
             server()
             withAnalysis(function (p) {
                 var tables = ["clients_log", "media_servers_log", "global_schedule_log", "task_log", "repository_log", "ksm_auth_log"]
@@ -252,39 +251,27 @@ Item {
                 var rows = analysisRows(p)
                 compare(rows.length, 7)
                 compare(rows[6][0], "Total capacity")
-                var figures = rows.map(function (r) {
-                    var m = /^([0-9]+)\.([0-9]+) Mb$/.exec(r[1])
-                    verify(m !== null, r[1])
-                    return { steps: Number(m[1] + m[2]), decimals: m[2].length }
-                })
-                var decimals = figures[0].decimals
-                verify(decimals > 1, JSON.stringify(rows))
-                verify(figures.every(function (f) { return f.decimals === decimals }), JSON.stringify(rows))
-                var step = 1048576 / Math.pow(10, decimals)
-                bytes.forEach(function (b, i) {
-                    verify(figures[i].steps > 0, rows[i][1] + " for " + b + " bytes")
-                    verify(Math.abs(figures[i].steps - b / step) <= 0.5, rows[i][1] + " for " + b + " bytes")
-                })
                 var sum = bytes.reduce(function (a, b) { return a + b }, 0)
-                verify(Math.abs(figures[6].steps - sum / step) < 1, rows[6][1] + " for " + sum + " bytes")
-                compare(figures.slice(0, 6).reduce(function (a, f) { return a + f.steps }, 0), figures[6].steps, JSON.stringify(rows))
+                var tenths = bytes.concat([sum]).map(function (b) { return Math.round(b * 10 / 1048576) })
+                compare(rows.map(function (r) { return r[1] }),
+                        tenths.map(function (t) { return Math.floor(t / 10) + "." + (t % 10) + " Mb" }))
             })
         }
-        // Byte counts shown as figures, one decimal where it is enough, the total their sum (a
-        // tenth for three journals of 0.14 Mb read 0.3 against 0.42); the chart draws the
+        // Byte counts shown in megabytes with one decimal, the total the byte sum rounded the same
+        // way (three journals of 0.14 Mb read 0.1 each and 0.4 together); the chart draws the
         // journals that read more than 0, each colour beside its figure; before the sizes are
         // read every figure reads "-".
         function test_purgeFiguresShown_data() {
             var kib8 = 8192, mib = 1048576
             return [
                 { tag: "every part below a tenth", bytes: [kib8, 2 * kib8, 3 * kib8, kib8, kib8, 5 * kib8],
-                  shown: ["0.01 Mb", "0.02 Mb", "0.02 Mb", "0.01 Mb", "0.01 Mb", "0.04 Mb", "0.11 Mb"] },
-                { tag: "equal parts at half a step", bytes: [4 * kib8, 4 * kib8, 4 * kib8, 4 * kib8, 4 * kib8, 4 * kib8],
-                  shown: ["0.03 Mb", "0.03 Mb", "0.03 Mb", "0.03 Mb", "0.03 Mb", "0.03 Mb", "0.18 Mb"] },
-                { tag: "one decimal is enough", bytes: [100 * mib, 50 * mib, 0, mib, mib / 2, 10 * mib],
+                  shown: ["0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.1 Mb"] },
+                { tag: "equal parts below half a tenth", bytes: [4 * kib8, 4 * kib8, 4 * kib8, 4 * kib8, 4 * kib8, 4 * kib8],
+                  shown: ["0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.2 Mb"] },
+                { tag: "whole and half megabytes", bytes: [100 * mib, 50 * mib, 0, mib, mib / 2, 10 * mib],
                   shown: ["100.0 Mb", "50.0 Mb", "0.0 Mb", "1.0 Mb", "0.5 Mb", "10.0 Mb", "161.5 Mb"] },
-                { tag: "tenths that miss the total", bytes: [18 * kib8, 18 * kib8, 18 * kib8, 0, 0, 0],
-                  shown: ["0.14 Mb", "0.14 Mb", "0.14 Mb", "0.00 Mb", "0.00 Mb", "0.00 Mb", "0.42 Mb"] },
+                { tag: "tenths rounded apart from the total", bytes: [18 * kib8, 18 * kib8, 18 * kib8, 0, 0, 0],
+                  shown: ["0.1 Mb", "0.1 Mb", "0.1 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.4 Mb"] },
                 { tag: "empty journals", bytes: [0, 0, 0, 0, 0, 0],
                   shown: ["0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb", "0.0 Mb"] },
             ]
@@ -295,7 +282,7 @@ Item {
                 p.showSizes(d.bytes)
                 compare(analysisRows(p).map(function (r) { return r[1] }), d.shown)
                 var chart = User.find(p, function (i) { return i.plotArea !== undefined && i.series !== undefined })
-                var drawn = d.bytes.map(function (b) { return b > 0 })
+                var drawn = d.shown.slice(0, 6).map(function (t) { return parseFloat(t) > 0 })
                 compare(chart.visible, drawn.some(function (on) { return on }))
                 var pie = chart.series(0)
                 compare(d.bytes.map(function (b, i) { return pie.at(i).value > 0 }), drawn)
