@@ -89,26 +89,11 @@ CustomPageInStackView {
     }
     CustomScrollView {
         id: scroll
-        Item {
+        ScrollContent {
             id: content
             width: scroll.roomWidth
-            // The column's height as last announced: reading a layout's implicit height may lay it
-            // out and change it again, which inside a binding reads as a loop. Read at once when the
-            // page is made, then taken from each change.
-            property real columnHeight: column.implicitHeight
-            Connections {
-                target: column
-                function onImplicitHeightChanged() { content.columnHeight = column.implicitHeight }
-            }
-            // Set after the pass that changed it: the height decides the scroll bar, the bar the
-            // width, and the width the column's height, so a direct binding loops where the
-            // content just fits.
-            Binding {
-                target: content
-                property: "height"
-                value: page.fillsPage ? Math.max(scroll.viewport.height, content.columnHeight) : content.columnHeight
-                delayed: true
-            }
+            column: column
+            least: page.fillsPage ? scroll.viewport.height : 0
             ColumnLayout {
                 id: column
                 // In the middle of the page's frame, under the title bar's: a scroll bar shown at

@@ -56,22 +56,11 @@ CustomPageInStackView {
             Layout.fillHeight: true
             // The groups with the page block's room above and below them: the view scrolls over
             // all of it, and shows its bar whenever that is taller than the view.
-            Item {
+            ScrollContent {
                 id: content
                 width: scroll.viewport.width
-                // As on the property pages: the height decides the scroll bar, the bar the width
-                // and the width the column's height, so it is set after the pass that changed it.
-                property real columnHeight: column.implicitHeight
-                Connections {
-                    target: column
-                    function onImplicitHeightChanged() { content.columnHeight = column.implicitHeight }
-                }
-                Binding {
-                    target: content
-                    property: "height"
-                    value: content.columnHeight + 2 * GuiConfig.style.spacingOfPageBlock
-                    delayed: true
-                }
+                column: column
+                extra: 2 * GuiConfig.style.spacingOfPageBlock
                 ColumnLayout {
                     id: column
                     readonly property real minWidth: GuiConfig.prefMainWindowWidth() - GuiConfig.style.menuWidth
