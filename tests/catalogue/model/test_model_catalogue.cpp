@@ -71,9 +71,24 @@ protected:
 
     void TearDown() override
     {
-        qInstallMessageHandler(nullptr);
+        stopCollecting();
         model.reset();
         CatalogueSessionTest::TearDown();
+    }
+
+    // The model's log goes to gLog in place of the handler there was (the suite's QML warning
+    // net), which stopCollecting or TearDown puts back.
+    void startCollecting()
+    {
+        if (!collecting)
+            previousHandler = qInstallMessageHandler(collect);
+        collecting = true;
+    }
+    void stopCollecting()
+    {
+        if (collecting)
+            qInstallMessageHandler(previousHandler);
+        collecting = false;
     }
 
     // The proxy the view binds to and the two buffers behind it, each under a checker that
@@ -140,6 +155,8 @@ protected:
 
     std::unique_ptr<Model> model;
     std::unique_ptr<QSignalSpy> loaded, updated, sized;
+    QtMessageHandler previousHandler = nullptr;
+    bool collecting = false;
 };
 
 TEST_F(ModelCatalogue, UnchangedRefreshEmitsNothingAndOneCellChangeSwapsOnce)
@@ -1161,7 +1178,7 @@ TEST_F(ModelCatalogue, BusySessionMutexDelaysTheRefresh)
         return gLog.filter(waitLine).size();
     };
     load(itemsQuery);
-    qInstallMessageHandler(collect);
+    startCollecting();
     for (const int asks : {1, 3}) {
         SCOPED_TRACE(asks);
         exec(QStringLiteral("UPDATE model_items SET name = 'late%1' WHERE id = 1").arg(asks));
@@ -1181,13 +1198,13 @@ TEST_F(ModelCatalogue, BusySessionMutexDelaysTheRefresh)
         loaded->clear();
         EXPECT_EQ(model->get(0, 1).toString(), QStringLiteral("late%1").arg(asks));
     }
-    qInstallMessageHandler(nullptr);
+    stopCollecting();
     EXPECT_TRUE(gLog.filter(waitLine).first().startsWith(waitLine + itemsQuery.right(40)));
 }
 
 TEST_F(ModelCatalogue, FailuresAreLoggedOnceUntilASuccess)
 {
-    qInstallMessageHandler(collect);
+    startCollecting();
     auto failures = [] {
         std::lock_guard<std::mutex> lock(gLogMutex);
         return gLog.filter(QStringLiteral("Can`t get model")).size();
@@ -1204,7 +1221,7 @@ TEST_F(ModelCatalogue, FailuresAreLoggedOnceUntilASuccess)
     model->select();
     settle();
     EXPECT_EQ(failures(), 2);
-    qInstallMessageHandler(nullptr);
+    stopCollecting();
     EXPECT_EQ(loaded->count(), 1) << "only the good query announced data";
 }
 
