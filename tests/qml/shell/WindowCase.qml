@@ -13,8 +13,10 @@ TestCase {
     // The document makes its notification dialog after the first frame; ask for it directly.
     function dialog() { return root().notifier() }
 
-    // How the window on screen was logged in (loginAs's arguments), for session().
+    // How the window on screen was logged in (loginAs's arguments and the theme it was made in),
+    // for session().
     property string loggedInAs: ""
+    function loginKey(flags, tables, superUser) { return JSON.stringify([flags, tables, superUser === true, GuiConfig.theme()]) }
 
     // `superUser` is the catalogue's super user, who alone sees the global configuration.
     function loginAs(flags, tables, superUser) {
@@ -39,13 +41,14 @@ TestCase {
             tryCompare(dialog(), "visible", false)
         }
         waitForRendering(win())
-        loggedInAs = JSON.stringify([flags, tables, superUser === true])
+        loggedInAs = loginKey(flags, tables, superUser)
         return win()
     }
     // The window as loginAs would give it, shown at its first section; the one on screen when it
-    // was logged in the same way, for a case that needs the login's rights but no fresh session.
+    // was logged in the same way in the same theme, for a case that needs the login's rights but
+    // no fresh session. Each login costs a whole window, the most of what a case costs.
     function session(flags, tables, superUser) {
-        if (loggedInAs !== JSON.stringify([flags, tables, superUser === true])
+        if (loggedInAs !== loginKey(flags, tables, superUser)
                 || String(root().loader.source).indexOf("Window.qml") < 0 || !win())
             return loginAs(flags, tables, superUser)
         if (dialog().visible)

@@ -9,9 +9,10 @@ MainDocument {
     WindowCase {
         id: testCase
         name: "HeaderMenu"
+        // The cases share one session of each role and theme (session()).
 
         function test_aboutPageFromSettingsMenu() {
-            loginAs(0x11, [])
+            session(0x11, [])
             win().headerMenu.click(3)
             var stack = win().loaderItem
             tryVerify(function () { return stack.topPage && stack.topPage.versionText !== undefined })
@@ -21,7 +22,7 @@ MainDocument {
         }
 
         function test_serviceSwitchDoubleClickShowsWhatWasWritten() {
-            loginAs(0x02, [])
+            session(0x02, [])
             Catalogue.setRoleFlags(0x02)
             var menu = win().headerMenu
             menu.show()
@@ -51,7 +52,7 @@ MainDocument {
         }
 
         function test_localSettingsWrittenBack() {
-            loginAs(0x11, [])
+            session(0x11, [])
             win().headerMenu.click(1)
             var stack = win().loaderItem
             tryVerify(function () { return stack.topPage && stack.topPage.recordsBox !== undefined })
@@ -84,7 +85,7 @@ MainDocument {
             ]
         }
         function test_settingsPagesOpenWithTitleBar(data) {
-            loginAs(0x11, [], true)
+            session(0x11, [], true)
             // The settings button of the header opens the menu; the entry is pressed in it.
             User.click(testCase, win().header.button(2))
             var menu = win().headerMenu
@@ -120,7 +121,7 @@ MainDocument {
         // A language change reloads the current view into its first state; a reload of the same
         // language's texts leaves it as it is.
         function test_retranslatedReloadsOnlyForANewLanguage() {
-            loginAs(0x11, [])
+            session(0x11, [])
             win().headerMenu.click(3)
             tryCompare(win().loaderItem, "depth", 2)
             var before = win()
@@ -139,7 +140,7 @@ MainDocument {
         function test_localSettingsScrollsInASmallWindow() {
             top.width = 800
             top.height = 700
-            loginAs(0x11, [])
+            session(0x11, [])
             win().headerMenu.click(1)
             var stack = win().loaderItem
             tryVerify(function () { return stack.topPage && stack.topPage.scrollView !== undefined })
@@ -158,7 +159,7 @@ MainDocument {
         function test_themeChangeRestylesOpenPages() {
             var previous = GuiConfig.theme()
             GuiConfig.setTheme("default_theme")
-            loginAs(0x11, [])
+            session(0x11, [])
             win().headerMenu.click(1)
             var stack = win().loaderItem
             tryCompare(stack, "depth", 2)
@@ -185,7 +186,7 @@ MainDocument {
         function test_pageHints() {
             var previous = GuiConfig.infoHints()
             GuiConfig.setInfoHints(true)
-            loginAs(0x11, [])
+            session(0x11, [])
             win().headerMenu.click(1)
             var stack = win().loaderItem
             var button = win().header.hintButton

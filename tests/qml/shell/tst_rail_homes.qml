@@ -12,7 +12,8 @@ MainDocument {
 
         // Pages that only the tour or another page opens, on whichever stack they lie (the
         // tour's and the status panel's go on the dashboard's), for each role that sees them
-        // differently; the settings menu's pages have no entry and leave the rail unmarked.
+        // differently; the settings menu's pages have no entry and leave the rail unmarked. The
+        // rows share one session of each role (session()), a role's rows following each other.
         function test_railMarksTheHomeOfTilePages_data() {
             var all = ["users", "user_groups", "secret_storages", "secret_methods", "secret_methods_user_access_list"]
             return [
@@ -43,7 +44,7 @@ MainDocument {
             ]
         }
         function test_railMarksTheHomeOfTilePages(data) {
-            loginAs(data.flags === undefined ? 0x11 : data.flags, data.tables || ["users", "user_groups"])
+            session(data.flags === undefined ? 0x11 : data.flags, data.tables || ["users", "user_groups"])
             var sources = pageSources()
             menuView().follow([[String(sources.dashboardPage), null], [String(sources[data.page]), null]])
             compare(markedEntry(), data.want)
@@ -51,7 +52,7 @@ MainDocument {
         // Every page a registry key names and no header menu opens has a section to mark, also
         // where its entry is hidden from the session.
         function test_everyPageHasAnEntry() {
-            loginAs(0x11, ["users", "user_groups", "supervisors", "maintainers", "administrators", "auditors",
+            session(0x11, ["users", "user_groups", "supervisors", "maintainers", "administrators", "auditors",
                            "export_import_system_list", "export_rules", "import_rules", "secret_storages",
                            "secret_methods", "secret_methods_user_access_list", "media_servers"])
             var sources = pageSources()

@@ -15,9 +15,10 @@ MainDocument {
     WindowCase {
         id: testCase
         name: "Status"
+        // The cases share one session (session()); a theme of its own makes a fresh one.
 
         function test_statusPanelAndHeaderFollowTheCounters() {
-            loginAs(0x11, [])
+            session(0x11, [])
             verify(Catalogue.exec("UPDATE global_configuration SET value = 'no' WHERE param = 'service_mode'"))
             verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('q1', 'w1'), ('q2', 'w2')"))
             verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('q3', 'w3')"))
@@ -70,7 +71,7 @@ MainDocument {
             ]
         }
         function test_counterLinesAgreeWithTheirCounts(d) {
-            loginAs(0x11, [])
+            session(0x11, [])
             verify(Translations.use(d.lang))
             var panel = mainMenu().statusPanel
             try {
@@ -99,7 +100,7 @@ MainDocument {
             ]
         }
         function test_menuWidthFromTheTheme(data) {
-            loginAs(0x11, [])
+            session(0x11, [])
             var menu = mainMenu()
             var panel = menu.statusPanel
             verify(Catalogue.exec("DELETE FROM unauthorised_clients"))
@@ -154,7 +155,7 @@ MainDocument {
             try {
                 GuiConfig.setTheme(data.theme)
                 top.width = data.width
-                loginAs(0x11, [])
+                session(0x11, [])
                 verify(Catalogue.exec("UPDATE global_configuration SET value = 'yes' WHERE param = 'service_mode'"))
                 verify(Catalogue.exec("INSERT INTO unauthorised_clients (hostname, hwid) VALUES ('q1', 'w1')"))
                 verify(Catalogue.exec("INSERT INTO new_rule_requests (client_id, resource_type) VALUES (1, 'File system')"))
