@@ -121,7 +121,8 @@ Item {
         // The width of each column from what it holds (F: figures, dates, ids, flags; T: text),
         // one step after the other until the columns fit: every title and value whole with the
         // room to spare to the text in proportion; titles on two lines; moments without seconds;
-        // text sharing what is left in proportion, its values up to 150 whole; titles cut to
+        // text sharing what is left in proportion, its values up to 150 whole (a cut text takes
+        // first from the others cut what shows it whole, the smallest lack first); titles cut to
         // their distinct words; text squeezed in proportion down to its short values (60 unless a
         // case says); else sideways with every value and title whole (a long text up to 200) and
         // no column cut by the view's edge: a long text cut already ends there, else the columns
@@ -194,9 +195,13 @@ Item {
                 { tag: "a column no row fills gives its title's words before a value is cut", available: 300,
                   columns: [T(300, 60), T(0, 200, 110, 60)], out: [240, 60] },
                 { tag: "the same value in every row keeps its length", available: 400,
-                  columns: [T(160, 60), T(500, 60)], out: [150, 250] },
-                { tag: "two long texts share in proportion", available: 720,
-                  columns: [F(145, 120, 60), T(600, 60), T(300, 60)], out: [120, 400, 200] },
+                  columns: [T(160, 60), T(500, 60)], out: [160, 240] },
+                { tag: "of two long texts the one the room shows whole is not cut", available: 720,
+                  columns: [F(145, 120, 60), T(600, 60), T(300, 60)], out: [120, 300, 300] },
+                { tag: "cut texts show whole the smallest lack first, the longest cut a little more", available: 700,
+                  columns: [F(145, 120, 60), T(160, 60), T(190, 60), T(400, 60)], out: [120, 160, 190, 230] },
+                { tag: "crowded: the short lack shows whole, the longer lack is cut further", available: 350,
+                  caps: { short: 100 }, columns: [F(145, 120, 60), T(130, 60), T(300, 60)], out: [120, 130, 100] },
                 { tag: "crowded: text gives way further, in proportion", available: 300,
                   columns: [F(145, 120, 60), T(300, 60), T(300, 60)], out: [120, 90, 90] },
                 { tag: "long titles over figures cut to their distinct letters rather than scroll", available: 250,

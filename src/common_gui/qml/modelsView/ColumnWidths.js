@@ -212,7 +212,16 @@ function fitWhole(columns, available, caps) {
     var cutAt = columns.map(function (c) { return c.fixed ? 0 : c.content || 0 })
     // A text whose values are cut takes the room any other column has past its values whole and
     // its title on two lines, before that room shows a title on one line or widens a column.
-    var done = function (widths) { return { sideways: false, widths: toCut(widths, coarse, cutAt, widths.length) } }
+    // The least a text is cut to before the table scrolls (see step 7): where a step cuts texts,
+    // the room they have above it first shows whole the values that lack the least of it.
+    var lowest = squeezed.map(function (w, i) {
+        var c = columns[i]
+        return c.fixed ? w : Math.min(w, Math.max(c.readable || 0, c.name || 0, c.start || 0,
+                                                  Math.min(c.content || 0, caps.least || Infinity)))
+    })
+    var done = function (widths) {
+        return { sideways: false, widths: toCut(wholeFirst(widths, lowest, cutAt, columns), coarse, cutAt, widths.length) }
+    }
     if (sum(want) <= available)
         return done(spread(want, weights, available))
     if (sum(wrapped) <= available)
@@ -259,6 +268,51 @@ function fitWhole(columns, available, caps) {
     var pads = columns.map(function (c) { return c.padded ? 0 : caps.pad || 0 })
     var edge = toEdge(widths, least, want, weights, available, pads)
     return { sideways: true, widths: toCut(edge, coarse, cutAt, inSight(edge, available)) }
+}
+
+// `widths` with the cut texts (`whole` wider than their width; not a domain name, which gives
+// way last, nor one most rows leave empty, which gives way first) shown whole the smallest lack
+// first, from the room they have together above their `least`: "Supervisors" whole beside a long
+// e-mail cut a little more, not both cut. What is left goes to the others still cut, in
+// proportion to what they had. Unchanged where no more values show whole so.
+function wholeFirst(widths, least, whole, columns) {
+    var floor = least.map(Math.ceil)
+    var cut = []
+    for (var i = 0; i < widths.length; ++i) {
+        var c = columns[i]
+        if (!c.fixed && !c.host && !c.rare && whole[i] > widths[i] && widths[i] >= floor[i])
+            cut.push(i)
+    }
+    if (cut.length < 2)
+        return widths
+    var left = 0
+    cut.forEach(function (i) { left += widths[i] - floor[i] })
+    var lack = function (i) { return Math.ceil(whole[i] - floor[i]) }
+    var order = cut.slice().sort(function (a, b) { return lack(a) - lack(b) || a - b })
+    var out = widths.slice(), rest = []
+    order.forEach(function (i) {
+        if (lack(i) <= left) {
+            out[i] = floor[i] + lack(i)
+            left -= lack(i)
+        } else {
+            rest.push(i)
+        }
+    })
+    if (rest.length === cut.length)
+        return widths
+    if (rest.length === 0)
+        rest = [order[order.length - 1]]
+    var had = 0
+    rest.forEach(function (i) { had += widths[i] - floor[i] })
+    var given = 0
+    rest.forEach(function (i) {
+        var share = Math.floor(had > 0 ? left * (widths[i] - floor[i]) / had : left / rest.length)
+        // A column shown whole takes what none still cut can.
+        out[i] = (out[i] > widths[i] ? out[i] : floor[i]) + share
+        given += share
+    })
+    out[rest[0]] += left - given
+    return out
 }
 
 // How many of the first columns end inside the view.

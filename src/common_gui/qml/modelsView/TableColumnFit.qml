@@ -198,7 +198,8 @@ Item {
         pathRoles = paths
         textWidths = texts
         var itemHeight = GuiConfig.style.itemHeight
-        var available = width - 1 - kept
+        // Whole pixels: the scroll bar compares the columns with the view's whole width.
+        var available = Math.floor(width) - kept
         var out = Widths.fit(described, available, { value: 6 * itemHeight,
                                                       short: 4 * itemHeight, squeezed: 2 * itemHeight,
                                                       least: 3 * itemHeight,
