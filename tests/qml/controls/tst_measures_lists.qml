@@ -252,8 +252,9 @@ Item {
             compare(found.length, d.found, JSON.stringify(found))
         }
 
-        // A value cut while another column has room past its value and title: the room should
-        // have gone to the cut value. Room within the margin, or a value too long for any room
+        // A value cut while another column has room past its value and title, or while another
+        // cut text has room past its least that would show it whole: the room should have gone
+        // to the cut value. Room within the margin, or a value too long for any room
         // the table has, is no fault; a table that scrolls sideways while its columns need less
         // than its view is one.
         function test_value_cut_beside_room_data() {
@@ -263,6 +264,13 @@ Item {
                     { tag: "whole", props: { nameWidth: 200, otherWidth: 90 }, found: [] },
                     { tag: "scrolls while the columns fit", props: { nameWidth: 200, otherWidth: 200, name: "1" },
                       found: ["scrolls sideways while its columns need N px of the N in view"] },
+                    { tag: "cut a little beside a cut text with room past its least", shortBy: 6,
+                      props: { name: "Supervisors group", other: "Backups of every office file server, kept for a month",
+                               otherWidth: 120 },
+                      found: ["\"Name\" value \"Supervisors group\" cut by N px while \"Crypto\", cut too, keeps N px past its least"] },
+                    { tag: "cut a little beside a cut text at its least", shortBy: 6, found: [],
+                      props: { name: "Supervisors group", other: "Backups of every office file server, kept for a month",
+                               otherWidth: 75 } },
                     { tag: "scrolls with values that need it", found: [],
                       props: { nameWidth: 200, otherWidth: 200, name: "Servers weekly, all the file servers of every office",
                                other: "GOST R 34.12-2015 Kuznyechik, 256-bit key" } }]
@@ -274,10 +282,12 @@ Item {
                 var cell = findCell(list, "None")
                 list.getColumn(1).width = Math.max(cell.implicitWidth, 50) + 10
             }
+            if (d.shortBy)
+                list.getColumn(0).width = findCell(list, d.props.name).implicitWidth - d.shortBy
             waitForRendering(list)
             var found = Measures.measure(list, { x: 0, y: 0, width: page.width, height: page.height })
                     .filter(function (f) { return f.kind === "room" })
-                    .map(function (f) { return f.detail.replace(/[0-9]+ px/, "N px").replace(/[0-9]+ in view/, "N in view") })
+                    .map(function (f) { return f.detail.replace(/[0-9]+ px/g, "N px").replace(/[0-9]+ in view/, "N in view") })
             compare(found, d.found)
         }
         function findCell(item, text) {
