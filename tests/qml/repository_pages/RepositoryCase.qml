@@ -115,7 +115,8 @@ TestCase {
         return found
     }
     // A click on a column's header opens its popup. A header scrolled out of sight, or moved
-    // by a refit after a sort, is scrolled into view first, as the user would.
+    // by a refit after a sort, is scrolled into view first, as the user would, and pressed once
+    // it is laid out and a press there reaches it.
     function openHeader(header, table) {
         if (table) {
             var flick = table.flickableItem
@@ -124,6 +125,7 @@ TestCase {
                 flick.contentX = Math.max(0, Math.min(x - 10, flick.contentWidth - flick.width))
         }
         waitForRendering(header)
+        User.pressable(testCase, function () { return header })
         mouseClick(header, header.width / 2, header.height / 2, Qt.LeftButton, Qt.NoModifier, 150)
         tryCompare(header.popup, "opened", true, 15000)
     }
