@@ -140,6 +140,10 @@ PolicyHarness {
             page.set(["edit", rule, harness.source])
             waitForRendering(page)
             verify(!page.moduleBox.field.enabled, "the module of an existing rule is fixed")
+            // Its label reads as locked, as the fixed client's does, while its "⋮" stays usable.
+            compare(String(page.moduleBox.itemLabel.textColor), String(page.clientBox.itemLabel.textColor))
+            verify(String(page.moduleBox.itemLabel.textColor) !== String(page.priorityField.itemLabel.textColor),
+                   "an editable label is not faded")
             User.click(tc, page.moduleBox.menuButton)
             tryVerify(function () { return page.moduleSettings.opened })
             User.click(tc, User.find(page.moduleSettings.footer, function (o) { return o.buttonText === "OK" }))
@@ -210,8 +214,8 @@ PolicyHarness {
                 var m = createTemporaryObject(multiComp, harness)
                 m.set(["add", harness.policyId, ["k"], ["File system"], ["/ru-two"]])
                 compare(m.module, "File system")
-                compare(User.find(m, function (i) { return i.label === "Тип ресурса" && i.textFieldElement !== undefined }).text,
-                        "Файловая система")
+                compare(m.moduleBox.itemLabel.text, "Тип ресурса")
+                compare(m.moduleBox.field.text, "Файловая система")
 
                 // The policy editor names its encryption as the other lists do and keeps the key.
                 var policy = open(policyComp, ["add"])

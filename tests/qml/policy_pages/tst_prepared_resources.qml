@@ -318,8 +318,20 @@ PolicyHarness {
             var m = open(multiComp, args)
             var at450 = "SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId + " AND priority = 450"
             compare(count(at450), 0)
-            // The user types the priority and presses Apply.
             waitForRendering(m.page)
+            // The rules' resource type is fixed: a locked box labelled as the locked fields are, the
+            // "⋮" of its module's settings inside it, which the user presses to open them.
+            var box = m.page.moduleBox
+            compare(box.field.text, "File system")
+            verify(!box.field.enabled)
+            verify(!box.itemLabel.enabled)
+            var right = function (item) { return item.mapToItem(m.page, item.width, 0).x }
+            verify(right(box.menuButton) < right(box.field), "the ⋮ inside its box")
+            User.click(tc, box.menuButton)
+            tryVerify(function () { return m.page.moduleSettings.opened })
+            User.click(tc, User.find(m.page.moduleSettings.footer, function (o) { return o.buttonText === "OK" }))
+            tryVerify(function () { return !m.page.moduleSettings.visible })
+            // The user types the priority and presses Apply.
             User.typeInto(tc, m.page.priorityField.input.field, "450")
             mouseClick(m.page.applyButton)
             tryCompare(m.closed, "count", 1)

@@ -43,6 +43,8 @@ LabelledField {
     signal selected(string text)
     // The "⋮" was pressed.
     signal menuClicked()
+    // A box whose entry is fixed reads as locked, its label as its disabled neighbours' do.
+    itemLabel.enabled: choosable
 
     // Lists all entries again.
     function clearFilter() {

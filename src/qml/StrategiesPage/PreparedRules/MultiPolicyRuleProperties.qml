@@ -30,6 +30,7 @@ EditorPage {
     readonly property alias exceptionScriptField: exceptionScriptField
     readonly property alias restoreScriptField: restoreScriptField
     readonly property alias moduleSettings: moduleSettings
+    readonly property alias moduleBox: moduleField
     readonly property alias ksfdSettings: ksfdSettings
 
     function set(args) {
@@ -41,6 +42,7 @@ EditorPage {
         keys = args[2] || []
         modules = args[3] || []
         resources = s === "add" ? (args[4] || []) : []
+        moduleField.setModel(module === "" ? [] : [Names.shownName(module)], module === "" ? [] : [module])
         if (module !== "")
             moduleSettings.initDefault(module)
     }
@@ -77,22 +79,11 @@ EditorPage {
         Layout.fillWidth: true
         CustomColumnLayout {
             headerText: qsTr("Rules parameters")
-            LabelledRow {
-                field: moduleField
-                // Fixed by the rules chosen: read as a value, not a box to type in.
-                CustomReadonlyParameter {
-                    id: moduleField
-                    label: qsTr("Resource type")
-                    text: Names.shownName(root.module)
-                    underlineVisible: false
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: GuiConfig.style.itemHeight
-                }
-                ThreeDotButton {
-                    enabled: moduleSettings.listModel.count > 0
-                    Layout.preferredWidth: GuiConfig.style.itemHeight / 2
-                    onClicked: moduleSettings.open()
-                }
+            // Fixed by the rules chosen: a locked box, its "⋮" inside it as on the other rule editors.
+            ResourceTypeRow {
+                id: moduleField
+                choosable: false
+                settings: moduleSettings
             }
             CustomReadonlyParameter {
                 // A count, not a key: "Rules: 1" read like a rule's id.
