@@ -78,8 +78,6 @@ var allowed = [
      /^"(Add|Добавить)" and "(Increase|Увеличить)" show one picture$/],
     ["page-tapeDrivesProperties", "sideways", /\/TapeDrivesProperties\/ContentItem#PropertyPage\/CustomScrollView\/ScrollViewHelper\/(ScrollContent\/)?TapeDeviceTable\/ScrollViewHelper\/ListView$/,
      "the media server's drives show the nine values that tell a drive apart, more than an 800-px window holds even cut to their short start, so the list scrolls sideways with every value whole"],
-    ["page-msAdGroupAssociationProperties", "form", /\/MsAdGroupAssociationProperties\/.*\/FormButton$/,
-     "\"Add group association\" is a wide button", /^button "[^"]*" [0-9]+ px wide where its caption needs [0-9]+$/],
 ]
 // Why the finding (its kind, path and detail) on the shot named n stays; "" when nothing excuses it.
 function excuse(n, finding) {

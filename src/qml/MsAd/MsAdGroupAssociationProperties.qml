@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import KSDb 1.0
 import customItems 1.0
 import "../AdminingPage"
+import "../RulesPage"
 import "../AdminingPage/AdminPagesLogic.js" as Logic
 import "../CatalogueNames.js" as CatalogueNames
 
@@ -78,11 +79,11 @@ AdminPropertyPage {
         Layout.fillWidth: true
         label: qsTr("Kestrova role")
     }
-    // A wide button: it spans the field column, under the two fields whose pair it adds.
-    FormButton {
-        Layout.fillWidth: true
-        Layout.leftMargin: groupField.shownLabelWidth
-        buttonText: qsTr("Add group association")
+    // The wide button puts the pair on the list below, as the rule editors' add button does;
+    // Apply saves the list.
+    AddResourceRow {
+        text: qsTr("Add group association")
+        wide: true
         onClicked: page.addPending()
     }
     Text {

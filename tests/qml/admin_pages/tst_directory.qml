@@ -19,24 +19,6 @@ Item {
         id: firstPage
         CustomPageInStackView { pageName: "Directory" }
     }
-    // A property page with a wide button among its fields, as the association page has one.
-    Component {
-        id: wideButtonPage
-        AdminPropertyPage {
-            pageName: "Wide button"
-            CustomTextFieldWithLabel {
-                id: nameField
-                Layout.fillWidth: true
-                label: "Name"
-            }
-            FormButton {
-                Layout.fillWidth: true
-                Layout.leftMargin: nameField.shownLabelWidth
-                buttonText: "Add a name"
-            }
-        }
-    }
-
     AdminCase {
         id: tc
         name: "DirectoryPages"
@@ -104,22 +86,14 @@ Item {
         }
 
         // A button among a form's fields stands a block's spacing below the last field, at the
-        // fields' right end, as wide as its caption or, the association's wide button, spanning
-        // the field column; the tour's form measure, with the tour's exceptions, agrees.
+        // fields' right end, as wide as its caption; the tour's form measure agrees.
         function test_formButtonsStandApart_data() {
-            var connect = { key: "msAdConnectionSettings", args: [], button: "Connect to server", wide: false }
-            var add = { key: "msAdGroupAssociationProperties", args: ["add"], button: "Add group association", wide: true }
-            var rows = []
-            ;[1200, 620].forEach(function (width) {
-                rows.push(Object.assign({ tag: "connect at " + width, width: width }, connect))
-                rows.push(Object.assign({ tag: "add association at " + width, width: width }, add))
-            })
-            return rows
+            return [1200, 620].map(function (width) { return { tag: "connect at " + width, width: width } })
         }
         function test_formButtonsStandApart(d) {
-            var stack = onStack(d.key, d.args, null, d.width)
+            var stack = onStack("msAdConnectionSettings", [], null, d.width)
             var p = stack.topPage
-            var button = User.find(p, function (o) { return o.buttonText === d.button && o.visible })
+            var button = User.find(p, function (o) { return o.buttonText === "Connect to server" && o.visible })
             verify(button !== null)
             var column = button.parent, above = null
             for (var i = 0; i < column.children.length; ++i) {
@@ -135,37 +109,37 @@ Item {
             var edges = function (item) {
                 return [Math.round(item.mapToItem(null, 0, 0).x), Math.round(item.mapToItem(null, item.width, 0).x)]
             }
-            if (d.wide) {
-                compare(edges(button), edges(p.groupField.textField), "spans the field column")
-            } else {
-                var caption = User.find(button, function (o) { return o.text === d.button })
-                var natural = caption.implicitWidth + GuiConfig.style.itemHeight
-                verify(Math.abs(button.width - natural) <= 1, "as wide as its caption needs: " + button.width + " for " + natural)
-                compare(edges(button)[1], edges(field)[1], "ends where the fields end")
-            }
-            compare(User.frameFaults(stack, "page-" + d.key), [])
+            var caption = User.find(button, function (o) { return o.text === "Connect to server" })
+            var natural = caption.implicitWidth + GuiConfig.style.itemHeight
+            verify(Math.abs(button.width - natural) <= 1, "as wide as its caption needs: " + button.width + " for " + natural)
+            compare(edges(button)[1], edges(field)[1], "ends where the fields end")
+            compare(User.frameFaults(stack, "page-msAdConnectionSettings"), [])
         }
 
-        // The frame check leaves out what the tour excuses on the shot it is told, and that alone:
-        // the association page's wide button is named on the shot of any other page, and another
-        // page's wide button on the association page's shot.
-        function test_frameCheckExcusesWhatTheTourDoes_data() {
-            return [
-                { tag: "its own shot", key: "msAdGroupAssociationProperties", shot: "page-msAdGroupAssociationProperties", named: false },
-                { tag: "another page's shot", key: "msAdGroupAssociationProperties", shot: "page-msAdConnectionSettings", named: true },
-                { tag: "no shot", key: "msAdGroupAssociationProperties", named: true },
-                { tag: "another page's button", page: wideButtonPage, shot: "page-msAdGroupAssociationProperties", named: true }
-            ]
-        }
-        function test_frameCheckExcusesWhatTheTourDoes(d) {
-            var stack = onStack(d.key, ["add"], d.page)
-            var found = User.frameFaults(stack, d.shot)
-            if (!d.named) {
-                compare(found, [])
-                return
+        // The association page's wide button reads as the rule editors' add button does, an outline
+        // with a plus spanning the field column: a press puts the pair on the list and saves
+        // nothing; Apply saves the list.
+        function test_associationAddedToTheListThenApplied() {
+            var stack = onStack("msAdGroupAssociationProperties", ["add"])
+            var p = stack.topPage
+            var button = User.find(p, function (o) { return o.objectName === "addResource" && o.visible })
+            verify(button !== null)
+            compare(button.buttonText, "Add group association")
+            var edges = function (item) {
+                return [Math.round(item.mapToItem(null, 0, 0).x), Math.round(item.mapToItem(null, item.width, 0).x)]
             }
-            compare(found.length, 1, found.join("; "))
-            verify(/^form: .*\/FormButton: button "[^"]*" [0-9]+ px wide where its caption needs [0-9]+$/.test(found[0]), found[0])
+            compare(edges(button), edges(p.groupField.textField), "spans the field column")
+            compare(User.frameFaults(stack, "page-msAdGroupAssociationProperties"), [])
+            var group = tag("assoc")
+            var stored = "SELECT id_ldap FROM ldap_groups_mapping WHERE id_ldap = (SELECT id FROM ldap_groups WHERE name = '" + group + "')"
+            User.typeInto(tc, p.groupField, group)
+            User.click(tc, button)
+            tryVerify(function () { return p.pending.length === 1 })
+            compare(p.pending[0].group, group)
+            compare(p.groupField.text, "", "the field is cleared for the next group")
+            compare(Catalogue.rows(stored).length, 0, "nothing saved by the add button")
+            User.click(tc, p.applyButton)
+            tryVerify(function () { return Catalogue.rows(stored).length === 1 }, 10000)
         }
 
         // The protocols read as they are written; the connection sends the stored lower-case key,
