@@ -13,7 +13,8 @@
 // a picture without a tooltip, a notice shown as a bare paragraph, a count that disagrees with
 // its word, and a list to choose from that says nothing while its Apply is greyed. And the frame:
 // a page's blocks off its title bar's edges, forms whose cards and field columns differ within a
-// form or from the run's first form, mixed colons and blank labels, text and icons too faint on
+// form or from the run's first form, mixed colons and blank labels, captions out of line with the
+// labels, text and icons too faint on
 // what lies under them (disabled ones too), and clickable marks smaller than 24 x 24 px. And
 // pages on another ground than the theme's, and hub groups under their picture or off the middle.
 // And tables wider than their view at the default size, titles on more than two lines, status
@@ -1651,24 +1652,28 @@ function fieldStart(row) {
     walk(row, 0)
     return best
 }
-// The label a row shows, as shown (the first text left of its field), without the mark of a
-// required field.
-function shownLabel(row, start) {
-    var text = null
+// The text item of a row's label: its first text left of its field, null when none.
+function labelItem(row, start) {
+    var found = null
     var walk = function (it, depth) {
-        if (text !== null || !it || !it.visible || depth > 30)
+        if (found !== null || !it || !it.visible || depth > 30)
             return
         if (isText(it) && shownText(it).trim() !== "" && (start === null || rectOf(it, 0, 0, 0, 0).x < start - 1)) {
-            text = shownText(it)
+            found = it
             return
         }
         for (var i = 0; i < it.children.length; ++i)
             walk(it.children[i], depth + 1)
     }
     walk(row, 0)
-    if (text === null)
+    return found
+}
+// The label a row shows, as shown, without the mark of a required field.
+function shownLabel(row, start) {
+    var label = labelItem(row, start)
+    if (label === null)
         return null
-    return text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/\u00a0/g, " ").replace(/\s*\*\s*$/, "").trim()
+    return shownText(label).replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/\u00a0/g, " ").replace(/\s*\*\s*$/, "").trim()
 }
 // The buttons standing among a form's fields (a text button whose parent is a form column).
 function formButtons(item) {
@@ -1733,12 +1738,31 @@ function rowsOverRows(card, say) {
             say(rows[i - 1].item, "row runs " + Math.round(over) + " px over the row under it")
     }
 }
+// A text line among a card's fields (a caption over a list), left-aligned, starts where the form's
+// labels' texts start, not at the card's column edge beside them.
+function captionFaults(card, say) {
+    var starts = card.rows.map(function (r) { return labelItem(r.item, r.start) }).filter(function (t) { return t !== null })
+            .map(function (t) { return paintedRect(t).x })
+    if (starts.length === 0)
+        return
+    var labels = mostCommon(starts)
+    shownItems(card.item, function (it) {
+        return isText(it) && typeof it.getLabelLength === "function" && it.horizontalAlignment === Qt.AlignLeft
+                && shownText(it).trim() !== ""
+    }).forEach(function (caption) {
+        var x = rectOf(caption, 0, 0, 0, 0).x + (caption.leftPadding || 0)
+        if (Math.abs(x - labels) > 1)
+            say(caption, "caption starts " + Math.round(Math.abs(x - labels)) + " px " + (x < labels ? "left" : "right")
+                + " of the labels' text")
+    })
+}
 // One form layout: every card of a property page as wide as the others (and as those of the
 // run's other forms, given `shared`), centred under the title bar; in every card the fields, a
 // switch's knob among them, start at one column, the same on every form of the run; every field
 // has a label, and the labels of a form either all end in a colon or none does; a button among
 // the fields keeps its caption's width and stands apart from them; the numbers alone in the field
-// column end at one x; no row runs over the next.
+// column end at one x; no row runs over the next; a caption among the fields starts where the
+// labels' texts do.
 function formFaults(root, say, shared, shot) {
     stacksUnder(root).forEach(function (stack) {
         var page = stack.topPage, bar = stack.titleBar
@@ -1788,6 +1812,7 @@ function formFaults(root, say, shared, shot) {
         cards.forEach(function (card) {
             numberColumnFaults(card, column, say)
             rowsOverRows(card, say)
+            captionFaults(card, say)
         })
         rows.forEach(function (r) {
             if (Math.abs(r.offset - column) > 1)

@@ -5,6 +5,7 @@ import customItems 1.0
 import modelsView 1.0
 import "../AdminingPage"
 import "SecretLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // Lets administrators and supervisors use a secret method.
 AdminPropertyPage {
@@ -81,7 +82,8 @@ AdminPropertyPage {
         // The two role conditions are bracketed so that a filter narrows both.
         property string query: "SELECT users.id, username, user_groups.groupname FROM users LEFT JOIN user_groups ON user_groups.id = users.group_id WHERE (" + page.roleCondition + ") %1"
         Layout.fillWidth: true
-        Layout.preferredHeight: 8 * GuiConfig.style.tableViewRowHeight
+        // As high as its rows, so the card ends under them rather than after an empty band.
+        Layout.preferredHeight: LayoutLogic.fittedRows(rowCount) * GuiConfig.style.tableViewRowHeight
         modelApi: typeof Model !== "undefined" ? Model : null
         name: "UsersListForMethodTableView"
         filterPresence: true

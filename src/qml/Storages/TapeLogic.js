@@ -185,12 +185,6 @@ function poolKind(type, other) {
     return (ltfs !== !!other) ? "LTFS" : "native"
 }
 
-// The rows of height a table of a few rows takes (its heading and a scrollbar's room included),
-// so the tables below it follow at once instead of after an empty band.
-function fittedRows(rowCount) {
-    return Math.max(1, Math.min(rowCount, 6)) + 1.5
-}
-
 // Share of a cartridge type's space in use: "success" below 50 %, "warning" below 80 %, else "error".
 function usageLevel(usedGb, totalGb) {
     if (!(totalGb > 0))

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQml 2.15
 import QtQuick.Layouts 1.15
 import modelsView 1.0
-import "TapeLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // A table of a tape page. One that stands above another takes the height of its rows (at least
 // two and a half); the last one fills what is left, at least three rows high.
@@ -14,7 +14,7 @@ CustomTableView {
     Layout.minimumHeight: (fitsRows ? 2.5 : 3) * GuiConfig.style.tableViewRowHeight
     Binding on implicitHeight {
         when: table.fitsRows
-        value: Logic.fittedRows(table.rowCount) * GuiConfig.style.tableViewRowHeight
+        value: LayoutLogic.fittedRows(table.rowCount) * GuiConfig.style.tableViewRowHeight
         restoreMode: Binding.RestoreBindingOrValue
     }
 }

@@ -33,6 +33,11 @@ Item {
         Text { x: 8; anchors.verticalCenter: parent.verticalCenter; text: row.label }
         TextInput { x: row.fieldAt; width: 280 - row.fieldAt; height: 30; text: "value" }
     }
+    // A text line among a card's fields, as a form column holds one.
+    component Caption: Text {
+        function getLabelLength() { return 0 }
+        function setLabelWidth(width) {}
+    }
     // A labelled number, its field starting `fieldAt` into the row and its "+" ending `endAt`.
     component NumberRow: Item {
         id: numberRow
@@ -110,6 +115,8 @@ Item {
                     Row { y: 10; label: "Name:" }
                     Row { y: 50; label: "Description" }
                     Row { y: 90; label: "Pool:"; fieldAt: 150 }
+                    // A caption at the card's edge, left of the labels' text.
+                    Caption { y: 130; text: "Users list" }
                 }
                 CustomGroup {
                     x: 130; y: 210; width: 320; height: 100
@@ -135,6 +142,10 @@ Item {
                 CustomGroup {
                     x: 150; y: 210; height: 100
                     Row { y: 10; label: "Retention period:" }
+                    // Captions where the labels' text starts, and a heading centred over the card.
+                    Caption { y: 45; leftPadding: 8; text: "Users list" }
+                    Caption { x: 8; y: 65; text: "Chosen" }
+                    Caption { y: 80; width: 300; horizontalAlignment: Text.AlignHCenter; text: "Tune" }
                 }
             }
         }
@@ -299,6 +310,7 @@ Item {
             compare(found(formFaults, "form"), [
                 "CustomGroup: card 320 px wide where the form's first is 300",
                 "CustomGroup: card stands 10 px left of the middle of the title bar",
+                "Caption \"Users list\": caption starts 8 px left of the labels' text",
                 "Row: field starts 150 px into its card where the form's fields start at 120",
                 "Row: a field under a blank label",
                 "Row: label \"Description\" ends without the colon of \"Name:\""

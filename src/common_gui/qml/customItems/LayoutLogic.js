@@ -139,6 +139,12 @@ function alignColumns(columns, itemHeight, itemTextSize) {
     return first
 }
 
+// The rows of height a table of a few rows takes (its heading and a scrollbar's room included),
+// so what stands below it follows at once instead of after an empty band.
+function fittedRows(rowCount) {
+    return Math.max(1, Math.min(rowCount, 6)) + 1.5
+}
+
 // Width a toolbar needs with every button labelled.
 function toolbarChildrenWidth(children, leftMargin, itemHeight, spacing) {
     var sum = 0
