@@ -22,8 +22,8 @@ PropertyPage {
     property var months: []
     property var weekdays: []
     readonly property alias nameField: name
-    readonly property alias durationSpin: durationSpin
-    readonly property alias durationUnitBox: durationUnit
+    readonly property alias durationSpin: duration.spin
+    readonly property alias durationUnitBox: duration.unitBox
     readonly property alias minuteSwitch: minOn
     readonly property alias minuteSpin: minSpin
     readonly property alias hourSwitch: hourOn
@@ -44,25 +44,15 @@ PropertyPage {
             dom: { on: domOn.checked, value: domSpin.getValue() },
             mon: { on: monOn.checked, index: Math.max(monBox.getCurrentIndex(), 0) },
             dow: { on: dowOn.checked, index: Math.max(dowBox.getCurrentIndex(), 0) },
-            durationNumber: durationSpin.getValue(), durationUnit: Math.max(durationUnit.getCurrentIndex(), 0),
+            durationNumber: duration.spin.getValue(), durationUnit: Math.max(duration.curIndex, 0),
             perpetually: perpetually.checked, start: startDate, end: endDate,
             enabled: editorState === "edit" ? loadedStatus === 2 : enable.checked,
             description: description.text
         }
     }
     function setDuration(number, unit) {
-        durationUnit.setCurrentIndex(unit)
-        durationSpin.forceValue(number)
-    }
-    // The duration's units as its number reads them ("1 min", "5 mins"); the chosen one stays.
-    function showDurationUnits() {
-        var names = InputLogic.durationUnitNames(durationSpin.value)
-        if (JSON.stringify(names) === JSON.stringify(durationUnit.model))
-            return
-        var i = durationUnit.getCurrentIndex()
-        durationUnit.setModel(names, InputLogic.durationUnits)
-        if (i > 0)
-            durationUnit.setCurrentIndex(i)
+        duration.curIndex = unit
+        duration.spin.forceValue(number)
     }
     function set(args) {
         months = commands.run(KSDb.GetMonthsList, []).value || []
@@ -75,7 +65,6 @@ PropertyPage {
         monBox.setCurrentIndex(0)
         dowBox.setModel(weekdays)
         dowBox.setCurrentIndex(0)
-        showDurationUnits()
         setDuration(3, 1)
         editorState = Logic.stateOf(args)
         if (editorState === "") {
@@ -160,27 +149,26 @@ PropertyPage {
                 CustomComboBoxWithLabel { id: monBox; Layout.fillWidth: true; labelWidth: 0 } }
             SwitchRow { id: dowOn; label: qsTr("Day of week: ")
                 CustomComboBoxWithLabel { id: dowBox; Layout.fillWidth: true; labelWidth: 0 } }
-            RowLayout {
+            // A number with its unit, laid out by the form's one rule for them: the unit list as
+            // wide as its longest unit, the number taking the rest of the field column.
+            NumberWithUnit {
+                id: duration
+                label: qsTr("Duration:")
                 Layout.fillWidth: true
-                spacing: GuiConfig.style.itemSpacing
-                function getLabelLength() { return durationSpin.getLabelLength() }
-                function setLabelWidth(width) { durationSpin.setLabelWidth(width) }
-                CustomSpinBoxWithLabel {
-                    id: durationSpin
-                    label: qsTr("Duration:")
-                    Layout.fillWidth: true
-                    min: 1
-                    max: 100000
-                    value: 3
-                    onChanged: root.durationKnown = true
-                    onValueChanged: root.showDurationUnits()
-                }
-                CustomComboBoxWithLabel {
-                    id: durationUnit
-                    Layout.preferredWidth: 4 * GuiConfig.style.itemHeight
-                    labelWidth: 0
-                    onSelected: root.durationKnown = true
-                }
+                min: 1
+                max: 100000
+                value: 3
+                units: InputLogic.durationUnits
+                // As the number reads them: "1 min", "5 mins".
+                unitBox.shownTexts: InputLogic.durationUnitNames(value)
+            }
+            Connections {
+                target: duration.spin
+                function onChanged() { root.durationKnown = true }
+            }
+            Connections {
+                target: duration.unitBox
+                function onActivated() { root.durationKnown = true }
             }
         }
     }

@@ -166,16 +166,24 @@ TaskWindow {
             }
         }
 
-        // The window's length reads in the interface's language and is stored by its unit.
+        // The window's length reads in the interface's language and is stored by its unit, which
+        // the user picks from the list beside the number, which ends where the form's fields end.
         function test_maintenanceDurationUnitsTranslated() {
             server()
             try {
                 verify(Translations.use("ru"))
                 var page = createTemporaryObject(rmpComp, harness)
                 page.set(["add"])
-                compare(page.durationUnitBox.model, ["мин", "ч", "дн."])
-                compare(page.durationUnitBox.field.text, "ч")
+                waitForRendering(page)
+                var units = page.durationUnitBox
+                compare(units.shownTexts, ["мин", "ч", "дн."])
+                compare(units.displayText, "ч")
                 compare(page.formFields().durationUnit, 1)
+                var right = function (item) { return Math.round(item.mapToItem(page, item.width, 0).x) }
+                compare(right(units), right(page.nameField.textField), "the unit list ends where the fields end")
+                User.pick(tc, units, "дн.")
+                compare(page.formFields().durationUnit, 2)
+                verify(page.durationKnown)
             } finally {
                 Translations.use("")
             }
