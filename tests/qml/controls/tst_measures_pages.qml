@@ -4,6 +4,7 @@ import QtQuick.Controls 1.4 as C1
 import QtQuick.Controls 2.15 as C2
 import customItems 1.0
 import "../../../scripts/tour/Measures.js" as Measures
+import "../../../scripts/tour/Allowed.js" as Allowed
 
 // The tour's measures of a page's parts: a toolbar that leaves a hidden action's hole or shows
 // one picture for two actions, a notice shown as a bare paragraph, a count that disagrees with
@@ -265,6 +266,27 @@ Item {
                 tryVerify(function () { return bar.bar.labelled && !bar.bar.children[0].isSmall })
             waitForRendering(bar)
             compare(findings(bar, "toolbar"), data.found)
+        }
+
+        // An exception holds for its own shot, kind, item and, where it names one, finding; the
+        // same finding elsewhere is reported.
+        function test_exceptions_hold_where_they_are_named_data() {
+            var drives = "/TapeDrivesProperties/ContentItem#PropertyPage/CustomScrollView/ScrollViewHelper/ScrollContent/TapeDeviceTable/ScrollViewHelper/ListView"
+            var row = "/BlockDevicesTableView/ContentItem#StorageTablePage/Toolbar/Row"
+            var pair = "\"Add\" and \"Increase\" show one picture"
+            return [
+                { tag: "its own shot", shot: "page-tapeDrivesProperties", kind: "sideways", path: drives, excused: true },
+                { tag: "another page's shot", shot: "page-tapeLibrariesProperties", kind: "sideways", path: drives, excused: false },
+                { tag: "another kind", shot: "page-tapeDrivesProperties", kind: "cut", path: drives, excused: false },
+                { tag: "another item", shot: "page-tapeDrivesProperties", kind: "sideways", path: drives.replace("TapeDeviceTable", "PoolTable"), excused: false },
+                { tag: "the named finding", shot: "page-blockDevicesTableView", kind: "toolbar", path: row, detail: pair, excused: true },
+                { tag: "another finding of the item", shot: "page-blockDevicesTableView", kind: "toolbar", path: row,
+                  detail: "\"Edit\" and \"Delete\" show one picture", excused: false }
+            ]
+        }
+        function test_exceptions_hold_where_they_are_named(data) {
+            var why = Allowed.excuse(data.shot, { kind: data.kind, path: data.path, detail: data.detail || "" })
+            compare(why !== "", data.excused, why)
         }
 
         // Sentences, a report line and wrapped lines that stand on the page bare; the same in the
