@@ -167,7 +167,8 @@ TaskWindow {
         }
 
         // The window's length reads in the interface's language and is stored by its unit, which
-        // the user picks from the list beside the number, which ends where the form's fields end.
+        // the user picks from the list beside the number, which ends where the form's fields end;
+        // Apply stores it so.
         function test_maintenanceDurationUnitsTranslated() {
             server()
             try {
@@ -184,6 +185,13 @@ TaskWindow {
                 User.pick(tc, units, "дн.")
                 compare(page.formFields().durationUnit, 2)
                 verify(page.durationKnown)
+                // Apply stores the length in the unit picked.
+                User.typeInto(tc, page.nameField.textField, "tp days")
+                User.typeInto(tc, page.durationSpin.input.field, "2")
+                User.click(tc, page.applyButton)
+                tryVerify(function () {
+                    return String(scalar("SELECT duration::text FROM routine_maintenance_plan WHERE name = 'tp days'")) === "2 days"
+                }, 10000, String(scalar("SELECT duration::text FROM routine_maintenance_plan WHERE name = 'tp days'")))
             } finally {
                 Translations.use("")
             }
