@@ -61,8 +61,6 @@ var allowed = [
      "the list of all clients a maintenance plan may take shows every one of its columns by default, with ids, dates, sizes and statuses that are never cut: more than a 1200-px window holds even with its texts cut to three item heights", /at the default size$/],
     [/./, "columns", /\/UnauthorisedClients\/ContentItem#[A-Za-z]+\/(CustomTableView|TableUnderButtons)$/,
      "the unauthorised clients' list shows every one of its columns by default, with ids, dates, sizes and statuses that are never cut: more than a 1200-px window holds even with its texts cut to three item heights", /at the default size$/],
-    ["page-administrators", "untranslated", /\/Administrators\/.*\/ModelItemDelegate\/Text "Office"$/,
-     "the demo administrator looks after the client group the demo catalogue names Office, which the page's office column also names in its title"],
     // Two actions with one picture where the page's buttons are the presets that name that picture.
     ["page-routMaintPlanTableView", "toolbar", /\/RoutMaintPlanTableView\/ContentItem#RoutMaintPlanTableView\/CustomContextMenuRowLayout$/,
      "clients, client groups, resource types (three buttons, also under \"Transition to...\"): RPMClientsButton \"Clients\" (tablesButtonSource); RPMClientsGroupButton \"Client groups\" (tablesButtonSource); RPMResourceTypeButton \"Resources\" (tablesButtonSource)",

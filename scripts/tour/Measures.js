@@ -795,7 +795,8 @@ function railFaults(root, say) {
 // node counts where it shows one of `valueNames` (a built-in row's name). A
 // table cell holds catalogue values too, so its text counts as the program's only where the
 // program words it: one of `valueNames` (the catalogue values the program names, "Done", and
-// the cells' "Yes" and "No"), or a text the page or table drawing the cell translates.
+// the cells' "Yes" and "No"), or a text the page or table drawing the cell translates other than
+// one of that table's column titles.
 var dataHolders = /(^|\/)(CustomTreeViewItem|UserData|CustomComboBox[A-Za-z]*)(#[^/]*)?\//
 function untranslatedTexts(found, say, texts, root, valueNames) {
     found.texts.forEach(function (t) {
@@ -806,14 +807,26 @@ function untranslatedTexts(found, say, texts, root, valueNames) {
         if (shown === "" || /[А-Яа-яЁё]/.test(shown) || !/[A-Za-z]{2}/.test(shown) || !texts[shown])
             return
         if (cellOf(t.item)) {
+            var titles = columnTitles(t.item)
             if ((valueNames && valueNames[shown] === true) || typesAbove(t.item, root).some(function (type) {
-                return texts[shown].indexOf(type) !== -1
+                return texts[shown].indexOf(type) !== -1 && titles.indexOf(qsTranslate(type, shown)) === -1
             }))
                 say(t.item, "a table cell shown untranslated")
         } else if (!dataHolders.test(pathOf(t.item, root)) || inTree(t.item, root) && valueNames && valueNames[shown] === true) {
             say(t.item, "shown untranslated")
         }
     })
+}
+// The titles of the columns of the table a cell lies in. A page translates its column titles, and
+// a cell showing one as written holds the catalogue's value: a client group named "Office" under
+// the "Office" column's page.
+function columnTitles(cell) {
+    for (var p = cell.parent; p; p = p.parent) {
+        if (p.columns !== undefined && p.columns !== null && typeof p.columns !== "string"
+                && p.columns.length !== undefined)
+            return Array.prototype.slice.call(p.columns)
+    }
+    return []
 }
 // A tree's node holds a catalogue value, but the program words a built-in row's name there too.
 function inTree(item, root) {

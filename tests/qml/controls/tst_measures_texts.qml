@@ -26,6 +26,14 @@ Item {
         Cell { text: "Every day" }
         Cell { y: 30; text: "Office" }
     }
+    // A list whose page translates a column title that is also a value in its cells.
+    component AdminsList: Item {
+        property var columns: ["Client group", "Office"]
+        width: 150
+        height: 60
+        Cell { text: "Office" }
+        Cell { y: 30; text: "Every day" }
+    }
     // A tree's node: it holds a catalogue value.
     component CustomTreeViewItem: Item {
         property alias text: label.text
@@ -47,6 +55,8 @@ Item {
             Cell { x: 200; y: 70; text: "Office" }
             Cell { x: 200; y: 100; text: "ws-accounting" }
             RulesList { x: 400; y: 10 }
+            // A client group named as the list's own column title is a value of the catalogue.
+            AdminsList { x: 200; y: 130 }
             // A built-in row's name in a tree is the program's word; a name the user gave is not.
             CustomTreeViewItem { x: 400; y: 100; text: "Default" }
             CustomTreeViewItem { x: 400; y: 130; text: "Office" }
@@ -60,14 +70,15 @@ Item {
         function test_program_texts_left_in_english_are_found_in_cells_too() {
             var item = createTemporaryObject(shown, page)
             waitForRendering(item)
-            var texts = { "Apply": ["Shell"], "Done": ["CatalogueNames"], "Every day": ["RulesList"],
-                          "Office": ["Users"], "Description": ["Shell"], "Default": ["BuiltInNames"] }
+            var texts = { "Apply": ["Shell"], "Done": ["CatalogueNames"], "Every day": ["RulesList", "AdminsList"],
+                          "Office": ["Users", "AdminsList"], "Description": ["Shell"], "Default": ["BuiltInNames"] }
             var found = Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height },
                                          { programTexts: texts, valueNames: { "Done": true, "Default": true } })
             compare(found.filter(function (f) { return f.kind === "untranslated" })
                          .map(function (f) { return f.path.replace(/^.*\//, "") + ": " + f.detail }),
                     ["Text \"Apply\": shown untranslated", "Text \"Description:\": shown untranslated",
                      "Text \"Done\": a table cell shown untranslated",
+                     "Text \"Every day\": a table cell shown untranslated",
                      "Text \"Every day\": a table cell shown untranslated",
                      "Text \"Default\": shown untranslated"])
         }
