@@ -27,8 +27,15 @@ CustomPageInStackView {
                     spacing: 0
                     Image {
                         id: logo
+                        objectName: "aboutLogo"
                         Layout.alignment: Qt.AlignHCenter
                         Layout.maximumWidth: parent.width
+                        // A subtitle longer than the artwork's room (the Russian one) runs past its
+                        // right edge: the artwork moves left by half of that so that the two
+                        // stay centred together.
+                        Layout.rightMargin: Math.max(0, Math.min(subtitle.x + subtitle.implicitWidth,
+                                                                 parent.width)
+                                                        - (logo.width + logo.paintedWidth) / 2)
                         fillMode: Image.PreserveAspectFit
                         source: GuiConfig.style.aboutKestrovaImagePath
                         // The subtitle is drawn here, not in the artwork, so that it is translated:
