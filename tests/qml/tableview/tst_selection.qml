@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtTest 1.15
 import QtQuick.Controls 1.4 as C1
+import modelsView 1.0
+import "fakes"
 import "../UserActions.js" as User
 
 // How the user chooses rows in the table view, and what a page reads of the chosen rows.
@@ -17,6 +19,26 @@ Item {
             readonly property bool canDelete: view !== null && view.selectionCount > 0 && !view.containsRestrictedElement(0)
             readonly property var chosen: view !== null ? view.getSelected(0) : []
         }
+    }
+
+    // A new page's table over the shared model, which clears it as the catalogue model does, and
+    // counts the rows it lays out.
+    Component {
+        id: countingView
+        CustomTableView {
+            id: counted
+            property int rowsMade: 0
+            property string query: ""
+            anchors.fill: parent
+            columns: ["Id", "Name", "State"]
+            fields: ["id", "name", "state"]
+            // The list's rows only: the table also makes one row to measure its height.
+            rowDelegate: ModelRowDelegate { Component.onCompleted: if (styleData.row !== undefined) ++counted.rowsMade }
+        }
+    }
+    Component {
+        id: clearingModel
+        FakeModel { function clear() { rows.clear() } }
     }
 
     TableViewCase {
@@ -156,6 +178,23 @@ Item {
             compare(User.highlighted(v, 0), [12])
             compare(v.getSelected(0), [12])
             compare(v.currentRow, 2, "the current row stays")
+        }
+
+        // A new page's table finds the shared model still holding the page before's rows: it lays
+        // out none of them, since it clears the model first, and lays out its own once they come.
+        function test_new_table_lays_out_only_its_own_rows() {
+            var m = createTemporaryObject(clearingModel, page)
+            for (var i = 0; i < 5; ++i)
+                m.rows.append({ col0: 90 + i, col1: "before " + i, col2: "ok" })
+            var v = createTemporaryObject(countingView, page, { modelApi: m })
+            waitForRendering(v)
+            compare(v.rowsMade, 0, "rows of the page before laid out")
+            m.refreshWith([{ col0: 1, col1: "own", col2: "ok" }])
+            tryVerify(function () {
+                var cell = User.rowCell(v, 0, 1, 1)
+                return cell !== null && cell.textAlias.text === "own"
+            }, 5000, "its own row")
+            compare(v.rowsMade, 1)
         }
 
         // What a page reads when the view says the highlight changed is the row highlighted last,

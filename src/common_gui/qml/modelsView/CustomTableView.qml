@@ -147,7 +147,10 @@ C1.TableView {
     // being torn down) lets go of them and no longer follows the model, which the shown page
     // clears and fills with its own rows: each of those rebuilt the hidden table's rows, cell by
     // cell. Shown again, it lays out the rows the model holds and reloads its own.
-    __model: visible ? model : null
+    // A new table lays out no rows before it has cleared the shared model, which still holds the
+    // rows of the page before: each would be built only to be torn down again.
+    __model: visible && __cleared ? model : null
+    property bool __cleared: false
     // A list given its model again starts at its first row: the current row of the shown table
     // is kept while its rows are let go of, and set again once they are back.
     property int __shownCurrentRow: -1
@@ -383,6 +386,7 @@ C1.TableView {
         __listView.cacheBuffer = 0
         if (modelApi)
             modelApi.clear()
+        __cleared = true
         initColumns()
         if (fields.length > 0)
             updateQuery()
