@@ -27,13 +27,19 @@ BusyIndicator {
         Behavior on opacity { OpacityAnimator { duration: 250 } }
         Item {
             id: ring
+            // Steps instead of turning smoothly: an animator redraws the whole window every frame,
+            // which the software renderer of a machine without a GPU pays for during every read.
+            // The dots repeat every 45°, so eight steps of 45/8° show every picture the turn has,
+            // at the same speed (a full circle every 5000 ms) and about 13 frames a second.
+            property int step: 0
             anchors.fill: parent
-            RotationAnimator on rotation {
+            rotation: step * 45 / 8
+            Timer {
+                objectName: "busyStepTimer"
+                interval: 5000 / 64
+                repeat: true
                 running: root.visible && root.running
-                from: 0
-                to: 360
-                loops: Animation.Infinite
-                duration: 5000
+                onTriggered: ring.step = (ring.step + 1) % 8
             }
             Repeater {
                 model: 8
