@@ -1,6 +1,7 @@
 #include "binarycells.h"
 
 #include <QDateTime>
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <cmath>
@@ -36,29 +37,72 @@ QVariant notANumber(double v)
     return QString::fromLatin1(std::isnan(v) ? "NaN" : v > 0 ? "Infinity" : "-Infinity");
 }
 
+// A numeric's header, then its digits: groups of four decimal digits, the first group `weight`
+// places before the point, `dscale` decimal digits shown after it.
+constexpr int numericHeader = 8;
+constexpr int numericBase = 10000;
+constexpr int numericMaxScale = 0x3FFF; // the bits the server keeps for the display scale
+constexpr quint16 numericNegative = 0x4000, numericNaN = 0xC000, numericInfinity = 0xD000,
+                  numericMinusInfinity = 0xF000;
+
+int numericDigits(const char* cell)
+{
+    return big<quint16>(cell);
+}
+
+// The header alone: its length, sign and scale.
+bool numericHeaderFits(const char* cell, int length)
+{
+    if (length < numericHeader || length != numericHeader + 2 * numericDigits(cell))
+        return false;
+    const quint16 sign = big<quint16>(cell + 4);
+    return (sign == 0 || sign == numericNegative || sign == numericNaN || sign == numericInfinity ||
+            sign == numericMinusInfinity) &&
+           big<quint16>(cell + 6) <= numericMaxScale;
+}
+
+bool numericWellFormed(const char* cell, int length)
+{
+    if (!numericHeaderFits(cell, length))
+        return false;
+    for (const char* d = cell + numericHeader; d < cell + length; d += 2) {
+        const qint16 group = big<qint16>(d);
+        if (group < 0 || group >= numericBase)
+            return false;
+    }
+    return true;
+}
+
+// A numeric's text; most fit the room on the stack, the widest (131,072 digits before the point,
+// 16,383 after) take the heap.
+using NumericText = QVarLengthArray<char, 256>;
+
 // A numeric in the text the server writes for it: its sign, every digit before the point and
 // as many after it as its scale has; empty for NaN and the infinities, told by `special`.
-int numericText(const char* cell, int length, char* out, int capacity, const char** special)
+void numericText(const char* cell, int length, NumericText& out, const char** special)
 {
     *special = nullptr;
-    if (length < 8)
-        return 0;
-    const int ndigits = big<qint16>(cell), weight = big<qint16>(cell + 2), dscale = big<qint16>(cell + 6);
+    out.clear();
+    if (!numericHeaderFits(cell, length))
+        return;
+    const int ndigits = numericDigits(cell), weight = big<qint16>(cell + 2), dscale = big<quint16>(cell + 6);
     const quint16 sign = big<quint16>(cell + 4);
-    if (sign == 0xC000 || sign == 0xD000 || sign == 0xF000) {
-        *special = sign == 0xC000 ? "NaN" : sign == 0xD000 ? "Infinity" : "-Infinity";
-        return 0;
+    if (sign == numericNaN || sign == numericInfinity || sign == numericMinusInfinity) {
+        *special = sign == numericNaN ? "NaN" : sign == numericInfinity ? "Infinity" : "-Infinity";
+        return;
     }
-    if (length < 8 + 2 * ndigits || capacity < 4 * (std::max(weight, 0) + 1) + dscale + 6)
-        return 0;
-    auto digit = [&](int d) { return d >= 0 && d < ndigits ? int(big<qint16>(cell + 8 + 2 * d)) : 0; };
+    out.resize(1 + (weight < 0 ? 1 : 4 * (weight + 1)) + (dscale > 0 ? 1 + dscale : 0));
+    char* const text = out.data();
+    auto digit = [&](int d) {
+        return d >= 0 && d < ndigits ? int(big<qint16>(cell + numericHeader + 2 * d)) : 0;
+    };
     int n = 0;
-    if (sign == 0x4000)
-        out[n++] = '-';
+    if (sign == numericNegative)
+        text[n++] = '-';
     int d = 0;
     if (weight < 0) {
         d = weight + 1;
-        out[n++] = '0';
+        text[n++] = '0';
     } else {
         for (; d <= weight; ++d) {
             int dig = digit(d);
@@ -68,23 +112,23 @@ int numericText(const char* cell, int length, char* out, int capacity, const cha
                 dig -= q * scale;
                 put = put || q > 0;
                 if (put)
-                    out[n++] = char('0' + q);
+                    text[n++] = char('0' + q);
             }
-            out[n++] = char('0' + dig);
+            text[n++] = char('0' + dig);
         }
     }
     if (dscale > 0) {
-        out[n++] = '.';
+        text[n++] = '.';
         const int end = n + dscale;
         for (; n < end; ++d) {
             int dig = digit(d);
             for (int scale = 1000; scale >= 1 && n < end; scale /= 10) {
-                out[n++] = char('0' + dig / scale);
+                text[n++] = char('0' + dig / scale);
                 dig %= scale;
             }
         }
     }
-    return n;
+    out.resize(n);
 }
 
 // Year, month and day of a day counted from 2000-01-01, the year astronomical (0 is 1 BC).
@@ -207,6 +251,35 @@ bool readable(unsigned oid)
     }
 }
 
+bool wellFormed(unsigned oid, const char* cell, int length)
+{
+    switch (oid) {
+    case BoolOid:
+        return length == 1;
+    case Int2Oid:
+        return length == 2;
+    case Int4Oid:
+    case OidOid:
+    case DateOid:
+        return length == 4;
+    case Int8Oid:
+    case Float8Oid:
+    case TimestampOid:
+    case TimestampTzOid:
+        return length == 8;
+    case TimeOid: {
+        if (length != 8)
+            return false;
+        const qint64 us = big<qint64>(cell);
+        return us >= 0 && us <= dayMicroseconds; // 24:00:00 is a time of day too
+    }
+    case NumericOid:
+        return numericWellFormed(cell, length);
+    default: // text
+        return length >= 0;
+    }
+}
+
 qint64 integer(unsigned oid, const char* cell)
 {
     switch (oid) {
@@ -228,12 +301,12 @@ double real(unsigned oid, const char* cell, int length, bool* ok)
         *ok = std::isfinite(v);
         return v;
     }
-    char text[1024];
+    NumericText text;
     const char* special = nullptr;
-    const int n = numericText(cell, length, text, sizeof text, &special);
+    numericText(cell, length, text, &special);
     *ok = false;
     // The text the server writes, read as the text form is read.
-    return n > 0 ? QByteArray::fromRawData(text, n).toDouble(ok) : 0;
+    return text.isEmpty() ? 0 : QByteArray::fromRawData(text.constData(), text.size()).toDouble(ok);
 }
 
 QVariant value(unsigned oid, const char* cell, int length)
@@ -253,14 +326,14 @@ QVariant value(unsigned oid, const char* cell, int length)
         return std::isfinite(v) ? QVariant(v) : notANumber(v);
     }
     case NumericOid: {
-        char text[1024];
+        NumericText text;
         const char* special = nullptr;
-        const int n = numericText(cell, length, text, sizeof text, &special);
+        numericText(cell, length, text, &special);
         if (special)
             return QString::fromLatin1(special);
         bool ok = false;
-        const double v = QByteArray::fromRawData(text, n).toDouble(&ok);
-        return ok ? QVariant(v) : QVariant(QString::fromLatin1(text, n));
+        const double v = QByteArray::fromRawData(text.constData(), text.size()).toDouble(&ok);
+        return ok ? QVariant(v) : QVariant(QString::fromLatin1(text.constData(), text.size()));
     }
     case DateOid:
         return dateValue(cell);

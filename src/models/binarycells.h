@@ -31,7 +31,12 @@ enum : unsigned {
 
 // Whether cells of the type are read in binary.
 bool readable(unsigned oid);
-// The value of a non-NULL cell.
+// Whether a non-NULL cell of a readable type is one the server can send: a cell of a fixed-size
+// type has that size, a time of day is within its day, a numeric's header and digits are within
+// the server's own limits. The readers below take only such cells: a server that sends others
+// is broken or not the catalogue, and its reply is refused before any of it is stored.
+bool wellFormed(unsigned oid, const char* cell, int length);
+// The value of a well-formed non-NULL cell.
 QVariant value(unsigned oid, const char* cell, int length);
 // An integer column's cell (int2, int4, int8, oid).
 qint64 integer(unsigned oid, const char* cell);

@@ -228,6 +228,12 @@ bool copyRefused(const PGresult* result)
     return state && (std::strcmp(state, "42601") == 0 || std::strcmp(state, "0A000") == 0);
 }
 
+// A reply whose rows do not parse, or hold a cell the server cannot send.
+QString brokenRows()
+{
+    return QStringLiteral("the rows came in a form that could not be read");
+}
+
 template <class T> T bigEndian(const char* p)
 {
     T v;
@@ -265,6 +271,7 @@ ResultData::ResultData(pg_result* result, const RowVisitor& visit) : ResultData(
     if (!result)
         return;
     setColumns(result);
+    // A local result is in text, whose every cell is taken.
     appendRows(result, visit);
     finish(visit);
     libpq().PQclear(result);
@@ -368,7 +375,10 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
                 started = true;
             }
             try {
-                data->appendRows(result, visited ? visit : nullptr);
+                if (!data->appendRows(result, visited ? visit : nullptr)) {
+                    error = brokenRows();
+                    failed = true;
+                }
             } catch (const std::bad_alloc&) {
                 error = QStringLiteral("out of memory for the rows");
                 failed = true;
@@ -406,7 +416,7 @@ bool ResultData::readCopy(pg_conn* conn, std::shared_ptr<ResultData>& data, cons
         if (!failed) {
             try {
                 if (!data->appendCopyRows(message, length, header, ended, visit)) {
-                    error = QStringLiteral("the rows came in a form that could not be read");
+                    error = brokenRows();
                     failed = true;
                 }
             } catch (const std::bad_alloc&) {
@@ -474,7 +484,8 @@ bool ResultData::appendCopyRows(const char* message, int length, bool& header, b
             if (len > 0)
                 p += len;
         }
-        appendRow(visit);
+        if (!appendRow(visit))
+            return false;
     }
     return true;
 }
@@ -517,7 +528,7 @@ void ResultData::setColumns(const pg_result* result, bool allBinary)
             mShownChunks.emplace(mShown->mChunks[k]->digest, k);
 }
 
-void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
+bool ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
 {
     const KSGUI::LibPq& pq = libpq();
     const int rows = pq.PQntuples(result);
@@ -528,14 +539,20 @@ void ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
             mLengths[size_t(c)] = len == 0 && pq.PQgetisnull(result, r, c) ? -1 : len;
             mCells[size_t(c)] = pq.PQgetvalue(result, r, c);
         }
-        appendRow(visit);
+        if (!appendRow(visit))
+            return false;
     }
+    return true;
 }
 
-void ResultData::appendRow(const RowVisitor& visit)
+bool ResultData::appendRow(const RowVisitor& visit)
 {
-    const DigestKey& key = digestKey();
     const size_t columns = static_cast<size_t>(mColumns);
+    for (size_t c = 0; c < columns; ++c)
+        if (mLengths[c] >= 0 && mBinary.constData()[c] &&
+            !ksm::binary::wellFormed(mTypes.constData()[c], mCells[c], mLengths[c]))
+            return false;
+    const DigestKey& key = digestKey();
     const size_t endsBytes = columns * sizeof(quint32);
     size_t bytes = 0;
     for (size_t c = 0; c < columns; ++c)
@@ -560,6 +577,7 @@ void ResultData::appendRow(const RowVisitor& visit)
     stage.digest = fold(stage.digest ^ key.b, digest ^ kMix1);
     if (endsChunk(digest, ++stage.rows))
         closeChunk(visit);
+    return true;
 }
 
 void ResultData::closeChunk(const RowVisitor& visit)

@@ -161,11 +161,13 @@ private:
     // Takes the columns from a result of the statement whose rows follow; `allBinary` when its
     // cells come in binary whatever the result says (a description, then the rows by copy).
     void setColumns(const pg_result* result, bool allBinary = false);
-    // Appends the result's rows.
-    void appendRows(const pg_result* result, const RowVisitor& visit);
-    // Appends one row of mColumns cells (mLengths and mCells, -1 for NULL).
-    void appendRow(const RowVisitor& visit);
-    // Appends the rows of one message of a binary copy; false when it does not parse.
+    // Appends the result's rows; false at the first row holding a cell the server cannot send.
+    bool appendRows(const pg_result* result, const RowVisitor& visit);
+    // Appends one row of mColumns cells (mLengths and mCells, -1 for NULL); false, with nothing
+    // stored, when a binary cell is not well formed (binarycells.h).
+    bool appendRow(const RowVisitor& visit);
+    // Appends the rows of one message of a binary copy; false when it does not parse or holds a
+    // cell the server cannot send.
     bool appendCopyRows(const char* message, int length, bool& header, bool& ended, const RowVisitor& visit);
     // Reads the copy under way to its end; false with the error when it failed.
     static bool readCopy(pg_conn* conn, std::shared_ptr<ResultData>& data, const RowVisitor& visit,

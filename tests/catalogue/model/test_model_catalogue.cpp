@@ -294,7 +294,8 @@ TEST_F(ModelCatalogue, StoredCellsReadBackAsSent)
 
 // A statement whose every column is of a type read in binary is read so: each cell must read as
 // its text form reads in the session's date style, the odd values (NaN, the infinities, a year
-// outside 1 to 9999) as the text the server writes for them, and NULL as NULL.
+// outside 1 to 9999) as the text the server writes for them, and NULL as NULL; a sort takes the
+// same number of each.
 TEST_F(ModelCatalogue, BinaryCellsReadAsTheirTextForms)
 {
     const char* const expressions[] = {
@@ -326,6 +327,13 @@ TEST_F(ModelCatalogue, BinaryCellsReadAsTheirTextForms)
         "'NaN'::numeric",
         "'Infinity'::numeric",
         "'-Infinity'::numeric",
+        // Wider than a double: digits beyond its range, below its least, a long fraction, and the
+        // widest the server writes (131,072 digits before the point, 16,383 after).
+        "('1' || repeat('0', 1100))::numeric",
+        "('0.' || repeat('0', 1100) || '1')::numeric",
+        "('-0.' || repeat('3', 1100))::numeric",
+        "('9' || repeat('0', 131071))::numeric",
+        "('0.' || repeat('1', 16383))::numeric",
         "'2024-03-01'::date",
         "'1999-12-31'::date",
         "'0001-01-01'::date",
@@ -396,6 +404,15 @@ TEST_F(ModelCatalogue, BinaryCellsReadAsTheirTextForms)
                 EXPECT_EQ(got.isNull(), expected.isNull());
                 EXPECT_EQ(got, expected);
                 EXPECT_EQ(got.toString(), expected.toString());
+                if (text.valueType(c) == QVariant::Double) {
+                    bool textOk = false, binaryOk = false;
+                    const double t = text.realValue(row, c, &textOk),
+                                 b = binary->realValue(row, c, &binaryOk);
+                    EXPECT_EQ(binaryOk, textOk);
+                    if (textOk) {
+                        EXPECT_EQ(b, t);
+                    }
+                }
             }
         }
     }
