@@ -264,7 +264,14 @@ ResultData::ResultData() : mWriter(new ksm::RowWriter), mStage(std::move(spareSt
     }
 }
 
-ResultData::~ResultData() = default;
+ResultData::~ResultData()
+{
+    // A read that failed or was replaced leaves its stage for the next read as a finished one does.
+    if (mStage && !spareStage()) {
+        mStage->clear();
+        spareStage() = std::move(mStage);
+    }
+}
 
 ResultData::ResultData(pg_result* result, const RowVisitor& visit) : ResultData()
 {
@@ -359,6 +366,7 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     // A later statement's result replaces an earlier one's rows, which the visitor may have seen.
     auto restart = [&data, &visited, &fresh] {
         visited = visited && data->mVisited == 0;
+        data.reset(); // its stage goes to the next
         data = fresh();
     };
     bool started = false; // rows of the current statement came
