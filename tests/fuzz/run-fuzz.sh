@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for a number of inputs.
 # Usage: tests/fuzz/run-fuzz.sh [inputs per target, default 100000] [target...]
 #   targets: server_reply config_file json_document module_parameters size_period_texts
-#            changer_status test_list (default: all). Not part of ctest; the ordinary build replays
+#            changer_status test_list result_data (default: all). Not part of ctest; the ordinary build replays
 #   each target's seeds (corpus/<target>/) as the ctest fuzz_<target>_seeds.
 # KSM_FUZZ_BUILD_DIR picks the build folder (default /tmp/ksm-fuzz-build); KSM_JOBS the compile jobs.
 set -euo pipefail
@@ -13,7 +13,8 @@ runs=${1:-100000}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(server_reply config_file json_document module_parameters size_period_texts changer_status test_list)
+  targets=(server_reply config_file json_document module_parameters size_period_texts changer_status test_list
+           result_data)
 fi
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
