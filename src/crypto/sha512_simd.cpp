@@ -156,23 +156,100 @@ namespace {
 
 #define T_AVX2 __attribute__((target("avx2,bmi2")))
 
-T_AVX2 inline __m256i ror64x4(__m256i x, int n)
+// Two rounds and, threaded through them, the schedule of two more words of both blocks: W[t..t+1]
+// into x0 from the sixteen words before them, held as pairs x0 (oldest) to x7, as next2 does for
+// one block; the words with the constants k go to out. Written as one statement so that every
+// vector instruction sits between two or three of the rounds': compiled from C, the compiler
+// gathered them into runs between rounds, and the rounds' chains waited behind them for issue
+// slots. The rounds are round_rorx's; the second one's b ^ c is the first one's a ^ b, so the
+// registers of bc and ab swap roles.
+T_AVX2 __attribute__((always_inline)) inline void
+rounds2_step(uint64_t a, uint64_t b, uint64_t& c, uint64_t& d, uint64_t e, uint64_t f, uint64_t& g,
+             uint64_t& h, uint64_t& bc, const uint64_t& wk0, const uint64_t& wk1, __m256i& x0, __m256i x1,
+             __m256i x4, __m256i x5, __m256i x7, const __m256i& k, __m256i& out)
 {
-    return _mm256_or_si256(_mm256_srli_epi64(x, n), _mm256_slli_epi64(x, 64 - n));
-}
-
-// next2 for two blocks at once, one per 128-bit lane.
-T_AVX2 inline __m256i next2x2(__m256i x0, __m256i x1, __m256i x4, __m256i x5, __m256i x7)
-{
-    const __m256i r8 = _mm256_setr_epi8(1, 2, 3, 4, 5, 6, 7, 0, 9, 10, 11, 12, 13, 14, 15, 8, 1, 2, 3, 4, 5,
-                                        6, 7, 0, 9, 10, 11, 12, 13, 14, 15, 8);
-    const __m256i w15 = _mm256_alignr_epi8(x1, x0, 8);
-    const __m256i w7 = _mm256_alignr_epi8(x5, x4, 8);
-    const __m256i s0 = _mm256_xor_si256(_mm256_xor_si256(ror64x4(w15, 1), _mm256_shuffle_epi8(w15, r8)),
-                                        _mm256_srli_epi64(w15, 7));
-    const __m256i s1 =
-        _mm256_xor_si256(_mm256_xor_si256(ror64x4(x7, 19), ror64x4(x7, 61)), _mm256_srli_epi64(x7, 6));
-    return _mm256_add_epi64(_mm256_add_epi64(x0, w7), _mm256_add_epi64(s0, s1));
+    uint64_t t0, t1, ab;
+    __m256i v0, v1, v2;
+    __asm__("add %[wk0], %[h]\n\t"
+            "mov %[f], %[t0]\n\t"
+            "vpalignr $8, %[x0], %[x1], %[v0]\n\t"
+            "xor %[g], %[t0]\n\t"
+            "and %[e], %[t0]\n\t"
+            "vpalignr $8, %[x4], %[x5], %[v1]\n\t"
+            "xor %[g], %[t0]\n\t"
+            "add %[t0], %[h]\n\t"
+            "vpaddq %[v1], %[x0], %[x0]\n\t"
+            "rorx $14, %[e], %[t0]\n\t"
+            "rorx $18, %[e], %[t1]\n\t"
+            "vpsrlq $1, %[v0], %[v1]\n\t"
+            "xor %[t1], %[t0]\n\t"
+            "rorx $41, %[e], %[t1]\n\t"
+            "vpsllq $63, %[v0], %[v2]\n\t"
+            "xor %[t1], %[t0]\n\t"
+            "add %[t0], %[h]\n\t"
+            "vpxor %[v1], %[v2], %[v2]\n\t"
+            "add %[h], %[d]\n\t"
+            "mov %[a], %[ab]\n\t"
+            "vpsrlq $8, %[v0], %[v1]\n\t"
+            "xor %[b], %[ab]\n\t"
+            "vpxor %[v1], %[v2], %[v2]\n\t"
+            "and %[ab], %[bc]\n\t"
+            "vpsllq $56, %[v0], %[v1]\n\t"
+            "vpxor %[v1], %[v2], %[v2]\n\t"
+            "xor %[b], %[bc]\n\t"
+            "add %[bc], %[h]\n\t"
+            "vpsrlq $7, %[v0], %[v1]\n\t"
+            "rorx $28, %[a], %[t0]\n\t"
+            "rorx $34, %[a], %[t1]\n\t"
+            "vpxor %[v1], %[v2], %[v2]\n\t"
+            "xor %[t1], %[t0]\n\t"
+            "rorx $39, %[a], %[t1]\n\t"
+            "vpaddq %[v2], %[x0], %[x0]\n\t"
+            "xor %[t1], %[t0]\n\t"
+            "add %[t0], %[h]\n\t"
+            // Second round: a..h are h, a, b, c, d, e, f, g; bc is in ab and a ^ b goes to bc.
+            "add %[wk1], %[g]\n\t"
+            "vpsrlq $6, %[x7], %[v0]\n\t"
+            "mov %[e], %[t0]\n\t"
+            "xor %[f], %[t0]\n\t"
+            "vpsrlq $19, %[x7], %[v1]\n\t"
+            "and %[d], %[t0]\n\t"
+            "xor %[f], %[t0]\n\t"
+            "vpxor %[v1], %[v0], %[v0]\n\t"
+            "add %[t0], %[g]\n\t"
+            "rorx $14, %[d], %[t0]\n\t"
+            "vpsllq $45, %[x7], %[v1]\n\t"
+            "rorx $18, %[d], %[t1]\n\t"
+            "xor %[t1], %[t0]\n\t"
+            "vpxor %[v1], %[v0], %[v0]\n\t"
+            "rorx $41, %[d], %[t1]\n\t"
+            "xor %[t1], %[t0]\n\t"
+            "vpsrlq $61, %[x7], %[v1]\n\t"
+            "add %[t0], %[g]\n\t"
+            "add %[g], %[c]\n\t"
+            "vpxor %[v1], %[v0], %[v0]\n\t"
+            "mov %[h], %[bc]\n\t"
+            "xor %[a], %[bc]\n\t"
+            "vpsllq $3, %[x7], %[v1]\n\t"
+            "and %[bc], %[ab]\n\t"
+            "xor %[a], %[ab]\n\t"
+            "vpxor %[v1], %[v0], %[v0]\n\t"
+            "add %[ab], %[g]\n\t"
+            "rorx $28, %[h], %[t0]\n\t"
+            "vpaddq %[v0], %[x0], %[x0]\n\t"
+            "rorx $34, %[h], %[t1]\n\t"
+            "xor %[t1], %[t0]\n\t"
+            "vpaddq %[k], %[x0], %[v0]\n\t"
+            "rorx $39, %[h], %[t1]\n\t"
+            "xor %[t1], %[t0]\n\t"
+            "vmovdqa %[v0], %[out]\n\t"
+            "add %[t0], %[g]"
+            : [h] "+&r"(h), [d] "+&r"(d), [g] "+&r"(g), [c] "+&r"(c), [bc] "+&r"(bc), [t0] "=&r"(t0),
+              [t1] "=&r"(t1), [ab] "=&r"(ab), [x0] "+&x"(x0), [v0] "=&x"(v0), [v1] "=&x"(v1), [v2] "=&x"(v2),
+              [out] "=m"(out)
+            : [wk0] "m"(wk0), [wk1] "m"(wk1), [a] "r"(a), [b] "r"(b), [e] "r"(e), [f] "r"(f), [x1] "x"(x1),
+              [x4] "x"(x4), [x5] "x"(x5), [x7] "x"(x7), [k] "m"(k)
+            : "cc");
 }
 
 // Words 2j and 2j+1 of the first block sit at w[4j], those of the second block after them.
@@ -183,21 +260,21 @@ T_AVX2 inline __m256i next2x2(__m256i x0, __m256i x1, __m256i x4, __m256i x5, __
 // rounds of the first; the second block's rounds then read the high lanes with no vector work.
 // Sixteen rounds to a loop pass, their words at fixed offsets from a pointer that steps: unrolled
 // further, the routine outgrows the processor's decoded-instruction cache and its speed comes to
-// depend on where the linker puts it (half speed at some addresses).
+// depend on where the linker puts it (half speed at some addresses). wk holds the doubled constants
+// from wk[160].
 T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, uint64_t* state, uint64_t* wk)
 {
     const __m256i mask = _mm256_set_epi8(8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
                                          12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7);
-    const __m128i* k = reinterpret_cast<const __m128i*>(sha512_k);
     __m256i x0, x1, x2, x3, x4, x5, x6, x7;
-    // The constants of a pair go to both lanes by a broadcast load, which needs no shuffle.
-#define KWORDS(j) _mm256_broadcastsi128_si256(_mm_load_si128(k + (j)))
 #define LOAD2X2(j, x)                                                                                        \
     x = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p1 + (j)*16)));              \
     x = _mm256_shuffle_epi8(                                                                                 \
         _mm256_inserti128_si256(x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p2 + (j)*16)), 1),       \
         mask);                                                                                               \
-    _mm256_store_si256(reinterpret_cast<__m256i*>(wk + (j)*4), _mm256_add_epi64(x, KWORDS(j)))
+    _mm256_store_si256(                                                                                      \
+        reinterpret_cast<__m256i*>(wk + (j)*4),                                                              \
+        _mm256_add_epi64(x, _mm256_load_si256(reinterpret_cast<const __m256i*>(wk + 160 + (j)*4))))
     LOAD2X2(0, x0);
     LOAD2X2(1, x1);
     LOAD2X2(2, x2);
@@ -209,16 +286,13 @@ T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, 
     {
         LOAD_STATE();
         // Each pass's rounds read w[0..31] and its steps store the words sixteen rounds on, from
-        // w[32], with the constants from k[8].
+        // w[32], with the constants from w[192].
         uint64_t* w = wk;
-#define STEP2X2(j, a, b, e, f, h)                                                                            \
-    a = next2x2(a, b, e, f, h);                                                                              \
-    _mm256_store_si256(reinterpret_cast<__m256i*>(w + 32 + (j)*4), _mm256_add_epi64(a, KWORDS((j) + 8)))
 #define RND2X2(i, a1, b1, c1, d1, e1, f1, g1, h1, a2, b2, c2, d2, e2, f2, g2, h2, j, xa, xb, xe, xf, xh)     \
-    RND_RORX(a1, b1, c1, d1, e1, f1, g1, h1, WK2A(i));                                                       \
-    STEP2X2(j, xa, xb, xe, xf, xh);                                                                          \
-    RND_RORX(a2, b2, c2, d2, e2, f2, g2, h2, WK2A((i) + 1))
-        for (int pass = 0; pass < 4; pass++, w += 32, k += 8) {
+    rounds2_step(a1, b1, c1, d1, e1, f1, g1, h1, bc, WK2A(i), WK2A((i) + 1), xa, xb, xe, xf, xh,             \
+                 *reinterpret_cast<const __m256i*>(w + 192 + (j)*4),                                         \
+                 *reinterpret_cast<__m256i*>(w + 32 + (j)*4))
+        for (int pass = 0; pass < 4; pass++, w += 32) {
             ROUNDS16_SCHEDULED(RND2X2, 0, 0);
         }
         ROUNDS8(0, WK2A, RND_RORX);
@@ -241,7 +315,13 @@ T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, 
 T_AVX2 void sha512_transform_avx2(const void* data, uint64_t* state, uint64_t blocks)
 {
     const unsigned char* p = static_cast<const unsigned char*>(data);
-    alignas(32) uint64_t wk[160];
+    // The schedule words, then the constants with every pair in both lanes at a fixed distance
+    // from them, so that one pointer reaches both and the rounds keep every other register.
+    alignas(32) uint64_t wk[320];
+    const __m128i* k = reinterpret_cast<const __m128i*>(sha512_k);
+    for (int j = 0; j < 40; j++)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(wk + 160 + j * 4),
+                           _mm256_broadcastsi128_si256(_mm_load_si128(k + j)));
     for (; blocks >= 2; blocks -= 2, p += 256)
         two_blocks(p, p + 128, state, wk);
     if (blocks)
