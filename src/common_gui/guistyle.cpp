@@ -1,5 +1,8 @@
 #include "guistyle.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QSettings>
 
 GuiStyle::GuiStyle(QObject* parent) : QObject(parent)
@@ -150,10 +153,21 @@ void GuiStyle::set(const Value& value, const QVariant& setting)
     if (auto size = std::get_if<int GuiStyle::*>(&value.member))
         this->*(*size) = setting.toInt();
     else if (auto text = std::get_if<QString GuiStyle::*>(&value.member))
-        this->*(*text) = setting.toString();
+        this->*(*text) = *text == &GuiStyle::itemTextFont_ ? installedFamily(setting.toString()) : setting.toString();
     else if (auto color = std::get_if<QColor GuiStyle::*>(&value.member))
         this->*(*color) =
             setting.userType() == QMetaType::QColor ? setting.value<QColor>() : QColor(setting.toString());
+}
+
+QString GuiStyle::installedFamily(const QString& family)
+{
+    // A family the machine lacks costs a full font search wherever text asks for it.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return family;
+    if (family != QLatin1String("System") && QFontDatabase().hasFamily(family))
+        return family;
+    static const QString platformFamily = QFontInfo(QGuiApplication::font()).family();
+    return platformFamily;
 }
 
 void GuiStyle::applyDark()

@@ -157,6 +157,11 @@ public:
 signals:
     void changed();
 
+public:
+    // The family to draw with for one that a theme or page names: itself when installed, else the
+    // platform's own font ("System" names no family, only that font).
+    Q_INVOKABLE static QString installedFamily(const QString& family);
+
 private:
     // One theme value: its key in a theme file, its member, the light value and the dark value.
     struct Value

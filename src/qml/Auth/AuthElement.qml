@@ -38,7 +38,7 @@ ColumnLayout {
             text: root.name
             // The theme's quiet text, which reads on its blocks (4.5:1 at least), as the hint.
             color: GuiConfig.style.textColorOfEnabledItem4
-            font.family: "Roboto"
+            font.family: GuiConfig.style.installedFamily("Roboto")
             font.pixelSize: root.textPixelSize
         }
         Image {
@@ -99,7 +99,7 @@ ColumnLayout {
         text: ""
         leftPadding: 5
         color: GuiConfig.style.textColorOfEnabledItem4
-        font.family: "Roboto"
+        font.family: GuiConfig.style.installedFamily("Roboto")
         font.pixelSize: root.textPixelSize - 5
     }
 

@@ -101,7 +101,7 @@ Item {
                 color: GuiConfig.style.textColorOfEnabledItem2
                 font.bold: true
                 font.pixelSize: 24
-                font.family: "Roboto"
+                font.family: GuiConfig.style.installedFamily("Roboto")
             }
             AuthElement {
                 id: ipField
@@ -146,7 +146,7 @@ Item {
                     leftPadding: 5
                     text: qsTr("Authentification type")
                     color: GuiConfig.style.textColorOfEnabledItem4
-                    font.family: "Roboto"
+                    font.family: GuiConfig.style.installedFamily("Roboto")
                     font.pixelSize: 16
                 }
                 CustomComboBox {

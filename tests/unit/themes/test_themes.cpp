@@ -2,11 +2,13 @@
 // per process, so each suite runs in its own process with its own installation root (see
 // CMakeLists.txt) and installs what it needs there before creating the object.
 #include "guiconfig.h"
+#include "guistyle.h"
 #include "test_paths.h"
 #include "utils.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -122,7 +124,6 @@ const QString logos = QStringLiteral("qrc:/common_gui/rc/images/logos/");
 // A sample of every kind of theme value, with its light default and its dark value.
 const std::vector<Expected> lightValues = {
     {"itemHeight", 30},
-    {"itemTextFont", QStringLiteral("System")},
     {"textColorOfEnabledItem2", QColor(Qt::black)},
     {"backgroundColorOfDefaultItem", QColor("#00757A")},
     {"backgroundColorOfItemInput", QColor(Qt::white)},
@@ -143,7 +144,6 @@ const std::vector<Expected> lightValues = {
 
 const std::vector<Expected> darkValues = {
     {"itemHeight", 30},
-    {"itemTextFont", QStringLiteral("System")},
     {"textColorOfEnabledItem2", QColor("#E4E4E4")},
     {"backgroundColorOfDefaultItem", QColor("#009B82")},
     {"backgroundColorOfItemInput", QColor(Qt::transparent)},
@@ -210,6 +210,19 @@ TEST(ThemesNoneInstalled, SetThemeStaysDarkAndSignals)
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(c->theme(), "wide_theme");
     expectValues(darkValues, "no theme after setTheme");
+}
+
+// "System" and a family the machine lacks would each cost a full font search wherever text is
+// drawn: the text is drawn with an installed family instead, and an installed one stays as named.
+TEST(ThemesNoneInstalled, TextIsDrawnWithAnInstalledFamily)
+{
+    GuiConfig* c = config();
+    const QFontDatabase fonts;
+    EXPECT_TRUE(fonts.hasFamily(c->itemTextFont())) << c->itemTextFont().toStdString();
+    EXPECT_EQ(style()->property("itemTextFont").toString(), c->itemTextFont());
+    EXPECT_TRUE(fonts.hasFamily(GuiStyle::installedFamily(QStringLiteral("Roboto"))));
+    EXPECT_TRUE(fonts.hasFamily(GuiStyle::installedFamily(QStringLiteral("no such family"))));
+    EXPECT_EQ(GuiStyle::installedFamily(QStringLiteral("DejaVu Sans")), "DejaVu Sans");
 }
 
 // ---- several theme files installed ----
