@@ -195,8 +195,18 @@ AuthorizerEnum::ResultCode Authorizer::logIn(const QVariantList& params)
         details.clear();
     }
     // A mistyped name or password is the user's to mend, not an internal fault: said plainly, in
-    // the user's language, with the step's own text in the details.
-    if (code == AuthorizerEnum::BadLoginPass)
+    // the user's language, with the step's own text in the details. The catalogue refuses a user
+    // who holds no role yet (Postgres: the role may not log in) with the right password: that
+    // is said instead, with the catalogue's words, so nobody hunts for a wrong password.
+    const QString refusal =
+        details.startsWith(QLatin1Char(':')) ? details.mid(1).trimmed() : details.trimmed();
+    if (code == AuthorizerEnum::BadLoginPass && refusal.contains(QLatin1String("is not permitted to log in")))
+        Notifier::getInstance()->showWarning(
+            tr("User %1 has no role yet, so the catalogue does not let them log in. A user can log in once "
+               "given a role.")
+                .arg(auth.username),
+            refusal, {});
+    else if (code == AuthorizerEnum::BadLoginPass)
         Notifier::getInstance()->showWarning(tr("The user name or password is wrong"), resultCodeText(code),
                                              {});
     else

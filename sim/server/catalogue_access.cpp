@@ -2,6 +2,8 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+
 namespace {
 
 PGconn* connect(const CatalogueAccess& c, const std::string& user, const std::string& password)
@@ -16,13 +18,25 @@ PGconn* connect(const CatalogueAccess& c, const std::string& user, const std::st
 
 } // namespace
 
-bool CatalogueAccess::passwordLogin(const std::string& user, const std::string& password) const
+bool CatalogueAccess::passwordLogin(const std::string& user, const std::string& password,
+                                    std::string* refusal) const
 {
     // An empty password would fall through to whatever the cluster's trust rules allow.
     if (user.empty() || password.empty())
         return false;
     PGconn* conn = connect(*this, user, password);
     const bool ok = PQstatus(conn) == CONNECTION_OK;
+    if (!ok && refusal) {
+        // The catalogue's own sentence, without libpq's "connection to server at ... failed:"
+        // and severity in front of it.
+        std::string text = PQerrorMessage(conn);
+        const std::string::size_type fatal = text.rfind("FATAL:");
+        if (fatal != std::string::npos)
+            text.erase(0, fatal + 6);
+        text.erase(0, text.find_first_not_of(" "));
+        text.erase(std::min(text.find('\n'), text.size()));
+        *refusal = text;
+    }
     PQfinish(conn);
     return ok;
 }

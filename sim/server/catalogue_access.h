@@ -13,8 +13,10 @@ struct CatalogueAccess
     std::string superUser = "kestrova";
     std::string superPassword; // from the environment, never from the command line
 
-    // True when user and password open a connection to the catalogue database.
-    bool passwordLogin(const std::string& user, const std::string& password) const;
+    // True when user and password open a connection to the catalogue database; otherwise
+    // `refusal`, when given, receives the catalogue's reason (empty when it was not asked).
+    bool passwordLogin(const std::string& user, const std::string& password,
+                       std::string* refusal = nullptr) const;
     // Records a login attempt in ksm_auth_log, as the real server does; failures are ignored.
     void recordLogin(const std::string& user, bool success) const;
     // Runs one statement as the catalogue superuser with $1, $2, ... bound to params (an absent

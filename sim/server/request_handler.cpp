@@ -154,10 +154,13 @@ Reply RequestHandler::passwordLogin(const std::string& request)
     const std::string user = f[0];
     const std::string password = f.size() > 1 ? f[1] : std::string();
     const CatalogueAccess& c = settings_.catalogue;
-    const bool ok = f.size() == 2 && c.passwordLogin(user, password);
+    std::string refusal;
+    const bool ok = f.size() == 2 && c.passwordLogin(user, password, &refusal);
     c.recordLogin(user, ok);
+    // The text after the keyword is the catalogue's reason ("role ... is not permitted to log
+    // in" for a user without a role); it never holds the password.
     if (!ok)
-        return Reply{std::string("KSM AUTH WRONG"), std::nullopt, 0};
+        return Reply{"KSM AUTH WRONG" + (refusal.empty() ? std::string() : ":" + refusal), std::nullopt, 0};
     // The fields follow the keyword directly.
     return Reply{"KSM AUTH OK" + c.host + ":" + c.port + ":" + c.dbName + ":" + c.superUser, std::nullopt, 0};
 }

@@ -29,6 +29,13 @@ PropertyPage {
     // a page that greys it for other reasons too says which part is the role's.
     property bool roleRefuses: !applyEnabled
     property string refusalText: qsTr("Your role does not allow saving changes on this page.")
+    // What the user should know before saving, above the fields; none when empty.
+    property string notice: ""
+    PageNotice {
+        objectName: "pageNotice"
+        visible: page.notice !== ""
+        notice: page.notice
+    }
     PageNotice {
         id: refusal
         objectName: "roleRefusal"

@@ -20,6 +20,8 @@ AddEditPropertyPage {
     addCommand: KSDb.AddUser
     updateCommand: passwd ? KSDb.ChangeUserPassword : KSDb.UpdateUser
     logName: "UserProperties"
+    // A new user's catalogue role may not log in until the user holds a role.
+    notice: adding ? qsTr("The new user can log in once given a role: supervisor, maintainer, administrator or auditor.") : ""
 
     function load(name) {
         userName = name

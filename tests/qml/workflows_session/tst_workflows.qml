@@ -200,6 +200,45 @@ SessionCase {
         verify(Authorizer.checkUserPermission(0x04), "not an administrator")
     }
 
+    // A user made on the Add user page holds no role, so the catalogue refuses their login:
+    // the page says so before Apply, and the login says what the catalogue said instead of
+    // blaming the password.
+    function test_c_userWithoutARoleIsToldWhy() {
+        server()
+        GuiConfig.setLang("En")
+        var name = "wfnorole" + Catalogue.pid
+        var password = "Wf-Strong-pass1!"
+        var before = snapshot()
+        shell.logIn(Catalogue.user, Catalogue.password)
+        shell.openSection(6)
+        var users = shell.push("qrc:/qml/AdminingPage/Users.qml", "Users", [])
+        tryVerify(function () { return users.table.modelIsLoaded }, 15000)
+        User.click(tc, shell.presetButton(users, "AddButton"))
+        tryVerify(function () { return shell.stack().topPage.pageName !== users.pageName })
+        var form = shell.stack().topPage
+        waitForRendering(form)
+        var notice = shell.find(form, function (i) { return i.objectName === "pageNotice" && i.visible })
+        verify(notice, "Add user says nothing of the role a login needs")
+        compare(notice.text, "The new user can log in once given a role: supervisor, maintainer, administrator or auditor.")
+        User.retype(tc, shell.field(form, "UserProperties", "User name:"), name)
+        User.retype(tc, shell.field(form, "UserProperties", "Password:"), password)
+        User.retype(tc, shell.field(form, "UserProperties", "E-mail:"), name + "@example.org")
+        shell.apply(form)
+        tryVerify(function () { return shell.stack().topPage === users }, 15000, "the user page did not close")
+        var after = snapshot()
+        compare(added(before.users, after.users).length, 1)
+        sameExcept(before, after, ["users"])
+        compare(Catalogue.sql("SELECT rolcanlogin FROM pg_roles WHERE rolname = '" + name + "'"), ["false"])
+
+        shell.typeLogin(name, password)
+        tryCompare(shell.dialog(), "visible", true, 15000)
+        compare(shell.dialog().mainMessage, "User " + name + " has no role yet, so the catalogue does not let them log in. "
+                                            + "A user can log in once given a role.")
+        compare(shell.dialog().description, "role \"" + name + "\" is not permitted to log in")
+        verify(shell.onLoginPage())
+        sameExcept(after, snapshot(), [])
+    }
+
     function test_d_languageAndThemeSwitchAndWorkOn() {
         server()
         GuiConfig.setLang("En")

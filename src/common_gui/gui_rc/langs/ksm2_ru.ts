@@ -259,6 +259,10 @@
 <context>
     <name>Authorizer</name>
     <message>
+        <source>User %1 has no role yet, so the catalogue does not let them log in. A user can log in once given a role.</source>
+        <translation>У пользователя %1 ещё нет роли, поэтому каталог не допускает его ко входу. Пользователь сможет войти, когда ему будет назначена роль.</translation>
+    </message>
+    <message>
         <source>The user name or password is wrong</source>
         <translation>Неверное имя пользователя или пароль</translation>
     </message>
@@ -11933,6 +11937,10 @@ After removing the tape library:
 </context>
 <context>
     <name>UserProperties</name>
+    <message>
+        <source>The new user can log in once given a role: supervisor, maintainer, administrator or auditor.</source>
+        <translation>Новый пользователь сможет войти, когда ему будет назначена роль: супервизор, сопровождающий, администратор или аудитор.</translation>
+    </message>
     <message>
         <source>The password of user %1 is changed</source>
         <translation>Пароль пользователя %1 изменён</translation>
