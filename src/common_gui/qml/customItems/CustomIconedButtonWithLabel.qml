@@ -84,7 +84,8 @@ Rectangle {
     MouseArea {
         id: mouse
         onPressed: root.tipDismissed = true
-        onContainsMouseChanged: if (!containsMouse) root.tipDismissed = false
+        // A button going with its page under the pointer (Apply that closed it) is left as it goes.
+        onContainsMouseChanged: if (!containsMouse && root) root.tipDismissed = false
         x: 0
         width: root.isSmall ? image.x + image.width + root.margin : root.width
         height: root.height
