@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/InputLogic.js" as InputLogic
 
 // The base of every page pushed on a page stack.
 Page {
@@ -20,6 +21,14 @@ Page {
     signal needShowInitialItem()
 
     function set(args) {}
+    // Whether a shown number field under `form` refuses its text; then nothing may be saved, and
+    // a warning names the field and the range it takes (the field shows it too).
+    function numbersRefused(form) {
+        var notice = InputLogic.refusedNumberNotice(form)
+        if (notice !== "")
+            Notifier.showWarning(notice, "", [])
+        return notice !== ""
+    }
     function getApplyButtonWidth() {
         // A hidden button leaves the title the whole bar.
         return applyButton && applyButton.visible ? applyButton.width : 0

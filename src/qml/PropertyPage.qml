@@ -82,9 +82,10 @@ CustomPageInStackView {
         visible: page.hasApply
         enabled: page.applyEnabled
         onClicked: {
-            // A field being typed in gives up its text first.
+            // A field being typed in gives up its text first; a number it refuses saves nothing.
             forceActiveFocus()
-            page.applyClicked()
+            if (!page.numbersRefused(column))
+                page.applyClicked()
         }
     }
     CustomScrollView {

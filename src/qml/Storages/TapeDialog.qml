@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.15
 import customItems 1.0
 import "../dialogs"
 import ".."
+import "qrc:/common_gui/qml/customItems/InputLogic.js" as InputLogic
 
 // An OK/Cancel question of the tape pages: a message, any controls placed inside, and the
 // function that OK runs.
@@ -23,6 +24,13 @@ DefaultDialog {
     implicitHeight: GuiConfig.style.headerHeight + GuiConfig.style.itemHeightWithSpacings + column.implicitHeight
                     + topPadding + bottomPadding + 2 * spacing
     onAccepted: {
+        // A number the dialog's fields refuse runs nothing: the dialog stays with what was typed.
+        var notice = InputLogic.refusedNumberNotice(column)
+        if (notice !== "") {
+            Notifier.showWarning(notice, "", [])
+            open()
+            return
+        }
         var act = okAction
         okAction = null
         if (typeof act === "function")

@@ -11,16 +11,23 @@ TestCase {
 
     function test_spinFinish_data() {
         return [
-            { tag: "above max", text: "25", focused: true, value: 5, min: 1, max: 10, out: "10", emit: true },
-            { tag: "below min", text: "0", focused: true, value: 5, min: 1, max: 10, out: "1", emit: true },
-            { tag: "inside", text: "7", focused: false, value: 5, min: 1, max: 10, out: "7", emit: true },
-            { tag: "empty unfocused", text: "", focused: false, value: 5, min: 1, max: 10, out: "5", emit: false },
+            // What the field does not take stays as typed, refused, and keeps the value.
+            { tag: "above max", text: "25", focused: true, value: 5, min: 1, max: 10, out: "25", emit: false, kept: 5 },
+            { tag: "below min", text: "0", focused: true, value: 5, min: 1, max: 10, out: "0", emit: false, kept: 5 },
+            { tag: "decimal", text: "2.5", focused: false, value: 5, min: 1, max: 10, out: "2.5", emit: false, kept: 5 },
+            { tag: "letters", text: "abc", focused: false, value: 5, min: 1, max: 10, out: "abc", emit: false, kept: 5 },
+            { tag: "negative below min", text: "-1", focused: false, value: 5, min: 0, max: 10, out: "-1", emit: false, kept: 5 },
+            { tag: "negative in range", text: "-3", focused: false, value: 5, min: -10, max: 10, out: "-3", emit: true, kept: -3 },
+            { tag: "inside", text: "7", focused: false, value: 5, min: 1, max: 10, out: "7", emit: true, kept: 7 },
+            { tag: "empty unfocused", text: "", focused: false, value: 5, min: 1, max: 10, out: "5", emit: false, kept: 5 },
         ]
     }
     function test_spinFinish(d) {
         var r = InputLogic.spinFinish(d.text, d.focused, d.value, d.min, d.max)
         compare(r.text, d.out)
         compare(r.emit, d.emit)
+        compare(r.value, d.kept)
+        compare(InputLogic.spinTextOk(d.text, d.min, d.max, false), d.emit)
     }
 
     function test_size_data() {
@@ -88,7 +95,8 @@ TestCase {
         return [
             { tag: "star stays", text: "*", focused: true, out: "*", emit: true },
             { tag: "cleared field", text: "", focused: false, out: "*", emit: false },
-            { tag: "above max", text: "75", focused: true, out: "59", emit: true },
+            { tag: "above max", text: "75", focused: true, out: "75", emit: false },
+            { tag: "decimal", text: "1.5", focused: false, out: "1.5", emit: false },
             { tag: "in range", text: "30", focused: true, out: "30", emit: true },
         ]
     }

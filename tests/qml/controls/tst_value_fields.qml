@@ -43,9 +43,36 @@ Item {
         }
 
 
+        // A number out of range, or none, stays as typed and is refused beside the field with the
+        // range it takes; the value and the page's figure stay as they were.
+        function test_spinTypingRefusedKeepsTheText_data() {
+            return [{ tag: "above max", typed: "25" }, { tag: "decimal", typed: "2.5" },
+                    { tag: "negative", typed: "-1" }, { tag: "letters", typed: "abc" }]
+        }
+        function test_spinTypingRefusedKeepsTheText(d) {
+            spin.setValue(5)
+            spinSpy.clear()
+            User.retype(tc, spin.input.field, d.typed)
+            field.forceActiveFocus()
+            compare(spin.input.text, d.typed)
+            compare(spin.value, 5)
+            compare(spin.getValue(), 5)
+            compare(spinSpy.count, 0)
+            verify(spin.input.warning)
+            compare(spin.numberRefusal, "Enter a whole number from " + spin.min + " to " + spin.max)
+            var shown = User.findShown(spin, function (i) { return i.objectName === "numberRefusal" })
+            verify(shown, "no refusal under the field")
+            compare(shown.text, spin.numberRefusal)
+            // Its row grows by the refusal, so it covers nothing below.
+            verify(spin.height >= shown.y + shown.height, spin.height + " < " + (shown.y + shown.height))
+            User.retype(tc, spin.input.field, "7")
+            field.forceActiveFocus()
+            compare(spin.value, 7)
+            compare(spin.numberRefusal, "")
+        }
         function test_spinTypingAboveMax() {
             spinSpy.clear()
-            User.retype(tc, spin.input.field, "25")
+            User.retype(tc, spin.input.field, "10")
             field.forceActiveFocus()
             compare(spin.input.text, "10")
             compare(spin.value, 10)

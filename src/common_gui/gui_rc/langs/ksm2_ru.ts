@@ -2194,6 +2194,13 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
+    <name>CustomCronValueWithLabel</name>
+    <message>
+        <source>Enter * or a whole number from %1 to %2</source>
+        <translation>Введите * или целое число от %1 до %2</translation>
+    </message>
+</context>
+<context>
     <name>CustomDialog</name>
     <message>
         <source>Yes</source>
@@ -2320,6 +2327,10 @@ Kestrova server version: %2.</source>
 <context>
     <name>CustomSpinBoxWithLabel</name>
     <message>
+        <source>Enter a whole number from %1 to %2</source>
+        <translation>Введите целое число от %1 до %2</translation>
+    </message>
+    <message>
         <source>Unlimited</source>
         <translation>Без ограничений</translation>
     </message>
@@ -2358,6 +2369,14 @@ Kestrova server version: %2.</source>
 </context>
 <context>
     <name>InputLogic</name>
+    <message>
+        <source>Nothing was saved. %1: %2.</source>
+        <translation>Ничего не сохранено. %1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved. %1.</source>
+        <translation>Ничего не сохранено. %1.</translation>
+    </message>
     <message>
         <source>Single quotes (') are not accepted here</source>
         <translation>Одинарные кавычки (') здесь не допускаются</translation>

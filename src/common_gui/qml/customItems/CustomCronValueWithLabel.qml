@@ -19,6 +19,8 @@ LabelledField {
     property alias input: input
     readonly property alias anyLabel: anyLabel
     readonly property bool textOk: InputLogic.cronTextOk(input.text, min, max)
+    // Why the typed text is refused, naming what it takes; empty while accepted.
+    readonly property string numberRefusal: textOk ? "" : qsTr("Enter * or a whole number from %1 to %2").arg(min).arg(max)
     // The user set a new value (stepped or finished typing).
     signal changed(string value)
 
@@ -36,8 +38,9 @@ LabelledField {
         if (r.emit) {
             changed(r.text)
             value = r.text
-        } else {
-            value = r.text
+        } else if (r.text === "*") {
+            // An empty field left means every value.
+            value = "*"
         }
     }
     // Steps the value by delta.
@@ -55,6 +58,8 @@ LabelledField {
         }
     }
     Component.onCompleted: input.text = value
+    rowHeight: itemLabel.rowHeight + input.refusalRoom
+    itemLabel.height: itemLabel.rowHeight
 
     // Alone on a row of a form, it leaves the room of the form's unit lists free, as a spin box does.
     property var unitRows: []
@@ -65,10 +70,10 @@ LabelledField {
         id: input
         x: root.shownLabelWidth
         width: root.width - root.shownLabelWidth - root.unitRoom
-        anchors.verticalCenter: parent.verticalCenter
+        y: (itemLabel.rowHeight - height) / 2
         mark: root.mark
-        validatorExpression: /^(\*|[0-9]*)$/
         warning: !root.textOk
+        refusal: root.numberRefusal
         minusEnabled: InputLogic.cronCanStep(text, -1, root.min, root.max)
         plusEnabled: InputLogic.cronCanStep(text, 1, root.min, root.max)
         onEdited: root.value = InputLogic.cronEditValue(text, root.min, root.max, root.value)

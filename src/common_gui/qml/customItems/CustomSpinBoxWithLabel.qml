@@ -14,8 +14,16 @@ LabelledField {
     property bool isUnlim: false
     // The accepted number.
     property real value: isUnlim ? 0 : min
+    // The number before the user began typing: a text the field refuses leaves it as it was, even
+    // when the keys on the way formed a number it took ("2" on the way to "25").
+    property real committed: 0
+    property bool typing: false
+    onValueChanged: if (!typing) committed = value
     property alias input: input
     readonly property bool textOk: InputLogic.spinTextOk(input.text, min, max, isUnlim)
+    // Why the typed text is refused, naming the range; empty while it is accepted. A form's Apply
+    // saves nothing while a shown field refuses its text.
+    readonly property string numberRefusal: textOk ? "" : qsTr("Enter a whole number from %1 to %2").arg(min).arg(max)
     // The user set a new number (stepped or finished typing).
     signal changed(real value)
 
@@ -27,7 +35,7 @@ LabelledField {
     function finish() {
         if (isUnlim)
             return
-        var r = InputLogic.spinFinish(input.text, input.field.activeFocus, value, min, max)
+        var r = InputLogic.spinFinish(input.text, input.field.activeFocus, committed, min, max)
         input.text = r.text
         if (r.emit) {
             changed(r.value)
@@ -54,7 +62,8 @@ LabelledField {
     }
     // Steps the number by delta, within [min, max].
     function step(delta) {
-        var base = InputLogic.isDigits(input.text) ? Number(input.text) : value
+        var typed = InputLogic.wholeNumber(input.text)
+        var base = isNaN(typed) ? value : typed
         var n = InputLogic.clamp(base + delta, min, max)
         input.text = String(n)
         changed(n)
@@ -66,9 +75,15 @@ LabelledField {
     // value keeps what the catalogue stores for it.
     function shownText() { return isUnlim ? qsTr("Unlimited") : String(value) }
     onIsUnlimChanged: input.text = shownText()
-    Component.onCompleted: input.text = shownText()
+    Component.onCompleted: {
+        committed = value
+        input.text = shownText()
+    }
 
     itemLabel.width: root.label === "" ? 0 : root.shownLabelWidth
+    // The refusal under the field takes room of its own, so it covers no row below.
+    rowHeight: itemLabel.rowHeight + input.refusalRoom
+    itemLabel.height: itemLabel.rowHeight
     // Alone on a row of a form, the number leaves the room of the form's unit lists free at its
     // end (the form's column sets the rows), so its "-" and "+" stand where theirs do. The word
     // "Unlimited" is no number to line up: it takes that room, or its start would scroll away.
@@ -80,14 +95,19 @@ LabelledField {
         id: input
         x: itemLabel.width
         width: root.width - itemLabel.width - root.unitRoom
-        anchors.verticalCenter: parent.verticalCenter
+        y: (itemLabel.rowHeight - height) / 2
         // "Unlimited" takes no unit ("Unlimited Gb" reads as a size).
         mark: root.isUnlim ? "" : root.mark
         readOnly: root.isUnlim
         warning: !root.textOk
-        minusEnabled: !root.isUnlim && InputLogic.isDigits(text) && Number(text) > root.min
-        plusEnabled: !root.isUnlim && (!InputLogic.isDigits(text) || Number(text) < root.max)
-        onEdited: root.value = InputLogic.spinEditValue(text, root.min, root.max, root.value)
+        refusal: root.numberRefusal
+        minusEnabled: !root.isUnlim && InputLogic.wholeNumber(text) > root.min
+        plusEnabled: !root.isUnlim && !(InputLogic.wholeNumber(text) >= root.max)
+        onEdited: {
+            root.typing = true
+            root.value = InputLogic.spinEditValue(text, root.min, root.max, root.committed)
+            root.typing = false
+        }
         onFinished: root.finish()
         onMinusClicked: root.step(-1)
         onPlusClicked: root.step(1)

@@ -16,30 +16,71 @@ function isDigits(text) {
     return /^[0-9]+$/.test(text)
 }
 
-// Spin box: what an edit makes of the value (the text stays as typed).
-function spinEditValue(text, min, max, fallback) {
-    if (!isDigits(text))
-        return fallback
-    return clamp(Number(text), min, max)
+// A whole number as typed (a minus sign allowed), else NaN: "2.5", "1e3" and "abc" are none.
+function wholeNumber(text) {
+    return /^-?[0-9]+$/.test(String(text)) ? Number(text) : NaN
 }
 
-// Spin box, editing finished: {text, value, emit}.
+// Whether the text is a whole number within [min, max].
+function inRange(text, min, max) {
+    var n = wholeNumber(text)
+    return !isNaN(n) && n >= min && n <= max
+}
+
+// Spin box: what an edit makes of the value. Only a number the field accepts becomes the value;
+// any other text leaves it, and the field shows it refused.
+function spinEditValue(text, min, max, fallback) {
+    return inRange(text, min, max) ? wholeNumber(text) : fallback
+}
+
+// Spin box, editing finished: {text, value, emit}. An empty field left gets the value back; a
+// text out of range or not a whole number stays as typed, refused, and changes nothing.
 function spinFinish(text, focused, value, min, max) {
     if (text === "" && !focused)
         return { text: String(value), value: value, emit: false }
-    if (!isDigits(text))
-        return { text: String(value), value: value, emit: false }
-    var n = clamp(Number(text), min, max)
+    if (!inRange(text, min, max))
+        return { text: text, value: value, emit: false }
+    var n = wholeNumber(text)
     return { text: String(n), value: n, emit: true }
 }
 
 function spinTextOk(text, min, max, unlimited) {
-    if (unlimited)
-        return true
-    if (!isDigits(text))
-        return false
-    var n = Number(text)
-    return n >= min && n <= max
+    return unlimited || inRange(text, min, max)
+}
+
+// Any text may be typed into a number field: what it does not take stays there, refused, so
+// nothing typed is dropped or changed without a word.
+var anyText = /^.*$/
+
+// The first shown and enabled number field under `item` whose text is refused (its
+// `numberRefusal` says why), or null; a field holding its own number field counts once.
+function firstRefusedNumber(item) {
+    if (!item || !item.visible || !item.enabled)
+        return null
+    if (item.numberRefusal !== undefined)
+        return item.numberRefusal !== "" ? item : null
+    var kids = item.children
+    for (var i = 0; kids && i < kids.length; ++i) {
+        var found = firstRefusedNumber(kids[i])
+        if (found)
+            return found
+    }
+    return null
+}
+
+// What a form says when Apply meets a refused number under `form`: the field, what it takes, and
+// that nothing was saved; empty when every shown number is accepted.
+function refusedNumberNotice(form) {
+    var f = firstRefusedNumber(form)
+    if (!f)
+        return ""
+    // A number beside a switch is named by the switch's label.
+    var named = f
+    while (named && (typeof named.label !== "string" || named.label === ""))
+        named = named.parent
+    var name = named ? named.label.replace(/[\s:]+$/, "") : ""
+    return name === "" ? qsTranslate("InputLogic", "Nothing was saved. %1.").arg(f.numberRefusal)
+                       : qsTranslate("InputLogic", "Nothing was saved. %1: %2.").arg(name).arg(f.numberRefusal)
 }
 
 // Size input. Numbers stay doubles, exact up to 2^53, so sizes beyond 4 GiB survive.
@@ -168,29 +209,22 @@ function periodMax(unit, maxPeriodText, now) {
 function cronEditValue(text, min, max, fallback) {
     if (text === "*")
         return "*"
-    if (!isDigits(text))
-        return fallback
-    return String(clamp(Number(text), min, max))
+    return inRange(text, min, max) ? String(wholeNumber(text)) : fallback
 }
 
-// Cron field, editing finished: {text, emit}.
+// Cron field, editing finished: {text, emit}; a refused text stays as typed.
 function cronFinish(text, focused, min, max) {
     if (text === "" && !focused)
         return { text: "*", emit: false }
     if (text === "*")
         return { text: "*", emit: true }
-    if (!isDigits(text))
-        return { text: "*", emit: false }
-    return { text: String(clamp(Number(text), min, max)), emit: true }
+    if (!inRange(text, min, max))
+        return { text: text, emit: false }
+    return { text: String(wholeNumber(text)), emit: true }
 }
 
 function cronTextOk(text, min, max) {
-    if (text === "*")
-        return true
-    if (!isDigits(text))
-        return false
-    var n = Number(text)
-    return n >= min && n <= max
+    return text === "*" || inRange(text, min, max)
 }
 
 // Cron field buttons: from "*" either sets "0", else a step within the limits.

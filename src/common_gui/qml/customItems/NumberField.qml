@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "ThemeLogic.js" as ThemeLogic
+import "InputLogic.js" as InputLogic
 
 // The input part of the spin and schedule inputs: a field, an optional unit mark and "-" "+".
 Item {
@@ -15,8 +16,13 @@ Item {
     // Whether "-" and "+" can step further.
     property bool minusEnabled: true
     property bool plusEnabled: true
-    // The text the field accepts while typing.
-    property var validatorExpression: /^[0-9]*$/
+    // The text the field accepts while typing: anything, so that nothing typed is dropped; the
+    // field's owner refuses what is no number of its range, in `refusal`.
+    property var validatorExpression: InputLogic.anyText
+    // Why the text is refused (the range it takes), shown under the field; empty while accepted.
+    property string refusal: ""
+    // The height the refusal takes under the field; the field's row grows by it.
+    readonly property real refusalRoom: refusalText.visible ? refusalText.height + GuiConfig.style.itemSpacing / 2 : 0
     // The user typed.
     signal edited()
     // The user left the field or pressed Enter.
@@ -26,6 +32,18 @@ Item {
     signal plusClicked()
     height: GuiConfig.style.itemHeight
 
+    Text {
+        id: refusalText
+        objectName: "numberRefusal"
+        visible: root.refusal !== ""
+        y: root.height + GuiConfig.style.itemSpacing / 2
+        width: root.width
+        text: root.refusal
+        wrapMode: Text.WordWrap
+        font.family: GuiConfig.style.itemTextFont
+        font.pixelSize: GuiConfig.style.itemTextSize - 2
+        color: GuiConfig.style.menuWarningColor
+    }
     RowLayout {
         anchors.fill: parent
         spacing: GuiConfig.style.itemSpacing

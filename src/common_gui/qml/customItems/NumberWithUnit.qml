@@ -34,6 +34,12 @@ LabelledField {
     property alias spin: spin
     property alias unitBox: unitBox
 
+    // Why the typed number is refused, in the unit shown; empty while accepted.
+    readonly property string numberRefusal: spin.numberRefusal
+    // The number's refusal under it takes room of its own.
+    rowHeight: itemLabel.rowHeight + spin.input.refusalRoom
+    itemLabel.height: itemLabel.rowHeight
+
     // Chooses the default unit.
     function setDefaultIndex() { unitBox.currentIndex = defaultIndex }
 
@@ -49,6 +55,6 @@ LabelledField {
         id: unitBox
         x: root.shownLabelWidth + root.spinMaxWidth + GuiConfig.style.itemSpacing
         width: root.comboMaxWidth
-        anchors.verticalCenter: parent.verticalCenter
+        y: (itemLabel.rowHeight - height) / 2
     }
 }

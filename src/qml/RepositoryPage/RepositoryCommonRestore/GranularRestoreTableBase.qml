@@ -120,7 +120,11 @@ CustomPageInStackView {
         id: apply
         parent: base.contentItem
         enabled: table.selectionCount > 0 || base.chosenFilesList.length > 0
-        onClicked: base.apply()
+        onClicked: {
+            forceActiveFocus()
+            if (!base.numbersRefused(base))
+                base.apply()
+        }
     }
     function applyByKey() {
         if (apply.visible && apply.enabled)

@@ -245,7 +245,11 @@ CustomPageInStackView {
         id: applyButton
         parent: page.contentItem
         enabled: page.chain.length > 0 && (page.state !== "RestoreVM" || granular.chosen.length > 0)
-        onClicked: page.apply()
+        onClicked: {
+            forceActiveFocus()
+            if (!page.numbersRefused(page))
+                page.apply()
+        }
     }
     function applyByKey() {
         if (applyButton.enabled)
