@@ -13,9 +13,15 @@ QtObject {
 
     // {ok, value}: a failed command is logged and leaves the page as it is instead of stopping the
     // caller; the page does nothing it would do on success.
+    // How many commands went through; a page that closes on Apply after one has saved. A field of
+    // a constant object, so that a binding that runs a command does not come to depend on it.
+    readonly property var tally: ({ succeeded: 0 })
+
     function run(command, args) {
         try {
-            return { ok: true, value: exec(command, args) }
+            var value = exec(command, args)
+            ++tally.succeeded
+            return { ok: true, value: value }
         } catch (e) {
             console.warn(who + ": command", command, "failed:", e)
             return { ok: false }

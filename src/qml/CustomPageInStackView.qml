@@ -29,6 +29,20 @@ Page {
             Notifier.showWarning(notice, "", [])
         return notice !== ""
     }
+    // Runs a page's Apply (`work`). A page that closes meanwhile after a catalogue command of
+    // its went through has saved: `savedNow()` tells its stack, which says so.
+    property bool applying: false
+    property int commandsBeforeApply: 0
+    function runApply(work) {
+        commandsBeforeApply = commands.tally.succeeded
+        applying = true
+        try {
+            work()
+        } finally {
+            applying = false
+        }
+    }
+    function savedNow() { return applying && commands.tally.succeeded > commandsBeforeApply }
     function getApplyButtonWidth() {
         // A hidden button leaves the title the whole bar.
         return applyButton && applyButton.visible ? applyButton.width : 0

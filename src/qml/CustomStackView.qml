@@ -95,6 +95,12 @@ CustomSplitView {
         if (stackView.currentItem)
             stackView.currentItem.visible = false
     }
+    // Says for a few seconds, over the page below, that the page `what` saved what was typed.
+    function tellSaved(what) {
+        savedNotice.notice = qsTr("Saved: %1").arg(what)
+        savedNotice.visible = true
+        savedTimer.restart()
+    }
     function showHint() {
         if (hasHint)
             infoHelp.prepareHint(hintList[0], hintList[1])
@@ -168,6 +174,21 @@ CustomSplitView {
                 TextMetrics { id: titleMetrics; font: title.font; text: title.text }
             }
         }
+        PageNotice {
+            id: savedNotice
+            objectName: "savedNotice"
+            visible: false
+            z: 1
+            anchors.horizontalCenter: frame.horizontalCenter
+            anchors.bottom: frame.bottom
+            anchors.bottomMargin: GuiConfig.style.spacingOfPageBlock
+            width: Math.min(implicitWidth, frame.width - 2 * GuiConfig.style.spacingOfPageBlock)
+            Timer {
+                id: savedTimer
+                interval: 4000
+                onTriggered: savedNotice.visible = false
+            }
+        }
         StackView {
             id: stackView
             anchors.top: titleBar.bottom
@@ -187,7 +208,13 @@ CustomSplitView {
             target: stackView.currentItem
             ignoreUnknownSignals: true
             function onSeted(page, title, args) { root.push(page, title, args) }
-            function onClosed() { root.pop() }
+            function onClosed() {
+                var page = stackView.currentItem
+                var saved = page && typeof page.savedNow === "function" && page.savedNow() ? title.text : ""
+                root.pop()
+                if (saved !== "")
+                    root.tellSaved(saved)
+            }
             function onNeedShowInitialItem() { root.showInitialItem() }
         }
     }

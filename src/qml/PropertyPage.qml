@@ -85,7 +85,7 @@ CustomPageInStackView {
             // A field being typed in gives up its text first; a number it refuses saves nothing.
             forceActiveFocus()
             if (!page.numbersRefused(column))
-                page.applyClicked()
+                page.runApply(page.applyClicked)
         }
     }
     CustomScrollView {

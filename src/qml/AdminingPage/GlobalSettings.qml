@@ -88,7 +88,8 @@ CustomPageInStackView {
     ApplyButton {
         visible: page.editing
         enabled: KSDb.checkUsersPermissions(KSDb.UpdateGlobalConf, "")
-        onClicked: page.apply()
+        // Its own check refuses and marks every value out of range, shown or on another tab.
+        onClicked: page.runApply(page.apply)
     }
     Connections {
         target: DataWatcher

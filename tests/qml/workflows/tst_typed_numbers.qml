@@ -3,7 +3,7 @@ import QtTest 1.15
 
 // Numbers typed key by key into every kind of number field of a property page: a plain spin box,
 // one with its unit mark beside a switch, a size and a period with their unit lists. What the
-// field takes is stored exactly as typed; anything else stays
+// field takes is stored exactly as typed and the stack says the page saved; anything else stays
 // in the field as typed, refused there with the range it takes, Apply says nothing was saved, and
 // the catalogue is as it was.
 WorkflowCase {
@@ -113,6 +113,8 @@ WorkflowCase {
             tryVerify(function () { return wf.top() === wf.basePage }, 10000,
                       "the page closes; warnings " + JSON.stringify(wf.warnings) + ", errors " + JSON.stringify(wf.errors))
             compare(d.read(f), expected)
+            var notice = wf.find("savedNotice", wf.stack)
+            verify(notice.text.indexOf("Saved: ") === 0, notice.text)
             compare(wf.warnings, [])
         }
         compare(wf.errors, [])

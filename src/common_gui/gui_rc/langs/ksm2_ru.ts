@@ -2336,6 +2336,13 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
+    <name>CustomStackView</name>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+</context>
+<context>
     <name>CustomTableView</name>
     <message>
         <source>The table could not be read from the catalogue.</source>
