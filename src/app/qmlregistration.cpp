@@ -7,7 +7,6 @@
 #include "model.h"
 #include "moduleparametersparser.h"
 #include "poolsubstitutions.h"
-#include "tableexport.h"
 #include "treemodel.h"
 #include "utils.h"
 
@@ -33,8 +32,6 @@ void registerQmlPageTypes()
     qmlRegisterType<CommonModuleExtentionType>("KsfdExtentionType", 1, 0, "KsfdExtentionType");
     // A table model of a page's own, for rows that a server list gives instead of the catalogue.
     qmlRegisterType<Model>("TableModels", 1, 0, "TableModel");
-    // The export of a table that shows one page of many.
-    qmlRegisterType<TableExport>("TableModels", 1, 0, "TableExport");
 }
 
 void registerQmlEnumTypes()

@@ -301,9 +301,9 @@ SessionCase {
         verify(one(secret) !== old, "the password is as it was")
     }
 
-    // In Russian, the export of the rules writes the statuses as the table shows them, into
-    // the documents folder that does not exist yet, and says where; Execute says the rule went
-    // to the server.
+    // In Russian, the export of the rules writes the statuses the catalogue stores, not the words
+    // the table shows, into the documents folder that does not exist yet, and says where; Execute
+    // says the rule went to the server.
     function test_g_exportAndExecuteSay() {
         server()
         var f = seed()
@@ -336,11 +336,11 @@ SessionCase {
         xhr.send()
         var lines = xhr.responseText.split("\n")
         var line = lines.filter(function (l) { return l.indexOf("\"nw-rule-wait\"") >= 0 })[0]
-        verify(line && line.indexOf("\"Ожидает\"") >= 0, line)
-        verify(lines.some(function (l) { return l.indexOf("\"nw-rule-run\"") >= 0 && l.indexOf("\"Работает\"") >= 0 }),
+        verify(line && line.indexOf("\"wait\"") >= 0, line)
+        verify(lines.some(function (l) { return l.indexOf("\"nw-rule-run\"") >= 0 && l.indexOf("\"run\"") >= 0 }),
                xhr.responseText)
-        verify(xhr.responseText.indexOf("\"wait\"") < 0, xhr.responseText)
-        // The table keeps the stored value, by which it sorts and filters.
+        verify(xhr.responseText.indexOf("\"Ожидает\"") < 0, xhr.responseText)
+        // The table shows the word and keeps the stored value, by which it sorts and filters.
         var stored = []
         for (var r = 0; r < p.table.rowCount; ++r)
             if (String(p.table.modelApi.get(r, 0)) === waiting)

@@ -9829,14 +9829,11 @@ Please switch on service mode in global configuration to access all operations.<
     </message>
 </context>
 <context>
-    <name>TableExport</name>
-    <message>
-        <source>The session has ended.</source>
-        <translation>The session has ended.</translation>
-    </message>
-</context>
-<context>
     <name>TableExportDialog</name>
+    <message>
+        <source>%1 of %2 rows, the page shown, were written</source>
+        <translation>%1 of %2 rows, the page shown, were written</translation>
+    </message>
     <message>
         <source>Rows written: %1</source>
         <translation>Rows written: %1</translation>

@@ -10944,14 +10944,11 @@ Please switch on service mode in global configuration to access all operations.<
     </message>
 </context>
 <context>
-    <name>TableExport</name>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сеанс завершён.</translation>
-    </message>
-</context>
-<context>
     <name>TableExportDialog</name>
+    <message>
+        <source>%1 of %2 rows, the page shown, were written</source>
+        <translation>Записано строк: %1 из %2 (только показанная страница)</translation>
+    </message>
     <message>
         <source>Rows written: %1</source>
         <translation>Записано строк: %1</translation>

@@ -106,10 +106,6 @@ C1.TableView {
     readonly property alias exportDialog: exportLoader.item
     // The column settings.
     readonly property alias settingsDialog: settingsLoader.item
-    // A table of several pages is being written to a file.
-    readonly property bool exporting: exportDialog !== null && exportDialog.writing
-    // The busy mark, which also counts an export's progress.
-    readonly property alias busyIndicator: busy
     readonly property alias emptyPicture: emptyPicture
     // The one line a loaded table without rows shows ("No clients yet"); none when empty.
     property string emptyText: ""
@@ -228,7 +224,7 @@ C1.TableView {
             text: qsTr("The table could not be read from the catalogue.") + "\n" + view.queryError.split("\n")[0]
         }
     }
-    onQueryErrorChanged: if (queryError !== "" && !exporting) busy.stop()
+    onQueryErrorChanged: if (queryError !== "") busy.stop()
     CustomBusyIndicator {
         id: busy
         anchors.centerIn: parent
@@ -537,8 +533,7 @@ C1.TableView {
         } else {
             fit.rowsChanged()
         }
-        if (!exporting)
-            busy.stop()
+        busy.stop()
         if (!moved && selection.count > 0)
             highlightedRowsChanged()
     }

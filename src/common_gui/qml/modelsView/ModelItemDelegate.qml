@@ -38,13 +38,10 @@ Item {
     property var paintedValues: ({})
     readonly property var painted: Logic.paintOf(paintedValues, role, styleData.value)
 
-    // Another column's value in the cell's row: of the row an export hands the cell
-    // (styleData.rowValues, a row the view may not hold), else of the view's row, read through
-    // the row's own model object, so that a binding that reads it follows that column: a swap
-    // tells views only the columns that changed, and a cell of another column is not told.
+    // Another column's value in the cell's row, read through the row's own model object, so that a
+    // binding that reads it follows that column: a swap tells views only the columns that changed,
+    // and a cell of another column is not told.
     function rowValue(modelApi, column) {
-        if (styleData.rowValues !== undefined && styleData.rowValues !== null)
-            return styleData.rowValues[column]
         var key = "col" + column
         if (typeof model !== "undefined" && model && model.hasOwnProperty(key))
             return model[key]

@@ -7,8 +7,7 @@ import dialogs 1.0
 import "TableViewLogic.js" as Logic
 
 // "Export table to file": the file (the suggested one filled in), format, separator and encoding;
-// every row the table's query and filters hold, the visible columns' values as their cells show
-// them.
+// the rows of the page shown, the stored values of the visible columns.
 CustomBigDialog {
     id: root
     // The table exported.
@@ -46,114 +45,35 @@ CustomBigDialog {
         fileDialog.open()
     }
 
-    // The rows to write: the titles and cells of the visible columns, as shown.
+    // The rows to write: the titles, then the stored values of the visible columns of the rows the
+    // view holds (the page shown, as the client-side filters leave it), in the shown order.
     function rows() {
         var t = tableView
-        cell.active = true
-        var out = Logic.exportRows(t.columns, t.shownColumns(), t.rowCount, shownText)
-        cell.active = false
-        return out
+        return Logic.exportRows(t.columns, t.shownColumns(), t.rowCount, function (r, c) { return t.modelApi.get(r, c) })
     }
-    // The text the cell of row `r` and model column `c` shows ("Running" for a stored "run"); the
-    // model keeps the stored value, by which the table sorts and filters. A row read for the
-    // export alone comes as `rowValues`, its values by column, which its cells read instead of
-    // the view's row `r`.
-    function shownText(r, c, rowValues) {
-        var value = rowValues ? rowValues[c] : tableView.modelApi.get(r, c)
-        if (!cell.item || cell.item.convertedText === undefined)
-            return Logic.cellText(value)
-        // One assignment, so the cell never sees the value of one column under another's role.
-        cell.styleData = { row: r, column: c, role: "col" + c, value: value, selected: false,
-                           hasActiveFocus: false, pressed: false, textColor: "black",
-                           elideMode: Text.ElideRight, textAlignment: Text.AlignLeft, rowValues: rowValues }
-        return cell.item.convertedText
+    // How many rows went into the file; a table of several pages writes only its page, and says so
+    // beside the rows its query and filters hold.
+    function writtenText(written) {
+        var t = tableView
+        if (t.fields.length === 0 || t.pageCount <= 1)
+            return qsTr("Rows written: %1").arg(written)
+        return qsTr("%1 of %2 rows, the page shown, were written").arg(Number(written).toLocaleString(Qt.locale(), "f", 0))
+                   .arg(Number(t.modelApi.getUnpagedModelSize()).toLocaleString(Qt.locale(), "f", 0))
     }
-    // Writes the file and says where it went; a failure is shown as a warning with its reason.
-    // Returns whether it was written, or for a table of several pages whether its writing began.
+    // Writes the file and says where it went and how many rows it holds; a failure is shown as a
+    // warning with its reason. Returns whether it was written.
     function exportTo(fileUrl, sep) {
         var path = Logic.withExtension(String(fileUrl), format)
-        sep = sep === undefined ? separator : sep
-        if (tableView.fields.length > 0 && tableView.pageCount > 1)
-            return writeEveryPage(path, sep)
-        var ok = Utils.exportTable(rows(), path, sep)
+        var out = rows()
+        var ok = Utils.exportTable(out, path, sep === undefined ? separator : sep)
         if (ok)
-            Notifier.showInfo(qsTr("The table is exported to file %1").arg(shownPath(path)))
+            Notifier.showInfo(qsTr("The table is exported to file %1").arg(shownPath(path)), writtenText(out.length - 1))
         else
             Notifier.showWarning(qsTr("Unable to export table to file %1").arg(shownPath(path)), Utils.exportError())
         return ok
     }
     function shownPath(path) {
         return path.indexOf(Utils.filePrefix()) === 0 ? path.substring(Utils.filePrefix().length) : path
-    }
-
-    // The export under way of a table of several pages, null when none.
-    property var writer: null
-    readonly property bool writing: writer !== null
-    // A table that shows one page of many is written whole: its query is read anew, a batch at a
-    // time on a thread of its own, and each batch is turned into the cells as shown; the table's
-    // busy mark counts the rows written.
-    function writeEveryPage(path, sep) {
-        if (writer)
-            return false
-        var t = tableView
-        var shown = t.shownColumns()
-        var w = Qt.createQmlObject("import TableModels 1.0; TableExport {}", root, "TableExportDialog")
-        var total = t.modelApi.getUnpagedModelSize()
-        var done = function (ok, why) {
-            t.busyIndicator.percentOn = false
-            t.busyIndicator.stop()
-            if (ok && w.finish())
-                Notifier.showInfo(qsTr("The table is exported to file %1").arg(shownPath(path)),
-                                  qsTr("Rows written: %1").arg(w.rowsWritten))
-            else
-                Notifier.showWarning(qsTr("Unable to export table to file %1").arg(shownPath(path)), why || w.error())
-            w.cancel()
-            writer = null
-            w.destroy()
-        }
-        if (!w.open(path, sep, Logic.exportRows(t.columns, shown, 0, shownText)[0])) {
-            writer = w
-            done(false)
-            return false
-        }
-        w.batchRead.connect(function (count) {
-            if (count === 0)
-                return done(true)
-            // Each row's values are read once, for all its cells.
-            var at = -1, values = []
-            cell.active = true
-            var batch = Logic.exportRows(t.columns, shown, count, function (r, c) {
-                if (r !== at) {
-                    at = r
-                    values = []
-                    for (var k = 0; k < t.fields.length; ++k)
-                        values.push(w.value(r, k))
-                }
-                return shownText(r, c, values)
-            }).slice(1)
-            cell.active = false
-            if (!w.write(batch))
-                return done(false)
-            t.busyIndicator.textPercent = Math.min(99, Math.floor(100 * w.rowsWritten / Math.max(1, total))) + "%"
-        })
-        w.failed.connect(function (why) { done(false, why) })
-        writer = w
-        t.busyIndicator.textPercent = "0%"
-        t.busyIndicator.percentOn = true
-        t.busyIndicator.start()
-        w.read(t.oldFullQuery)
-        return true
-    }
-
-    // The view's own cell, made while a file is written, with the context a table gives its cells.
-    Loader {
-        id: cell
-        property var styleData: ({ row: -1, column: -1, role: "", value: undefined })
-        readonly property var model: null
-        readonly property var modelData: null
-        active: false
-        visible: false
-        sourceComponent: root.tableView ? root.tableView.itemDelegate : null
     }
 
     contentItem: Column {
