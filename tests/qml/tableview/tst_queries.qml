@@ -276,6 +276,31 @@ Item {
             verify(!v.contextMenu.opened)
         }
 
+        // A page that lists other entries while its menu is open (the row changed under it, as a
+        // task that ends loses Kill) leaves the shown entries doing what they say.
+        function test_open_menu_keeps_its_entries() {
+            var v = makeView(fieldView)
+            v.modelApi.rows.append({ col0: 10, col1: "a", col2: "ok" })
+            tryCompare(v, "rowCount", 1)
+            var called = []
+            var subEntries = [["Waiting", function () { called.push("waiting") }, true]]
+            v.contextMenuList = [["Kill", function () { called.push("kill") }, true],
+                                 ["Delete", function () { called.push("delete") }, true],
+                                 ["Transition to...", v.openSubMenuAction, true, subEntries]]
+            v.__rightClick(0)
+            tryCompare(v.contextMenu, "opened", true)
+            v.contextMenuList = v.contextMenuList.slice(1)
+            v.__menuClicked(1, false, false)
+            compare(called, ["delete"])
+            v.__rightClick(0)
+            tryCompare(v.contextMenu, "opened", true)
+            v.contextMenuList = []
+            v.__openSubmenuAt(1, 1)
+            tryCompare(v.contextSubmenu, "opened", true)
+            v.__menuClicked(0, false, true)
+            compare(called, ["delete", "waiting"])
+        }
+
 
         // A read that fails says why where the rows would be, over earlier rows too, and goes once
         // a read succeeds.

@@ -9,6 +9,9 @@ QtObject {
     // The table the menu belongs to.
     property Item view: null
     readonly property CustomTableMenu menu: CustomTableMenu {
+        // The entries the menu shows, as the page listed them when it opened: a page may list
+        // others meanwhile (its row changed), and an entry must do what it says.
+        property var entries: []
         // A click on an entry with a submenu opens it, as resting on it does.
         onClicked: {
             if (opensSubmenu)
@@ -49,6 +52,7 @@ QtObject {
     }
     // Lists the shown entries of a menu: [text, action, shown, submenu entries or argument].
     function fill(target, entries) {
+        target.entries = entries
         target.listModel.clear()
         for (var i = 0; i < entries.length; ++i) {
             var e = entries[i]
@@ -61,9 +65,10 @@ QtObject {
     // menu moves over so that both fit; in a table narrower than the two the submenu opens below
     // its entry, set in: laid over the menu at the entry it would hide the entries it stands for.
     function openSubmenuAt(entryIndex, shownIndex) {
-        if (subMenu.opened && subMenu.entries === view.contextMenuList[entryIndex][3])
+        var entry = menu.entries[entryIndex]
+        if (!entry || subMenu.opened && subMenu.entries === entry[3])
             return
-        subMenu.entries = view.contextMenuList[entryIndex][3] || []
+        subMenu.entries = entry[3] || []
         fill(subMenu, subMenu.entries)
         var line = GuiConfig.style.itemHeightWithSpacings
         var right = menu.x + menu.width
@@ -83,7 +88,7 @@ QtObject {
     }
     // Runs a chosen entry's action, with its argument if it has one.
     function clicked(entryIndex, opensSubmenu, fromSubmenu) {
-        var list = fromSubmenu ? subMenu.entries : view.contextMenuList
+        var list = fromSubmenu ? subMenu.entries : menu.entries
         var e = list[entryIndex]
         if (!e || opensSubmenu)
             return
