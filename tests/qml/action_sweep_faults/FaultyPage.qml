@@ -1,0 +1,43 @@
+import QtQuick 2.15
+import customItems 1.0
+import modelsView 1.0
+
+// A table page with one fault the action sweep must fail on, chosen by the first argument: a row
+// menu entry whose only effect is an error ("refuse"), one that changes another row whose status
+// holds the chosen row's key ("other"), a click that forgets the chosen row ("forget"); "own"
+// changes the chosen row alone, which is no fault.
+Item {
+    id: page
+    property string fault: ""
+    property alias table: view
+    function set(args) {
+        fault = args && args.length > 0 ? String(args[0]) : ""
+        view.setSQLFilter([])
+    }
+    // The chosen row's key and the statement that changes the rows other than it.
+    function touch(others) {
+        Catalogue.run("UPDATE sweep_fixture SET name = name || '!' WHERE id " + (others ? "<>" : "=") + " " + view.getCurrent(0))
+    }
+    readonly property var entries: ({
+        refuse: [["Refuse", function () { Notifier.showWarning("Not allowed here") }, true]],
+        other: [["Touch the other row", function () { page.touch(true) }, true]],
+        own: [["Touch this row", function () { page.touch(false) }, true]],
+        forget: []
+    })
+
+    CustomTableView {
+        id: view
+        property string query: ""
+        anchors.fill: parent
+        modelApi: Model
+        name: "SweepFixtureTableView"
+        columns: ["Id", "Status", "Name"]
+        fields: ["id", "status", "name"]
+        sqlTables: ["sweep_fixture"]
+        commonClauses: ["%1"]
+        orderBy: "id"
+        contextMenuList: page.entries[page.fault] || []
+        // The forgetful table loses the row a click chose.
+        onLeftClicked: if (page.fault === "forget") selection.clear()
+    }
+}
