@@ -70,8 +70,11 @@ unsigned addSingleRole(const SingleRole& role, const QString& name)
     const QString userId = userKey(name);
     TransactionGuard transaction;
     CustomSqlQuery& query = transaction.query();
-    query.execOrThrow(QStringLiteral("ALTER USER %1 WITH CREATEROLE").arg(sqlRoleName(name)),
-                      CustomSqlQuery::NoCheck, QObject::tr("Can't create role."));
+    // Supervisors make users and set their passwords; an auditor only reads the journal, and
+    // CREATEROLE would let it take any role but a superuser's.
+    if (role.userType == KSGUI::Supervisor)
+        query.execOrThrow(QStringLiteral("ALTER USER %1 WITH CREATEROLE").arg(sqlRoleName(name)),
+                          CustomSqlQuery::NoCheck, QObject::tr("Can't create role."));
     if (privilegesApply(role) && !manageUserPrivileges(role.userType, GrantPrivileges, grantMask, name))
         throwDBException(QObject::tr("Can't grant privileges for: %1").arg(makeDomainUserName(name)),
                          QString(), QString());
@@ -91,8 +94,10 @@ void deleteSingleRole(const SingleRole& role, const QString& name)
     if (privilegesApply(role) && !manageUserPrivileges(role.userType, RevokePrivileges, revokeMask, name))
         throwDBException(QObject::tr("Can't revoke privileges for: %1").arg(makeDomainUserName(name)),
                          QString(), QString());
-    query.execOrThrow(QStringLiteral("ALTER USER %1 WITH NOCREATEROLE").arg(sqlRoleName(name)),
-                      CustomSqlQuery::NoCheck, QObject::tr("Can't drop role."));
+    // An auditor of an older catalogue may still hold CREATEROLE; a supervisor keeps its own.
+    if (role.userType == KSGUI::Supervisor || !checkSupervisor(name))
+        query.execOrThrow(QStringLiteral("ALTER USER %1 WITH NOCREATEROLE").arg(sqlRoleName(name)),
+                          CustomSqlQuery::NoCheck, QObject::tr("Can't drop role."));
     const QString shownName = role.userType == KSGUI::Auditor ? makeDomainUserName(name) : name;
     query.execOrThrow(
         QStringLiteral("DELETE FROM %1 WHERE %2=%3").arg(role.table, role.column, userById(name)),

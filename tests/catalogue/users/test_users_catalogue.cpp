@@ -361,7 +361,7 @@ TEST_F(Users, PasswordsReachTheCatalogueOnlyAsVerifiers)
     }
 }
 
-TEST_F(Users, SupervisorsAndAuditorsCarryCreateroleAndLogin)
+TEST_F(Users, SupervisorsAloneCarryCreaterole)
 {
     const QString user = name();
     ASSERT_GT(run(KSDbEnum::AddUser, userValues(user, QStringLiteral("p"))).toInt(), 1);
@@ -376,6 +376,10 @@ TEST_F(Users, SupervisorsAndAuditorsCarryCreateroleAndLogin)
         EXPECT_TRUE(
             QString::fromUtf8(e.what()).contains(user + QStringLiteral(" is in supervisors list already")));
     }
+    // A supervisor keeps CREATEROLE through an auditor role of its own coming and going.
+    ASSERT_GT(run(KSDbEnum::AddToAuditors, {user}).toInt(), 0);
+    run(KSDbEnum::DeleteFromAuditors, {user});
+    EXPECT_TRUE(attribute(user, "rolcreaterole"));
     ASSERT_GT(run(KSDbEnum::AddToAuditors, {user}).toInt(), 0);
 
     // Losing the supervisor role drops CREATEROLE even for an auditor; LOGIN stays with the auditor row.
@@ -386,6 +390,16 @@ TEST_F(Users, SupervisorsAndAuditorsCarryCreateroleAndLogin)
     EXPECT_FALSE(attribute(user, "rolcanlogin"));
     EXPECT_FALSE(may(user, "users", "INSERT"));
     EXPECT_TRUE(may(user, "users", "SELECT"));
+
+    // An auditor gets no CREATEROLE, and loses one that an older catalogue gave it.
+    const QString auditor = name();
+    ASSERT_GT(run(KSDbEnum::AddUser, userValues(auditor, QStringLiteral("p"))).toInt(), 1);
+    ASSERT_GT(run(KSDbEnum::AddToAuditors, {auditor}).toInt(), 0);
+    EXPECT_TRUE(attribute(auditor, "rolcanlogin"));
+    EXPECT_FALSE(attribute(auditor, "rolcreaterole"));
+    ASSERT_TRUE(exec(QStringLiteral("ALTER USER %1 WITH CREATEROLE").arg(sqlRoleName(auditor))));
+    run(KSDbEnum::DeleteFromAuditors, {auditor});
+    EXPECT_FALSE(attribute(auditor, "rolcreaterole"));
 
     // Nobody removes their own supervisor or auditor role: a warning, nothing changes.
     EXPECT_THROW(deleteUserFromSupervisors(KSSess::username()), Warning);
