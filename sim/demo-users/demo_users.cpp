@@ -62,6 +62,25 @@ QString dropStaleRole(const QString& name)
     return QString();
 }
 
+// A user an earlier load made keeps its roles; what they grant is brought to what the role
+// commands grant now: secrets column by column, CREATEROLE for supervisors alone.
+QString alignGrants(const QString& name)
+{
+    try {
+        const unsigned char roles = KSGUI::catalogueRoleFlags(name);
+        if (!KSGUI::limitSecretColumns(name, roles))
+            return QStringLiteral("%1: the secret columns' grants failed").arg(name);
+        QSqlQuery query(KSGUI::getDataBase());
+        const QString attribute =
+            (roles & KSGUI::Supervisor) ? QStringLiteral("CREATEROLE") : QStringLiteral("NOCREATEROLE");
+        if (!query.exec(QStringLiteral("ALTER USER %1 WITH %2").arg(KSGUI::sqlRoleName(name), attribute)))
+            return query.lastError().text();
+        return QString();
+    } catch (const std::exception& e) {
+        return QStringLiteral("%1: %2").arg(name, QString::fromUtf8(e.what()));
+    }
+}
+
 QString execute(const QString& statement)
 {
     QSqlQuery query(KSGUI::getDataBase());
@@ -112,8 +131,12 @@ QString createDemoUsers(const QString& password, const QString& suffix)
 {
     const QVector<DemoUser> users = demoUsers(suffix);
     for (const DemoUser& u : users) {
-        if (userExists(u.name))
+        if (userExists(u.name)) {
+            const QString failure = alignGrants(u.name);
+            if (!failure.isEmpty())
+                return failure;
             continue;
+        }
         QString failure = dropStaleRole(u.name);
         if (failure.isEmpty())
             failure = run(KSDbEnum::AddUser,

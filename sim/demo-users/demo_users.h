@@ -1,7 +1,7 @@
 #pragma once
 // The demo's users, made the way an installation gets its users: through the manager's own user
 // and role commands, run by the catalogue superuser. Their catalogue rights are thus exactly
-// those the role commands grant.
+// those the role commands grant, also for users an earlier load made.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -23,7 +23,8 @@ QVector<DemoUser> demoUsers(const QString& suffix = QString());
 
 // Creates the users on the session's catalogue as the logged-in superuser session, each with
 // `password`, gives them their roles and the demo rows that name them. A user that the catalogue
-// has already is left as it is. Returns the first failure's text, or an empty text.
+// has already keeps its roles and password; its grants are brought to those of its roles.
+// Returns the first failure's text, or an empty text.
 QString createDemoUsers(const QString& password, const QString& suffix = QString());
 
 } // namespace demo

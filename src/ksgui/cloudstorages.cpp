@@ -48,6 +48,11 @@ CloudStoragesManagement::CloudStoragesManagement()
 {
     mSecretColumns = QStringList{QStringLiteral("access_key_id"), QStringLiteral("secret_key_access"),
                                  QStringLiteral("proxy_password")};
+    // The secret key is always set; a proxy password goes with a proxy user.
+    mMaskExpressions.insert(QStringLiteral("secret_key_access"), sqlQuoted(secretMask()));
+    mMaskExpressions.insert(
+        QStringLiteral("proxy_password"),
+        QStringLiteral("CASE WHEN proxy_username <> '' THEN %1 END").arg(sqlQuoted(secretMask())));
 }
 
 namespace {

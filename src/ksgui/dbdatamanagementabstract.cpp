@@ -122,10 +122,13 @@ QVariantList DBDataManagementAbstract::get(const QString& key)
     QString text = QStringLiteral("SELECT ");
     for (int i = 0; i < mParamsList.size(); ++i) {
         const QString& column = mParamsList.at(i);
-        text += mMaskedColumns.contains(column)
-                    ? QStringLiteral("CASE WHEN %1 <> '' THEN %2 ELSE %1 END AS %1")
-                          .arg(column, sqlQuoted(secretMask()))
-                    : columnExpression(column);
+        if (!mMaskedColumns.contains(column))
+            text += columnExpression(column);
+        else if (mMaskExpressions.contains(column))
+            text += QStringLiteral("%1 AS %2").arg(mMaskExpressions.value(column), column);
+        else
+            text += QStringLiteral("CASE WHEN %1 <> '' THEN %2 ELSE %1 END AS %1")
+                        .arg(column, sqlQuoted(secretMask()));
         text += i + 1 < mParamsList.size() ? QStringLiteral(" , ") : QStringLiteral(" ");
     }
     text += QStringLiteral("FROM %1 WHERE %2=").arg(mTableName, mKeyColumn) + sqlQuoted(key);

@@ -71,6 +71,9 @@ protected:
     // Columns that get reads as secretMask() where they hold a value, and as they are where
     // empty, for a session that is not to see them: the value never leaves the catalogue.
     QStringList mMaskedColumns;
+    // For a masked column whose value a role may not read: what the read gives instead, without
+    // the column (the catalogue refuses it to that role).
+    QHash<QString, QString> mMaskExpressions;
 
 private:
     bool isDateTimeColumn(const QString& column);

@@ -41,6 +41,13 @@ const QString versionParam = QStringLiteral("version");
 // The server's own time to notice service mode before the manager switches it off again.
 constexpr std::chrono::milliseconds serviceModeHold(2000);
 
+// Every parameter, the key hash as an empty text: no page shows it, so it is never fetched.
+QString readStatement()
+{
+    return QStringLiteral("select param, CASE WHEN param = %2 THEN '' ELSE value END AS value from %1")
+        .arg(table, sqlQuoted(keyHashParam));
+}
+
 // The parameters the manager reads but never writes.
 bool isReadOnlyParam(const QString& param)
 {
@@ -242,7 +249,7 @@ void checkDBGLobalConfiguration()
     QHash<QString, QString> values;
     QSqlQuery query(getDataBase());
     // A table that cannot be read lacks every parameter, which the check below reports.
-    if (query.exec(QStringLiteral("select param, value from global_configuration"))) {
+    if (query.exec(readStatement())) {
         while (query.next()) {
             const QString param = query.value(0).toString();
             tableParams << param;
@@ -331,7 +338,7 @@ void setServiceModeValue(const QString& value)
 QVariantList getGlobalConfiguration()
 {
     QSqlQuery query(getDataBase());
-    if (!query.exec(QStringLiteral("select param, value from %1").arg(table)))
+    if (!query.exec(readStatement()))
         throwDBException(QStringLiteral("SELECT FROM %1").arg(table), query.lastError().text(),
                          query.lastQuery());
     QHash<QString, QString> values;

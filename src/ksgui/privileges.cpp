@@ -3,7 +3,9 @@
 #include "cataloguelog.h"
 #include "dberrors.h"
 #include "exceptions.h"
+#include "permissions.h"
 #include "privilegetable.h"
+#include "rolechecks.h"
 #include "session.h"
 #include "sqlbuilders.h"
 
@@ -85,7 +87,112 @@ bool manageExtensionTables(int action, const QString& user)
     return true;
 }
 
+// The stored secrets and the command whose editor shows or writes each: a role reads the column
+// only when it may run that command.
+struct SecretColumn
+{
+    const char* table;
+    const char* column;
+    int editCommand;
+};
+
+const SecretColumn secretColumns[] = {
+    {"s3_clouds", "secret_key_access", 142}, // UpdateCloudStorage
+    {"s3_clouds", "proxy_password", 142},
+    {"ldap_configuration", "password", 191}, // ConnectMsAdServer
+    {"secret_methods", "token", 241},        // UpdateSecretMethod: the super user's alone
+};
+
+// The columns of a public table in their order; none when the catalogue lacks the table.
+bool tableColumns(const QString& table, QStringList& columns)
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(PrivilegeText::tableColumns(table))) {
+        qCDebug(lcCatalogue).noquote()
+            << "Privileges query failed:" << query.lastQuery() << query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        columns << query.value(0).toString();
+    return true;
+}
+
+// Whether `user` may read one of `columns` of the table, by any grant.
+bool readsAnyColumn(const QString& user, const QString& table, const QStringList& columns, bool& reads)
+{
+    QStringList literals;
+    for (const QString& column : columns)
+        literals << sqlQuoted(column);
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral("SELECT bool_or(has_column_privilege(%1, %2, c, 'SELECT')) FROM "
+                                   "unnest(ARRAY[%3]) AS c")
+                        .arg(sqlQuoted(user), sqlQuoted(QStringLiteral("public.") + sqlObjectName(table)),
+                             literals.join(QStringLiteral(", ")))) ||
+        !query.first()) {
+        qCDebug(lcCatalogue).noquote()
+            << "Privileges query failed:" << query.lastQuery() << query.lastError().text();
+        return false;
+    }
+    reads = query.value(0).toBool();
+    return true;
+}
+
 } // namespace
+
+unsigned char catalogueRoleFlags(const QString& user)
+{
+    unsigned char roles = User;
+    if (checkSupervisor(user))
+        roles |= Supervisor;
+    if (checkAdministrator(user, QString()).first > 0)
+        roles |= Administrator;
+    if (checkMaintainer(user, QString()).first > 0)
+        roles |= Maintainer;
+    if (checkAuditor(user))
+        roles |= Auditor;
+    return roles;
+}
+
+bool limitSecretColumns(const QString& user, unsigned char roles)
+{
+    QStringList tables;
+    for (const SecretColumn& secret : secretColumns)
+        if (!tables.contains(QLatin1String(secret.table)))
+            tables << QLatin1String(secret.table);
+    bool done = true;
+    for (const QString& table : qAsConst(tables)) {
+        QStringList hidden;
+        for (const SecretColumn& secret : secretColumns)
+            if (table == QLatin1String(secret.table) &&
+                !checkPermissionsForRoles(roles, secret.editCommand, QString()))
+                hidden << QLatin1String(secret.column);
+        // The table's grants stand where every secret in it is the role's to edit.
+        if (hidden.isEmpty())
+            continue;
+        QStringList columns;
+        if (!tableColumns(table, columns)) {
+            done = false;
+            continue;
+        }
+        if (columns.isEmpty())
+            continue;
+        bool reads = false;
+        if (!readsAnyColumn(user, table, hidden, reads)) {
+            done = false;
+            continue;
+        }
+        // Nothing to take: a revoke would cascade to what the user passed on for no gain.
+        if (!reads)
+            continue;
+        for (const QString& column : qAsConst(hidden))
+            columns.removeAll(column);
+        // The revoke takes the whole-table SELECT and every column's, with the grant option and
+        // what was passed on with it; the grant gives the readable columns back.
+        done = run(PrivilegeText::revokeSelect(table, user)) && done;
+        done = run(PrivilegeText::grantSelect(table, columns, user, roles & Supervisor)) && done;
+    }
+    return done;
+}
 
 QString sqlRoleName(const QString& user)
 {
@@ -215,6 +322,29 @@ QString login(const QString& user, int flag)
         .arg(sqlRoleName(user), flag == 1 ? QStringLiteral("LOGIN") : QStringLiteral("NOLOGIN"));
 }
 
+QString tableColumns(const QString& table)
+{
+    return QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = to_regclass(%1) AND attnum > 0 "
+                          "AND NOT attisdropped ORDER BY attnum")
+        .arg(sqlQuoted(QStringLiteral("public.") + sqlObjectName(table)));
+}
+
+QString revokeSelect(const QString& table, const QString& user)
+{
+    return QStringLiteral("REVOKE SELECT ON %1 FROM %2 CASCADE").arg(sqlObjectName(table), sqlRoleName(user));
+}
+
+QString grantSelect(const QString& table, const QStringList& columns, const QString& user,
+                    bool withGrantOption)
+{
+    QStringList names;
+    for (const QString& column : columns)
+        names << sqlObjectName(column);
+    return QStringLiteral("GRANT SELECT (%1) ON %2 TO %3%4")
+        .arg(names.join(QStringLiteral(", ")), sqlObjectName(table), sqlRoleName(user),
+             optionText(withGrantOption));
+}
+
 QString extensionTables()
 {
     static const QStringList suffixes = {
@@ -294,7 +424,9 @@ bool manageTableGroupPrivileges(int userType, int action, const QString& user)
     return manageExtensionTables(action, user);
 }
 
-bool manageUserPrivileges(int userType, int action, unsigned char mask, const QString& user)
+namespace {
+
+bool manageRolePrivileges(int userType, int action, unsigned char mask, const QString& user)
 {
     const QString audit = auditSchemaName();
     if (action == GrantPrivileges) {
@@ -351,6 +483,31 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
         }
     }
     return false;
+}
+
+} // namespace
+
+bool manageUserPrivileges(int userType, int action, unsigned char mask, const QString& user)
+{
+    if (action != GrantPrivileges && action != RevokePrivileges)
+        return false;
+    const bool done = manageRolePrivileges(userType, action, mask, user);
+    // The audit schema holds no stored secret.
+    if (userType == Auditor)
+        return done;
+    // What the role gave in public may include whole tables that hold secrets: the user's roles
+    // after this change decide which of their columns it reads.
+    unsigned char roles = User;
+    try {
+        roles = catalogueRoleFlags(user);
+    } catch (const DBException& e) {
+        qCDebug(lcCatalogue).noquote() << "Privileges: the role lists cannot be read:" << e.what();
+        return false;
+    }
+    roles = action == GrantPrivileges ? static_cast<unsigned char>(roles | userType)
+                                      : static_cast<unsigned char>(roles & ~userType);
+    const bool limited = limitSecretColumns(user, static_cast<unsigned char>(roles | User));
+    return done && limited;
 }
 
 void setUserLoginAllowed(const QString& user, int flag)

@@ -3,6 +3,7 @@
 // attribute of a catalogue role and the audit schema test. Every statement runs on the session's
 // main catalogue connection, inside whatever transaction the caller holds.
 #include <QString>
+#include <QStringList>
 
 namespace KSGUI {
 
@@ -31,6 +32,11 @@ bool manageTableGroupPrivileges(int userType, int action, const QString& user);
 // expect it; a revoke answers false whenever one of its statements failed, so that a removed
 // role is never reported clean while it keeps rights.
 bool manageUserPrivileges(int userType, int action, unsigned char mask, const QString& user);
+// The manager roles (KSGUI::UserRoleFlag) the role lists give `user`, User always among them.
+unsigned char catalogueRoleFlags(const QString& user);
+// A table holding a stored secret is read column by column: `user` gets SELECT on its other
+// columns and on the secrets whose editor `roles` may run, never the table as a whole otherwise.
+bool limitSecretColumns(const QString& user, unsigned char roles);
 // LOGIN for flag 1, NOLOGIN otherwise; a failure throws KSGUI::DBException.
 void setUserLoginAllowed(const QString& user, int flag);
 QString auditSchemaName();
@@ -65,6 +71,10 @@ QString revokeSupervisorsChanges(const QString& user);
 // CREATE on the public schema, where supervisors make the prepared-resources list.
 QString createInPublic(int action, const QString& user);
 QString login(const QString& user, int flag);
+QString tableColumns(const QString& table);
+QString revokeSelect(const QString& table, const QString& user);
+QString grantSelect(const QString& table, const QStringList& columns, const QString& user,
+                    bool withGrantOption);
 QString extensionTables();
 QString ownedSequences(const QString& table);
 QString schemaExists(const QString& schema);

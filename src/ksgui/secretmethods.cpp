@@ -7,6 +7,7 @@
 #include "secretstatement.h"
 #include "secretstorages.h"
 #include "session.h"
+#include "sqlbuilders.h"
 #include "valuechecks.h"
 
 #include <QObject>
@@ -63,6 +64,7 @@ SecretMethodsManagement::SecretMethodsManagement()
     : DBDataManagementAbstract(methodsTable, QStringLiteral("id"), methodColumns(), methodReferences())
 {
     mSecretColumns << tokenColumn;
+    mMaskExpressions.insert(tokenColumn, sqlQuoted(secretMask())); // never empty
 }
 
 SqlPairs SecretMethodsManagement::pairs(const QVariantList& values)

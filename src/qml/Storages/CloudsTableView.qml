@@ -3,14 +3,15 @@ import customItems 1.0
 import KSDb 1.0
 import "StorageLogic.js" as Logic
 
-// S3 stores of the cloud pools; the secret keys and proxy passwords are not even read: the list
-// shows only whether one is set (the editor reads them for those who may edit them).
+// S3 stores of the cloud pools; the secret keys and proxy passwords are not even read (most roles
+// may not): the mask stands for the secret key, always set, and for the proxy password where a
+// proxy user is named. The editor reads them for those who may edit them.
 StorageTablePage {
     id: page
     pageName: "Clouds"
     title: qsTr("Clouds")
     tableName: "CloudsTableView"
-    query: "SELECT s3_clouds.id, name, (SELECT pool_name FROM pool_list WHERE id=s3_clouds.pool), access_key_id, CASE WHEN secret_key_access <> '' THEN '******' END, region, endpoint_override, proxy_host, proxy_port, proxy_username, CASE WHEN proxy_password <> '' THEN '******' END, bucket_name, allow_auto_bucket_creation, transfer_workers_number, use_internal_storage, (SELECT archive_part_size FROM pool_list WHERE id=s3_clouds.pool), COALESCE(CAST(current_size AS TEXT), '-'), COALESCE(CAST(total_size AS TEXT), '-') FROM s3_clouds LEFT JOIN s3_clouds_embedded ON s3_clouds.id = s3_clouds_embedded.cloud %1"
+    query: "SELECT s3_clouds.id, name, (SELECT pool_name FROM pool_list WHERE id=s3_clouds.pool), access_key_id, '******', region, endpoint_override, proxy_host, proxy_port, proxy_username, CASE WHEN proxy_username <> '' THEN '******' END, bucket_name, allow_auto_bucket_creation, transfer_workers_number, use_internal_storage, (SELECT archive_part_size FROM pool_list WHERE id=s3_clouds.pool), COALESCE(CAST(current_size AS TEXT), '-'), COALESCE(CAST(total_size AS TEXT), '-') FROM s3_clouds LEFT JOIN s3_clouds_embedded ON s3_clouds.id = s3_clouds_embedded.cloud %1"
     columns: [qsTr("ID"), qsTr("Name"), qsTr("Pool name"), qsTr("Access key id"), qsTr("Secret key access"), qsTr("Region"),
               qsTr("Endpoint override"), qsTr("Proxy host"), qsTr("Proxy port"), qsTr("Proxy username"), qsTr("Proxy password"),
               qsTr("Bucket name"), qsTr("Automatic bucket creation"), qsTr("Amount of transfer worker threads"),

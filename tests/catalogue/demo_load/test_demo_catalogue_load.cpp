@@ -156,8 +156,8 @@ TEST_F(DemoLoad, AFailedLoadIsNotTakenForALoadedDatabase)
 }
 
 // The demo's own files, loaded as run-demo loads them, and its users made as run-demo makes
-// them: every demo user reads every catalogue table (the table pages query them), only the
-// auditor reads the audit journal.
+// them: every demo user reads every catalogue table (the table pages query them; where one holds
+// a stored secret, its other columns), only the auditor reads the audit journal.
 TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
 {
     loadDemo();
@@ -170,7 +170,7 @@ TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
                   "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace, "
                   "unnest(ARRAY['ivanova', 'petrov', 'sidorov', 'smirnova', 'kuznetsov']) r "
                   "WHERE c.relkind IN ('r', 'v', 'm', 'p') AND n.nspname IN ('public', 'kestrova_audit') "
-                  "AND NOT has_table_privilege(r, c.oid, 'SELECT') "
+                  "AND NOT has_any_column_privilege(r, c.oid, 'SELECT') "
                   "AND NOT (n.nspname = 'kestrova_audit' AND r <> 'smirnova')"))
             .toString();
     EXPECT_EQ(refused, QString());

@@ -92,6 +92,7 @@ StorageWindow {
             p.fields[5].text = "https://s3.pages-" + f.n
             p.fields[2].text = "AK" + f.n
             p.fields[3].text = "SECRET" + f.n
+            p.fields[8].text = "proxyuser"
             p.fields[9].text = "PROXYPW" + f.n
             var from = SimServer.requests().length
             p.manual.checked = true
@@ -120,6 +121,8 @@ StorageWindow {
                 var cell = String(t.table.modelApi.get(0, c))
                 verify(cell.indexOf("SECRET" + f.n) === -1 && cell.indexOf("PROXYPW" + f.n) === -1, "column " + c + ": " + cell)
             }
+            // The mask stands for the secret key, always set, and for the proxy password where a
+            // proxy user is named: most roles may not read either column to see more.
             compare(String(t.table.modelApi.get(0, 4)), "******")
             compare(String(t.table.modelApi.get(0, 10)), "******")
         }
