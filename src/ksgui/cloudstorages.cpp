@@ -85,11 +85,13 @@ int CloudStoragesManagement::create(const QVariantList& values)
     validateValues(values);
     checkPoolBinding(values.at(mParamsList.indexOf(QStringLiteral("pool"))).toString(), 0);
     QSqlQuery query(getDataBase());
-    execWithSecrets(query, SqlText::simpleInsert(mTableName, valuePairs(values), mKeyColumn), values,
-                    QObject::tr("Can`t exec ") + QStringLiteral("INSERT INTO %1").arg(mTableName));
-    if (!query.first())
+    SecretParameters secrets;
+    const QVariant id = execSecretStatement(
+        query, SqlText::simpleInsert(mTableName, valuePairs(values, secrets), mKeyColumn), secrets,
+        QObject::tr("Can`t exec ") + QStringLiteral("INSERT INTO %1").arg(mTableName));
+    if (!id.isValid())
         throwDBException(QStringLiteral("INSERT INTO %1").arg(mTableName), QString(), QString());
-    return query.value(0).toInt();
+    return id.toInt();
 }
 
 bool CloudStoragesManagement::update(const QString& key, const QVariantList& values)
@@ -99,8 +101,10 @@ bool CloudStoragesManagement::update(const QString& key, const QVariantList& val
     validateValues(values);
     checkPoolBinding(values.at(mParamsList.indexOf(QStringLiteral("pool"))).toString(), key.toUInt());
     QSqlQuery query(getDataBase());
-    execWithSecrets(query, SqlText::simpleUpdate(mTableName, valuePairs(values), mKeyColumn, key), values,
-                    QObject::tr("Can't update the params for table: %1").arg(mTableName));
+    SecretParameters secrets;
+    execSecretStatement(query,
+                        SqlText::simpleUpdate(mTableName, valuePairs(values, secrets), mKeyColumn, key),
+                        secrets, QObject::tr("Can't update the params for table: %1").arg(mTableName));
     return true;
 }
 
@@ -112,21 +116,17 @@ QVariantList CloudStoragesManagement::get(const QString& key)
     return DBDataManagementAbstract::get(key);
 }
 
-SqlPairs CloudStoragesManagement::valuePairs(const QVariantList& values)
+SqlPairs CloudStoragesManagement::valuePairs(const QVariantList& values, SecretParameters& secrets)
 {
     SqlPairs pairs;
-    for (int i = 0; i < mParamsList.size(); ++i)
-        pairs << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.at(i)));
+    for (int i = 0; i < mParamsList.size(); ++i) {
+        const QString& column = mParamsList.at(i);
+        QString expression = valueExpression(column, values.at(i));
+        if (mSecretColumns.contains(column) && expression != QLatin1String("NULL"))
+            expression = secrets.add(values.at(i).toString());
+        pairs << qMakePair(column, expression);
+    }
     return pairs;
-}
-
-void CloudStoragesManagement::execWithSecrets(QSqlQuery& query, const QString& statement,
-                                              const QVariantList& values, const QString& message)
-{
-    QStringList secrets;
-    for (const QString& column : qAsConst(mSecretColumns))
-        secrets << values.at(mParamsList.indexOf(column)).toString();
-    execSecretStatement(query, statement, secrets, message);
 }
 
 void CloudStoragesManagement::remove(const QString& key, bool flag)

@@ -2,6 +2,7 @@
 // Cloud storages: the S3 store bound to a cloud pool, with its credentials, proxy and bucket.
 // The access keys and the proxy password never reach a log line or a message.
 #include "dbdatamanagementabstract.h"
+#include "secretstatement.h"
 #include "sqlbuilders.h"
 
 #include <QSqlQuery>
@@ -30,10 +31,8 @@ public:
     void validateValues(const QVariantList& values) override;
 
 private:
-    SqlPairs valuePairs(const QVariantList& values);
-    // Runs a statement that carries the secrets of `values`; a failure shows them masked.
-    void execWithSecrets(QSqlQuery& query, const QString& statement, const QVariantList& values,
-                         const QString& message);
+    // The values as SQL, the keys and the proxy password as placeholders of `secrets`.
+    SqlPairs valuePairs(const QVariantList& values, SecretParameters& secrets);
 };
 
 QString getCloudStoragesTableName();

@@ -388,11 +388,13 @@ bool updateGlobalConfiguration(QVariantList values)
     values[keyIndex] = password.isEmpty() ? QString() : keyHash(password);
 
     QString statement = QStringLiteral("UPDATE %1 AS t SET value=c.value FROM (VALUES ").arg(table);
+    SecretParameters secrets;
     for (int i = 0; i < params.size(); ++i) {
         if (isReadOnlyParam(params.at(i)) || (i == keyIndex && password.isEmpty()))
             continue;
-        statement +=
-            QStringLiteral("( %1, %2 ),").arg(sqlQuoted(params.at(i)), sqlQuoted(values.at(i).toString()));
+        statement += QStringLiteral("( %1, %2 ),")
+                         .arg(sqlQuoted(params.at(i)), i == keyIndex ? secrets.add(values.at(i).toString())
+                                                                     : sqlQuoted(values.at(i).toString()));
     }
     statement.chop(1);
     // Rows whose value stays are not touched, so the audit lists only what changed.
@@ -434,8 +436,7 @@ bool updateGlobalConfiguration(QVariantList values)
         }
         // With a new key the statement carries its hash, which stays out of every message.
         if (!password.isEmpty())
-            execSecretStatement(query, statement, {values.at(keyIndex).toString()},
-                                QStringLiteral("UPDATE %1").arg(table));
+            execSecretStatement(query, statement, secrets, QStringLiteral("UPDATE %1").arg(table));
         else if (!query.exec(statement))
             throwDBException(QStringLiteral("UPDATE %1").arg(table), query.lastError().text(),
                              query.lastQuery());

@@ -12,6 +12,7 @@
     F(PQencryptPasswordConn)                                                                                 \
     F(PQerrorMessage)                                                                                        \
     F(PQexec)                                                                                                \
+    F(PQexecParams)                                                                                          \
     F(PQfformat)                                                                                             \
     F(PQfreemem)                                                                                             \
     F(PQftype)                                                                                               \

@@ -67,11 +67,13 @@ SecretMethodsManagement::SecretMethodsManagement()
     mMaskExpressions.insert(tokenColumn, sqlQuoted(secretMask())); // never empty
 }
 
-SqlPairs SecretMethodsManagement::pairs(const QVariantList& values)
+SqlPairs SecretMethodsManagement::pairs(const QVariantList& values, SecretParameters& secrets)
 {
     SqlPairs result;
     for (int i = 0; i < mParamsList.size(); ++i)
-        result << qMakePair(mParamsList.at(i), valueExpression(mParamsList.at(i), values.value(i)));
+        result << qMakePair(mParamsList.at(i), mParamsList.at(i) == tokenColumn
+                                                   ? secrets.add(values.value(i).toString())
+                                                   : valueExpression(mParamsList.at(i), values.value(i)));
     return result;
 }
 
@@ -79,11 +81,11 @@ int SecretMethodsManagement::create(const QVariantList& values)
 {
     validateValues(values);
     QSqlQuery query(getDataBase());
-    execSecretStatement(query, SqlText::simpleInsert(mTableName, pairs(values), mKeyColumn),
-                        {values.at(mParamsList.indexOf(tokenColumn)).toString()},
-                        QObject::tr("Can`t exec ") + QStringLiteral("INSERT INTO %1").arg(mTableName));
-    query.first();
-    return query.value(0).toInt();
+    SecretParameters secrets;
+    return execSecretStatement(query, SqlText::simpleInsert(mTableName, pairs(values, secrets), mKeyColumn),
+                               secrets,
+                               QObject::tr("Can`t exec ") + QStringLiteral("INSERT INTO %1").arg(mTableName))
+        .toInt();
 }
 
 bool SecretMethodsManagement::update(const QString& key, const QVariantList& values)
@@ -91,9 +93,9 @@ bool SecretMethodsManagement::update(const QString& key, const QVariantList& val
     KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("key"));
     validateValues(values);
     QSqlQuery query(getDataBase());
-    execSecretStatement(query, SqlText::simpleUpdate(mTableName, pairs(values), mKeyColumn, key),
-                        {values.at(mParamsList.indexOf(tokenColumn)).toString()},
-                        QObject::tr("Can't update the params for table: %1").arg(mTableName));
+    SecretParameters secrets;
+    execSecretStatement(query, SqlText::simpleUpdate(mTableName, pairs(values, secrets), mKeyColumn, key),
+                        secrets, QObject::tr("Can't update the params for table: %1").arg(mTableName));
     return true;
 }
 

@@ -3,6 +3,7 @@
 // users allowed to use them. The token never reaches a log line or an error text, and only the
 // super user reads it back.
 #include "dbdatamanagementabstract.h"
+#include "secretstatement.h"
 #include "sqlbuilders.h"
 
 namespace KSGUI {
@@ -23,7 +24,8 @@ public:
     void validateValues(const QVariantList& values) override;
 
 private:
-    SqlPairs pairs(const QVariantList& values);
+    // The values as SQL, the token as a placeholder of `secrets`.
+    SqlPairs pairs(const QVariantList& values, SecretParameters& secrets);
 };
 
 QString getSecretMethodsTableName();     // "secret_methods"

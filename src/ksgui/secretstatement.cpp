@@ -8,6 +8,8 @@
 #include "privileges.h"
 #include "sqlbuilders.h"
 
+#include <QVector>
+
 namespace KSGUI {
 
 namespace {
@@ -52,20 +54,56 @@ QString secretSafeError(const QSqlError& error, const QStringList& secrets)
     return text;
 }
 
-void execSecretStatement(QSqlQuery& query, const QString& statement, const QStringList& secrets,
-                         const QString& message)
+QString SecretParameters::add(const QString& secret)
+{
+    mValues << secret;
+    return QStringLiteral("$%1").arg(mValues.size());
+}
+
+QVariant execSecretStatement(QSqlQuery& query, const QString& statement, const SecretParameters& secrets,
+                             const QString& message)
 {
     WriteJournal::noteSecret();
-    if (query.exec(statement))
-        return;
-    throwDBException(message, secretSafeError(query.lastError(), secrets), QString());
+    PGconn* conn = nativeConnection(query.driver());
+    if (!conn)
+        throwDBException(message, QStringLiteral("no open catalogue connection"), QString());
+    // Qt's driver would put bound values into the text of an EXECUTE: libpq sends them apart.
+    QVector<QByteArray> bytes;
+    QVector<const char*> values;
+    for (const QString& secret : secrets.values())
+        bytes << secret.toUtf8();
+    for (const QByteArray& b : qAsConst(bytes))
+        values << b.constData();
+    PGresult* result = libpq().PQexecParams(conn, statement.toUtf8().constData(), values.size(), nullptr,
+                                            values.constData(), nullptr, nullptr, 0);
+    for (QByteArray& b : bytes)
+        b.fill('\0');
+    const ExecStatusType status = result ? libpq().PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        const QString text = result ? QString::fromUtf8(libpq().PQresultErrorMessage(result))
+                                    : QString::fromUtf8(libpq().PQerrorMessage(conn));
+        const char* state = result ? libpq().PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        libpq().PQclear(result);
+        const QSqlError error(QStringLiteral("QPSQL: Unable to create query"), text,
+                              QSqlError::StatementError, state ? QString::fromLatin1(state) : QString());
+        throwDBException(message, secretSafeError(error, secrets.values()), QString());
+    }
+    QVariant first;
+    if (libpq().PQntuples(result) > 0 && libpq().PQnfields(result) > 0 && !libpq().PQgetisnull(result, 0, 0))
+        first = QString::fromUtf8(libpq().PQgetvalue(result, 0, 0));
+    libpq().PQclear(result);
+    return first;
 }
 
 void execRolePasswordStatement(QSqlQuery& query, const QString& statement, const QString& role,
                                const QString& password, const QString& message)
 {
+    // A role's password is no parameter of CREATE USER or ALTER ROLE: the statement carries the
+    // verifier the catalogue stores, as PostgreSQL's own clients send it.
     const QString verifier = passwordVerifier(query, role, password, message);
-    execSecretStatement(query, statement.arg(sqlRoleName(role), sqlQuoted(verifier)), {verifier}, message);
+    WriteJournal::noteSecret();
+    if (!query.exec(statement.arg(sqlRoleName(role), sqlQuoted(verifier))))
+        throwDBException(message, secretSafeError(query.lastError(), {verifier}), QString());
 }
 
 } // namespace KSGUI

@@ -4,15 +4,30 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace KSGUI {
 
-// Runs a statement that carries `secrets`. A failure throws KSGUI::DBException with `message` and
-// only the first line of the database's error with its SQLSTATE (secretSafeError), never the
-// statement; nothing is logged. The command that ran it is not repeated, so the secrets go to the
-// catalogue once.
-void execSecretStatement(QSqlQuery& query, const QString& statement, const QStringList& secrets,
-                         const QString& message);
+// Holds the secrets of one statement, which stand in its text as $1, $2 ... and travel apart as
+// parameters: the text the catalogue logs with a refused statement holds none of them.
+class SecretParameters
+{
+public:
+    // The placeholder for `secret` in the statement's text.
+    QString add(const QString& secret);
+    const QStringList& values() const { return mValues; }
+
+private:
+    QStringList mValues;
+};
+
+// Runs `statement` on the connection of `query` with `secrets` bound to its placeholders. A
+// failure throws KSGUI::DBException with `message` and only the first line of the database's
+// error with its SQLSTATE (secretSafeError), never the statement; nothing is logged. The command
+// that ran it is not repeated, so the secrets go to the catalogue once. Answers the first value
+// of the first row (an insert's new key), invalid when there is none.
+QVariant execSecretStatement(QSqlQuery& query, const QString& statement, const SecretParameters& secrets,
+                             const QString& message);
 
 // The database's error of a statement that carried `secrets`, as it may be shown and logged: the
 // first line of the catalogue's message with every secret masked, then the SQLSTATE and the

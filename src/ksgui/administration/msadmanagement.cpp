@@ -97,16 +97,20 @@ bool connectMsAdServer(const QVariantList& values, const ServerRequest& ask)
         return false;
 
     SqlPairs pairs;
-    for (int i = 0; i < configurationColumns.size(); ++i)
-        pairs << qMakePair(configurationColumns.at(i), sqlValueOrNull(values.at(i)));
+    SecretParameters secrets;
+    for (int i = 0; i < configurationColumns.size(); ++i) {
+        QString expression = sqlValueOrNull(values.at(i));
+        if (i == passwordPosition && expression != QLatin1String("NULL"))
+            expression = secrets.add(values.at(i).toString());
+        pairs << qMakePair(configurationColumns.at(i), expression);
+    }
     // One transaction: a refused insert keeps the old configuration. The insert carries the bind
     // password, so it runs where neither its text nor the password can reach a message.
     TransactionGuard transaction;
     CustomSqlQuery& query = transaction.query();
     query.execOrThrow(QStringLiteral("DELETE FROM %1").arg(configurationTable));
     execSecretStatement(query, SqlText::simpleInsert(configurationTable, pairs, QStringLiteral("id")),
-                        {values.at(passwordPosition).toString()},
-                        QObject::tr("Can't add new connection configuration"));
+                        secrets, QObject::tr("Can't add new connection configuration"));
     query.commitOrThrow();
     return true;
 }

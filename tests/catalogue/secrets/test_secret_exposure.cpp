@@ -25,8 +25,7 @@ namespace {
 QString secret(const char* stem)
 {
     const QByteArray seed = QByteArray(stem) + QByteArray::number(QCoreApplication::applicationPid());
-    return QString::fromLatin1(
-        QCryptographicHash::hash(seed, QCryptographicHash::Sha512).toBase64());
+    return QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha512).toBase64());
 }
 
 const QString s3Key = secret("s3");
@@ -201,6 +200,56 @@ TEST_F(SecretExposure, RefusedStatementsShowNoPieceOfTheirSecrets)
         EXPECT_TRUE(holdsNoSecret(text));
         EXPECT_TRUE(holdsNoSecret(ksmtest::LogCapture::lines().join(QLatin1Char('\n'))));
         EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM ldap_configuration")).toInt(), 0);
+    }
+}
+
+// The catalogue's own log, as it stands by default (log_min_error_statement = error), writes a
+// refused statement whole: the secrets travel apart from it, so it holds none. The refused row
+// the catalogue quotes itself ("DETAIL:  Failing row contains") is the catalogue's business.
+TEST_F(SecretExposure, RefusedStatementsLeaveNoSecretInTheCataloguesLog)
+{
+    const int cloudId = run(KSDbEnum::AddCloudStorage, cloud(true, QString(), 1)).toInt();
+    ASSERT_GT(cloudId, 0);
+    const int method = run(KSDbEnum::AddSecretMethod, methodValues(token)).toInt();
+    ASSERT_GT(method, 0);
+    QVariantList refusedMethod = run(KSDbEnum::GetSecretMethod, {method}).toList();
+    refusedMethod[4] = QStringLiteral("refused");
+
+    const QString pid = scalar(QStringLiteral("SELECT pg_backend_pid()")).toString();
+    QFile log(ksmtest::catalogueParams().serverLog);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const std::function<void()> refusals[] = {
+        [&] { run(KSDbEnum::AddCloudStorage, cloud(false, QString(), QStringLiteral("abc"))); },
+        [&] { run(KSDbEnum::AddCloudStorage, cloud(false, QStringLiteral("refused"), 1)); },
+        [&] {
+            run(KSDbEnum::UpdateCloudStorage,
+                {QString::number(cloudId), cloud(true, QString(), QStringLiteral("abc"))});
+        },
+        [&] {
+            run(KSDbEnum::UpdateSecretMethod, {method, refusedMethod});
+        },
+        [&] {
+            connectMsAdServer(
+                directory(QStringLiteral("a"), QStringLiteral("x")),
+                [](int, const QVariantList&, const QVariantList&) { return QVariant(QStringLiteral("OK")); });
+        },
+    };
+    for (const auto& refuse : refusals) {
+        const qint64 start = log.size();
+        EXPECT_THROW(refuse(), DBException);
+        // The server has written the error's lines before the client hears of it.
+        log.seek(start);
+        const QString marker = QStringLiteral("[%1] ").arg(pid);
+        QStringList kept;
+        int statements = 0;
+        for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+            if (!line.contains(marker) || line.contains(QLatin1String("DETAIL:  Failing row contains")))
+                continue;
+            statements += line.contains(QLatin1String("STATEMENT:  ")) ? 1 : 0;
+            kept << line;
+        }
+        EXPECT_EQ(statements, 1) << kept.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(holdsNoSecret(kept.join(QLatin1Char('\n'))));
     }
 }
 
