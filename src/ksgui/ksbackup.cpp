@@ -128,7 +128,7 @@ const QMap<int, QMap<int, PoolTransfer>>& poolTransferMatrix()
     return matrix;
 }
 
-void verifyBackup(unsigned recordId)
+int verifyBackup(unsigned recordId)
 {
     KSGUI_CHECK(recordId != 0, QString(), QStringLiteral("recordId"));
     TransactionGuard transaction;
@@ -165,7 +165,8 @@ void verifyBackup(unsigned recordId)
         pairs << qMakePair(QStringLiteral("rule"), QString::number(rule));
     if (strategyValid)
         pairs << qMakePair(QStringLiteral("strategy"), QString::number(strategy));
-    if (insertTaskToQueue(pairs) == 0)
+    const int task = insertTaskToQueue(pairs);
+    if (task == 0)
         throwDBException(QStringLiteral("INSERT INTO task_queue"), QString(), QString());
 
     writeActionLog(
@@ -173,6 +174,7 @@ void verifyBackup(unsigned recordId)
         QStringLiteral("'[KSM2] Create task to verify record ID: %1 from repository by user:  %2'"),
         KSSess::hostname(), {QString::number(recordId)});
     query.commitOrThrow();
+    return task;
 }
 
 int copyBackup(unsigned recordId, const QString& destinationPoolName)

@@ -21,7 +21,8 @@ struct PoolTransfer
 // Pool types 1 to 6 as source, each with every type 1 to 6 as destination.
 const QMap<int, QMap<int, PoolTransfer>>& poolTransferMatrix();
 
-void verifyBackup(unsigned recordId);
+// The task queued, as copyBackup gives its own: the page names it to the user.
+int verifyBackup(unsigned recordId);
 int copyBackup(unsigned recordId, const QString& destinationPoolName);
 // operation: 0 copy, 1 move.
 QStringList getAvailableDestinationPools(unsigned poolId, unsigned operation);

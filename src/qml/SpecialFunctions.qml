@@ -13,16 +13,18 @@ Item {
         target: KSServ
         function onActionExecuted(act) { root.__served = true }
     }
-    function exec(action, args) {
+    function exec(action, args) { return run(action, args).ok }
+    // {ok, value}: whether it ran, and what it answered (a queued task's number, a server's words).
+    function run(action, args) {
         var target = ShellLogic.commandTarget(action, KSDb.Count, KSServ.Count)
         if (target === "db") {
-            return commands.run(action, args).ok
+            return commands.run(action, args)
         } else if (target === "serv") {
             // The server catalogue reports a failure itself and returns nothing, as it may on success.
             __served = false
-            KSServ.exec(action, args)
-            return __served
+            var value = KSServ.exec(action, args)
+            return { ok: __served, value: value }
         }
-        return false
+        return { ok: false }
     }
 }

@@ -16,7 +16,9 @@ bool isQmlRuntimeError(const QString& message)
                        "|QML \\w+: Cannot open: "
                        // A script error a document's handler let escape, and a page that did not load.
                        "|qrc:/\\S*\\.qml:\\d+(:\\d+)?: Error: |QML StackView: push: "
-                       "|module \".*\" is not installed|Type \\w+ unavailable"));
+                       "|module \".*\" is not installed|Type \\w+ unavailable"
+                       // An item made with a parent that is no item: it shows nowhere, or at 0,0.
+                       "|Created graphical object was not placed in the graphics scene"));
     return errors.match(message).hasMatch();
 }
 

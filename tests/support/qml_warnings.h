@@ -8,7 +8,8 @@
 namespace ksmtest {
 
 // A TypeError, ReferenceError, missing argument, undefined name, binding loop, misnamed
-// Connections handler, a property assigned undefined or missing, a page that did not load.
+// Connections handler, a property assigned undefined or missing, a page that did not load, an item
+// made under a parent that is no item.
 bool isQmlRuntimeError(const QString& message);
 
 // A warning or critical message whose text names one of our documents, as the QML engine's

@@ -22,8 +22,7 @@ void wireRecordCommands(CommandTable& table)
         return getAvailableMetaDataPools(uintIdArgument(args, 0, KSDbEnum::GetAvailableMetaDataPools));
     };
     table[KSDbEnum::VerifyBackup] = [](QList<QVariant> args) -> QVariant {
-        verifyBackup(uintIdArgument(args, 0, KSDbEnum::VerifyBackup));
-        return QVariant();
+        return verifyBackup(uintIdArgument(args, 0, KSDbEnum::VerifyBackup));
     };
     table[KSDbEnum::CopyBackup] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::CopyBackup;

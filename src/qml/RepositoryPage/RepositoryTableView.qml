@@ -56,9 +56,15 @@ CustomPageInStackView {
         if (canRestore)
             open(pageSources.repositoryManagementPage, qsTr("Centralized restore"), ["restore", String(current(0))])
     }
+    // Says which task it queued for each backup, as the restore does.
     function verify() {
-        if (canVerify)
-            table.multiAction(qsTr("Verify selected archives?"), 0, KSDb.VerifyBackup)
+        if (!canVerify)
+            return
+        table.multiActionSaying(function (runs) {
+            return runs.map(function (run) {
+                return qsTr("The verification of backup %1 is queued as task %2").arg(run.args[0]).arg(run.value)
+            }).join("\n")
+        }, qsTr("Verify selected archives?"), 0, KSDb.VerifyBackup)
     }
     function poolPage(kind, title) {
         if (oneSelected)

@@ -110,8 +110,13 @@ TablePage {
         runSwitch.checked = on
         switchStatus(on)
     }
+    // The server's answers name the tasks it queued: said under the page's own line.
     function execute() {
-        table.multiActionSaying(executeDoneText, executeQuestion, 0, executeCommand, ["%1"])
+        table.multiActionSaying(function (runs) {
+            var told = runs.map(function (run) { return run.value })
+                           .filter(function (value) { return typeof value === "string" && value !== "" })
+            return [executeDoneText].concat(executeCommand > KSDb.Count ? told : []).join("\n")
+        }, executeQuestion, 0, executeCommand, ["%1"])
     }
     function remove() {
         if (archivesKind < 0)

@@ -40,7 +40,9 @@ protected:
 
 TEST_F(RecordOperations, VerifyQueuesATaskWithTheOwnersThatStillExist)
 {
-    EXPECT_TRUE(run(KSDbEnum::VerifyBackup, {1}).isNull());
+    // Each names the task it queued, for the page to tell the user.
+    const int task = run(KSDbEnum::VerifyBackup, {1}).toInt();
+    EXPECT_EQ(task, scalar(QStringLiteral("SELECT max(task_id) FROM task_queue")).toInt());
     run(KSDbEnum::VerifyBackup, {2}); // its rule is gone, its policy is not
     run(KSDbEnum::VerifyBackup, {3});
     EXPECT_EQ(queued(), (QStringList{"1|5|1|/etc|1|2|1|2|7|1|NULL", "1|5|1|/etc|1|2|2|2|NULL|1|NULL",

@@ -355,9 +355,12 @@ SessionCase {
         tryCompare(confirm, "opened", true)
         User.click(tc, confirm.firstButton)
         tryCompare(shell.dialog(), "opened", true)
-        compare(shell.dialog().mainMessage, "Выбранные правила отправлены на выполнение")
         var sent = Catalogue.requests().slice(asked).filter(function (l) { return l.indexOf("EXEC GLOBAL SCHEDULE:") === 0 })
         compare(sent.length, 1)
+        // The page's line, then the task the server queued.
+        var task = Catalogue.value("SELECT max(task_id) FROM task_queue WHERE rule = " + waiting)
+        compare(shell.dialog().mainMessage, "Выбранные правила отправлены на выполнение\n"
+                + qsTranslate("QObject", "Task %1 was added to a queue").arg(task))
         verify(new RegExp("[^0-9]" + waiting + "$").test(sent[0]), sent[0])
     }
 

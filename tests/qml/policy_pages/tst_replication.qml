@@ -106,6 +106,45 @@ PolicyHarness {
             compare(SimServer.run("DELETE FROM remote_replication WHERE id = " + id), "")
         }
 
+        // Execute asks in the middle of the window and, once confirmed, says that the rule went and
+        // the task the server queued for it; the catalogue holds that task.
+        function test_replicationExecuteAsksCentredAndNamesItsTask() {
+            server()
+            var id = Number(sql("INSERT INTO remote_replication (client, resource_type, resource, remote_client, pool, "
+                                + "notify_normal, notify_exception, notify_rule_validity, notify_end_storage_capacity) "
+                                + "VALUES (" + harness.source + ", 1, '/srv/execute', " + harness.destination
+                                + ", 1, 1, 1, 1, 1) RETURNING id").get("id"))
+            var told = []
+            var listen = function (msg) { told.push(String(msg)) }
+            Notifier.hasInfo.connect(listen)
+            try {
+                var list = createTemporaryObject(replicaListComp, harness)
+                list.set([["client", harness.source]])
+                tryVerify(function () { return list.table.rowCount > 0 && User.rowOf(list.table, 0, id) >= 0 }, 10000)
+                waitForRendering(list)
+                User.clickRow(tc, list.table, User.rowOf(list.table, 0, id))
+                tryCompare(list.table, "selectionCount", 1)
+                User.click(tc, User.findShown(list, function (i) { return i.state === "ExecuteButton" && i.clicked !== undefined }))
+                var dialog = list.table.customTableDialog
+                tryCompare(dialog, "opened", true)
+                waitForRendering(dialog.contentItem)
+                var window = tc.Window.window.contentItem
+                var box = dialog.background.mapToItem(window, 0, 0)
+                verify(Math.abs(box.x + dialog.background.width / 2 - window.width / 2) < 2
+                       && Math.abs(box.y + dialog.background.height / 2 - window.height / 2) < 2,
+                       "the question stands in the middle, not at " + box.x + "," + box.y)
+                User.click(tc, dialog.firstButton)
+                tryCompare(dialog, "visible", false)
+                var task = scalar("SELECT max(task_id) FROM task_queue WHERE replication_rule = " + id + " AND task_type = 10")
+                verify(Number(task) > 0, "the server queued the replication")
+                tryVerify(function () { return told.length > 0 }, 5000, "nothing is said")
+                compare(told, ["The selected remote replicas are sent for execution\nTask " + task + " was added to a queue"])
+            } finally {
+                Notifier.hasInfo.disconnect(listen)
+                compare(SimServer.run("DELETE FROM remote_replication WHERE id = " + id), "")
+            }
+        }
+
         function test_h_replicationCreateAndRun() {
             server()
             if (count("SELECT id FROM pool_list WHERE pool_type = 4") === 0)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import "../UserActions.js" as User
 
@@ -151,6 +152,42 @@ RepositoryWindow {
             tryVerify(function () { return p.table.customTableDialog.visible })
             shot("delete_question")
             p.table.customTableDialog.close()
+        }
+
+        // Verify asks in the middle of the window, and once confirmed says which task it queued for
+        // each chosen backup, as the restore does; the catalogue holds those tasks.
+        function test_verifyAsksCentredAndNamesItsTasks() {
+            server()
+            var f = fixture()
+            var a = recordOfModule(f, 1, "/verify-a-" + f.n), b = recordOfModule(f, 1, "/verify-b-" + f.n)
+            var p = page("qrc:/qml/RepositoryPage/RepositoryTableView.qml", [["id", [String(a), String(b)]]])
+            var table = p.table
+            tryVerify(function () { return table.rowCount === 2 }, 15000)
+            clickFirstRow(table)
+            User.ctrlClick(testCase, table.__listView.itemAtIndex(1), 10)
+            tryCompare(table, "selectionCount", 2)
+            infos.clear()
+            var verifyButton = User.findShown(p, function (i) { return i.state === "VerifyButton" && i.clicked !== undefined })
+            User.click(testCase, verifyButton)
+            var dialog = table.customTableDialog
+            tryCompare(dialog, "opened", true)
+            waitForRendering(dialog.contentItem)
+            var window = testCase.Window.window.contentItem
+            var at = dialog.contentItem.mapToItem(window, dialog.contentItem.width / 2, 0)
+            verify(Math.abs(at.x - window.width / 2) < 2, "the question stands in the middle, not at " + at.x)
+            var box = dialog.background.mapToItem(window, 0, 0)
+            verify(Math.abs(box.y + dialog.background.height / 2 - window.height / 2) < 2, "and half way down, not at " + box.y)
+            User.click(testCase, dialog.firstButton)
+            tryCompare(dialog, "visible", false)
+            var tasks = SimServer.sql("SELECT repository_id || ':' || task_id FROM task_queue WHERE task_type = 5 AND repository_id IN ("
+                                      + a + ", " + b + ") ORDER BY repository_id")
+            compare(tasks.length, 2)
+            tryVerify(function () { return infos.messages.length > 0 }, 5000, "nothing is said")
+            compare(infos.messages.length, 1)
+            compare(infos.messages[0].split("\n").sort(), tasks.map(function (t) {
+                var parts = t.split(":")
+                return "The verification of backup " + parts[0] + " is queued as task " + parts[1]
+            }).sort())
         }
     }
 }

@@ -29,6 +29,8 @@ TEST(QmlWarnings, DocumentWarningsFailAndTheProgramsLogDoesNot)
          "qrc:/qml/RulesPage/RuleProperties.qml:3:1: QML Item: odd", true},
         {"a runtime error naming no document", QtWarningMsg, "TypeError: Cannot read property 'x' of null",
          true},
+        {"an item made under a parent that is no item, naming no document", QtWarningMsg,
+         "QQmlComponent: Created graphical object was not placed in the graphics scene.", true},
         {"a refused command quoting its C++ source by full path", QtWarningMsg,
          "Rule properties: command 82 failed: Error: ASSERT failure in : \"notify_normal\" file " + src +
              "/src/ksgui/ruledatamanagement.cpp, line 363",

@@ -24,6 +24,10 @@ CustomSmallDialog {
     property alias state: buttonStates.state
     // Whether every run of the last confirmed action succeeded (`execAction` returned true).
     property bool allSucceeded: false
+    // The runs of the last confirmed action that succeeded, each {args, value}: the value what the
+    // default runner's command answered, else undefined.
+    property var succeededRuns: []
+    property var __lastValue: undefined
     // The confirmed action ran (see allSucceeded).
     signal actionDone(int action)
 
@@ -43,9 +47,13 @@ CustomSmallDialog {
                 console.warn(c.errorString())
                 return
             }
-            shellFunctions = c.createObject(root)
+            // No parent: the dialog is no item, and an item made under it would warn that it is
+            // in no scene. The property keeps it.
+            shellFunctions = c.createObject(null)
         }
-        return shellFunctions.exec(action, args)
+        var result = shellFunctions.run(action, args)
+        __lastValue = result.value
+        return result.ok
     }
 
     // Asks `message` and, once confirmed, runs `action` with `actionArgs`.
@@ -66,11 +74,14 @@ CustomSmallDialog {
     // Runs the action for every argument list, counting the successes.
     function makeAction(isNeeded, remove) {
         var lists = Logic.runs(isMultiAction, params, argTemplate, actionArgs, isNeeded ? remove : undefined)
-        var succeeded = 0
-        for (var i = 0; i < lists.length; ++i)
+        var runs = []
+        for (var i = 0; i < lists.length; ++i) {
+            __lastValue = undefined
             if (execAction(action, lists[i]) === true)
-                ++succeeded
-        allSucceeded = lists.length > 0 && succeeded === lists.length
+                runs.push({ args: lists[i], value: __lastValue })
+        }
+        succeededRuns = runs
+        allSucceeded = lists.length > 0 && runs.length === lists.length
         actionDone(action)
     }
     // Yes: runs the action and closes.
@@ -127,4 +138,5 @@ CustomSmallDialog {
         }
     }
     Component.onCompleted: state = "Common"
+    Component.onDestruction: if (shellFunctions !== null) shellFunctions.destroy()
 }

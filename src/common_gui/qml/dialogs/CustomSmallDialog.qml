@@ -66,6 +66,9 @@ Dialog {
 
     modal: true
     width: 500
+    // Centred in the window, wherever the page declares or loads it: in a bare loader the
+    // popup's parent would be a point at the page's corner.
+    parent: Overlay.overlay
     anchors.centerIn: parent
     padding: GuiConfig.style.itemSpacing
     closePolicy: (type === CustomSmallDialog.Type.Crit || type === CustomSmallDialog.Type.Assert)

@@ -236,8 +236,9 @@ C1.TableView {
         sourceComponent: CustomDialog {
             onActionDone: {
                 view.selection.clear()
-                if (view.__doneText !== "" && allSucceeded)
-                    Notifier.showInfo(view.__doneText)
+                var text = typeof view.__doneText === "function" ? view.__doneText(succeededRuns) : view.__doneText
+                if (text !== "" && allSucceeded)
+                    Notifier.showInfo(text)
                 view.__doneText = ""
             }
         }
@@ -491,8 +492,9 @@ C1.TableView {
                             details === undefined ? "" : details, context === undefined ? [] : context)
     }
     // As multiAction, for work that shows nowhere on the page (a rule started on the server): once
-    // the command ran for every selected row the user is told `doneText`.
-    property string __doneText: ""
+    // the command ran for every selected row the user is told `doneText`, or what the function
+    // `doneText` makes of the runs ({args, value} each: what each row's command answered).
+    property var __doneText: ""
     function multiActionSaying(doneText, message, column, act, arg) {
         multiAction(message, column, act, arg)
         __doneText = doneText
