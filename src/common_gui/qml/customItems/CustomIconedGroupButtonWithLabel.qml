@@ -103,9 +103,15 @@ Rectangle {
     Popup {
         id: menu
         y: root.height
-        padding: 0
-        height: (root.contextMenuList ? root.contextMenuList.length : 0) * GuiConfig.style.itemHeightWithSpacings
-        background: Rectangle { color: GuiConfig.style.backgroundColorOfItemInput }
+        padding: 1
+        height: (root.contextMenuList ? root.contextMenuList.length : 0) * GuiConfig.style.itemHeightWithSpacings + 2 * padding
+        // The panel of the row menus: a theme's input ground may be see-through (the dark one's
+        // is), and the entries would stand on the rows below.
+        background: Rectangle {
+            color: GuiConfig.style.backgroundColorOfPageBlock
+            border.color: GuiConfig.style.frameColorOfItem
+            radius: GuiConfig.style.itemRadius
+        }
         contentItem: Column {
             Repeater {
                 model: root.contextMenuList
@@ -115,9 +121,9 @@ Rectangle {
                     readonly property var action: root.contextMenuList[index]
                     readonly property bool on: root.actionEnabled(action)
                     readonly property bool hot: on && rowMouse.containsMouse
-                    width: menu.width
+                    width: menu.width - 2 * menu.padding
                     height: GuiConfig.style.itemHeightWithSpacings
-                    color: hot ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.backgroundColorOfItemInput
+                    color: hot ? GuiConfig.style.backgroundColorOfDefaultItem : "transparent"
                     CustomImage {
                         id: rowIcon
                         x: GuiConfig.style.itemSpacing

@@ -1,0 +1,90 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import "../UserActions.js" as User
+
+// Menus, dialogs and editors as a newcomer met them in a session, each reached and driven as the
+// user does, in the program's root document.
+SessionCase {
+    id: tc
+    name: "SessionMenusAndEditors"
+
+    function cleanup() {
+        tc.width = 1400
+        tc.height = 900
+        if (endCase() && GuiConfig.theme() !== "default_theme")
+            GuiConfig.setTheme("default_theme")
+    }
+
+    function rail() { return shell.win().mainMenuItem.menuListView }
+    function railSection(name) {
+        for (var i = 0; i < rail().sectionsModel.count; ++i)
+            if (rail().sectionsModel.get(i).name === name)
+                return rail().section(i)
+        fail("no section " + name)
+    }
+    // The sections whose button shows the mark.
+    function markedButtons() {
+        var out = []
+        for (var i = 0; i < rail().sectionsModel.count; ++i)
+            if (rail().section(i).sectionButton.isCurrent)
+                out.push(rail().sectionsModel.get(i).name)
+        return out
+    }
+    // The shown entries of a row menu, by text.
+    function menuTexts(menu) {
+        var out = []
+        for (var i = 0; i < menu.listModel.count; ++i)
+            out.push(menu.listModel.get(i).text)
+        return out
+    }
+    function menuPoint(menu, text) {
+        var at = menuTexts(menu).indexOf(text)
+        verify(at >= 0, text + " in " + menuTexts(menu))
+        var line = (menu.height - 2 * menu.padding) / menu.listModel.count
+        return { index: at, x: 20, y: (at + 0.5) * line }
+    }
+
+    // A toolbar's drop-down stands on a panel of its own in either theme, chosen before the window
+    // was made (as after a restart) or while it shows: nothing of the table shows between its entries.
+    function test_dropDownStandsOnItsPanel_data() {
+        return [
+            { tag: "dark, live switch", theme: "dark_theme", live: true },
+            { tag: "dark, restart", theme: "dark_theme", live: false },
+            { tag: "light, live switch", theme: "default_theme", live: true },
+            { tag: "light, restart", theme: "default_theme", live: false }
+        ]
+    }
+    function test_dropDownStandsOnItsPanel(d) {
+        server()
+        GuiConfig.setTheme(d.live ? (d.theme === "dark_theme" ? "default_theme" : "dark_theme") : d.theme)
+        shell.logIn(Catalogue.user, Catalogue.password)
+        shell.openSection(5)
+        var trash = null
+        tryVerify(function () {
+            trash = shell.find(shell.stack(), function (i) { return i.state === "DeleteButton" && i.popup !== undefined })
+            return trash !== null && trash.width > 0
+        }, 10000, "the task queue's delete drop-down")
+        if (d.live)
+            GuiConfig.setTheme(d.theme)
+        waitForRendering(shell.stack())
+        User.click(tc, trash.button)
+        tryCompare(trash.popup, "opened", true)
+        var rows = User.groupEntries(trash)
+        verify(rows.length > 1)
+        waitForRendering(trash.popup.contentItem)
+        var path = Catalogue.tempDir + "/drop-down.png"
+        var saved = null
+        tc.Window.window.contentItem.grabToImage(function (result) { saved = result.saveToFile(path) })
+        tryVerify(function () { return saved !== null }, 5000)
+        verify(saved)
+        var panel = String(GuiConfig.style.backgroundColorOfPageBlock)
+        rows.forEach(function (row) {
+            // Beyond the entry's text, at its right end.
+            var at = row.mapToItem(null, row.width - 4, row.height / 2)
+            verify(Catalogue.hasColour(path, panel, Math.round(at.x), Math.round(at.y), 1, 1),
+                   row.action[0] + ": no panel at " + at.x + "," + at.y)
+        })
+        trash.popup.close()
+    }
+}
