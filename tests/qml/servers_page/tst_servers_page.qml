@@ -83,7 +83,6 @@ Item {
             compare(TreeLogic.menuX(900, 300, 1000), 600)
             compare(TreeLogic.menuX(200, 300, 400), 200, "no room at the left either")
             compare(TreeLogic.menuY(800, 200, 900), 600)
-            compare(TreeLogic.subMenuX(600, 300, 300, 1000), 300)
         }
     }
 

@@ -45,6 +45,74 @@ SessionCase {
         return { index: at, x: 20, y: (at + 0.5) * line }
     }
 
+    function test_treeSubmenusOpenByClickRestAndKey_data() {
+        return [{ tag: "click", how: "click" }, { tag: "rest", how: "rest" }, { tag: "Right key", how: "key" }]
+    }
+    function test_treeSubmenusOpenByClickRestAndKey(d) {
+        server()
+        var host = "wf-menu-host-" + d.how.replace(" ", "")
+        var group = one("INSERT INTO client_groups (name) VALUES ('wf-menu-group-" + d.how + "') RETURNING id")
+        var client = one("INSERT INTO clients (hostname, hwid, group_id, last_online) VALUES ('" + host + "', '" + host
+                         + "-hw', " + group + ", now()) RETURNING client_id")
+        var before = Catalogue.sql("SELECT client_id, hostname, group_id, description FROM clients ORDER BY client_id")
+        shell.logIn(Catalogue.user, Catalogue.password)
+        var p = shell.openObjects()
+        var tree = p.treeView.tree
+        var m = tree.model, groupRow = -1
+        for (var r = 0; r < m.rowCount(); ++r)
+            if (TreeModel.getText(m.index(r, 0), 0) === "wf-menu-group-" + d.how)
+                groupRow = r
+        verify(groupRow >= 0, "the group is in the tree")
+        tree.expand(m.index(groupRow, 0))
+        var cell = null
+        tryVerify(function () {
+            cell = shell.find(tree, function (i) { return i.parentTree !== undefined && i.text === host })
+            return cell !== null && cell.width > 0
+        }, 15000)
+        waitForRendering(tree)
+        mouseClick(cell, 5, cell.height / 2, Qt.RightButton)
+        var menu = tree.contextMenu, sub = tree.subMenu
+        tryCompare(menu, "opened", true)
+        waitForRendering(menu.contentItem)
+        var settings = menuPoint(menu, "Settings")
+        if (d.how === "key") {
+            // Down to the entry, Right opens it, Left goes back, Right again.
+            for (var k = 0; k <= settings.index; ++k)
+                keyClick(Qt.Key_Down)
+            compare(menu.currentIndex, settings.index)
+            keyClick(Qt.Key_Right)
+            tryCompare(sub, "opened", true)
+            keyClick(Qt.Key_Left)
+            tryCompare(sub, "opened", false)
+            verify(menu.opened, "the menu stays")
+            keyClick(Qt.Key_Right)
+        } else if (d.how === "click") {
+            mouseClick(menu.contentItem, settings.x, settings.y)
+        } else {
+            mouseMove(menu.contentItem, settings.x, settings.y)
+        }
+        tryCompare(sub, "opened", true, 5000, "the submenu opens")
+        compare(menuTexts(sub).indexOf("Client settings"), 0)
+        // Beside the menu, or in a tree too narrow for both, below its entry.
+        var line = (menu.height - 2 * menu.padding) / menu.listModel.count
+        var top = menu.y + menu.padding + settings.index * line
+        verify(sub.x >= menu.x + menu.width || sub.x + sub.width <= menu.x || sub.y >= top + line,
+               "the submenu at " + sub.x + "," + sub.y + " stands clear of the menu at " + menu.x + "," + top)
+        if (d.how === "key") {
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+        } else {
+            waitForRendering(sub.contentItem)
+            var entry = menuPoint(sub, "Client settings")
+            mouseMove(sub.contentItem, entry.x, entry.y)
+            mouseClick(sub.contentItem, entry.x, entry.y)
+        }
+        tryVerify(function () { return shell.stack().depth === 2 }, 10000, "the client's settings open")
+        compare(shell.stack().titleText, "Client settings: " + host)
+        verify(!menu.opened && !sub.opened)
+        compare(Catalogue.sql("SELECT client_id, hostname, group_id, description FROM clients ORDER BY client_id"), before)
+    }
+
     // A toolbar's drop-down stands on a panel of its own in either theme, chosen before the window
     // was made (as after a restart) or while it shows: nothing of the table shows between its entries.
     function test_dropDownStandsOnItsPanel_data() {

@@ -10,6 +10,10 @@ Popup {
     signal clicked(string text, int externalModelIndex, int index, bool opensSubmenu)
     signal hoverAppeared(string text, int externalModelIndex, int index, bool opensSubmenu)
     signal hoverDisappeared(string text, int externalModelIndex, int index, bool opensSubmenu)
+    // The Left key: a submenu goes back to its menu.
+    signal left()
+    // The entry the keys move over, -1 for none; the pointer moves it too.
+    property int currentIndex: -1
 
     width: 10 * GuiConfig.style.itemHeight
     height: listModel.count * GuiConfig.style.itemHeightWithSpacings + 2 * padding
@@ -18,6 +22,18 @@ Popup {
         color: GuiConfig.style.backgroundColorOfPageBlock
         border.color: GuiConfig.style.frameColorOfItem
         radius: GuiConfig.style.itemRadius
+    }
+
+    // The menu takes the keys when it opens, and again when a submenu it opened closes.
+    focus: true
+    onAboutToShow: currentIndex = -1
+    function takeKeys() { contentItem.forceActiveFocus() }
+    // Runs what a click on the entry at `index` runs: its action, or its submenu.
+    function press(index) {
+        if (index < 0 || index >= listModel.count)
+            return
+        var e = listModel.get(index)
+        clicked(e.text, e.externalModelIndex, index, e.opensSubmenu)
     }
 
     // Opens at a point of `area`: left of it when it would leave the area, above it in the lower
@@ -39,10 +55,29 @@ Popup {
     contentItem: ListView {
         model: root.listModel
         interactive: false
+        focus: true
+        Keys.onPressed: {
+            var count = root.listModel.count
+            if (event.key === Qt.Key_Down) {
+                root.currentIndex = Math.min(count - 1, root.currentIndex + 1)
+            } else if (event.key === Qt.Key_Up) {
+                root.currentIndex = Math.max(Math.min(0, count - 1), root.currentIndex - 1)
+            } else if (event.key === Qt.Key_Right) {
+                if (root.currentIndex >= 0 && root.listModel.get(root.currentIndex).opensSubmenu)
+                    root.press(root.currentIndex)
+            } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                root.press(root.currentIndex)
+            } else if (event.key === Qt.Key_Left) {
+                root.left()
+            } else {
+                return
+            }
+            event.accepted = true
+        }
         delegate: Rectangle {
             width: root.width - 2 * root.padding
             height: GuiConfig.style.itemHeightWithSpacings
-            color: area.containsMouse ? GuiConfig.style.backgroundColorOfHoverItem : "transparent"
+            color: area.containsMouse || index === root.currentIndex ? GuiConfig.style.backgroundColorOfHoverItem : "transparent"
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 x: GuiConfig.style.itemSpacing
@@ -55,7 +90,10 @@ Popup {
                 id: area
                 anchors.fill: parent
                 hoverEnabled: true
-                onEntered: root.hoverAppeared(model.text, model.externalModelIndex, index, model.opensSubmenu)
+                onEntered: {
+                    root.currentIndex = index
+                    root.hoverAppeared(model.text, model.externalModelIndex, index, model.opensSubmenu)
+                }
                 onExited: root.hoverDisappeared(model.text, model.externalModelIndex, index, model.opensSubmenu)
                 onClicked: root.clicked(model.text, model.externalModelIndex, index, model.opensSubmenu)
             }

@@ -24,8 +24,8 @@ C1.TreeView {
     // The menu entries of servers and groups, then of pools and clients: [text, action, shown, submenu entries].
     property var contextMenuZeroLevelList: []
     property var contextMenuFirstLevelList: []
-    readonly property alias contextMenu: menu
-    readonly property alias subMenu: subMenu
+    readonly property alias contextMenu: context.menu
+    readonly property alias subMenu: context.subMenu
     readonly property alias statusTimer: statusTimer
     readonly property alias customTreeDialog: confirmDialog
     // A click on a branch arrow selects the node as well as opening it.
@@ -33,8 +33,6 @@ C1.TreeView {
     readonly property bool busyIndicatorRunning: busy.running
     // The action that marks an entry as opening a submenu.
     readonly property var openSubMenuAction: __openSubMenu
-    property var __menuEntries: []
-    property var __subEntries: []
 
     // The user chose a node, or double-clicked one.
     signal selected(int type, int id, string name)
@@ -68,9 +66,9 @@ C1.TreeView {
 
     // Fills the menu with the entries for the node's type.
     function updateContextMenuCommon(index) {
+        var menu = context.menu
         menu.listModel.clear()
         var entries = Logic.entriesForType(TreeModel.getType(index), contextMenuZeroLevelList, contextMenuFirstLevelList)
-        __menuEntries = entries
         var listed = Logic.listedEntries(entries, openSubMenuAction)
         for (var i = 0; i < listed.length; ++i)
             menu.listModel.append({ text: listed[i].text, externalModelIndex: listed[i].externalIndex,
@@ -81,6 +79,7 @@ C1.TreeView {
 
     // Opens the menu at a point, kept inside the tree.
     function openMainMenu(index, mouseX, mouseY) {
+        var menu = context.menu
         if (menu.listModel.count === 0)
             return
         menu.parent = view
@@ -88,32 +87,6 @@ C1.TreeView {
         menu.y = Logic.menuY(mouseY, menu.height, view.height)
         menu.open()
     }
-    function __openSubmenuAt(entryIndex, shownIndex) {
-        var entry = __menuEntries[entryIndex]
-        __subEntries = entry ? entry[3] : []
-        subMenu.listModel.clear()
-        var listed = Logic.enabledSubEntries(__subEntries)
-        for (var i = 0; i < listed.length; ++i)
-            subMenu.listModel.append({ text: listed[i].text, externalModelIndex: listed[i].externalIndex,
-                                       opensSubmenu: false })
-        subMenu.parent = view
-        var rowY = menu.y + menu.padding + shownIndex * GuiConfig.style.itemHeightWithSpacings
-        subMenu.x = Logic.subMenuX(menu.x, menu.width, subMenu.width, view.width)
-        subMenu.y = Logic.subMenuY(rowY, GuiConfig.style.itemHeightWithSpacings, subMenu.height, view.height)
-        subMenu.open()
-    }
-    // The action list follows the selected node's type, which the page keeps in args[0].
-    function __menuClicked(entryIndex, fromSubmenu) {
-        var list = fromSubmenu ? __subEntries
-                               : (args[0] === 1 ? contextMenuZeroLevelList : args[0] === 2 ? contextMenuFirstLevelList : [])
-        var e = list[entryIndex]
-        if (!e || (!fromSubmenu && Logic.isSubMenu(e, openSubMenuAction)))
-            return
-        menu.close()
-        subMenu.close()
-        e[1]()
-    }
-
     // Asks to confirm `message`, then runs `act` for each of `ids`.
     function dialogAction(message, ids, act, args, state) {
         confirmDialog.multi(message, ids, act, args === undefined ? [] : args, state === undefined ? "Common" : state)
@@ -154,21 +127,13 @@ C1.TreeView {
             view.actionDone(action)
         }
     }
-    CustomTableMenu {
-        id: menu
+    // The row menu as the tables have it, on the entries of the selected node's type, which the
+    // page keeps in args[0].
+    TableContextMenu {
+        id: context
+        view: view
         modal: true
-        onClicked: view.__menuClicked(externalModelIndex, false)
-        onHoverAppeared: {
-            if (opensSubmenu)
-                view.__openSubmenuAt(externalModelIndex, index)
-            else
-                subMenu.close()
-        }
-        onClosed: subMenu.close()
-    }
-    CustomTableMenu {
-        id: subMenu
-        onClicked: view.__menuClicked(externalModelIndex, true)
+        entries: Logic.entriesForType(view.args[0], view.contextMenuZeroLevelList, view.contextMenuFirstLevelList)
     }
 
     style: TreeViewStyle {

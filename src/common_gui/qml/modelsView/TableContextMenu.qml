@@ -2,17 +2,23 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as C1
 import customItems 1.0
 
-// A table's row context menu, with one level of submenus: the entries whose condition holds,
-// opened at the pointer over the row the user right-clicked (which it selects first).
+// A row context menu of a table or a tree, with one level of submenus: the entries whose
+// condition holds, opened at the pointer over the row the user right-clicked (which a table
+// selects first). An entry's submenu opens on a click, on the pointer resting on it and on the
+// Right key, whichever the user tries first.
 QtObject {
     id: context
-    // The table the menu belongs to.
+    // The table or tree the menu belongs to, and the area it stays inside.
     property Item view: null
+    // The entries: [text, action or the view's openSubMenuAction, shown, submenu entries or argument].
+    property var entries: view && view.contextMenuList !== undefined ? view.contextMenuList : []
+    // Whether the menu keeps the pointer from the view while it is open.
+    property bool modal: false
     readonly property CustomTableMenu menu: CustomTableMenu {
+        modal: context.modal
         // The entries the menu shows, as the page listed them when it opened: a page may list
         // others meanwhile (its row changed), and an entry must do what it says.
         property var entries: []
-        // A click on an entry with a submenu opens it, as resting on it does.
         onClicked: {
             if (opensSubmenu)
                 context.openSubmenuAt(externalModelIndex, index)
@@ -25,10 +31,14 @@ QtObject {
             else
                 context.subMenu.close()
         }
+        onClosed: context.subMenu.close()
     }
     readonly property CustomTableMenu subMenu: CustomTableMenu {
         property var entries: []
         onClicked: context.clicked(externalModelIndex, false, true)
+        // Left goes back to the menu, as Escape does.
+        onLeft: close()
+        onClosed: if (context.menu.opened) context.menu.takeKeys()
     }
 
     // Opens the menu for a right click on a row, selecting it first; only for users with the right.
@@ -72,7 +82,7 @@ QtObject {
         fill(subMenu, subMenu.entries)
         var line = GuiConfig.style.itemHeightWithSpacings
         var right = menu.x + menu.width
-        var x, y = menu.y + shownIndex * line
+        var x, y = menu.y + menu.padding + shownIndex * line
         if (right + subMenu.width <= view.width) {
             x = right
         } else if (menu.x >= subMenu.width) {

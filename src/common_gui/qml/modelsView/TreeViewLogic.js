@@ -61,11 +61,4 @@ function menuX(mouseX, width, areaWidth) {
 function menuY(mouseY, height, areaHeight) {
     return mouseY + height <= areaHeight ? mouseY : mouseY - height
 }
-// The sub-menu opens right of the main menu when it fits (or there is no room at the left).
-function subMenuX(mainX, mainWidth, subWidth, areaWidth) {
-    return (mainX + mainWidth + subWidth <= areaWidth || mainX < subWidth) ? mainX + mainWidth : mainX - subWidth
-}
-function subMenuY(rowY, rowHeight, subHeight, areaHeight) {
-    return rowY + subHeight <= areaHeight ? rowY : rowY + rowHeight - subHeight
-}
 
