@@ -76,7 +76,7 @@ Item {
             compare(field.text, "x'y")
             field.setText("")
         }
-        // A field with earlier entries lists them when it takes the focus, narrows the list to
+        // A field with earlier entries lists them when it is clicked, narrows the list to
         // what is typed, takes the entry clicked and closes the list when the focus leaves; one
         // with none opens no list.
         function test_fieldOffersItsEntries() {

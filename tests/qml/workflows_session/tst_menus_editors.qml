@@ -184,6 +184,41 @@ SessionCase {
         compare(markedButtons(), ["Repository"])
     }
 
+    // The login page starts in the server field without laying the servers used before over the
+    // "Username" label under it; a click on the field lists them, and the one chosen closes the list.
+    function test_serverListLeavesTheUsernameLabel() {
+        server()
+        shell.logIn(Catalogue.user, Catalogue.password)
+        verify(GuiConfig.lastHostnames().indexOf("127.0.0.1") >= 0, "the server is remembered")
+        Authorizer.logOut()
+        tryVerify(shell.onLoginPage, 10000)
+        var panel = shell.page().panel
+        var field = panel.ipField.input
+        tryVerify(function () { return field.activeFocus }, 5000, "the page starts in the server field")
+        waitForRendering(shell.page())
+        var label = shell.find(panel.userField, function (i) { return i.text === qsTranslate("AuthPanel", "Username") && i.font !== undefined })
+        verify(label, "the Username label")
+        var covers = function () {
+            var list = field.entriesPopup
+            if (!list || !list.visible)
+                return false
+            var a = list.background.mapToItem(null, 0, 0), b = label.mapToItem(null, 0, 0)
+            return a.x < b.x + label.width && b.x < a.x + list.background.width
+                    && a.y < b.y + label.height && b.y < a.y + list.background.height
+        }
+        verify(!covers(), "the server list lies over the Username label")
+        User.click(tc, field)
+        tryCompare(field.entriesPopup, "opened", true)
+        var entry = null
+        tryVerify(function () {
+            return (entry = User.find(field.entriesPopup.contentItem, function (i) { return i.text === "127.0.0.1" && i.width > 0 })) !== null
+        })
+        User.click(tc, User.listRowOf(entry))
+        compare(field.text, "127.0.0.1")
+        tryCompare(field.entriesPopup, "opened", false)
+        verify(!covers())
+    }
+
     // A toolbar's drop-down stands on a panel of its own in either theme, chosen before the window
     // was made (as after a restart) or while it shows: nothing of the table shows between its entries.
     function test_dropDownStandsOnItsPanel_data() {

@@ -29,10 +29,18 @@ CustomTextField {
             entriesPopup.close()
     }
     onModelChanged: refilter()
+    // The list opens when the user asks for it (a press, typing, the Down key), not with the
+    // focus alone: a page that starts in the field would lay the list over the fields below.
     onTextEdited: { refilter(); openIfNeeded() }
-    onActiveFocusChanged: activeFocus ? openIfNeeded() : closeEntries()
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            closeEntries()
+        else if (focusReason === Qt.MouseFocusReason)
+            openIfNeeded()
+    }
     onPressed: openIfNeeded()
     onPressAndHold: openIfNeeded()
+    Keys.onDownPressed: openIfNeeded()
 
     Loader {
         id: entriesLoader
