@@ -27,3 +27,12 @@ endif()
 if(ksm_sanitize)
   message(STATUS "Sanitizer: ${ksm_sanitize}")
 endif()
+
+# libcrypt, for the targets that hash with crypt_r. The sanitizer runtimes define crypt_r
+# themselves and forward to libcrypt's, so under --as-needed the linker drops libcrypt and the
+# forwarded call jumps to address 0: a sanitizer build names it as needed all the same.
+if(ksm_sanitize)
+  set(KSM_CRYPT_LIBRARY "-Wl,--push-state,--no-as-needed,-lcrypt,--pop-state")
+else()
+  set(KSM_CRYPT_LIBRARY crypt)
+endif()
