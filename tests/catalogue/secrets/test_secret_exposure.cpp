@@ -188,15 +188,20 @@ TEST_F(SecretExposure, RefusedStatementsShowNoPieceOfTheirSecrets)
     auto accept = [](int, const QVariantList&, const QVariantList&) {
         return QVariant(QStringLiteral("OK"));
     };
-    const std::pair<QVariantList, const char*> refusedDirectories[] = {
+    struct Refused
+    {
+        QVariantList values;
+        const char* refusal;
+    };
+    const Refused refusedDirectories[] = {
         {directory(QStringLiteral("refused"), QStringLiteral("389")), "violates check constraint"},
         {directory(QStringLiteral("a"), QStringLiteral("x")), "invalid input syntax for type integer"},
     };
-    for (const auto& [values, refusal] : refusedDirectories) {
-        SCOPED_TRACE(refusal);
+    for (const auto& c : refusedDirectories) {
+        SCOPED_TRACE(c.refusal);
         ksmtest::LogCapture capture;
-        const QString text = thrownText<DBException>([&] { connectMsAdServer(values, accept); });
-        EXPECT_TRUE(text.contains(QLatin1String(refusal))) << text.toStdString();
+        const QString text = thrownText<DBException>([&] { connectMsAdServer(c.values, accept); });
+        EXPECT_TRUE(text.contains(QLatin1String(c.refusal))) << text.toStdString();
         EXPECT_TRUE(holdsNoSecret(text));
         EXPECT_TRUE(holdsNoSecret(ksmtest::LogCapture::lines().join(QLatin1Char('\n'))));
         EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM ldap_configuration")).toInt(), 0);
