@@ -26,10 +26,16 @@ const char* const default_identity_key =
     "665577889900112233445566778899001122334455667788990011223344556677889900112233445566778899001";
 const char* const iv_text = "Qm7vR2#kPz9&tXa";
 const char* const machine_id_file = "/etc/machine-id";
-const char* const product_uuid_file = "/sys/class/dmi/id/product_uuid";
+const char* const machine_product_uuid_file = "/sys/class/dmi/id/product_uuid";
 const char* const key_setting = "host-identity-key ";
 
-std::string first_line(const char* path)
+std::string& product_uuid_file()
+{
+    static std::string path = machine_product_uuid_file;
+    return path;
+}
+
+std::string first_line(const std::string& path)
 {
     std::ifstream in(path);
     std::string line;
@@ -119,8 +125,8 @@ std::string get_host_id(bool use_dmi, const std::string& salt)
 {
     std::string source;
     boost::system::error_code error;
-    if (use_dmi && boost::filesystem::exists(product_uuid_file, error))
-        source = boost::algorithm::to_upper_copy(first_line(product_uuid_file));
+    if (use_dmi && boost::filesystem::exists(product_uuid_file(), error))
+        source = boost::algorithm::to_upper_copy(first_line(product_uuid_file()));
     if (source.empty())
         source = get_hostname() + first_line(machine_id_file) + system_name() + salt;
     return mac_hex(source);
@@ -131,6 +137,11 @@ std::string get_host_id(bool use_dmi, const std::string& salt, unsigned length)
     std::string id = get_host_id(use_dmi, salt);
     id.resize(length);
     return id;
+}
+
+void set_product_uuid_file(const std::string& path)
+{
+    product_uuid_file() = path.empty() ? std::string(machine_product_uuid_file) : path;
 }
 
 void encrypt_string(std::string& text)

@@ -19,6 +19,10 @@ void decrypt_string(std::string& text);
 // HMAC-SHA-256 under the identity key of a, b and c concatenated, in hexadecimal.
 std::string get_keyed_digest(const std::string& a, const std::string& b, const std::string& c);
 
+// The file the DMI identity is read from (the machine's product UUID); a test points it at a
+// file of its own, and an empty path puts the machine's back.
+void set_product_uuid_file(const std::string& path);
+
 } // namespace kestrova_common
 
 namespace ks_utils_common {

@@ -91,13 +91,29 @@ TEST_F(HostIdentity, LengthCutsOrExtends)
     EXPECT_EQ(kestrova_common::get_host_id(false, "", 70), id + std::string(6, '\0'));
 }
 
+// The product UUID, upper-cased, is the whole message; without one the machine's facts and the
+// salt are.
 TEST_F(HostIdentity, DmiIdentityIgnoresSalt)
 {
-    std::ifstream uuid("/sys/class/dmi/id/product_uuid");
-    std::string line;
-    if (!uuid.is_open() || !std::getline(uuid, line) || line.empty())
-        GTEST_SKIP() << "product UUID not readable here";
-    EXPECT_EQ(kestrova_common::get_host_id(true, "a"), kestrova_common::get_host_id(true, "b"));
+    const std::string uuid = tmp() + "/product_uuid";
+    writeFile(uuid, "4c4c4544-0042-3510-8052-b4c04f4e4d32\n", 0400);
+    writeFile(tmp() + "/empty_uuid", "", 0400);
+    const struct
+    {
+        std::string file;
+        std::string message; // before the salt "a"
+        bool salted;
+    } cases[] = {{uuid, "4C4C4544-0042-3510-8052-B4C04F4E4D32", false},
+                 {tmp() + "/empty_uuid", machineFacts(), true},
+                 {tmp() + "/missing", machineFacts(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        kestrova_common::set_product_uuid_file(c.file);
+        const std::string id = kestrova_common::get_host_id(true, "a");
+        EXPECT_EQ(id, opensslHmac(default_key, c.message + (c.salted ? "a" : "")));
+        EXPECT_EQ(kestrova_common::get_host_id(true, "b") == id, !c.salted);
+    }
+    kestrova_common::set_product_uuid_file("");
 }
 
 TEST_F(HostIdentity, KeyComesFromInstallationConfiguration)
