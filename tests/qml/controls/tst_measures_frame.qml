@@ -20,6 +20,12 @@ Item {
         Rectangle { id: bar; x: 10; y: 10; width: 580; height: 40; color: "#00757A" }
     }
     component View: Flickable { contentWidth: width; contentHeight: height; clip: true }
+    // Qt 5.15's split view leaves its handles behind when it goes, as each test's item does;
+    // clearing the handle component deletes them.
+    component Panes: SplitView {
+        anchors.fill: parent
+        Component.onDestruction: handle = null
+    }
     // A card of a form, and a labelled row in it: its label, then its field.
     component CustomGroup: Rectangle { width: 300; height: 200; color: "white" }
     component Row: Item {
@@ -217,8 +223,7 @@ Item {
             // The panes of a dark page, and the handle between them.
             Rectangle {
                 x: 310; y: 130; width: 280; height: 60; color: "#303030"
-                SplitView {
-                    anchors.fill: parent
+                Panes {
                     handle: Rectangle { implicitWidth: 6; color: "#E0E0E0" }
                     Item { SplitView.preferredWidth: 100 }
                     Item { SplitView.fillWidth: true }
@@ -251,8 +256,7 @@ Item {
             // The panes of a dark page, and the handle between them.
             Rectangle {
                 x: 310; y: 130; width: 280; height: 60; color: "#303030"
-                SplitView {
-                    anchors.fill: parent
+                Panes {
                     handle: Rectangle { implicitWidth: 4; color: "#272727" }
                     Item { SplitView.preferredWidth: 100 }
                     Item { SplitView.fillWidth: true }
