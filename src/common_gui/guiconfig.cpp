@@ -26,7 +26,7 @@ GuiConfig* GuiConfig::getInstance()
 
 GuiConfig::GuiConfig(App app)
     : QObject(nullptr), mStyle(new GuiStyle(this)), mUsingApp(app),
-      mMainSettingsFileName(QStringLiteral(".ks_gui_main_settings")), mSSLMode(QStringLiteral("allow")),
+      mMainSettingsFileName(QStringLiteral(".ks_gui_main_settings")), mSSLMode(QStringLiteral("prefer")),
       mTheme(QStringLiteral("default_theme")), mMinMainWindowSize(800, 700),
       mMainWindowGeometry(0, 0, mPrefMainWindowWidth, mPrefMainWindowHeight),
       mColumnSettingsFileName(QStringLiteral(".ks_gui_column_settings")),

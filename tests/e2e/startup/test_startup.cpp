@@ -203,7 +203,7 @@ TEST(Startup, FirstStartWritesTheDefaultSettings)
     EXPECT_EQ(settings.value("LogsLevel").toInt(), 0);
     EXPECT_EQ(settings.value("RecordPerPage").toInt(), 50);
     EXPECT_EQ(settings.value("UpdateTablePeriod").toInt(), 5);
-    EXPECT_EQ(settings.value("SSLMode").toString(), "allow");
+    EXPECT_EQ(settings.value("SSLMode").toString(), "prefer");
     EXPECT_EQ(settings.value("LastHostnamesCount").toInt(), 5);
     EXPECT_TRUE(settings.value("InfoHints").toBool());
     EXPECT_FALSE(settings.value("ExitWithoutConfirmation").toBool());

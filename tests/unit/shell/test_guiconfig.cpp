@@ -74,7 +74,7 @@ TEST(GuiConfigFirstStart, CreatesFolderAndFileWithDefaults)
     EXPECT_EQ(config->theme(), "default_theme");
     EXPECT_EQ(config->recordsPerPage(), 50);
     EXPECT_EQ(config->updateTablePeriod(), 5);
-    EXPECT_EQ(config->getSSLMode(), "allow");
+    EXPECT_EQ(config->getSSLMode(), "prefer");
     EXPECT_EQ(config->getLogsLevel(), 0);
     EXPECT_EQ(config->idleTimeout(), 5u);
     EXPECT_FALSE(config->sessionBlocking());
@@ -111,7 +111,7 @@ TEST(GuiConfigFirstStart, CreatesFolderAndFileWithDefaults)
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(savedValue("Lang").toString(), "Ru");
     EXPECT_EQ(savedValue("RecordPerPage").toInt(), 50);
-    EXPECT_EQ(savedValue("SSLMode").toString(), "allow");
+    EXPECT_EQ(savedValue("SSLMode").toString(), "prefer");
     EXPECT_EQ(savedValue("MainWindowGeometry").toRect(), QRect(0, 0, 1200, 800));
 }
 
@@ -255,7 +255,7 @@ TEST(GuiConfigStoredLimits, LargeCountIsLoweredAndBadNumbersReadAsZero)
     EXPECT_EQ(config->lastHostnamesCount(), 20);
     EXPECT_EQ(config->recordsPerPage(), 0);
     EXPECT_EQ(config->lang(), "") << "an absent Lang keeps the empty language";
-    EXPECT_EQ(config->getSSLMode(), "allow") << "absent keys keep their defaults";
+    EXPECT_EQ(config->getSSLMode(), "prefer") << "absent keys keep their defaults";
 }
 
 TEST(GuiConfigKscApp, ReadsItsOwnKeysOnly)
