@@ -757,6 +757,29 @@ QString treeText(const boost::property_tree::ptree& node, const std::string& chi
     return fromUtf8(node.get<std::string>(child));
 }
 
+bool tlsRefusal(const connection_failure& failure)
+{
+    using stage = connection_failure::stage;
+    if (failure.where == stage::none || failure.where == stage::connect)
+        return false;
+    if (failure.certificate_error != 0 || failure.where == stage::handshake)
+        return true;
+    // With TLS 1.3 the server's refusal of KSM's certificate arrives with the first read.
+    switch (failure.tls_reason) {
+    case SSL_R_TLSV1_ALERT_UNKNOWN_CA:
+    case SSL_R_SSLV3_ALERT_CERTIFICATE_EXPIRED:
+    case SSL_R_TLSV13_ALERT_CERTIFICATE_REQUIRED:
+    case SSL_R_SSLV3_ALERT_BAD_CERTIFICATE:
+    case SSL_R_SSLV3_ALERT_UNSUPPORTED_CERTIFICATE:
+    case SSL_R_SSLV3_ALERT_CERTIFICATE_REVOKED:
+    case SSL_R_SSLV3_ALERT_CERTIFICATE_UNKNOWN:
+    case SSL_R_TLSV1_ALERT_ACCESS_DENIED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString connectionFailureText(const connection_failure& failure, const std::string& host)
 {
     using stage = connection_failure::stage;
@@ -776,6 +799,10 @@ QString connectionFailureText(const connection_failure& failure, const std::stri
             break;
         case X509_V_ERR_CERT_NOT_YET_VALID:
             words = QObject::tr("The server's certificate is not valid yet.");
+            break;
+        case X509_V_ERR_KEYUSAGE_NO_DIGITAL_SIGNATURE:
+            words =
+                QObject::tr("The server's certificate does not allow digital signatures (its key usage).");
             break;
         case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
         case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
@@ -861,8 +888,14 @@ ServerResult requestOfString(const std::string& request, const std::string& host
         return {ServerReply::Error,
                 QObject::tr("%1: the server did not answer within %2 s").arg(fromUtf8(host)).arg(seconds)};
     }
-    return interpretReply(client->is_ok(), client->reply(), request, host, *client,
-                          connectionFailureText(client->failure(), host));
+    const QString failure = connectionFailureText(client->failure(), host);
+    // A refused handshake is no missing server: the headline says which side refused and why.
+    if (!client->is_ok() && tlsRefusal(client->failure()))
+        return {ServerReply::Error,
+                QObject::tr("The TLS handshake with the Kestrova server at %1 was refused: %2")
+                    .arg(fromUtf8(host), failure),
+                failure};
+    return interpretReply(client->is_ok(), client->reply(), request, host, *client, failure);
 }
 
 } // namespace KSGUI

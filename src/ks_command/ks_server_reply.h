@@ -51,6 +51,8 @@ ServerResult interpretReply(bool ok, const std::string& reply, const std::string
 // Why a connection to the server at `host` failed, in words a user can act on (which certificate
 // was refused and why, or that nothing accepted the connection), with the library's own text.
 QString connectionFailureText(const connection_failure& failure, const std::string& host);
+// Whether the TLS handshake was refused, by either side, rather than no server being there.
+bool tlsRefusal(const connection_failure& failure);
 
 bool startsWithKeyword(const std::string& reply, const std::string& keyword);
 QString treeText(const boost::property_tree::ptree& node, const std::string& child);

@@ -10,6 +10,7 @@
 
 #include <openssl/err.h>
 #include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
 
 #include "ks_text_helpers.h"
 
@@ -66,7 +67,19 @@ bool ksm_client::verify_certificate(bool preverified, asio::ssl::verify_context&
     // The first refusal is the reason; the library goes on to report its consequences.
     if (!preverified && failure_.certificate_error == 0)
         failure_.certificate_error = X509_STORE_CTX_get_error(ctx.native_handle());
-    return preverified;
+    if (!preverified)
+        return false;
+    // The server proves its key by a signature: a key usage that leaves that out is refused (no
+    // key usage at all allows every use).
+    X509* certificate = X509_STORE_CTX_get_current_cert(ctx.native_handle());
+    if (X509_STORE_CTX_get_error_depth(ctx.native_handle()) == 0 && certificate &&
+        (X509_get_extension_flags(certificate) & EXFLAG_KUSAGE) != 0 &&
+        (X509_get_key_usage(certificate) & KU_DIGITAL_SIGNATURE) == 0) {
+        if (failure_.certificate_error == 0)
+            failure_.certificate_error = X509_V_ERR_KEYUSAGE_NO_DIGITAL_SIGNATURE;
+        return false;
+    }
+    return true;
 }
 
 void ksm_client::note_failure(connection_failure::stage where, const boost::system::error_code& error)

@@ -140,17 +140,23 @@ protected:
         return root;
     }
 
-    // A key and a certificate signed by the fixture's CA, expired a day ago.
-    static void issueExpired(const QString& key, const QString& certificate, const QString& usage)
+    // A key and a certificate signed by the fixture's CA, valid for `days` (-1: expired a day
+    // ago), with the extension lines `extensions`.
+    static void issue(const QString& key, const QString& certificate, const QString& extensions, int days)
     {
         const QString ca = ksmtest::simServerParams().root + QStringLiteral("/keys/rootCA/serverRootCA");
         sh(QStringLiteral(
                "umask 077; openssl genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256 -out '%1'; "
                "openssl req -new -key '%1' -subj /CN=localhost -out '%1.csr'; "
-               "printf 'extendedKeyUsage=%4\\nsubjectAltName=IP:127.0.0.1\\n' > '%1.ext'; "
+               "printf '%4subjectAltName=IP:127.0.0.1\\n' > '%1.ext'; "
                "openssl x509 -req -in '%1.csr' -CA '%3Cert.crt' -CAkey '%3Key.key' -set_serial 7 "
-               "-days -1 -extfile '%1.ext' -out '%2'; chmod 644 '%2'")
-               .arg(key, certificate, ca, usage));
+               "-days %5 -extfile '%1.ext' -out '%2'; chmod 644 '%2'")
+               .arg(key, certificate, ca, extensions)
+               .arg(days));
+    }
+    static void issueExpired(const QString& key, const QString& certificate, const QString& usage)
+    {
+        issue(key, certificate, QStringLiteral("extendedKeyUsage=%1\\n").arg(usage), -1);
     }
 
     void SetUp() override
@@ -168,13 +174,21 @@ protected:
         expectRefusedHere(reason);
     }
 
-    static void expectRefusedHere(const QString& reason)
+    // A refused handshake says so in the headline, with its reason; only a missing server is told
+    // as a server process that does not work.
+    static void expectRefusedHere(const QString& reason, bool handshakeRefused = true)
     {
         const KSGUI::ServerResult result = KSGUI::requestOfString("WHO ARE YOU?", host);
         EXPECT_EQ(result.first, ServerReply::Error);
-        EXPECT_EQ(
-            result.second.toString(),
-            QStringLiteral("It looks like Kestrova server process doesn't work now at host: 127.0.0.1"));
+        if (handshakeRefused)
+            EXPECT_TRUE(result.second.toString().startsWith(
+                QStringLiteral("The TLS handshake with the Kestrova server at 127.0.0.1 was refused: ") +
+                reason))
+                << result.second.toString().toStdString();
+        else
+            EXPECT_EQ(
+                result.second.toString(),
+                QStringLiteral("It looks like Kestrova server process doesn't work now at host: 127.0.0.1"));
         EXPECT_TRUE(result.details.startsWith(reason)) << result.details.toStdString();
         int status = 0;
         connection_failure why;
@@ -215,6 +229,15 @@ TEST_F(WrongKeys, EachRefusalNamesItsReason)
         expectRefusedWith(expired, QStringLiteral("The server's certificate has expired."));
     }
     {
+        SCOPED_TRACE("the server's certificate may not sign");
+        const QString noSignature = copyOfTheFixtureKeys(QStringLiteral("no-signature"));
+        issue(noSignature + keys + QStringLiteral("server/serverKey.key"),
+              noSignature + keys + QStringLiteral("server/serverCert.crt"),
+              QStringLiteral("keyUsage=critical,keyAgreement\\nextendedKeyUsage=serverAuth\\n"), 30);
+        expectRefusedWith(noSignature,
+                          QStringLiteral("The server's certificate does not allow digital signatures"));
+    }
+    {
         SCOPED_TRACE("KSM's certificate expired");
         ksmtest::PrivateSimServer server;
         ASSERT_GT(server.start(), 0) << "the private server did not come up";
@@ -228,8 +251,8 @@ TEST_F(WrongKeys, EachRefusalNamesItsReason)
 
         SCOPED_TRACE("no server at all");
         server.stop();
-        expectRefusedHere(
-            QStringLiteral("Nothing accepts connections for the Kestrova server at 127.0.0.1."));
+        expectRefusedHere(QStringLiteral("Nothing accepts connections for the Kestrova server at 127.0.0.1."),
+                          false);
     }
 }
 

@@ -103,8 +103,11 @@ TEST_F(Transport, ServerFromAnotherCaFailsTheHandshake)
         use(server);
         const auto result = KSGUI::requestOfString("GET", host);
         EXPECT_EQ(result.first, ServerReply::Error);
-        EXPECT_EQ(result.second.toString(),
-                  "It looks like Kestrova server process doesn't work now at host: 127.0.0.1");
+        // A refused handshake is told as one, not as a server process that does not work.
+        EXPECT_TRUE(result.second.toString().startsWith("The TLS handshake with the Kestrova server at "
+                                                        "127.0.0.1 was refused: The server's certificate is "
+                                                        "not signed by the certificate authority KSM trusts"))
+            << result.second.toString().toStdString();
     }
 }
 
