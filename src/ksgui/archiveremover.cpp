@@ -7,6 +7,7 @@
 #include "policyruledatamanagement.h"
 #include "session.h"
 #include "sqlbuilders.h"
+#include "valuechecks.h"
 
 #include <QHash>
 #include <QObject>
@@ -38,11 +39,7 @@ const QString ownerConditions[] = {
 // Ids reach SQL as numbers only.
 QString checkedId(const QString& value)
 {
-    bool ok = false;
-    const qlonglong id = value.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw Critical(QObject::tr("A record or owner id is not a number: %1").arg(value));
-    return QString::number(id);
+    return QString::number(checkedKey(value, 0, keyMax, QObject::tr("A record or owner id")));
 }
 
 // A stored value as a literal; a database null stays NULL.

@@ -7,6 +7,7 @@
 #include "ruledatamanagement.h"
 #include "session.h"
 #include "sqlbuilders.h"
+#include "valuechecks.h"
 
 #include <QObject>
 #include <QSqlError>
@@ -23,11 +24,7 @@ const QString ruleLogTable = QStringLiteral("global_schedule_log");
 
 uint checkedRequestId(const QString& key)
 {
-    bool ok = false;
-    const uint id = key.trimmed().toUInt(&ok);
-    if (!ok)
-        throw Critical(QObject::tr("Request id is not a number: %1").arg(key));
-    return id;
+    return uint(checkedKey(key, 0, keyMax, QObject::tr("Request id")));
 }
 
 // Positions 1 to 6 of a resolution list.
@@ -92,8 +89,8 @@ void manageRuleAddingClientRequest(const QString& requestId, const QVariantList&
     KSGUI_CHECK(!requestId.isEmpty() && values.size() == 7, QString(),
                 QStringLiteral("request id and seven resolution values"));
     const uint id = checkedRequestId(requestId);
+    const uint ruleId = uint(checkedKey(values.at(0), 0, keyMax, QObject::tr("The rule id")));
     const RequestAudit audit(values);
-    const uint ruleId = values.at(0).toUInt();
 
     // The request and its audit line go together.
     TransactionGuard transaction;

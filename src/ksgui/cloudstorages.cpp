@@ -160,7 +160,7 @@ void CloudStoragesManagement::validateValues(const QVariantList& values)
 {
     const int port = mParamsList.indexOf(QStringLiteral("proxy_port"));
     if (port >= 0 && port < values.size())
-        checkWholeNumber(QStringLiteral("proxy_port"), values.at(port).toString(), 1, 65535, true);
+        checkWholeNumber(QStringLiteral("proxy_port"), values.at(port), 1, 65535, true);
     checkColumnValues(
         values, mParamsList,
         [](const QString& column) { return column == QLatin1String("transfer_workers_number"); },

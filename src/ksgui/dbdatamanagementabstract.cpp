@@ -180,6 +180,63 @@ QString DBDataManagementAbstract::columnExpression(const QString& column)
         .arg(ref.refDisplayColumn, ref.refTable, column, ref.ownerTable, ref.refKeyColumn);
 }
 
+void DBDataManagementAbstract::refuseNullsTheReadRefuses(const QVariantList& values)
+{
+    if (values.size() != mParamsList.size())
+        return;
+    const auto readable = [this](const QVariantList& row) {
+        try {
+            validateValues(row);
+        } catch (const Assert&) {
+            return false;
+        } catch (const Critical&) {
+            return false;
+        } catch (const Warning&) {
+            return false;
+        }
+        return true;
+    };
+    // Whatever else the row's checks refuse is the update's own to report.
+    if (!readable(values))
+        return;
+    for (int i = 0; i < values.size(); ++i) {
+        if (!isMissingValue(values.at(i)))
+            continue;
+        QVariantList read = values;
+        read[i] = readNull(mParamsList.at(i));
+        if (!readable(read))
+            throw Critical(QObject::tr("%1 of %2 cannot be empty: the row could not be read back; nothing "
+                                       "was written")
+                               .arg(mParamsList.at(i), mTableName));
+    }
+}
+
+QVariant DBDataManagementAbstract::readNull(const QString& column)
+{
+    // A reference reads as the referenced row's name.
+    if (mReferences.contains(column))
+        return QVariant(QVariant::String);
+    const QString type = columnType(column);
+    if (type == QLatin1String("integer") || type == QLatin1String("smallint"))
+        return QVariant(QVariant::Int);
+    if (type == QLatin1String("bigint"))
+        return QVariant(QVariant::LongLong);
+    if (type.startsWith(QLatin1String("numeric")) || type == QLatin1String("real") ||
+        type == QLatin1String("double precision"))
+        return QVariant(QVariant::Double);
+    if (type == QLatin1String("boolean"))
+        return QVariant(QVariant::Bool);
+    if (isDateTimeColumn(column))
+        return QVariant(QVariant::DateTime);
+    return QVariant(QVariant::String);
+}
+
+QString DBDataManagementAbstract::columnType(const QString& column)
+{
+    isDateTimeColumn(column); // reads the types once
+    return mColumnTypes.value(column);
+}
+
 bool DBDataManagementAbstract::isDateTimeColumn(const QString& column)
 {
     if (!mColumnTypesRead) {
@@ -219,7 +276,7 @@ QString DBDataManagementAbstract::valueExpression(const QString& column, const Q
         return sqlValueOrNull(formatSqlDateTime(value.toDateTime()));
     if (type == QMetaType::QString && value.toDateTime().isValid() && isDateTimeColumn(column))
         return sqlValueOrNull(formatSqlDateTime(value.toDateTime()));
-    return sqlValueOrNull(value.toString());
+    return sqlValueOrNull(sqlValueText(value));
 }
 
 bool DBDataManagementAbstract::update(unsigned long key, const QVariantList& values)

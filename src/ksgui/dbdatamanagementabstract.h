@@ -48,6 +48,11 @@ public:
     virtual void validateValues(const QVariantList& values) = 0;
 
     bool update(unsigned long key, const QVariantList& values);
+
+    // Refuses (KSGUI::Critical naming the column, before anything is written) a null that the
+    // row's own read could not show back: get() checks what it reads with validateValues, and a
+    // NULL reads as an empty value of the column's type. Applies to a list laid out as the read's.
+    void refuseNullsTheReadRefuses(const QVariantList& values);
     QVariantList get(int key);
     void remove(unsigned long key, bool flag);
 
@@ -77,6 +82,9 @@ protected:
 
 private:
     bool isDateTimeColumn(const QString& column);
+    QString columnType(const QString& column);
+    // What the read gives for a NULL in `column`.
+    QVariant readNull(const QString& column);
     QHash<QString, QString> mColumnTypes; // looked up once per object, on the first date-like text
     bool mColumnTypesRead = false;
 };

@@ -380,10 +380,11 @@ bool updateGlobalConfiguration(QVariantList values)
 
     for (int i = 0; i < params.size(); ++i)
         if (isNumberParam(params.at(i)) && !isReadOnlyParam(params.at(i)))
-            checkWholeNumber(params.at(i), values.at(i).toString(), 0, std::numeric_limits<qint64>::max());
+            checkWholeNumber(params.at(i), values.at(i), 0, std::numeric_limits<qint64>::max());
 
     const int keyIndex = params.indexOf(keyHashParam);
     const QString password = values.at(keyIndex).toString();
+    checkNoNul(password, keyHashParam);
     // Hashed first: the clear password leaves the list before any statement can fail.
     values[keyIndex] = password.isEmpty() ? QString() : keyHash(password);
 
@@ -394,7 +395,7 @@ bool updateGlobalConfiguration(QVariantList values)
             continue;
         statement += QStringLiteral("( %1, %2 ),")
                          .arg(sqlQuoted(params.at(i)), i == keyIndex ? secrets.add(values.at(i).toString())
-                                                                     : sqlQuoted(values.at(i).toString()));
+                                                                     : sqlQuoted(sqlValueText(values.at(i))));
     }
     statement.chop(1);
     // Rows whose value stays are not touched, so the audit lists only what changed.

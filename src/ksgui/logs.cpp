@@ -11,6 +11,7 @@
 #include "session.h"
 #include "sqlbuilders.h"
 #include "utils.h"
+#include "valuechecks.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -138,6 +139,11 @@ QVariantList deleteLogsOlderThan(const QVariantList& args)
     return result;
 }
 
+std::uint8_t loggingKindValue(const QVariant& value)
+{
+    return std::uint8_t(checkedKey(value, 0, 255, QObject::tr("The logging kind")));
+}
+
 QString getLogSettingsTableName(std::uint8_t kind)
 {
     switch (normalisedKind(kind)) {
@@ -195,7 +201,7 @@ int LogSettingsManagement::create(const QVariantList& valuesWithKind)
 {
     if (valuesWithKind.isEmpty())
         throw Critical(QObject::tr("Logging settings: the value list is empty"));
-    const std::uint8_t kind = normalisedKind(std::uint8_t(valuesWithKind.first().toUInt()));
+    const std::uint8_t kind = normalisedKind(loggingKindValue(valuesWithKind.first()));
     QVariantList values = valuesWithKind.mid(1);
 
     TransactionGuard transaction;
@@ -227,7 +233,7 @@ bool LogSettingsManagement::write(const QString& key, QVariantList values, bool 
 {
     if (values.isEmpty() || key.isEmpty())
         throw Critical(QObject::tr("Logging settings: the key or the value list is empty"));
-    const std::uint8_t kind = normalisedKind(std::uint8_t(values.takeFirst().toUInt()));
+    const std::uint8_t kind = normalisedKind(loggingKindValue(values.takeFirst()));
     if (replaceLocal && isLocal(kind))
         throw Critical(QObject::tr("Only general logging settings can replace the local ones"));
 

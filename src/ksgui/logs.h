@@ -23,6 +23,8 @@ QVariantList deleteLogsOlderThan(const QVariantList& args);
 
 // The configuration of a logging kind (Utils::LogsSettingsType); kinds other than 1, 2 and 3
 // select kind 0.
+// The logging kind at the head of a value list: a whole number that fits its byte, else refused.
+std::uint8_t loggingKindValue(const QVariant& value);
 QString getLogSettingsTableName(std::uint8_t kind);
 QString getLogSettingsKeyColumn(std::uint8_t kind);
 QStringList getLogSettingsParams(std::uint8_t kind);

@@ -87,7 +87,7 @@ QString multiUpdate(const QString& tableName, const QStringList& parNames, const
             case QMetaType::ULongLong:
             case QMetaType::Double:
             case QMetaType::Bool:
-                values << QLatin1Char(' ') + value.toString() + QLatin1Char(' ');
+                values << QLatin1Char(' ') + sqlValueText(value) + QLatin1Char(' ');
                 break;
             default: // texts, and anything else that is not a number, go in as literals
                 values << QLatin1Char(' ') + sqlQuoted(value.toString()) + QLatin1Char(' ');

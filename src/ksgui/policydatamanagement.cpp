@@ -64,11 +64,7 @@ const QHash<QString, ColumnReference>& policyReferences()
 // A policy key as a number, so that it reaches SQL as one.
 uint checkedPolicyId(const QString& key)
 {
-    bool ok = false;
-    const uint id = key.trimmed().toUInt(&ok);
-    if (!ok || id == 0)
-        throw Critical(QObject::tr("Policy id is not a number: %1").arg(key));
-    return id;
+    return uint(checkedKey(key, 1, keyMax, QObject::tr("Policy id")));
 }
 
 } // namespace

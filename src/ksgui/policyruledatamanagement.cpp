@@ -104,11 +104,7 @@ QVariantList keepingNullScripts(CustomSqlQuery& query, const QStringList& column
 
 uint checkedPolicyRuleId(const QString& key)
 {
-    bool ok = false;
-    const uint id = key.trimmed().toUInt(&ok);
-    if (!ok || id == 0)
-        throw Critical(QObject::tr("Policy rule id is not a number: %1").arg(key));
-    return id;
+    return uint(checkedKey(key, 1, keyMax, QObject::tr("Policy rule id")));
 }
 
 } // namespace

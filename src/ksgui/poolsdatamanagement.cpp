@@ -7,6 +7,7 @@
 #include "poolcommondatamanagement.h"
 #include "session.h"
 #include "sqlbuilders.h"
+#include "valuechecks.h"
 
 #include <QDebug>
 #include <QObject>
@@ -96,11 +97,7 @@ QVariant lookUp(const QString& text, const QString& extraMessage, const QString&
 // Pool ids reach SQL only as numbers.
 uint checkedPoolId(const QString& key)
 {
-    bool ok = false;
-    const uint id = key.trimmed().toUInt(&ok);
-    if (!ok)
-        throw Critical(QObject::tr("Pool id is not a number: %1").arg(key));
-    return id;
+    return uint(checkedKey(key, 0, keyMax, QObject::tr("Pool id")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "permissions.h"
 #include "privilegetable.h"
 #include "session.h"
+#include "valuechecks.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,12 +80,8 @@ bool PoolSubstitutions::remove(const QVariantList& ids)
     if (refusedWithoutPermission(*this))
         return false;
     QStringList keys;
-    for (const QVariant& id : ids) {
-        bool ok = false;
-        const uint key = id.toUInt(&ok);
-        if (ok && key > 0)
-            keys << QString::number(key);
-    }
+    for (const QVariant& id : ids)
+        keys << QString::number(KSGUI::checkedKey(id, 1, KSGUI::keyMax, QObject::tr("Pool substitution id")));
     if (keys.isEmpty())
         return false;
     QSqlQuery query(KSGUI::getDataBase());

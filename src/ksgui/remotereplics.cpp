@@ -93,11 +93,7 @@ ReplicsValues splitValues(const QVariantList& values)
 
 uint checkedReplicsId(const QString& key)
 {
-    bool ok = false;
-    const uint id = key.trimmed().toUInt(&ok);
-    if (!ok || id == 0)
-        throw Critical(QObject::tr("Remote replication id is not a number: %1").arg(key));
-    return id;
+    return uint(checkedKey(key, 1, keyMax, QObject::tr("Remote replication id")));
 }
 
 // The restore parameters of the rule, written into the module's apply-replica table; each name

@@ -52,11 +52,7 @@ bool isPeriodColumn(const QString& column)
 // A report key as a number, so that it reaches SQL as one.
 uint checkedReportId(const QString& key)
 {
-    bool ok = false;
-    const uint id = key.trimmed().toUInt(&ok);
-    if (!ok || id == 0)
-        throw Critical(QObject::tr("Report id is not a number: %1").arg(key));
-    return id;
+    return uint(checkedKey(key, 1, keyMax, QObject::tr("Report id")));
 }
 
 // Splits the argument list of create and update into the row values and the client ids, which
@@ -66,12 +62,7 @@ QList<uint> takeClients(QVariantList& values)
     KSGUI_CHECK(!values.isEmpty(), QString(), QStringLiteral("!values.isEmpty()"));
     QList<uint> clients;
     for (const QVariant& client : values.takeLast().toList()) {
-        bool ok = false;
-        const qlonglong id = wholeNumberValue(client, &ok);
-        if (!ok || id < 0 || id > std::numeric_limits<uint>::max())
-            throw Critical(
-                QObject::tr("Client id is not a number: %1; nothing was written").arg(client.toString()));
-        clients << uint(id);
+        clients << uint(checkedKey(client, 0, keyMax, QObject::tr("Client id")));
     }
     return clients;
 }

@@ -39,8 +39,8 @@ const QStringList& columns()
 int positiveId(const QVariant& value, const char* what)
 {
     bool ok = false;
-    const qlonglong id = value.toLongLong(&ok);
-    if (!ok || id <= 0 || id > std::numeric_limits<int>::max())
+    const qlonglong id = wholeNumberValue(value, &ok, 1, keyMax);
+    if (!ok)
         throw Assert(assertText(QString(), QString::fromLatin1(what), sourceFile, __LINE__));
     return int(id);
 }

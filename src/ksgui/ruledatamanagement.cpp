@@ -13,6 +13,7 @@
 #include "session.h"
 #include "sqlbuilders.h"
 #include "tasks.h"
+#include "valuechecks.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -372,11 +373,7 @@ QString getRuleTableName()
 
 uint checkedRuleId(const QString& key)
 {
-    bool ok = false;
-    const uint id = key.trimmed().toUInt(&ok);
-    if (!ok || id == 0)
-        throw Critical(QObject::tr("Rule id is not a number: %1").arg(key));
-    return id;
+    return uint(checkedKey(key, 1, keyMax, QObject::tr("Rule id")));
 }
 
 } // namespace KSGUI

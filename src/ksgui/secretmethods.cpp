@@ -39,13 +39,9 @@ const QHash<QString, ColumnReference>& methodReferences()
 }
 
 // A key as a number, so that it reaches SQL as one.
-uint checkedKey(const QVariant& value, const char* what)
+uint positiveKey(const QVariant& value, const char* what)
 {
-    bool ok = false;
-    const uint key = value.toString().trimmed().toUInt(&ok);
-    if (!ok || key == 0)
-        throw Critical(QObject::tr("%1 is not a key: %2").arg(QLatin1String(what), value.toString()));
-    return key;
+    return uint(checkedKey(value, 1, keyMax, QObject::tr(what)));
 }
 
 } // namespace
@@ -138,7 +134,7 @@ int addUserMethodLink(const QString& storageName, const QString& methodName, con
     // A user given twice is linked once: the catalogue keeps one link per user and method.
     QVariantList rows;
     for (const QVariant& id : userIds) {
-        const uint user = checkedKey(id, "User id");
+        const uint user = positiveKey(id, "User id");
         if (linked.contains(user))
             continue;
         linked.insert(user);
@@ -155,7 +151,7 @@ void deleteUserMethodLink(const QVariantList& linkIds)
 {
     QVariantList keys;
     for (const QVariant& id : linkIds)
-        keys << checkedKey(id, "Link id");
+        keys << positiveKey(id, "Link id");
     multiRemoving(linksTable, keys, QStringLiteral("id"), {}, Equal);
 }
 

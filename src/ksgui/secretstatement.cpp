@@ -7,6 +7,7 @@
 #include "nativeconnection.h"
 #include "privileges.h"
 #include "sqlbuilders.h"
+#include "valuechecks.h"
 
 #include <QVector>
 
@@ -21,6 +22,7 @@ QString passwordVerifier(QSqlQuery& query, const QString& role, const QString& p
     PGconn* conn = nativeConnection(query.driver());
     if (!conn)
         throwDBException(message, QStringLiteral("no open catalogue connection"), QString());
+    checkNoNul(password, QObject::tr("The password"));
     QByteArray typed = password.toUtf8();
     char* verifier =
         libpq().PQencryptPasswordConn(conn, typed.constData(), role.toUtf8().constData(), nullptr);

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace KSGUI {
@@ -65,9 +66,19 @@ QString sqlValueOrNull(const QString& text)
     return sqlQuoted(text);
 }
 
+QString sqlValueText(const QVariant& value)
+{
+    if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Float) {
+        const double real = value.toDouble();
+        if (std::isfinite(real) && std::trunc(real) == real && std::fabs(real) < 1e18)
+            return QString::number(static_cast<qlonglong>(real));
+    }
+    return value.toString();
+}
+
 QString sqlValueOrNull(const QVariant& value)
 {
-    return isMissingValue(value) ? QStringLiteral("NULL") : sqlQuoted(value.toString());
+    return isMissingValue(value) ? QStringLiteral("NULL") : sqlQuoted(sqlValueText(value));
 }
 
 QString sqlKeyOfName(const QString& table, const QString& keyColumn, const QString& nameColumn,
@@ -106,7 +117,7 @@ QStringList variantListToStringList(const QVariantList& values)
     QStringList list;
     list.reserve(values.size());
     for (const QVariant& v : values)
-        list << v.toString();
+        list << sqlValueText(v);
     return list;
 }
 

@@ -34,6 +34,9 @@ const QString& missingValue();
 // Whether a value stands for none: invalid or JavaScript null, a null value of a type other than
 // text (a NULL read back from the catalogue), or missingValue().
 bool isMissingValue(const QVariant& value);
+// A value as the text SQL gets: a whole real as its digits (1000000.0 is "1000000", not "1e+06",
+// which an integer column refuses), anything else as Qt writes it.
+QString sqlValueText(const QVariant& value);
 // NULL for a missing value; any other text, the empty one and "NULL" included, becomes a quoted
 // literal, so that every text is stored as it was typed.
 QString sqlValueOrNull(const QString& text);

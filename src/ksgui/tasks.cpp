@@ -11,6 +11,7 @@
 #include "multirow.h"
 #include "session.h"
 #include "sqlbuilders.h"
+#include "valuechecks.h"
 
 #include <QMap>
 #include <QObject>
@@ -67,11 +68,7 @@ const QString taskSuffix = QStringLiteral("_task_extentions");
 
 uint checkedTaskId(const QVariant& value)
 {
-    bool ok = false;
-    const uint id = value.toString().trimmed().toUInt(&ok);
-    if (!ok || id == 0)
-        throw Critical(QObject::tr("Task id is not a number: %1").arg(value.toString()));
-    return id;
+    return uint(checkedKey(value, 1, keyMax, QObject::tr("Task id")));
 }
 
 QString checkedColumns(const QString& table, const QStringList& columns)

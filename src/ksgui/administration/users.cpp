@@ -9,6 +9,7 @@
 #include "sqlbuilders.h"
 #include "statements.h"
 #include "usernamevalidator.h"
+#include "valuechecks.h"
 
 #include <QObject>
 #include <QSqlError>
@@ -53,6 +54,7 @@ int UsersDataManagement::create(const QVariantList& args)
     checkIdentifierLength(userName);
     QVariantList values = args;
     const QString password = values.takeLast().toString();
+    checkNoNul(password, QObject::tr("The password"));
     const QString email = values.at(6).toString();
     KSGUI_CHECK(!userName.isEmpty() && !email.isEmpty() && !password.isEmpty(), QString(),
                 QStringLiteral("user name, e-mail and password"));
@@ -135,6 +137,7 @@ void revokeSchemaPrivileges(QSqlQuery& query, const QString& userName, const QSt
 void changeUserPassword(const QString& userName, const QString& password)
 {
     KSGUI_CHECK(!password.isEmpty(), QString(), QStringLiteral("password"));
+    checkNoNul(password, QObject::tr("The password"));
     if (userName != KSSess::username() && !isSessionSuperUser())
         throw Critical(QStringLiteral("Change user password - Permission denied"));
     QSqlQuery query(getDataBase());

@@ -87,13 +87,8 @@ void deleteSelectedEITasks(const QVariantList& ids)
 {
     KSGUI_CHECK(!ids.isEmpty(), QString(), QStringLiteral("!ids.isEmpty()"));
     QVariantList keys;
-    for (const QVariant& id : ids) {
-        bool ok = false;
-        const uint key = id.toUInt(&ok);
-        if (!ok)
-            throw Critical(QObject::tr("Task id is not a number: %1").arg(id.toString()));
-        keys << key;
-    }
+    for (const QVariant& id : ids)
+        keys << checkedKey(id, 1, keyMax, QObject::tr("Task id"));
     multiRemoving(tasksTable, keys, QStringLiteral("id"), {}, Equal);
 }
 

@@ -3,8 +3,11 @@
 // when the table is first filled. One function per area keeps each area's wiring in its own file;
 // the row commands of the management classes are wired by one template, so that every area
 // reads their arguments alike.
+#include "dbdatamanagementabstract.h"
 #include "ksdbenum.h"
+#include "valuechecks.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace KSGUI {
@@ -41,6 +44,7 @@ void wireRowCommands(CommandTable& table, const RowCommands& commands, KeyArgume
 {
     if (commands.add != noCommand)
         table[commands.add] = [command = commands.add, make](QList<QVariant> args) -> QVariant {
+            refuseNulCharacters(args, command);
             return make(args, command).create(args);
         };
     if (commands.get != noCommand)
@@ -50,7 +54,12 @@ void wireRowCommands(CommandTable& table, const RowCommands& commands, KeyArgume
     if (commands.update != noCommand)
         table[commands.update] = [command = commands.update, key, make](QList<QVariant> args) -> QVariant {
             const QString id = key(args, 0, command); // read in order: a refusal names the first fault
-            return make(args, command).update(id, listArgument(args, 1, command));
+            const QVariantList values = listArgument(args, 1, command);
+            refuseNulCharacters(args, command);
+            Management management = make(args, command);
+            if constexpr (std::is_base_of_v<DBDataManagementAbstract, Management>)
+                management.refuseNullsTheReadRefuses(values);
+            return management.update(id, values);
         };
     if (commands.remove != noCommand)
         table[commands.remove] = [command = commands.remove, key, make](QList<QVariant> args) -> QVariant {

@@ -6,6 +6,7 @@
 #include "exceptions.h"
 #include "notifier.h"
 #include "permissions.h"
+#include "sqlbuilders.h"
 #include "valuechecks.h"
 
 #include <QDebug>
@@ -73,17 +74,66 @@ QVariantList listArgument(const QVariantList& args, int position, int command)
     return commandArgument(args, position, command).toList();
 }
 
+qlonglong idArgument(const QVariant& value, int position, int command, qlonglong min, qlonglong max)
+{
+    return checkedKey(value, min, max,
+                      QStringLiteral("Command %1 [%2]: the id at position %3")
+                          .arg(command)
+                          .arg(KSDbEnum::commandName(command))
+                          .arg(position));
+}
+
 qlonglong idArgument(const QVariant& value, int position, int command, qlonglong max)
 {
-    bool ok = false;
-    const qlonglong id = wholeNumberValue(value, &ok);
-    if (!ok || id < 0 || id > max)
-        throw Critical(QStringLiteral("Command %1 [%2]: the id at position %3 is not a number: %4")
+    return idArgument(value, position, command, 0, max);
+}
+
+QVariantList idListArgument(const QVariantList& args, int position, int command, qlonglong max)
+{
+    QVariantList ids;
+    const QVariant& list = commandArgument(args, position, command);
+    if (list.userType() != QMetaType::QVariantList && list.userType() != QMetaType::QStringList)
+        throw Critical(QStringLiteral("Command %1 [%2]: the argument at position %3 is not a list of ids")
                            .arg(command)
                            .arg(KSDbEnum::commandName(command))
-                           .arg(position)
-                           .arg(value.toString()));
-    return id;
+                           .arg(position));
+    const QVariantList items = list.toList();
+    for (int i = 0; i < items.size(); ++i)
+        ids << checkedKey(items.at(i), 0, max,
+                          QStringLiteral("Command %1 [%2]: the id at position %3, item %4")
+                              .arg(command)
+                              .arg(KSDbEnum::commandName(command))
+                              .arg(position)
+                              .arg(i));
+    return ids;
+}
+
+namespace {
+
+void refuseNulIn(const QVariant& value, const QString& position, int command)
+{
+    const int type = value.userType();
+    if (type == QMetaType::QVariantList || type == QMetaType::QStringList) {
+        const QVariantList items = value.toList();
+        for (int i = 0; i < items.size(); ++i)
+            refuseNulIn(items.at(i), QStringLiteral("%1, item %2").arg(position).arg(i), command);
+        return;
+    }
+    if ((type == QMetaType::QString || type == QMetaType::QByteArray) && !isMissingValue(value) &&
+        value.toString().contains(QChar(0)))
+        throw Critical(QStringLiteral("Command %1 [%2]: the text at position %3 contains a NUL character; "
+                                      "nothing was written")
+                           .arg(command)
+                           .arg(KSDbEnum::commandName(command))
+                           .arg(position));
+}
+
+} // namespace
+
+void refuseNulCharacters(const QVariantList& args, int command)
+{
+    for (int i = 0; i < args.size(); ++i)
+        refuseNulIn(args.at(i), QString::number(i), command);
 }
 
 int intIdArgument(const QVariantList& args, int position, int command)
@@ -94,8 +144,7 @@ int intIdArgument(const QVariantList& args, int position, int command)
 
 uint uintIdArgument(const QVariantList& args, int position, int command)
 {
-    return uint(idArgument(commandArgument(args, position, command), position, command,
-                           std::numeric_limits<uint>::max()));
+    return uint(idArgument(commandArgument(args, position, command), position, command, keyMax));
 }
 
 QString textIdArgument(const QVariantList& args, int position, int command)

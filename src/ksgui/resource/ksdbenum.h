@@ -318,13 +318,22 @@ const QVariant& commandArgument(const QVariantList& args, int position, int comm
 // The argument at `position` as text or as a list, refused as above when missing.
 QString textArgument(const QVariantList& args, int position, int command);
 QVariantList listArgument(const QVariantList& args, int position, int command);
-// An id argument as a number, so that ids never reach SQL as unchecked text; anything else,
-// negative or above `max`, is refused with KSGUI::Critical naming the command and the position.
+// An id argument as a number, so that ids never reach SQL as unchecked text: a whole number from
+// `min` (else 0) to `max`, sent as a number or as its decimal text (wholeNumberValue); anything else
+// is refused with KSGUI::Critical naming the command and the position, before any statement.
+qlonglong idArgument(const QVariant& value, int position, int command, qlonglong min, qlonglong max);
 qlonglong idArgument(const QVariant& value, int position, int command, qlonglong max);
+// A list of ids at `position`, each checked as above (the refusal names the item too).
+QVariantList idListArgument(const QVariantList& args, int position, int command, qlonglong max);
 int intIdArgument(const QVariantList& args, int position, int command);
-uint uintIdArgument(const QVariantList& args, int position, int command);
+uint uintIdArgument(const QVariantList& args, int position, int command); // 0 to keyMax
 // The unsigned id as its decimal text.
 QString textIdArgument(const QVariantList& args, int position, int command);
+
+// Refuses a text anywhere in `args` (lists included) that holds a NUL character, naming the
+// position: the catalogue stores no NUL, and a password or key would be cut there on its way as a
+// C string. The marker of a missing value is no text.
+void refuseNulCharacters(const QVariantList& args, int command);
 
 // The fixed lists of commands 77, 78, 79 and 125.
 QStringList monthsList();

@@ -9,7 +9,9 @@ namespace KSGUI {
 void wireClientCommands(CommandTable& table)
 {
     table[KSDbEnum::GetAvailableModulesByClientId] = [](QList<QVariant> args) -> QVariant {
-        return getAvailableModulesByClientId(args);
+        const int c = KSDbEnum::GetAvailableModulesByClientId;
+        return getAvailableModulesByClientId(
+            {idArgument(commandArgument(args, 0, c), 0, c, 1, keyMax), args.value(1)});
     };
     table[KSDbEnum::AddClient] = [](QList<QVariant> args) -> QVariant {
         const int c = KSDbEnum::AddClient;
@@ -21,7 +23,7 @@ void wireClientCommands(CommandTable& table)
         {noCommand, KSDbEnum::GetClientSettings, KSDbEnum::UpdateClientSettings, KSDbEnum::DeleteClient});
     table[KSDbEnum::AuthoriseClient] = [](QList<QVariant> args) -> QVariant {
         const int c = KSDbEnum::AuthoriseClient;
-        authoriseClient(listArgument(args, 0, c), listArgument(args, 1, c));
+        authoriseClient(idListArgument(args, 0, c, keyMax), listArgument(args, 1, c));
         return QVariant();
     };
     table[KSDbEnum::ResetClientPassword] = [](QList<QVariant> args) -> QVariant {
@@ -46,7 +48,7 @@ void wireClientCommands(CommandTable& table)
     };
     table[KSDbEnum::AuthoriseMediaServer] = [](QList<QVariant> args) -> QVariant {
         const int c = KSDbEnum::AuthoriseMediaServer;
-        return authoriseMediaServer(listArgument(args, 0, c), listArgument(args, 1, c));
+        return authoriseMediaServer(idListArgument(args, 0, c, keyMax), listArgument(args, 1, c));
     };
     table[KSDbEnum::GetMediaServer] = [](QList<QVariant> args) -> QVariant {
         return getMediaServerData(textArgument(args, 0, KSDbEnum::GetMediaServer));

@@ -10,22 +10,22 @@ namespace KSGUI {
 
 namespace {
 
-// The logging kind travels as an unsigned number used as a byte.
-std::uint8_t loggingKind(const QVariant& value)
+// The logging kind travels as a number that fits a byte.
+std::uint8_t loggingKind(const QVariantList& args, int position, int command)
 {
-    return static_cast<std::uint8_t>(value.toUInt());
+    return std::uint8_t(idArgument(commandArgument(args, position, command), position, command, 255));
 }
 
 // Add and get name the kind, and so the table, at argument 0.
 LogSettingsManagement logSettingsOfKind(const QVariantList& args, int command)
 {
-    return LogSettingsManagement(loggingKind(commandArgument(args, 0, command)));
+    return LogSettingsManagement(loggingKind(args, 0, command));
 }
 
 // The key of get follows the kind.
 QString keyAfterKind(const QVariantList& args, int position, int command)
 {
-    return textArgument(args, position + 1, command);
+    return textIdArgument(args, position + 1, command);
 }
 
 } // namespace
@@ -58,15 +58,15 @@ void wireConfigurationCommands(CommandTable& table)
     // applies general settings to every machine: the local settings go in the same transaction.
     table[C::UpdateLogSettings] = [](QList<QVariant> args) -> QVariant {
         const int c = C::UpdateLogSettings;
-        const QString key = textArgument(args, 0, c);
+        const QString key = textIdArgument(args, 0, c);
         const QVariantList values = listArgument(args, 1, c);
-        LogSettingsManagement settings(loggingKind(values.value(0)));
+        LogSettingsManagement settings(loggingKindValue(values.value(0)));
         return args.value(2).toBool() ? settings.updateReplacingLocal(key, values)
                                       : settings.update(key, values);
     };
     table[C::DeleteLogSettings] = [](QList<QVariant> args) -> QVariant {
         const int c = C::DeleteLogSettings;
-        return deleteLocalLogSettings(commandArgument(args, 0, c).toUInt(), listArgument(args, 1, c),
+        return deleteLocalLogSettings(loggingKind(args, 0, c), idListArgument(args, 1, c, keyMax),
                                       listArgument(args, 2, c));
     };
 }

@@ -43,7 +43,11 @@ void wireExportCommands(CommandTable& table)
         return deleteEITasksByStatusId(uintIdArgument(args, 0, KSDbEnum::DeleteEITasksByStatus));
     };
     table[KSDbEnum::DeleteSelectedEITasks] = [](QList<QVariant> args) -> QVariant {
-        deleteSelectedEITasks(args);
+        // Each argument is a task id.
+        QVariantList ids;
+        for (int i = 0; i < args.size(); ++i)
+            ids << idArgument(args.at(i), i, KSDbEnum::DeleteSelectedEITasks, 1, keyMax);
+        deleteSelectedEITasks(ids);
         return QVariant();
     };
 

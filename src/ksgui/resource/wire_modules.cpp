@@ -34,7 +34,7 @@ void wireModuleCommands(CommandTable& table)
         return getIsBrowsable(module(args, E::GetIsBrowsable));
     };
     table[E::GetModuleNameById] = [](QList<QVariant> args) -> QVariant {
-        return getModuleNameById(commandArgument(args, 0, E::GetModuleNameById).toInt());
+        return getModuleNameById(intIdArgument(args, 0, E::GetModuleNameById));
     };
     table[E::GetModuleIdByName] = [](QList<QVariant> args) -> QVariant {
         return getModuleIdByName(module(args, E::GetModuleIdByName));
@@ -43,7 +43,7 @@ void wireModuleCommands(CommandTable& table)
         return getSystemModuleName(module(args, E::GetSystemModuleName));
     };
     table[E::GetBackupTypeById] = [](QList<QVariant> args) -> QVariant {
-        return getBackupTypeById(commandArgument(args, 0, E::GetBackupTypeById).toInt());
+        return getBackupTypeById(intIdArgument(args, 0, E::GetBackupTypeById));
     };
     table[E::GetIdByBackupType] = [](QList<QVariant> args) -> QVariant {
         return QVariant::fromValue(
@@ -63,17 +63,16 @@ void wireModuleCommands(CommandTable& table)
     };
 
     table[E::GetKsfdParameters] = [](QList<QVariant> args) -> QVariant {
-        return getKsfdParameters(commandArgument(args, 0, E::GetKsfdParameters).toInt());
+        return getKsfdParameters(intIdArgument(args, 0, E::GetKsfdParameters));
     };
     table[E::GetKsfdParametersDefaultValues] = [](QList<QVariant> args) -> QVariant {
-        return getKsfdParametersDefaultValues(
-            commandArgument(args, 0, E::GetKsfdParametersDefaultValues).toInt());
+        return getKsfdParametersDefaultValues(intIdArgument(args, 0, E::GetKsfdParametersDefaultValues));
     };
     table[E::GetKsfdParametersTypes] = [](QList<QVariant> args) -> QVariant {
-        return getKsfdParametersTypes(commandArgument(args, 0, E::GetKsfdParametersTypes).toInt());
+        return getKsfdParametersTypes(intIdArgument(args, 0, E::GetKsfdParametersTypes));
     };
     table[E::GetKsfdTargetName] = [](QList<QVariant> args) -> QVariant {
-        return getKsfdTargetName(commandArgument(args, 0, E::GetKsfdTargetName).toInt());
+        return getKsfdTargetName(intIdArgument(args, 0, E::GetKsfdTargetName));
     };
 }
 

@@ -18,7 +18,7 @@ QStringList idList(const QVariantList& args, int position, int command)
     const QStringList values = commandArgument(args, position, command).toStringList();
     QStringList ids;
     for (const QString& value : values)
-        ids << QString::number(idArgument(value, position, command, std::numeric_limits<int>::max()));
+        ids << QString::number(idArgument(value, position, command, keyMax));
     return ids;
 }
 
@@ -46,7 +46,8 @@ void wirePoolCommands(CommandTable& table)
     };
     table[KSDbEnum::CheckArchivesBeforeRemoving] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::CheckArchivesBeforeRemoving;
-        const auto type = static_cast<ArchiveType>(commandArgument(args, 0, command).toUInt());
+        const auto type = static_cast<ArchiveType>(
+            idArgument(commandArgument(args, 0, command), 0, command, ClientArchive));
         // Owners of kinds 0 to 2 are ids; clients are named by their hardware ids.
         const QStringList values = type == ClientArchive ? commandArgument(args, 1, command).toStringList()
                                                          : idList(args, 1, command);
@@ -69,9 +70,10 @@ void wirePoolCommands(CommandTable& table)
         const uint id = uintIdArgument(args, 0, command);
         const QString description = commandArgument(args, 1, command).toString();
         // Checked before any statement: -1, "abc" or 2.5 would reach the catalogue converted.
-        const QString workers = commandArgument(args, 2, command).toString();
-        checkWholeNumber(QStringLiteral("parallel_workers"), workers, 0, std::numeric_limits<int>::max());
-        return updateBlockDeviceStorage(id, description, workers.toUInt());
+        const qlonglong workers =
+            checkWholeNumber(QStringLiteral("parallel_workers"), commandArgument(args, 2, command), 0,
+                             std::numeric_limits<int>::max());
+        return updateBlockDeviceStorage(id, description, uint(workers));
     };
     table[KSDbEnum::GetBlockSizesList] = [](QList<QVariant>) -> QVariant { return getBlockSizesList(); };
 }

@@ -38,11 +38,13 @@ void wireRecordCommands(CommandTable& table)
     wireRowCommands<RepositoryDataManagement>(table, {noCommand, KSDbEnum::GetRecordProperties});
     table[KSDbEnum::GetRecordRepositoryProperties] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::GetRecordRepositoryProperties;
-        return getRecordRepositoryProperties(commandArgument(args, 0, command).toString(),
+        return getRecordRepositoryProperties(textIdArgument(args, 0, command),
                                              commandArgument(args, 1, command).toString());
     };
     table[KSDbEnum::DeleteAuditLogRecordsById] = [](QList<QVariant> args) -> QVariant {
-        deleteAuditLogRecordsById(commandArgument(args, 0, KSDbEnum::DeleteAuditLogRecordsById).toList());
+        // The audit log's keys are bigint.
+        deleteAuditLogRecordsById(idListArgument(args, 0, KSDbEnum::DeleteAuditLogRecordsById,
+                                                 std::numeric_limits<qlonglong>::max()));
         return QVariant();
     };
 }

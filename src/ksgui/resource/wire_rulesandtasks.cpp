@@ -36,10 +36,9 @@ void wireRuleAndTaskCommands(CommandTable& table)
 
     table[KSDbEnum::DeleteTaskByStatus] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::DeleteTaskByStatus;
-        bool ok = false;
-        const uint status = commandArgument(args, 0, command).toString().toUInt(&ok);
         // Anything but a status number is the caller's fault and deletes nothing.
-        return deleteTaskByStatusId(ok ? status : 0);
+        return deleteTaskByStatusId(
+            uint(idArgument(commandArgument(args, 0, command), 0, command, 1, taskStatusNames().size() - 1)));
     };
     table[KSDbEnum::RestartTask] = [](QList<QVariant> args) -> QVariant {
         restartTask(listArgument(args, 0, KSDbEnum::RestartTask));

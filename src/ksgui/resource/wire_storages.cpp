@@ -19,9 +19,8 @@ namespace {
 // The operation kind travels as eight bits; a kind that names no table is refused before any SQL.
 uchar poolOperationKind(const QVariantList& args, int command)
 {
-    bool ok = false;
-    const auto kind = static_cast<uchar>(commandArgument(args, 0, command).toUInt(&ok));
-    if (!ok || !isPoolOperationKind(kind))
+    const auto kind = static_cast<uchar>(idArgument(commandArgument(args, 0, command), 0, command, 255));
+    if (!isPoolOperationKind(kind))
         throw Critical(QStringLiteral("Command %1 [%2]: unknown pool operation kind %3")
                            .arg(command)
                            .arg(KSDbEnum::commandName(command))
@@ -66,10 +65,7 @@ void wireStorageCommands(CommandTable& table)
     table[KSDbEnum::DeletePoolOperation] = [](QList<QVariant> args) -> QVariant {
         const int command = KSDbEnum::DeletePoolOperation;
         const uchar kind = poolOperationKind(args, command);
-        QVariantList ids;
-        for (const QVariant& id : listArgument(args, 1, command))
-            ids << idArgument(id, 1, command, std::numeric_limits<int>::max());
-        return deletePoolOperation(kind, ids);
+        return deletePoolOperation(kind, idListArgument(args, 1, command, keyMax));
     };
 }
 

@@ -84,7 +84,8 @@ void wireUserCommands(CommandTable& table)
         return addPolicyAdministrator(textArgument(args, 0, c), intIdArgument(args, 1, c));
     };
     table[C::DeletePolicyAdministrator] = [](QList<QVariant> args) -> QVariant {
-        deletePolicyAdministrator(textArgument(args, 0, C::DeletePolicyAdministrator), QStringLiteral("id"));
+        deletePolicyAdministrator(textIdArgument(args, 0, C::DeletePolicyAdministrator),
+                                  QStringLiteral("id"));
         return QVariant();
     };
     table[C::GetAvailableAdministratorsList] = [](QList<QVariant> args) -> QVariant {

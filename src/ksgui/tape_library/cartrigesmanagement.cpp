@@ -10,6 +10,7 @@
 #include "session.h"
 #include "sqlbuilders.h"
 #include "tapevalues.h"
+#include "valuechecks.h"
 
 #include <QObject>
 #include <QSqlError>
@@ -45,13 +46,8 @@ const QHash<QString, ColumnReference>& cartrigeReferences()
 QStringList checkedIds(const QVariantList& ids)
 {
     QStringList out;
-    for (const QVariant& id : ids) {
-        bool ok = false;
-        const uint value = id.toString().trimmed().toUInt(&ok);
-        if (!ok)
-            throw Critical(QObject::tr("Cartridge id is not a number: %1").arg(id.toString()));
-        out << QString::number(value);
-    }
+    for (const QVariant& id : ids)
+        out << QString::number(checkedKey(id, 0, keyMax, QObject::tr("Cartridge id")));
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "exceptions.h"
 #include "session.h"
 #include "tapevalues.h"
+#include "valuechecks.h"
 
 #include <QObject>
 #include <QSqlError>
@@ -65,11 +66,7 @@ QString getRobotsTableName()
 
 uint tapeKey(const QString& key)
 {
-    bool ok = false;
-    const uint id = key.trimmed().toUInt(&ok);
-    if (!ok)
-        throw Critical(QObject::tr("The key is not a number: %1").arg(key));
-    return id;
+    return uint(checkedKey(key, 0, keyMax, QObject::tr("The key")));
 }
 
 } // namespace KSGUI

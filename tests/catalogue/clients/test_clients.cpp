@@ -354,7 +354,7 @@ TEST_F(ClientsTest, ModulesOfAClient)
         ASSERT_EQ(errors.count(), 1);
         EXPECT_EQ(errors.at(0).at(0).toString(), c.message);
     }
-    EXPECT_THROW(run(KSDbEnum::GetAvailableModulesByClientId, {0}), KSGUI::Assert);
+    EXPECT_THROW(run(KSDbEnum::GetAvailableModulesByClientId, {0}), KSGUI::Critical);
 }
 
 } // namespace

@@ -153,7 +153,7 @@ TEST_F(Reports, ClientIdsThatAreNoWholeNumbersWriteNothing)
             const int command = args.size() == 2 ? KSDbEnum::UpdateReport : KSDbEnum::AddReport;
             EXPECT_TRUE(thrownText<Critical>([&] {
                             run(command, args);
-                        }).startsWith(QStringLiteral("Client id is not a number: ")));
+                        }).startsWith(QStringLiteral("Client id is not a number from 0 to 2147483647: ")));
         }
         EXPECT_EQ(rows(QStringLiteral("SELECT * FROM reports ORDER BY id")), reportsBefore);
         EXPECT_EQ(objects(), objectsBefore);

@@ -50,7 +50,6 @@ TEST_F(PoolOperations, TheKindChoosesTheTableAndTheOwnerColumn)
     } cases[] = {
         {0, "global_schedule_replication", "rule"},
         {1, "backup_strategies_replication", "strategy"},
-        {256, "global_schedule_replication", "rule"}, // eight bits: 256 is kind 0
         {QStringLiteral("1"), "backup_strategies_replication", "strategy"},
     };
     for (const auto& c : cases) {
@@ -81,16 +80,20 @@ TEST_F(PoolOperations, AKindThatNamesNoTableIsRefusedBeforeAnySql)
                               "RETURNING id")
                    .arg(mCopies))
             .toInt();
-    for (const QVariant& kind :
-         {QVariant(2), QVariant(255), QVariant(-1), QVariant(QStringLiteral("rule"))}) {
+    for (const QVariant& kind : {QVariant(2), QVariant(255), QVariant(-1), QVariant(256),
+                                 QVariant(4294967296.0), QVariant(QStringLiteral("rule"))}) {
         SCOPED_TRACE(kind.toString().toStdString());
         const QString text = thrownText<Critical>([&] {
             run(KSDbEnum::DeletePoolOperation, {kind, QVariantList{kept}});
         });
-        EXPECT_TRUE(text.contains(QStringLiteral("unknown pool operation kind"))) << text.toStdString();
+        // A kind is a byte: one outside it is no kind at all.
+        const QString refusal = kind.toInt() == 2 || kind.toInt() == 255
+                                    ? QStringLiteral("unknown pool operation kind")
+                                    : QStringLiteral("is not a number from 0 to 255");
+        EXPECT_TRUE(text.contains(refusal)) << text.toStdString();
         EXPECT_TRUE(thrownText<Critical>([&] {
                         run(KSDbEnum::AddPoolOperation, {kind, operation(5, QStringLiteral("copies"))});
-                    }).contains(QStringLiteral("unknown pool operation kind")));
+                    }).contains(refusal));
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM global_schedule_replication")).toInt(), 1);
 }

@@ -52,8 +52,8 @@ TEST_F(Tasks, DeletingByStatusCountsAndWritesOneLine)
     ASSERT_TRUE(exec(QStringLiteral("ALTER TABLE task_log ADD CONSTRAINT no_more CHECK (record_id < 2)")));
     EXPECT_THROW(run(KSDbEnum::DeleteTaskByStatus, {8}), DBException);
     EXPECT_EQ(count(QStringLiteral("task_queue")), 1);
-    EXPECT_THROW(run(KSDbEnum::DeleteTaskByStatus, {0}), Assert);
-    EXPECT_THROW(run(KSDbEnum::DeleteTaskByStatus, {16}), Assert);
+    EXPECT_THROW(run(KSDbEnum::DeleteTaskByStatus, {0}), Critical);
+    EXPECT_THROW(run(KSDbEnum::DeleteTaskByStatus, {16}), Critical);
     EXPECT_TRUE(transactionReleased());
 }
 

@@ -101,10 +101,19 @@ TEST(RowCommands, EveryAreaRefusesAMissingArgumentBeforeAnySql)
 
 TEST(RowCommands, EveryAreaRefusesAKeyThatIsNoNumber)
 {
-    // A fraction too: Qt would turn 4.5 into the key 5.
-    const QVariantList keys{QStringLiteral("1 OR 1=1"), QStringLiteral("7'"), -1,
-                            QStringLiteral(""),         QVariant(),           4.5,
-                            QStringLiteral("4.5"),      std::nan("")};
+    // A fraction too: Qt would turn 4.5 into the key 5, true into 1, and 4294967296 into 0.
+    const QVariantList keys{QStringLiteral("1 OR 1=1"),
+                            QStringLiteral("7'"),
+                            -1,
+                            QStringLiteral(""),
+                            QVariant(),
+                            4.5,
+                            QStringLiteral("4.5"),
+                            std::nan(""),
+                            true,
+                            4294967296.0,
+                            QStringLiteral(" 7"),
+                            2147483648.0};
     for (const RowClass& c : rowClasses) {
         if (c.keyedByName)
             continue;
