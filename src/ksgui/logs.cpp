@@ -124,14 +124,16 @@ QVariantList deleteLogsOlderThan(const QVariantList& args)
             count = multiRemoving(table, {limit}, logTablesTimeColumns().value(table), {}, Less)
                         .value(0)
                         .toString();
-        } catch (const DBException& e) {
-            // Each table's delete stands on its own: say which ones already happened. Not a
-            // DBException, so the command is not repeated over the tables already purged.
+        } catch (const std::exception& e) {
+            // Each table's delete stands on its own: the headline says which ones already happened,
+            // the catalogue's words follow. Not a DBException, so the command is not repeated over
+            // the tables already purged.
             const QString done =
                 purged.isEmpty()
                     ? QObject::tr("No journal was purged.")
                     : QObject::tr("Purged before the failure: %1.").arg(purged.join(QStringLiteral(", ")));
-            throw Critical(QString::fromUtf8(e.what()) + QStringLiteral("\n\n") + done);
+            throw Critical(QObject::tr("Log purge stopped at \"%1\". %2").arg(table, done) +
+                           QStringLiteral("\n\n") + QString::fromUtf8(e.what()));
         }
         result << table << count;
         purged << QStringLiteral("%1 (%2)").arg(table, count);

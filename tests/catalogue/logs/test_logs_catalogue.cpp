@@ -182,7 +182,10 @@ TEST_F(LogsTest, PurgeRefusalsAndPartialFailure)
     });
     EXPECT_TRUE(text.contains(QLatin1String("Can't remove data from table: repository_log")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QLatin1String("Purged before the failure: task_log (1).")))
+    // The headline itself, the first line that a notification shows, names what was purged.
+    EXPECT_EQ(
+        text.section(QLatin1Char('\n'), 0, 0),
+        QStringLiteral("Log purge stopped at \"repository_log\". Purged before the failure: task_log (1)."))
         << text.toStdString();
     EXPECT_EQ(column(QStringLiteral("SELECT count(*) FROM task_log")), QStringList{QStringLiteral("0")});
 }
