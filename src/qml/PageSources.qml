@@ -118,11 +118,7 @@ Item {
     readonly property string granularRestoreVMResources: "qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMResources.qml"
 
     // RepositoryPage/RepositoryCommonRestore
-    readonly property string emailSelectionPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/EmailSelectionPage.qml"
-    readonly property string foldersSelectionPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/FoldersSelectionPage.qml"
     readonly property string granularRestoreTableCommon: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/GranularRestoreTableCommon.qml"
-    readonly property string messageSelectionPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/MessageSelectionPage.qml"
-    readonly property string repositoryGranularRestorationTree: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryGranularRestorationTree.qml"
     readonly property string repositoryManagementPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryManagementPage.qml"
     readonly property string repositoryPoolManagement: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryPoolManagement.qml"
 

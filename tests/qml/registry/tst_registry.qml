@@ -173,7 +173,7 @@ Item {
         name: "PageSources"
 
         function test_count() {
-            compare(pageRows().length, 151)
+            compare(pageRows().length, 147)
         }
 
         function test_keys_data() {

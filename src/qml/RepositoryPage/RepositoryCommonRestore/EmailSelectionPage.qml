@@ -22,7 +22,7 @@ GranularMailRestoreTable {
     }
     function sendChosenList(args) {
         if (typeof args === "string")
-            seted(pageSources.foldersSelectionPage, qsTr("Folders %1").arg(args), [args])
+            seted("qrc:/qml/RepositoryPage/RepositoryCommonRestore/FoldersSelectionPage.qml", qsTr("Folders %1").arg(args), [args])
         else
             emitSelection({ type: listType.Users, users: args })
     }

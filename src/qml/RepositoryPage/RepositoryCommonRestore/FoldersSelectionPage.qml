@@ -29,7 +29,7 @@ GranularMailRestoreTable {
     }
     function sendChosenList(args) {
         if (typeof args === "string")
-            seted(pageSources.messageSelectionPage,
+            seted("qrc:/qml/RepositoryPage/RepositoryCommonRestore/MessageSelectionPage.qml",
                   qsTr("Messages of %1 in folder %2").arg(user).arg(args), [user, args])
         else
             emitSelection(Logic.foldersSelection(user, reply, args))

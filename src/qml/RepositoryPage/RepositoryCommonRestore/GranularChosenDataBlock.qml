@@ -120,8 +120,8 @@ CustomColumnLayout {
     }
     PageSources { id: pageSources }
     // The selection pages that only this block opens.
-    readonly property string emailSelectionPage: pageSources.emailSelectionPage
-    readonly property string treePage: pageSources.repositoryGranularRestorationTree
+    readonly property string emailSelectionPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/EmailSelectionPage.qml"
+    readonly property string treePage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryGranularRestorationTree.qml"
     Connections {
         target: KSServ
         function onActionExecuted(act) { root.lastServerOk = true }

@@ -18,7 +18,6 @@ CustomPageInStackView {
     property int nameColumnNumber: 0
     property var control: null
     property string columnTitle: ""
-    readonly property PageSources pageSources: PageSources {}
     property string viewName: ""
     property bool lastOk: false
     readonly property alias table: table
