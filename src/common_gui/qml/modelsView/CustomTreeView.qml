@@ -69,6 +69,7 @@ C1.TreeView {
         var menu = context.menu
         menu.listModel.clear()
         var entries = Logic.entriesForType(TreeModel.getType(index), contextMenuZeroLevelList, contextMenuFirstLevelList)
+        menu.entries = entries
         var listed = Logic.listedEntries(entries, openSubMenuAction)
         for (var i = 0; i < listed.length; ++i)
             menu.listModel.append({ text: listed[i].text, externalModelIndex: listed[i].externalIndex,
