@@ -8275,6 +8275,98 @@ Restore params from DB :
         <source>%1 must be a whole number from %2 to %3, not &quot;%4&quot;; nothing was written</source>
         <translation>%1 должно быть целым числом от %2 до %3, а не &quot;%4&quot;; ничего не записано</translation>
     </message>
+    <message>
+        <source>The server&apos;s certificate does not allow digital signatures (its key usage).</source>
+        <translation>Сертификат сервера не допускает цифровую подпись (назначение его ключа).</translation>
+    </message>
+    <message>
+        <source>The TLS handshake with the Kestrova server at %1 was refused: %2</source>
+        <translation>Сервер Kestrova на %1 отклонил установку соединения TLS: %2</translation>
+    </message>
+    <message>
+        <source>The password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>A record or owner id</source>
+        <translation>ID записи или владельца</translation>
+    </message>
+    <message>
+        <source>Request id</source>
+        <translation>ID запроса</translation>
+    </message>
+    <message>
+        <source>The rule id</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cannot be empty: the row could not be read back; nothing was written</source>
+        <translation>%1 в %2 не может быть пустым: строку нельзя было бы прочитать; ничего не записано</translation>
+    </message>
+    <message>
+        <source>Task id</source>
+        <translation>ID задачи</translation>
+    </message>
+    <message>
+        <source>Log purge stopped at &quot;%1&quot;. %2</source>
+        <translation>Очистка журналов остановилась на «%1». %2</translation>
+    </message>
+    <message>
+        <source>The logging kind</source>
+        <translation>Вид журналирования</translation>
+    </message>
+    <message>
+        <source>Policy id</source>
+        <translation>ID политики</translation>
+    </message>
+    <message>
+        <source>Policy rule id</source>
+        <translation>ID правила политики</translation>
+    </message>
+    <message>
+        <source>Pool id</source>
+        <translation>ID пула</translation>
+    </message>
+    <message>
+        <source>Pool substitution id</source>
+        <translation>ID замены пула</translation>
+    </message>
+    <message>
+        <source>Remote replication id</source>
+        <translation>ID удалённой репликации</translation>
+    </message>
+    <message>
+        <source>Report id</source>
+        <translation>ID отчёта</translation>
+    </message>
+    <message>
+        <source>Client id</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Rule id</source>
+        <translation>ID правила</translation>
+    </message>
+    <message>
+        <source>Cartridge id</source>
+        <translation>ID картриджа</translation>
+    </message>
+    <message>
+        <source>The key</source>
+        <translation>Ключ</translation>
+    </message>
+    <message>
+        <source>%1 contains a NUL character; nothing was written</source>
+        <translation>%1 содержит символ NUL; ничего не записано</translation>
+    </message>
+    <message>
+        <source>%1 is not a number from %2 to %3: %4; nothing was written</source>
+        <translation>%1 не является числом от %2 до %3: %4; ничего не записано</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not %4; nothing was written</source>
+        <translation>%1 должен быть целым числом от %2 до %3, а не %4; ничего не записано</translation>
+    </message>
 </context>
 <context>
     <name>QmlAsserts</name>
@@ -9678,6 +9770,10 @@ isn&apos;t suitable for restoring to target resource.
     <message>
         <source>No backups yet</source>
         <translation>Резервных копий пока нет</translation>
+    </message>
+    <message>
+        <source>The verification of backup %1 is queued as task %2</source>
+        <translation>Проверка резервной копии %1 поставлена в очередь как задача %2</translation>
     </message>
 </context>
 <context>
