@@ -42,18 +42,24 @@ QString optionText(bool withGrantOption)
     return withGrantOption ? QStringLiteral(" WITH GRANT OPTION") : QString();
 }
 
-// The sequences owned by a column of the table; false when the catalogue cannot be asked.
-bool ownedSequences(const QString& table, QStringList& sequences)
+// The first column of a statement's rows; false when the catalogue cannot be asked.
+bool firstColumn(const QString& statement, QStringList& values)
 {
     QSqlQuery query(getDataBase());
-    if (!query.exec(PrivilegeText::ownedSequences(table))) {
+    if (!query.exec(statement)) {
         qCDebug(lcCatalogue).noquote()
             << "Privileges query failed:" << query.lastQuery() << query.lastError().text();
         return false;
     }
     while (query.next())
-        sequences << query.value(QStringLiteral("sequence_name")).toString();
+        values << query.value(0).toString();
     return true;
+}
+
+// The sequences owned by a column of the table; false when the catalogue cannot be asked.
+bool ownedSequences(const QString& table, QStringList& sequences)
+{
+    return firstColumn(PrivilegeText::ownedSequences(table), sequences);
 }
 
 // The module extension tables of the public schema, which administrators change as well.
@@ -106,15 +112,7 @@ const SecretColumn secretColumns[] = {
 // The columns of a public table in their order; none when the catalogue lacks the table.
 bool tableColumns(const QString& table, QStringList& columns)
 {
-    QSqlQuery query(getDataBase());
-    if (!query.exec(PrivilegeText::tableColumns(table))) {
-        qCDebug(lcCatalogue).noquote()
-            << "Privileges query failed:" << query.lastQuery() << query.lastError().text();
-        return false;
-    }
-    while (query.next())
-        columns << query.value(0).toString();
-    return true;
+    return firstColumn(PrivilegeText::tableColumns(table), columns);
 }
 
 // Whether `user` may read one of `columns` of the table, by any grant.
