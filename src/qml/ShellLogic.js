@@ -302,9 +302,6 @@ var pageOwners = {
 }
 // Pages of the header: no entry of the rail stands for them, however they were opened.
 var raillessPages = ["globalSettings", "aboutKestrova", "urgentBackup"]
-// Pages that several sections open as one of their own: pushed onto a section's stack they are
-// marked by the page below them, not by the tile that also opens them elsewhere.
-var sharedPages = ["tasksPrioritiesSetting"]
 // Section pages that no entry opens as they stand, by document, and the rail section they
 // belong to: the whole hub is Administration's, the storages' tiles are the Storages entries.
 var sectionPages = { "AdminingPage/AdminingPage.qml": "Administration", "Storages/StoragesPage.qml": "Storages" }

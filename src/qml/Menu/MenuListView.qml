@@ -196,8 +196,6 @@ Flickable {
                 continue
             if (ShellLogic.raillessPages.some(function (key) { return pageUrl(key) === url }))
                 break
-            if (i > 0 && ShellLogic.sharedPages.some(function (key) { return pageUrl(key) === url }))
-                continue
             found = pageEntryOf(url, shownPages[i][1])
         }
         skipCurrent()
@@ -225,14 +223,6 @@ Flickable {
     // at 800×700 below the status lines only its first entry showed. The rail follows the content
     // as it grows, when the sections' places and its height agree (a position ahead of the height
     // would be pulled back into bounds).
-    // Folding a section moves the rail under a resting pointer; until the pointer leaves the place
-    // it folded from, no button shows hovered: the one that slid under it was not pointed at.
-    property point __foldedAt: Qt.point(-1, -1)
-    readonly property bool hoverHeld: __foldedAt.x >= 0
-    function notePointer(at) {
-        if (hoverHeld && Math.abs(at.x - __foldedAt.x) + Math.abs(at.y - __foldedAt.y) > 1)
-            __foldedAt = Qt.point(-1, -1)
-    }
     property Item __opening: null
     onContentHeightChanged: if (__opening && __opening.expanded) revealWhole(__opening)
     function revealWhole(item) {
@@ -272,12 +262,8 @@ Flickable {
                 entries: openSubMenu ? source[3] : []
                 isMinimal: root.isMinimal
                 sectionHeight: root.sectionHeight
-                hoverHeld: root.hoverHeld
-                onPointerMoved: root.notePointer(at)
                 onSectionButtonClicked: {
                     var wasExpanded = expanded
-                    if (wasExpanded && !isMinimal)
-                        root.__foldedAt = sectionButton.pointer
                     root.__opening = null
                     root.collapseSubmenus()
                     if (!expandable) {
