@@ -4,7 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using json = nlohmann::ordered_json;
 
@@ -132,7 +136,19 @@ std::optional<ScriptedReply> findScriptedReply(const std::string& scriptFile, co
     if (scriptFile.empty())
         return found;
     std::string winner;
-    std::ifstream in(scriptFile);
+    // Tests append entries under an exclusive lock; reading under a shared one never meets a
+    // half-written line.
+    std::string text;
+    const int fd = ::open(scriptFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return found;
+    ::flock(fd, LOCK_SH);
+    char buf[8192];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos)

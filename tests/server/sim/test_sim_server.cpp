@@ -6,6 +6,7 @@
 #include "test_paths.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QProcess>
 #include <QSqlError>
@@ -17,6 +18,13 @@
 #include <boost/asio/ssl.hpp>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace ksmtest;
 namespace asio = boost::asio;
@@ -237,4 +245,29 @@ TEST_F(SimServerTest, ScriptedRepliesCarryFramedPayloads)
     ex = exchange(tag.toStdString() + " PLAIN");
     EXPECT_EQ(ex.reply, "TASK WAS ADDED TO QUEUE:43");
     EXPECT_TRUE(ex.rest.empty());
+}
+
+// Other tests append to the shared script while the server reads it: an entry caught half
+// written is waited for, never answered as a broken script.
+TEST_F(SimServerTest, ScriptEntryBeingWrittenIsReadWhole)
+{
+    const std::string tag = unique("HALFWRITTEN ");
+    const std::string line = "{\"prefix\":\"" + tag + "\",\"keyword\":\"WHOLE ENTRY READ\"}\n";
+    const int fd = ::open(QFile::encodeName(simServerParams().replyScript).constData(), O_WRONLY | O_APPEND);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const std::size_t half = line.size() / 2;
+    ASSERT_EQ(::write(fd, line.data(), half), static_cast<ssize_t>(half));
+
+    Exchange ex;
+    std::thread client([&] { ex = exchange(tag); });
+    // The server logs a request before it looks at the script.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!requestLogLines().contains(QString::fromStdString(tag)) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(::write(fd, line.data() + half, line.size() - half), static_cast<ssize_t>(line.size() - half));
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+    client.join();
+    EXPECT_EQ(ex.reply, "WHOLE ENTRY READ");
 }
