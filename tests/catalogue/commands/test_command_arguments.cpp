@@ -309,6 +309,7 @@ TEST_F(CommandArguments, AnUpdateRefusesANullItsReadCannotShowBack)
         {C::UpdateImportRule, C::GetImportRule, "SELECT min(id) FROM import_rules"},
         {C::UpdateSecretStrorage, C::GetSecretStrorage, "SELECT min(id) FROM secret_storages"},
         {C::UpdateClientGroups, C::GetClientGroups, "SELECT max(id) FROM client_groups"},
+        {C::UpdatePool, C::GetPool, "SELECT min(id) FROM pool_list"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(KSDbEnum::commandName(c.update).toStdString());
