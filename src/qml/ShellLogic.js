@@ -302,6 +302,9 @@ var pageOwners = {
 }
 // Pages of the header: no entry of the rail stands for them, however they were opened.
 var raillessPages = ["globalSettings", "aboutKestrova", "urgentBackup"]
+// Pages that several sections open as one of their own, by the other sections' pages that open
+// them: pushed onto such a section's stack, they leave the mark to it.
+var sharedPages = { tasksPrioritiesSetting: ["repositoryPage"] }
 // Section pages that no entry opens as they stand, by document, and the rail section they
 // belong to: the whole hub is Administration's, the storages' tiles are the Storages entries.
 var sectionPages = { "AdminingPage/AdminingPage.qml": "Administration", "Storages/StoragesPage.qml": "Storages" }

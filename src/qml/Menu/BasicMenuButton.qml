@@ -15,7 +15,13 @@ Rectangle {
     property color primaryColor: GuiConfig.style.menuButtonSelectedColor
     property color pressedColor: GuiConfig.style.menuButtonUnderMouseColor
     property color hoveredColor: GuiConfig.style.menuButtonUnderMouseColor
-    readonly property bool hovered: mouse.containsMouse
+    // Held by the rail while buttons slide under a resting pointer: the one now under it is not
+    // the one the user points at, and shows no hover until the pointer moves.
+    property bool hoverHeld: false
+    readonly property bool hovered: mouse.containsMouse && !hoverHeld
+    // The pointer's last place over the button, in the window.
+    property point pointer: Qt.point(-1, -1)
+    signal pointerMoved(point at)
     // The label's and icons' colour: the menu's text colour, or the dark text where the band
     // under them (the current entry's) is too bright for it.
     readonly property color labelColor: ThemeLogic.readableOn(color,
@@ -24,7 +30,7 @@ Rectangle {
 
     height: GuiConfig.style.menuButtonHeight
     clip: true
-    color: mouse.pressed ? pressedColor : mouse.containsMouse ? hoveredColor
+    color: mouse.pressed ? pressedColor : hovered ? hoveredColor
          : isCurrent ? primaryColor : restColor
     // Idle, the rail's own colour where the theme leaves the button clear: a clipped button that
     // turned clear after a band was drawn left its pixels blank, not the rail's.
@@ -57,10 +63,16 @@ Rectangle {
         }
         onReleased: rippleAnimation.stop()
         onPositionChanged: if (pressed) rippleAnimation.stop()
+        onMouseXChanged: root.notePointer()
+        onMouseYChanged: root.notePointer()
         onClicked: {
             rippleAnimation.stop()
             root.clicked()
         }
+    }
+    function notePointer() {
+        pointer = mouse.mapToItem(null, mouse.mouseX, mouse.mouseY)
+        pointerMoved(pointer)
     }
     Text {
         id: label

@@ -182,6 +182,16 @@ Flickable {
     }
     // The entry marked now, as entryNames gives it.
     function markedEntry() { return currentIndex < 0 ? [] : entryNames([currentIndex, section(currentIndex).currentSubIndex]) }
+    // Whether `url`, shown at `at`, is a shared page with one of its openers below it.
+    function openedByPageBelow(url, at) {
+        for (var key in ShellLogic.sharedPages) {
+            if (pageUrl(key) !== url)
+                continue
+            var openers = ShellLogic.sharedPages[key].map(pageUrl)
+            return shownPages.slice(0, at).some(function (p) { return openers.indexOf(p[0]) >= 0 })
+        }
+        return false
+    }
     // The page on top decides the mark; a page no entry stands for leaves it to the page below,
     // and a page of the header leaves the rail unmarked.
     function markShown() {
@@ -196,6 +206,8 @@ Flickable {
                 continue
             if (ShellLogic.raillessPages.some(function (key) { return pageUrl(key) === url }))
                 break
+            if (openedByPageBelow(url, i))
+                continue
             found = pageEntryOf(url, shownPages[i][1])
         }
         skipCurrent()
@@ -223,6 +235,14 @@ Flickable {
     // at 800×700 below the status lines only its first entry showed. The rail follows the content
     // as it grows, when the sections' places and its height agree (a position ahead of the height
     // would be pulled back into bounds).
+    // Folding a section moves the rail under a resting pointer; until the pointer leaves the place
+    // it folded from, no button shows hovered: the one that slid under it was not pointed at.
+    property point __foldedAt: Qt.point(-1, -1)
+    readonly property bool hoverHeld: __foldedAt.x >= 0
+    function notePointer(at) {
+        if (hoverHeld && Math.abs(at.x - __foldedAt.x) + Math.abs(at.y - __foldedAt.y) > 1)
+            __foldedAt = Qt.point(-1, -1)
+    }
     property Item __opening: null
     onContentHeightChanged: if (__opening && __opening.expanded) revealWhole(__opening)
     function revealWhole(item) {
@@ -262,8 +282,12 @@ Flickable {
                 entries: openSubMenu ? source[3] : []
                 isMinimal: root.isMinimal
                 sectionHeight: root.sectionHeight
+                hoverHeld: root.hoverHeld
+                onPointerMoved: root.notePointer(at)
                 onSectionButtonClicked: {
                     var wasExpanded = expanded
+                    if (wasExpanded && !isMinimal)
+                        root.__foldedAt = sectionButton.pointer
                     root.__opening = null
                     root.collapseSubmenus()
                     if (!expandable) {

@@ -20,6 +20,9 @@ Column {
     signal sectionButtonClicked(bool current, bool expandable, bool expanded)
     signal subButtonClicked(int subIndex, int subButtonExternalIndex)
     signal needChangedPopupShow()
+    // See BasicMenuButton.
+    property bool hoverHeld: false
+    signal pointerMoved(point at)
 
     function fillEntries() {
         entriesModel.clear()
@@ -70,6 +73,8 @@ Column {
         expandable: root.expandable
         expanded: root.expanded
         isMinimal: root.isMinimal
+        hoverHeld: root.hoverHeld
+        onPointerMoved: root.pointerMoved(at)
         onClicked: root.sectionButtonClicked(root.isCurrent, root.expandable, root.expanded)
         onHoveredChanged: {
             if (hovered && root.isMinimal && root.expandable) {
@@ -94,6 +99,8 @@ Column {
                     text: subName
                     isMinimal: root.isMinimal
                     isCurrent: index === root.currentSubIndex
+                    hoverHeld: root.hoverHeld
+                    onPointerMoved: root.pointerMoved(at)
                     onClicked: root.subButtonClicked(index, externalModelIndex)
                 }
             }

@@ -113,6 +113,84 @@ SessionCase {
         compare(Catalogue.sql("SELECT client_id, hostname, group_id, description FROM clients ORDER BY client_id"), before)
     }
 
+    // Folding Storages while one of its lists shows leaves the mark on Storages, on its button now
+    // that its entries are hidden, and the list where it is. In a window too low for the unfolded
+    // rail the sections slide under the resting pointer as it folds: the one that comes under it
+    // shows no hover, as if chosen, until the pointer moves.
+    function test_foldedSectionKeepsItsMark_data() {
+        return [{ tag: "Clouds", entry: "Clouds", page: "cloudsTableView" },
+                { tag: "File systems", entry: "File systems", page: "localFSTableView" }]
+    }
+    function test_foldedSectionKeepsItsMark(d) {
+        server()
+        tc.width = 1200
+        tc.height = 600
+        shell.logIn(Catalogue.user, Catalogue.password)
+        var storages = railSection("Storages")
+        if (!storages.expanded)
+            User.click(tc, storages.sectionButton)
+        tryCompare(storages, "expanded", true)
+        // Its entries slide out, and the rail scrolls to show them.
+        tryCompare(storages, "height", storages.sectionButton.height + storages.entriesModel.count * GuiConfig.style.menuButtonHeight)
+        waitForRendering(rail())
+        var entry = null
+        tryVerify(function () {
+            entry = shell.find(storages, function (i) { return i.text === d.entry && i.clicked !== undefined && i.height > 0 })
+            return entry !== null
+        }, 5000)
+        tryVerify(function () { return entry.mapToItem(rail(), 0, entry.height).y <= rail().height })
+        User.click(tc, entry)
+        tryVerify(function () { return JSON.stringify(rail().markedEntry()) === JSON.stringify(["Storages", d.entry]) }, 10000,
+                  "marked: " + JSON.stringify(rail().markedEntry()) + " on " + JSON.stringify(shell.win().shownPages))
+        var page = shell.stack().topPage
+        verify(String(shell.stack().sources[shell.stack().depth - 1]) === String(rail().pageUrl(d.page)), "the list shows")
+        verify(rail().contentY > 0, "the unfolded rail is scrolled")
+        var at = storages.sectionButton.mapToItem(tc, storages.sectionButton.width / 2, storages.sectionButton.height / 2)
+        User.click(tc, storages.sectionButton)
+        tryCompare(storages, "expanded", false)
+        tryCompare(rail(), "contentY", 0)
+        waitForRendering(rail())
+        compare(rail().markedEntry(), ["Storages", d.entry])
+        compare(markedButtons(), ["Storages"])
+        var shown = function (button) { return button.isCurrent ? "marked" : String(button.color) === String(button.restColor) ? "" : "hovered" }
+        for (var i = 0; i < rail().sectionsModel.count; ++i)
+            compare(shown(rail().section(i).sectionButton), rail().sectionsModel.get(i).name === "Storages" ? "marked" : "",
+                    rail().sectionsModel.get(i).name)
+        verify(shell.stack().topPage === page, "the list stays")
+        // Moved, the pointer lights what it is over again.
+        var under = shell.find(rail(), function (i) { return i.restColor !== undefined && i.hovered !== undefined
+                                                      && i.contains(i.mapFromItem(tc, at.x, at.y)) })
+        verify(under && !under.isCurrent, "a section slid under the pointer")
+        mouseMove(tc, at.x + 3, at.y)
+        mouseMove(tc, at.x + 6, at.y)
+        tryCompare(under, "hovered", true)
+    }
+
+    // Management's "Tasks priorities" on the repository opens the priorities on the repository's
+    // stack, and the rail keeps Repository marked.
+    function test_tasksPrioritiesFromTheRepositoryKeepItsMark() {
+        server()
+        shell.logIn(Catalogue.user, Catalogue.password)
+        User.click(tc, railSection("Repository").sectionButton)
+        tryVerify(function () { return shell.stack() && shell.stack().topPage && shell.stack().topPage.pageName === "Backups" }, 10000)
+        var p = shell.stack().topPage
+        waitForRendering(p)
+        compare(rail().markedEntry(), ["Repository", ""])
+        User.chooseInGroup(tc, shell.find(p, function (i) { return i.state === "RepositoryManagementButton" && i.popup !== undefined }),
+                           "Tasks priorities")
+        tryVerify(function () { return shell.stack().topPage.pageName === "Tasks priorities setting" }, 5000)
+        compare(shell.stack().titleText, "Service tasks priorities setting")
+        compare(rail().markedEntry(), ["Repository", ""])
+        compare(markedButtons(), ["Repository"])
+        // Pushed by any other page, it is Tasks' own again.
+        shell.win().openSection(0)
+        shell.stack().push(rail().pageUrl("tasksPrioritiesSetting"), "", [])
+        tryVerify(function () { return shell.stack().topPage.pageName === "Tasks priorities setting" }, 5000)
+        tryCompare(rail().markedEntry(), "0", "Tasks")
+    }
+
+    // The login page starts in the server field without laying the servers used before over the
+    // "Username" label under it; a click on the field lists them, and the one chosen closes the list.
     function test_serverListLeavesTheUsernameLabel() {
         server()
         shell.logIn(Catalogue.user, Catalogue.password)
