@@ -22,6 +22,7 @@ DashboardBlock {
         model: root.comboModel
         onSelected: root.selected(currentText, currentIndex)
         ThreeDotButton {
+            width: implicitWidth // the room the row gives it, kept when the style is read again
             visible: root.hasMenu
             onClicked: root.threeDotClicked()
         }

@@ -18,6 +18,9 @@ RowLayout {
     }
     CustomComboBox {
         id: combo
+        // The box's own width follows its parent's; here that binding, run again when the window
+        // is made anew in another language, stretched it under the controls after it.
+        width: row.comboWidth
         Layout.preferredWidth: row.comboWidth
         Layout.preferredHeight: GuiConfig.style.itemHeight
         onActivated: row.selected(currentText, currentIndex)

@@ -54,6 +54,13 @@ SessionCase {
         compare(rpo.combo.currentIndex, dash.rpoWindow)
         compare(rpo.combo.displayText, qsTranslate("DashboardPage", data.shown))
         compare(dash === kept, data.shown === "week", "the dashboard is kept on a theme switch only")
+        // The box keeps its width beside its ⋮, both inside the block.
+        var dots = shell.find(rpo, function (i) { return i.dotSize !== undefined })
+        var box = rpo.combo.mapToItem(rpo, 0, 0)
+        var at = dots.mapToItem(rpo, 0, 0)
+        verify(box.x + rpo.combo.width <= at.x, "the box runs under its ⋮: " + (box.x + rpo.combo.width) + " > " + at.x)
+        verify(at.x + dots.width <= rpo.width, "the ⋮ leaves the block")
+        verify(dots.visible && dots.width >= dots.implicitWidth, "the ⋮ keeps its room")
         User.pick(tc, rpo.combo, qsTranslate("DashboardPage", "2 weeks"))
         tryCompare(dash, "rpoWindow", 5)
         compare(rpo.combo.displayText, qsTranslate("DashboardPage", "2 weeks"))
