@@ -140,6 +140,10 @@ INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, b
 INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, backup_type, pool, state, size, created, description) VALUES
   ('files-01', 'b2d4e6f8-fs01', 7, 'web-frontend-01', 1, 3, 1, 10737418240, now() - interval '3 days', 'oVirt machine backup'),
   ('files-01', 'b2d4e6f8-fs01', 7, 'billing-db', 1, 3, 1, 32212254720, now() - interval '1 day', 'oVirt machine backup');
+-- What the server records of each machine it backed up.
+INSERT INTO ovirt_repository_extentions (record, param, value)
+  SELECT record_id, p.param, CASE p.param WHEN 'Name' THEN resource ELSE 'a1c3e5f7-000' || record_id END
+  FROM repository, (VALUES ('Name'), ('ID')) AS p (param) WHERE resource_type = 7;
 -- Backup records: verification states and the PostgreSQL record's module properties.
 UPDATE repository SET task_type = 1, verification_status = 2, last_verification = now() - interval '6 days'
   WHERE record_id = 1;

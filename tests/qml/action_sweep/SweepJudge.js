@@ -167,8 +167,6 @@ function refusalReason(page, entry, message, refusals) {
 var OPEN_FAULTS = [
     { fault: /> Delete only shows the error "Invalid database operation\. Error code: 23503\./,
       reason: "deleting a row that other rows still refer to shows the catalogue's code instead of refusing with a reason" },
-    { fault: /only shows the error "SELECT FROM ovirt_repository_extentions/,
-      reason: "the oVirt extra information's statement fails on the catalogue" },
     { fault: /: menu LogsButton > Server logs is no longer offered once the menu is laid out$/,
       reason: "the tasks' Server logs entry goes from its menu while the menu opens" },
     { fault: /TasksTableView row menu > (Pause task|Continue task) opens nothing$/,
