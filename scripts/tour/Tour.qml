@@ -7,7 +7,7 @@ import "qrc:/qml/"
 import "qrc:/qml/ShellLogic.js" as ShellLogic
 import "qrc:/qml/CatalogueNames.js" as CatalogueNames
 import "qrc:/common_gui/qml/modelsView/TableViewLogic.js" as Cells
-import "Measures.js" as Measures
+import "measures/index.js" as Measures
 import "Allowed.js" as Allowed
 import "Routes.js" as Routes
 import "Waits.js" as Waits
@@ -21,7 +21,7 @@ import "Waits.js" as Waits
 // report what it did; "TOUR FAILED" names a page that did not load, "TOUR NOT LOADED" a shot
 // taken before its tables filled, "TOUR CLOSED" a page that closed itself, "TOUR DIALOG" a
 // notification closed before a shot, "TOUR OTHER ROLE" a page whose way in the role lacks,
-// "TOUR FAULT" what the measures of Measures.js found on a shot and the table of Allowed.js does
+// "TOUR FAULT" what the measures of measures/ found on a shot and the table of Allowed.js does
 // not excuse, "TOUR EXCUSED" what it does, "TOUR SHOT" each shot saved with the seconds since the one
 // before (the way to its page, the page's loading and drawing).
 Item {

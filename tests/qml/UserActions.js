@@ -1,5 +1,5 @@
 .pragma library
-.import "../../scripts/tour/Measures.js" as Measures
+.import "../../scripts/tour/measures/index.js" as Measures
 .import "../../scripts/tour/Allowed.js" as Allowed
 // What a page test does as a user would, given its TestCase `tc`.
 

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import QtCharts 2.15
-import "../../../scripts/tour/Measures.js" as Measures
+import "../../../scripts/tour/measures/index.js" as Measures
 
 // The tour's measure of chart axes: ticks at round values (0, 10, 20; 01:53:20, 01:54:00) are
 // none of its faults, ticks at odd ones (7.2, 14.4; 01:53:32, 01:54:05) are, and so is a value

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
 import "../UserActions.js" as User
-import "../../../scripts/tour/Measures.js" as Measures
+import "../../../scripts/tour/measures/index.js" as Measures
 
 // The tour's measures of the page frame, the forms, contrast and hit areas: one item of each
 // fault, and the look-alikes that are none.

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "../../../scripts/tour/Measures.js" as Measures
+import "../../../scripts/tour/measures/index.js" as Measures
 
 // The tour's measures of a page's ground against the chosen theme and of the hub's groups: one
 // item of each fault, and the look-alikes that are none.

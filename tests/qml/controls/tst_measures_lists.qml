@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import QtQuick.Controls 1.4 as C1
 import "qrc:/common_gui/qml/modelsView/" as ModelsView
-import "../../../scripts/tour/Measures.js" as Measures
+import "../../../scripts/tour/measures/index.js" as Measures
 
 // A table a page fills itself (a media server's device list) in a view taller than its rows and
 // narrower than its columns: the tour finds its sideways scroll bar far below the rows, and the

@@ -3,7 +3,7 @@ import QtTest 1.15
 import QtQuick.Controls 1.4 as C1
 import QtQuick.Controls 2.15 as C2
 import customItems 1.0
-import "../../../scripts/tour/Measures.js" as Measures
+import "../../../scripts/tour/measures/index.js" as Measures
 import "../../../scripts/tour/Allowed.js" as Allowed
 
 // The tour's measures of a page's parts: a toolbar that leaves a hidden action's hole or shows

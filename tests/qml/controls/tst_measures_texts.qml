@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "../../../scripts/tour/Measures.js" as Measures
+import "../../../scripts/tour/measures/index.js" as Measures
 
 // The tour's measure of texts left in English on a Russian page: the program's own texts are
 // faults wherever they are drawn, table cells included; catalogue values that happen to match

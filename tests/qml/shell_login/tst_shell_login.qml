@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import ImageSources 1.0
 import "../UserActions.js" as User
-import "../../../scripts/tour/Measures.js" as Measures
+import "../../../scripts/tour/measures/index.js" as Measures
 
 // The shell with the real session: logins typed into the login page, the main window a role
 // gets, logout through the user menu, and the developer pages.

@@ -24,7 +24,7 @@ TEST(QmlWarnings, DocumentWarningsFailAndTheProgramsLogDoesNot)
          "file://" + src +
              "/tests/qml/rule_pages/tst_rule_editor.qml:12:5: QML Connections: onFoo is not a signal",
          true},
-        {"a tour script's warning", QtWarningMsg, src + "/scripts/tour/Measures.js:120: something odd", true},
+        {"a tour script's warning", QtWarningMsg, src + "/scripts/tour/measures/index.js:120: something odd", true},
         {"a program document's warning", QtWarningMsg,
          "qrc:/qml/RulesPage/RuleProperties.qml:3:1: QML Item: odd", true},
         {"a runtime error naming no document", QtWarningMsg, "TypeError: Cannot read property 'x' of null",

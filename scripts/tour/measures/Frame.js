@@ -1,0 +1,45 @@
+.pragma library
+.import "shared/Items.js" as Items
+.import "shared/Pages.js" as Pages
+.import "shared/Rects.js" as Rects
+// Catches a page's tables, toolbars and views drawn off the edges of its stack's title bar,
+// or stopping short of them with nothing beside (kind "frame").
+
+// Tables, toolbars and views of a page drawn past the edges of its stack's title bar, and a table
+// or view that spans the page but stops short of an edge with nothing beside it: every page of
+// a stack keeps the frame of the title bar (whose place is kept while no bar shows).
+function frameFaults(root, say) {
+    Pages.stacksUnder(root).forEach(function (stack) {
+        var bar = stack.titleBar, page = stack.topPage
+        if (!bar || !page || !page.visible || bar.width <= 0)
+            return
+        var b = Rects.rectOf(bar, 0, 0, bar.width, Math.max(1, bar.height))
+        var left = b.x, right = b.x + b.w
+        var blocks = Pages.pageBlocks(page)
+        blocks.forEach(function (block) {
+            var r = block.rect
+            if (block.kind === "card")
+                return
+            if (r.x < left - 1)
+                say(block.item, "drawn " + Math.round(left - r.x) + " px left of the title bar's edge (" + Math.round(r.x)
+                    + " where the bar starts at " + Math.round(left) + ")")
+            if (r.x + r.w > right + 1)
+                say(block.item, "drawn " + Math.round(r.x + r.w - right) + " px right of the title bar's edge ("
+                    + Math.round(r.x + r.w) + " where the bar ends at " + Math.round(right) + ")")
+            // What a scrolled view holds keeps to the view's room, not the frame's.
+            if (block.kind === "toolbar" || block.inView || r.w < b.w / 2)
+                return
+            var beside = function (from, to) {
+                return blocks.some(function (o) {
+                    return o !== block && o.rect.x < to - 1 && o.rect.x + o.rect.w > from + 1
+                            && o.rect.y < r.y + r.h && o.rect.y + o.rect.h > r.y && !Items.isAncestor(o.item, block.item)
+                            && !Items.isAncestor(block.item, o.item)
+                })
+            }
+            if (r.x > left + 1 && !beside(left, r.x))
+                say(block.item, "starts " + Math.round(r.x - left) + " px inside the title bar's edge")
+            if (r.x + r.w < right - 1 && !beside(r.x + r.w, right))
+                say(block.item, "ends " + Math.round(right - r.x - r.w) + " px inside the title bar's edge")
+        })
+    })
+}
