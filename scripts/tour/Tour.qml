@@ -10,6 +10,7 @@ import "qrc:/common_gui/qml/modelsView/TableViewLogic.js" as Cells
 import "measures/index.js" as Measures
 import "Allowed.js" as Allowed
 import "Routes.js" as Routes
+import "RouteWalk.js" as RouteWalk
 import "Waits.js" as Waits
 
 // Page tour driver, loaded by main.qml when the tour's program (ksm-tour) runs with
@@ -388,151 +389,10 @@ Item {
     // Opens the route's first page: a section as the main menu opens it, any other page on top
     // of the first section.
     function openFirst(first) { return Routes.openFirst(win, registry, first, log) }
-    // Walks route (see routes) and shoots the page it ends on as n.
+    // Walks route (see routes) and shoots the page it ends on as n (RouteWalk.js).
     property string walking: ""
-    function walk(n, route) {
-        walking = n
-        closeDialog("after " + lastShot)
-        var page
-        try {
-            page = openFirst(route[0])
-        } catch (e) {
-            // A page that finds it cannot work asserts; the stack pops it a moment later.
-            selfClosed.push(n)
-            log("CLOSED " + n + ": " + route[0][0] + " asserted: " + e.message)
-            capture(n)
-            return
-        }
-        if (!page) {
-            fail(n, route[0][0] + " did not load")
-            next()
-            return
-        }
-        step(n, route, 1)
-    }
-    function step(n, route, at) {
-        if (at === route.length) {
-            var page = stack().topPage
-            var shoot = function () {
-                capture(n, false, function () {
-                    if (stack().topPage !== page) {
-                        selfClosed.push(n)
-                        log("CLOSED " + n + ": the page closed itself when opened by " + JSON.stringify(route))
-                    }
-                })
-            }
-            if (route.length === 1)
-                return shoot()
-            // A page opened on the way that finds the role may not use it closes again at once,
-            // saying why; the look after the click sees that only when the page closed before it.
-            waitFor(function () { return stack().topPage !== page }, function (closedAgain) {
-                if (closedAgain && notifierDialog.visible)
-                    return notForRole(n, JSON.stringify(route[at - 1]) + " opened a page that closed again")
-                shoot()
-            }, settleTimeout)
-            return
-        }
-        var a = route[at]
-        var what = JSON.stringify(a)
-        var onward = function () { step(n, route, at + 1) }
-        var below = stack().topPage
-        // The new page is on top once the one below is no longer. A page that refuses the role
-        // closes again with a notification saying so.
-        var opened = function (ok) {
-            if (!ok) {
-                closeDialog(n)
-                return notForRole(n, what + " is not shown or not enabled")
-            }
-            if (a[2] === false)
-                return onward()
-            waitFor(function () { return stack().topPage !== below && stack().topPage.visible }, function (ok, how) {
-                if (ok)
-                    return onward()
-                if (notifierDialog.visible)
-                    return notForRole(n, what + " opened a page that closed again")
-                fail(n, what + " opened no page" + busyAllAlong(how))
-                next()
-            })
-        }
-        if (a[0] === "row" || a[0] === "rows") {
-            var table = null, row = -1, clicked = 0
-            var count = a[0] === "rows" ? a[1] : 1
-            waitFor(function () {
-                table = tableOf(a[3])
-                if (!table || !table.modelIsLoaded)
-                    return false
-                row = rowOf(table, a[1] === undefined || a[0] === "rows" ? undefined : a[1], a[2])
-                if (row < 0 || table.rowCount < count)
-                    return false
-                if (table.selectionCount >= count && (a[0] === "rows" || a[1] === undefined
-                        || String(table.getCurrent(a[1])) === String(a[2])))
-                    return true
-                // A click that a refresh of the table undid is repeated, as a user would.
-                if (Date.now() - clicked > 1000) {
-                    clicked = Date.now()
-                    table.selection.clear()
-                    clickRow(table, row)
-                    for (var r = 1; r < count; ++r)
-                        clickRow(table, row + r, Qt.ControlModifier)
-                }
-                return false
-            }, function (ok, how) {
-                if (ok)
-                    return onward()
-                fail(n, what + ": " + (!table ? "no table" : !table.modelIsLoaded ? "the table did not load"
-                                       : row < 0 || table.rowCount < count ? "no such row in the demo data" : "the click selected nothing")
-                     + busyAllAlong(how))
-                next()
-            })
-        } else if (a[0] === "press") {
-            whenUsable(function () { return control(a[1]) }, function (button) {
-                if (button)
-                    click(button)
-                opened(button !== null)
-            })
-        } else if (a[0] === "menu") {
-            var entry = null
-            whenUsable(function () {
-                var found = control(a[1])
-                return found && found.popup !== undefined ? found : null
-            }, function (group) {
-                if (!group)
-                    return opened(false)
-                click(group)
-                waitFor(function () {
-                    entry = group.popup.opened ? findIn(group.popup.contentItem, function (it) {
-                        return it.action !== undefined && it.action && String(it.action[0]) === shownText(a[2])
-                    }) : null
-                    return entry !== null && entry.on && entry.width > 0
-                }, function (ok) {
-                    if (ok)
-                        click(entry)
-                    else if (group.popup.opened)
-                        group.popup.close()
-                    opened(ok)
-                })
-            })
-        } else if (a[0] === "tile") {
-            whenUsable(function () {
-                var serviceGroup = findIn(stack().topPage, function (it) {
-                    return it.itemsModel !== undefined && it.tiles !== undefined && it.itemsModel.some(function (t) {
-                        return t.page === a[1]
-                    })
-                })
-                var tile = serviceGroup ? serviceGroup.tiles.itemAt(serviceGroup.itemsModel.map(function (t) {
-                    return t.page
-                }).indexOf(a[1])) : null
-                return tile && shown(tile) ? tile : null
-            }, function (tile) {
-                if (tile)
-                    click(tile)
-                opened(tile !== null)
-            })
-        } else {
-            fail(n, "the tour knows no step " + what)
-            next()
-        }
-    }
+    function walk(n, route) { RouteWalk.walk(tour, n, route) }
+    function dialogShown() { return notifierDialog.visible }
 
     function stack() { return win.loaderItem }
     function isStack(item) { return item && typeof item.push === "function" }
