@@ -1,0 +1,150 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtTest 1.15
+import "../../../scripts/tour/measures/index.js" as Measures
+
+// The tour's measures of what a page's state says: a field left editable under a refusal to
+// save, a section button of the rail out of the user's sight, and a sort mark the rows
+// contradict. A fixture of each fault, and the look-alikes that are none.
+Item {
+    id: page
+    width: 400
+    height: 300
+
+    // A page saying the role may not save, with a field a user could still change.
+    Component {
+        id: refusedForm
+        Item {
+            property bool refused: true
+            property bool fieldEnabled: true
+            anchors.fill: parent
+            Text { objectName: refused ? "roleRefusal" : ""; text: "Your role does not allow saving changes" }
+            TextField { y: 40; width: 160; enabled: fieldEnabled; text: "Office" }
+        }
+    }
+
+    // A rail of section buttons (40 px high, each `at` px into a 100-px rail) inside the menu
+    // that draws the band at its top edge.
+    Component {
+        id: railMenu
+        Item {
+            id: menu
+            property var at: [0, 50]
+            property bool bandShown: false
+            anchors.fill: parent
+            function railEdge(d) { return d < 0 ? band : null }
+            Item {
+                width: 200
+                height: 200
+                Item {
+                    id: rail
+                    property var sectionsModel: ListModel {
+                        ListElement { name: "Dashboard" }
+                        ListElement { name: "Tasks" }
+                    }
+                    property real contentY: 0
+                    function section(i) { return sections.itemAt(i) }
+                    x: 10
+                    y: 10
+                    width: 120
+                    height: 100
+                    Repeater {
+                        id: sections
+                        model: rail.sectionsModel
+                        Item {
+                            property Item sectionButton: button
+                            Rectangle { id: button; y: menu.at[index]; width: 100; height: 40; color: "lightgrey" }
+                        }
+                    }
+                }
+            }
+            Rectangle { id: band; visible: menu.bandShown; x: 10; y: 10; width: 120; height: 20; color: "grey" }
+        }
+    }
+
+    // A table whose "Size" column header shows a sort mark (1 ascending, 2 descending) over the
+    // values of its rows.
+    Component {
+        id: sortedTable
+        Item {
+            id: table
+            property var values: []
+            property int sorting: 1
+            property var __listView: null
+            property bool modelIsLoaded: true
+            property int rowCount: values.length
+            property var modelApi: ({ get: function (row, role) { return table.values[row] } })
+            function getColumn(i) { return null }
+            width: 200
+            height: 100
+            Item {
+                objectName: "columnHeader"
+                property int sortingType: table.sorting
+                property int role: 0
+                property string fullTitle: "Size"
+                width: 100
+                height: 20
+            }
+        }
+    }
+
+    TestCase {
+        name: "MeasuresStates"
+        when: windowShown
+
+        function findings(item, kind) {
+            return Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height }, {
+                isHeader: function (it) { return it.objectName === "columnHeader" && it.sortingType !== undefined }
+            }).filter(function (f) { return f.kind === kind }).map(function (f) { return f.path + ": " + f.detail })
+        }
+
+        function test_fields_under_a_refusal_data() {
+            return [
+                { tag: "editable under the refusal", refused: true, enabled: true,
+                  found: ["TextField \"Office\": editable while the page says the role may not save"] },
+                { tag: "greyed under the refusal", refused: true, enabled: false, found: [] },
+                { tag: "editable where the role may save", refused: false, enabled: true, found: [] }
+            ]
+        }
+        function test_fields_under_a_refusal(d) {
+            var item = createTemporaryObject(refusedForm, page, { refused: d.refused, fieldEnabled: d.enabled })
+            waitForRendering(item)
+            compare(findings(item, "dead"), d.found)
+        }
+
+        function test_rail_sections_out_of_sight_data() {
+            return [
+                { tag: "every section inside", at: [0, 50], band: false, found: [] },
+                { tag: "a section past the rail's end", at: [0, 80], band: false,
+                  found: ["Rectangle: section \"Tasks\" lies outside the rail (10,90 100x40 in 10,10 120x100)"] },
+                { tag: "a section under the band", at: [0, 50], band: true,
+                  found: ["Rectangle: section \"Dashboard\" lies under the band at the rail's edge"] },
+                { tag: "the band beside every section", at: [30, 60], band: true, found: [] }
+            ]
+        }
+        function test_rail_sections_out_of_sight(d) {
+            var item = createTemporaryObject(railMenu, page, { at: d.at, bandShown: d.band })
+            waitForRendering(item)
+            compare(findings(item, "rail"), d.found)
+        }
+
+        function test_sort_marks_against_the_rows_data() {
+            var wrong = "Item#columnHeader: \"Size\" marked "
+            return [
+                { tag: "numbers in order", sorting: 1, values: [2, "9", "10"], found: [] },
+                { tag: "numbers out of order", sorting: 1, values: ["10", "9"],
+                  found: [wrong + "ascending over rows in another order"] },
+                { tag: "moments in order", sorting: 2, values: ["2026-01-02 10:00", "2026-01-01 09:00", ""], found: [] },
+                { tag: "moments out of order", sorting: 2, values: ["2026-01-01", "2026-01-02"],
+                  found: [wrong + "descending over rows in another order"] },
+                { tag: "words are not judged", sorting: 1, values: ["b", "a"], found: [] },
+                { tag: "no mark", sorting: 0, values: ["10", "9"], found: [] }
+            ]
+        }
+        function test_sort_marks_against_the_rows(d) {
+            var item = createTemporaryObject(sortedTable, page, { values: d.values, sorting: d.sorting })
+            waitForRendering(item)
+            compare(findings(item, "raw"), d.found)
+        }
+    }
+}
