@@ -109,13 +109,13 @@ function rpoPie(v, window, colors, labels) {
     var total = known ? String(Number(ok) + Number(bad)) : "-"
     return pie(labels.title, labels.total, total,
                [{ label: labels.ok, value: known ? String(ok) : "-", color: colors.accent },
-                { label: labels.bad, value: known ? String(bad) : "-", color: colors.neutral }], colors.grey)
+                { label: labels.bad, value: known ? String(bad) : "-", color: colors.error }], colors.grey)
 }
 
 function capacityPie(v, colors, labels) {
     return pie(labels.title, labels.total, sum2(v.fs_total, v.bd_total),
                [{ label: labels.used, value: sum2(v.fs_used, v.bd_used), color: colors.accent },
-                { label: labels.free, value: sum2(v.fs_available, v.bd_available), color: colors.neutral }],
+                { label: labels.free, value: sum2(v.fs_available, v.bd_available), color: colors.room }],
                colors.grey)
 }
 

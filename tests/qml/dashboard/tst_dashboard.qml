@@ -15,7 +15,7 @@ Item {
     Component { id: pageComponent; DashboardPage { anchors.fill: parent } }
 
     readonly property var colors: ({ success: "green", process: "blue", error: "red", neutral: "grey",
-                                     accent: "teal", grey: "lightgrey" })
+                                     accent: "teal", grey: "lightgrey", room: "dimgrey" })
 
     TestCase {
         name: "DashboardLogic"
@@ -62,6 +62,9 @@ Item {
                 { tag: "RPO week: complied", got: rpo.slices[0].shown, want: "5" },
                 { tag: "RPO week: not complied", got: rpo.slices[1].shown, want: "5" },
                 { tag: "RPO week: total", got: rpo.totalValue, want: "10" },
+                // Resources out of their RPO are a fault, drawn as one; free room is no status.
+                { tag: "RPO not complied drawn as an error", got: rpo.slices[1].color, want: "red" },
+                { tag: "free capacity drawn as room", got: cap.slices[1].color, want: "dimgrey" },
                 { tag: "categories", got: bars.categories.join(" "), want: "26.02 27.02 28.02 29.02 01.03 02.03 03.03" },
                 { tag: "Done by day", got: bars.bars[0].values.join(" "), want: "0 0 2 0 0 3 1" },
                 { tag: "Execution by day", got: bars.bars[1].values.join(" "), want: "0 5 0 0 0 0 2" },
