@@ -3,13 +3,13 @@
 #include "customsqlquery.h"
 #include "dbdatamanagementabstract.h"
 #include "dberrors.h"
-#include "libpq.h"
 #include "nativeconnection.h"
 #include "privileges.h"
 #include "sqlbuilders.h"
 #include "valuechecks.h"
 
 #include <QVector>
+#include <libpq-fe.h>
 
 namespace KSGUI {
 
@@ -24,13 +24,12 @@ QString passwordVerifier(QSqlQuery& query, const QString& role, const QString& p
         throwDBException(message, QStringLiteral("no open catalogue connection"), QString());
     checkNoNul(password, QObject::tr("The password"));
     QByteArray typed = password.toUtf8();
-    char* verifier =
-        libpq().PQencryptPasswordConn(conn, typed.constData(), role.toUtf8().constData(), nullptr);
+    char* verifier = PQencryptPasswordConn(conn, typed.constData(), role.toUtf8().constData(), nullptr);
     typed.fill('\0');
     if (!verifier)
-        throwDBException(message, QString::fromUtf8(libpq().PQerrorMessage(conn)).trimmed(), QString());
+        throwDBException(message, QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QString());
     const QString text = QString::fromUtf8(verifier);
-    libpq().PQfreemem(verifier);
+    PQfreemem(verifier);
     return text;
 }
 
@@ -76,24 +75,24 @@ QVariant execSecretStatement(QSqlQuery& query, const QString& statement, const S
         bytes << secret.toUtf8();
     for (const QByteArray& b : qAsConst(bytes))
         values << b.constData();
-    PGresult* result = libpq().PQexecParams(conn, statement.toUtf8().constData(), values.size(), nullptr,
-                                            values.constData(), nullptr, nullptr, 0);
+    PGresult* result = PQexecParams(conn, statement.toUtf8().constData(), values.size(), nullptr,
+                                    values.constData(), nullptr, nullptr, 0);
     for (QByteArray& b : bytes)
         b.fill('\0');
-    const ExecStatusType status = result ? libpq().PQresultStatus(result) : PGRES_FATAL_ERROR;
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        const QString text = result ? QString::fromUtf8(libpq().PQresultErrorMessage(result))
-                                    : QString::fromUtf8(libpq().PQerrorMessage(conn));
-        const char* state = result ? libpq().PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-        libpq().PQclear(result);
+        const QString text = result ? QString::fromUtf8(PQresultErrorMessage(result))
+                                    : QString::fromUtf8(PQerrorMessage(conn));
+        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        PQclear(result);
         const QSqlError error(QStringLiteral("QPSQL: Unable to create query"), text,
                               QSqlError::StatementError, state ? QString::fromLatin1(state) : QString());
         throwDBException(message, secretSafeError(error, secrets.values()), QString());
     }
     QVariant first;
-    if (libpq().PQntuples(result) > 0 && libpq().PQnfields(result) > 0 && !libpq().PQgetisnull(result, 0, 0))
-        first = QString::fromUtf8(libpq().PQgetvalue(result, 0, 0));
-    libpq().PQclear(result);
+    if (PQntuples(result) > 0 && PQnfields(result) > 0 && !PQgetisnull(result, 0, 0))
+        first = QString::fromUtf8(PQgetvalue(result, 0, 0));
+    PQclear(result);
     return first;
 }
 

@@ -1,6 +1,5 @@
 #include "model.h"
 
-#include "libpq.h"
 #include "modelslog.h"
 #include "nativeconnection.h"
 #include "poolhandoff.h"
@@ -13,10 +12,9 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QThreadPool>
+#include <libpq-fe.h>
 
 #include <algorithm>
-
-using KSGUI::libpq;
 
 namespace {
 
@@ -42,11 +40,11 @@ class Model::ReadSnapshot
 public:
     explicit ReadSnapshot(PGconn* conn) : mConn(conn)
     {
-        if (!conn || libpq().PQtransactionStatus(conn) != PQTRANS_IDLE)
+        if (!conn || PQtransactionStatus(conn) != PQTRANS_IDLE)
             return;
-        libpq().PQclear(libpq().PQexec(conn, "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
-        mBegun = libpq().PQtransactionStatus(conn) != PQTRANS_IDLE;
-        if (mBegun && libpq().PQtransactionStatus(conn) != PQTRANS_INTRANS)
+        PQclear(PQexec(conn, "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
+        mBegun = PQtransactionStatus(conn) != PQTRANS_IDLE;
+        if (mBegun && PQtransactionStatus(conn) != PQTRANS_INTRANS)
             end();
     }
     ~ReadSnapshot() { end(); }
@@ -58,7 +56,7 @@ public:
     void end()
     {
         if (mBegun)
-            libpq().PQclear(libpq().PQexec(mConn, "ROLLBACK"));
+            PQclear(PQexec(mConn, "ROLLBACK"));
         mBegun = false;
     }
 
@@ -534,7 +532,7 @@ bool isEmptyCell(const QVariant& value)
 PGresult* localResult(const QVariantList& values, int columns)
 {
     const int rows = values.size() / columns;
-    PGresult* result = libpq().PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
+    PGresult* result = PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK);
     if (!result)
         return nullptr;
     std::vector<QByteArray> names;
@@ -553,22 +551,22 @@ PGresult* localResult(const QVariantList& values, int columns)
         a.typlen = numbers ? 8 : -1;
         a.atttypmod = -1;
     }
-    bool ok = libpq().PQsetResultAttrs(result, columns, attributes.data()) != 0;
+    bool ok = PQsetResultAttrs(result, columns, attributes.data()) != 0;
     for (int r = 0; ok && r < rows; ++r) {
         for (int c = 0; ok && c < columns; ++c) {
             const QVariant& v = values.at(r * columns + c);
             if (isEmptyCell(v)) {
-                ok = libpq().PQsetvalue(result, r, c, nullptr, -1) != 0;
+                ok = PQsetvalue(result, r, c, nullptr, -1) != 0;
                 continue;
             }
             const QByteArray text = attributes[static_cast<size_t>(c)].typid == float8Oid
                                         ? QByteArray::number(v.toDouble(), 'g', 17)
                                         : v.toString().toUtf8();
-            ok = libpq().PQsetvalue(result, r, c, const_cast<char*>(text.constData()), text.size()) != 0;
+            ok = PQsetvalue(result, r, c, const_cast<char*>(text.constData()), text.size()) != 0;
         }
     }
     if (!ok) {
-        libpq().PQclear(result);
+        PQclear(result);
         return nullptr;
     }
     return result;

@@ -1,20 +1,18 @@
 #include "universalmodel.h"
 
 #include "binarycells.h"
-#include "libpq.h"
 #include "poolhandoff.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QThreadPool>
 #include <QtEndian>
+#include <libpq-fe.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-
-using KSGUI::libpq;
 
 namespace {
 
@@ -224,7 +222,7 @@ QByteArray copyStatement(const QByteArray& statement)
 // The copy refused the statement itself, before any row: it is read the ordinary way.
 bool copyRefused(const PGresult* result)
 {
-    const char* state = libpq().PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
     return state && (std::strcmp(state, "42601") == 0 || std::strcmp(state, "0A000") == 0);
 }
 
@@ -281,7 +279,7 @@ ResultData::ResultData(pg_result* result, const RowVisitor& visit) : ResultData(
     // A local result is in text, whose every cell is taken.
     appendRows(result, visit);
     finish(visit);
-    libpq().PQclear(result);
+    PQclear(result);
 }
 
 void ResultData::releaseSpareMemory()
@@ -301,14 +299,14 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     // several statements is refused there; as the statements stand it goes through the simple
     // protocol, in text.
     bool binary = false;
-    PGresult* prepared = libpq().PQprepare(conn, "", statement.constData(), 0, nullptr);
-    const bool single = libpq().PQresultStatus(prepared) == PGRES_COMMAND_OK;
+    PGresult* prepared = PQprepare(conn, "", statement.constData(), 0, nullptr);
+    const bool single = PQresultStatus(prepared) == PGRES_COMMAND_OK;
     if (!single && statements == Statements::One) {
-        error = QString::fromUtf8(libpq().PQresultErrorMessage(prepared)).trimmed();
-        libpq().PQclear(prepared);
+        error = QString::fromUtf8(PQresultErrorMessage(prepared)).trimmed();
+        PQclear(prepared);
         return nullptr;
     }
-    libpq().PQclear(prepared);
+    PQclear(prepared);
     auto fresh = [&shown] {
         std::shared_ptr<ResultData> d(new ResultData);
         d->mShown = shown.get();
@@ -316,51 +314,49 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
         return d;
     };
     if (single) {
-        PGresult* described = libpq().PQdescribePrepared(conn, "");
-        binary = libpq().PQresultStatus(described) == PGRES_COMMAND_OK && libpq().PQnfields(described) > 0;
-        for (int c = 0; binary && c < libpq().PQnfields(described); ++c)
-            binary = ksm::binary::readable(libpq().PQftype(described, c));
+        PGresult* described = PQdescribePrepared(conn, "");
+        binary = PQresultStatus(described) == PGRES_COMMAND_OK && PQnfields(described) > 0;
+        for (int c = 0; binary && c < PQnfields(described); ++c)
+            binary = ksm::binary::readable(PQftype(described, c));
         const QByteArray copy = binary && byCopy ? copyStatement(statement) : QByteArray();
         if (!copy.isEmpty()) {
             std::shared_ptr<ResultData> data = fresh();
             data->setColumns(described, true);
-            libpq().PQclear(described);
-            if (!libpq().PQsendQuery(conn, copy.constData())) {
-                error = QString::fromUtf8(libpq().PQerrorMessage(conn)).trimmed();
+            PQclear(described);
+            if (!PQsendQuery(conn, copy.constData())) {
+                error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
                 return nullptr;
             }
-            PGresult* started = libpq().PQgetResult(conn);
-            if (libpq().PQresultStatus(started) == PGRES_COPY_OUT) {
-                libpq().PQclear(started);
+            PGresult* started = PQgetResult(conn);
+            if (PQresultStatus(started) == PGRES_COPY_OUT) {
+                PQclear(started);
                 visited = true;
                 if (!readCopy(conn, data, visit, error, began))
                     return nullptr;
                 return complete(std::move(data), std::move(shown), visit, visited, error);
             }
             const bool refused = copyRefused(started);
-            error = QString::fromUtf8(started ? libpq().PQresultErrorMessage(started)
-                                              : libpq().PQerrorMessage(conn))
-                        .trimmed();
-            libpq().PQclear(started);
-            while (PGresult* rest = libpq().PQgetResult(conn))
-                libpq().PQclear(rest);
+            error =
+                QString::fromUtf8(started ? PQresultErrorMessage(started) : PQerrorMessage(conn)).trimmed();
+            PQclear(started);
+            while (PGresult* rest = PQgetResult(conn))
+                PQclear(rest);
             // In a transaction the refusal ended it: the caller reads again outside.
-            if (!refused || libpq().PQtransactionStatus(conn) != PQTRANS_IDLE)
+            if (!refused || PQtransactionStatus(conn) != PQTRANS_IDLE)
                 return nullptr;
             error.clear();
             return fetch(conn, statement, visit, error, visited, std::move(shown), statements, began, false);
         }
-        libpq().PQclear(described);
+        PQclear(described);
     }
-    const int sent = single
-                         ? libpq().PQsendQueryPrepared(conn, "", 0, nullptr, nullptr, nullptr, binary ? 1 : 0)
-                         : libpq().PQsendQuery(conn, statement.constData());
+    const int sent = single ? PQsendQueryPrepared(conn, "", 0, nullptr, nullptr, nullptr, binary ? 1 : 0)
+                            : PQsendQuery(conn, statement.constData());
     if (!sent) {
-        error = QString::fromUtf8(libpq().PQerrorMessage(conn)).trimmed();
+        error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         return nullptr;
     }
     // Refused only when the statement is not under way; the result then comes whole.
-    libpq().PQsetSingleRowMode(conn);
+    PQsetSingleRowMode(conn);
     std::shared_ptr<ResultData> data = fresh();
     visited = true;
     // A later statement's result replaces an earlier one's rows, which the visitor may have seen.
@@ -372,8 +368,8 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
     bool started = false; // rows of the current statement came
     bool failed = false;
     // Every result is taken, whatever happens, so the connection is ready for the next query.
-    while (PGresult* result = libpq().PQgetResult(conn)) {
-        const ExecStatusType status = libpq().PQresultStatus(result);
+    while (PGresult* result = PQgetResult(conn)) {
+        const ExecStatusType status = PQresultStatus(result);
         if (failed) {
             // only drained
         } else if (status == PGRES_SINGLE_TUPLE || status == PGRES_TUPLES_OK) {
@@ -398,12 +394,12 @@ std::shared_ptr<const ResultData> ResultData::fetch(pg_conn* conn, const QByteAr
         } else if (status == PGRES_COMMAND_OK) {
             restart();
         } else {
-            error = QString::fromUtf8(libpq().PQresultErrorMessage(result)).trimmed();
+            error = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
             failed = true;
         }
         if (began && !failed)
             *began = true;
-        libpq().PQclear(result);
+        PQclear(result);
     }
     if (failed)
         return nullptr;
@@ -418,7 +414,7 @@ bool ResultData::readCopy(pg_conn* conn, std::shared_ptr<ResultData>& data, cons
     // next query.
     for (;;) {
         char* message = nullptr;
-        const int length = libpq().PQgetCopyData(conn, &message, 0);
+        const int length = PQgetCopyData(conn, &message, 0);
         if (length < 0)
             break; // the end, or a failure the result tells
         if (!failed) {
@@ -432,19 +428,19 @@ bool ResultData::readCopy(pg_conn* conn, std::shared_ptr<ResultData>& data, cons
                 failed = true;
             }
         }
-        libpq().PQfreemem(message);
+        PQfreemem(message);
         if (began && !failed)
             *began = true;
     }
-    while (PGresult* result = libpq().PQgetResult(conn)) {
-        if (!failed && libpq().PQresultStatus(result) != PGRES_COMMAND_OK) {
-            error = QString::fromUtf8(libpq().PQresultErrorMessage(result)).trimmed();
+    while (PGresult* result = PQgetResult(conn)) {
+        if (!failed && PQresultStatus(result) != PGRES_COMMAND_OK) {
+            error = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
             failed = true;
         }
-        libpq().PQclear(result);
+        PQclear(result);
     }
     if (!failed && !ended) {
-        error = QString::fromUtf8(libpq().PQerrorMessage(conn)).trimmed();
+        error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         if (error.isEmpty())
             error = QStringLiteral("the rows ended before their end");
         failed = true;
@@ -517,12 +513,12 @@ std::shared_ptr<const ResultData> ResultData::complete(std::shared_ptr<ResultDat
 
 void ResultData::setColumns(const pg_result* result, bool allBinary)
 {
-    mColumns = libpq().PQnfields(result);
+    mColumns = PQnfields(result);
     mTypes.resize(mColumns);
     mBinary.resize(mColumns);
     for (int c = 0; c < mColumns; ++c) {
-        mTypes[c] = libpq().PQftype(result, c);
-        mBinary[c] = allBinary || libpq().PQfformat(result, c) == 1;
+        mTypes[c] = PQftype(result, c);
+        mBinary[c] = allBinary || PQfformat(result, c) == 1;
     }
     mLengths.resize(static_cast<size_t>(mColumns));
     mCells.resize(static_cast<size_t>(mColumns));
@@ -538,14 +534,13 @@ void ResultData::setColumns(const pg_result* result, bool allBinary)
 
 bool ResultData::appendRows(const pg_result* result, const RowVisitor& visit)
 {
-    const KSGUI::LibPq& pq = libpq();
-    const int rows = pq.PQntuples(result);
+    const int rows = PQntuples(result);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < mColumns; ++c) {
-            const int len = pq.PQgetlength(result, r, c);
+            const int len = PQgetlength(result, r, c);
             // An empty text and NULL both have no bytes.
-            mLengths[size_t(c)] = len == 0 && pq.PQgetisnull(result, r, c) ? -1 : len;
-            mCells[size_t(c)] = pq.PQgetvalue(result, r, c);
+            mLengths[size_t(c)] = len == 0 && PQgetisnull(result, r, c) ? -1 : len;
+            mCells[size_t(c)] = PQgetvalue(result, r, c);
         }
         if (!appendRow(visit))
             return false;

@@ -1,12 +1,16 @@
 #include "fake_libpq.h"
 
-#include "libpq.h"
+#include <libpq-fe.h>
+
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <unordered_set>
 
 struct pg_conn
 {
@@ -36,8 +40,9 @@ struct Server
 {
     pg_conn conn;
     Reply reply;
-    std::deque<Result*> results; // the results of the statement under way
-    size_t copied = 0;           // the copy's messages taken
+    std::deque<Result*> results;          // the results of the statement under way
+    std::unordered_set<const void*> made; // the results handed out and not yet cleared
+    size_t copied = 0;                    // the copy's messages taken
 };
 
 Server& server()
@@ -46,14 +51,15 @@ Server& server()
     return s;
 }
 
-Result* result(const pg_result* r)
+bool served(const PGconn* conn)
 {
-    return reinterpret_cast<Result*>(const_cast<pg_result*>(r));
+    return conn == &server().conn;
 }
 
-PGresult* made(Result* r)
+// The result made here, or null for one of libpq's own.
+Result* served(const PGresult* r)
 {
-    return reinterpret_cast<PGresult*>(r);
+    return server().made.count(r) ? reinterpret_cast<Result*>(const_cast<PGresult*>(r)) : nullptr;
 }
 
 Result* described(ExecStatusType status)
@@ -64,28 +70,95 @@ Result* described(ExecStatusType status)
     return r;
 }
 
-void clear(PGresult* r)
+PGresult* handed(Result* r)
 {
-    delete result(r);
+    server().made.insert(r);
+    return reinterpret_cast<PGresult*>(r);
 }
 
-ExecStatusType status(const PGresult* r)
+// libpq's own definition of a function this file defines in its place.
+void* next(const char* name)
 {
-    return r ? result(r)->status : PGRES_FATAL_ERROR;
+    void* f = dlsym(RTLD_NEXT, name);
+    if (!f) {
+        std::fprintf(stderr, "fakepq: libpq has no %s\n", name);
+        std::abort();
+    }
+    return f;
 }
 
-PGresult* prepare(PGconn*, const char*, const char*, int, const Oid*)
+// A cell of a result's row.
+const StoredCell& cell(const Result* r, int row, int column)
 {
-    return made(described(PGRES_COMMAND_OK));
+    return r->rows.at(size_t(row)).at(size_t(column));
 }
 
-PGresult* describePrepared(PGconn*, const char*)
+} // namespace
+
+void serve(Reply reply)
 {
-    return made(described(PGRES_COMMAND_OK));
+    Server& s = server();
+    for (Result* r : s.results)
+        delete r;
+    s.results.clear();
+    s.copied = 0;
+    s.reply = std::move(reply);
 }
 
-int sendQuery(PGconn*, const char* query)
+pg_conn* connection()
 {
+    return &server().conn;
+}
+
+} // namespace fakepq
+
+#define LIBPQ(name)                                                                                          \
+    ([] {                                                                                                    \
+        static const auto f = reinterpret_cast<decltype(&::name)>(fakepq::next(#name));                      \
+        return f;                                                                                            \
+    }())
+
+using namespace fakepq;
+
+// The functions a read calls, defined here in place of libpq's: the program's calls reach these.
+// Each serves the scripted connection and its results, and hands anything else to libpq.
+extern "C" {
+
+void PQclear(PGresult* res)
+{
+    if (Result* r = served(res)) {
+        server().made.erase(r);
+        delete r;
+        return;
+    }
+    LIBPQ(PQclear)(res);
+}
+
+ExecStatusType PQresultStatus(const PGresult* res)
+{
+    if (const Result* r = served(res))
+        return r->status;
+    return LIBPQ(PQresultStatus)(res);
+}
+
+PGresult* PQprepare(PGconn* conn, const char* stmtName, const char* query, int nParams, const Oid* paramTypes)
+{
+    if (!served(conn))
+        return LIBPQ(PQprepare)(conn, stmtName, query, nParams, paramTypes);
+    return handed(described(PGRES_COMMAND_OK));
+}
+
+PGresult* PQdescribePrepared(PGconn* conn, const char* stmt)
+{
+    if (!served(conn))
+        return LIBPQ(PQdescribePrepared)(conn, stmt);
+    return handed(described(PGRES_COMMAND_OK));
+}
+
+int PQsendQuery(PGconn* conn, const char* query)
+{
+    if (!served(conn))
+        return LIBPQ(PQsendQuery)(conn, query);
     Server& s = server();
     s.copied = 0;
     if (std::strncmp(query, "COPY", 4) == 0) {
@@ -99,8 +172,12 @@ int sendQuery(PGconn*, const char* query)
     return 1;
 }
 
-int sendQueryPrepared(PGconn*, const char*, int, const char* const*, const int*, const int*, int resultFormat)
+int PQsendQueryPrepared(PGconn* conn, const char* stmtName, int nParams, const char* const* paramValues,
+                        const int* paramLengths, const int* paramFormats, int resultFormat)
 {
+    if (!served(conn))
+        return LIBPQ(PQsendQueryPrepared)(conn, stmtName, nParams, paramValues, paramLengths, paramFormats,
+                                          resultFormat);
     Server& s = server();
     for (const std::vector<Cell>& row : s.reply.rows) {
         Result* r = described(PGRES_SINGLE_TUPLE);
@@ -124,91 +201,110 @@ int sendQueryPrepared(PGconn*, const char*, int, const char* const*, const int*,
     return 1;
 }
 
-PGresult* getResult(PGconn*)
+int PQsetSingleRowMode(PGconn* conn)
 {
+    return served(conn) ? 1 : LIBPQ(PQsetSingleRowMode)(conn);
+}
+
+PGresult* PQgetResult(PGconn* conn)
+{
+    if (!served(conn))
+        return LIBPQ(PQgetResult)(conn);
     Server& s = server();
     if (s.results.empty())
         return nullptr;
     Result* r = s.results.front();
     s.results.pop_front();
-    return made(r);
+    return handed(r);
 }
 
-int getCopyData(PGconn*, char** buffer, int)
+int PQgetCopyData(PGconn* conn, char** buffer, int async)
 {
+    if (!served(conn))
+        return LIBPQ(PQgetCopyData)(conn, buffer, async);
     Server& s = server();
     if (s.copied >= s.reply.copyData.size())
         return -1;
     const std::string& message = s.reply.copyData[s.copied++];
+    // Freed by libpq's PQfreemem, as libpq's own buffers are.
     *buffer = static_cast<char*>(std::malloc(message.size() + 1));
     std::memcpy(*buffer, message.data(), message.size());
     (*buffer)[message.size()] = '\0';
     return int(message.size());
 }
 
-// A cell of a result's row; libpq gives a NULL as an empty text.
-const StoredCell& cell(const PGresult* r, int row, int column)
+char* PQerrorMessage(const PGconn* conn)
 {
-    return result(r)->rows.at(size_t(row)).at(size_t(column));
+    return served(conn) ? const_cast<char*>("") : LIBPQ(PQerrorMessage)(conn);
 }
 
-} // namespace
-
-void serve(Reply reply)
+PGTransactionStatusType PQtransactionStatus(const PGconn* conn)
 {
-    Server& s = server();
-    for (Result* r : s.results)
-        delete r;
-    s.results.clear();
-    s.copied = 0;
-    s.reply = std::move(reply);
+    return served(conn) ? PQTRANS_IDLE : LIBPQ(PQtransactionStatus)(conn);
 }
 
-pg_conn* connection()
+char* PQresultErrorMessage(const PGresult* res)
 {
-    return &server().conn;
+    if (const Result* r = served(res))
+        return const_cast<char*>(r->status == PGRES_FATAL_ERROR ? "not served" : "");
+    return LIBPQ(PQresultErrorMessage)(res);
 }
 
-} // namespace fakepq
-
-namespace KSGUI {
-
-const LibPq& libpq()
+char* PQresultErrorField(const PGresult* res, int fieldcode)
 {
-    static const LibPq functions = [] {
-        LibPq f{};
-#define KSGUI_LIBPQ_REAL(name) f.name = &::name;
-        KSGUI_LIBPQ_FUNCTIONS(KSGUI_LIBPQ_REAL)
-#undef KSGUI_LIBPQ_REAL
-        using namespace fakepq;
-        f.PQclear = clear;
-        f.PQresultStatus = status;
-        f.PQprepare = prepare;
-        f.PQdescribePrepared = describePrepared;
-        f.PQsendQuery = sendQuery;
-        f.PQsendQueryPrepared = sendQueryPrepared;
-        f.PQsetSingleRowMode = [](PGconn*) { return 1; };
-        f.PQgetResult = getResult;
-        f.PQgetCopyData = getCopyData;
-        f.PQerrorMessage = [](const PGconn*) -> char* { return const_cast<char*>(""); };
-        f.PQtransactionStatus = [](const PGconn*) { return PQTRANS_IDLE; };
-        f.PQresultErrorMessage = [](const PGresult* r) -> char* {
-            return const_cast<char*>(status(r) == PGRES_FATAL_ERROR ? "not served" : "");
-        };
-        f.PQresultErrorField = [](const PGresult*, int) -> char* { return nullptr; };
-        f.PQnfields = [](const PGresult* r) { return int(result(r)->types.size()); };
-        f.PQftype = [](const PGresult* r, int c) { return Oid(result(r)->types.at(size_t(c))); };
-        f.PQfformat = [](const PGresult* r, int) { return result(r)->format; };
-        f.PQntuples = [](const PGresult* r) { return int(result(r)->rows.size()); };
-        f.PQgetlength = [](const PGresult* r, int row, int c) { return std::max(cell(r, row, c).length, 0); };
-        f.PQgetisnull = [](const PGresult* r, int row, int c) { return int(cell(r, row, c).length < 0); };
-        f.PQgetvalue = [](const PGresult* r, int row, int c) -> char* {
-            const StoredCell& v = cell(r, row, c);
-            return v.bytes ? v.bytes.get() : const_cast<char*>("");
-        };
-        return f;
-    }();
-    return functions;
+    return served(res) ? nullptr : LIBPQ(PQresultErrorField)(res, fieldcode);
 }
 
-} // namespace KSGUI
+int PQnfields(const PGresult* res)
+{
+    if (const Result* r = served(res))
+        return int(r->types.size());
+    return LIBPQ(PQnfields)(res);
+}
+
+Oid PQftype(const PGresult* res, int field_num)
+{
+    if (const Result* r = served(res))
+        return Oid(r->types.at(size_t(field_num)));
+    return LIBPQ(PQftype)(res, field_num);
+}
+
+int PQfformat(const PGresult* res, int field_num)
+{
+    if (const Result* r = served(res))
+        return r->format;
+    return LIBPQ(PQfformat)(res, field_num);
+}
+
+int PQntuples(const PGresult* res)
+{
+    if (const Result* r = served(res))
+        return int(r->rows.size());
+    return LIBPQ(PQntuples)(res);
+}
+
+int PQgetlength(const PGresult* res, int tup_num, int field_num)
+{
+    if (const Result* r = served(res))
+        return std::max(cell(r, tup_num, field_num).length, 0);
+    return LIBPQ(PQgetlength)(res, tup_num, field_num);
+}
+
+int PQgetisnull(const PGresult* res, int tup_num, int field_num)
+{
+    if (const Result* r = served(res))
+        return int(cell(r, tup_num, field_num).length < 0);
+    return LIBPQ(PQgetisnull)(res, tup_num, field_num);
+}
+
+// libpq gives a NULL as an empty text.
+char* PQgetvalue(const PGresult* res, int tup_num, int field_num)
+{
+    if (const Result* r = served(res)) {
+        const StoredCell& v = cell(r, tup_num, field_num);
+        return v.bytes ? v.bytes.get() : const_cast<char*>("");
+    }
+    return LIBPQ(PQgetvalue)(res, tup_num, field_num);
+}
+
+} // extern "C"

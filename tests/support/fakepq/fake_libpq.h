@@ -1,7 +1,8 @@
 #pragma once
 // libpq for the table model's reads, answered by a scripted server: a test or a fuzz target hands
-// ResultData::fetch replies no real catalogue sends. Linked in place of the program's own table
-// of libpq's functions (src/ksgui/libpq.cpp); what a read does not call is libpq's own.
+// ResultData::fetch replies no real catalogue sends. Its objects define the libpq functions a
+// read calls, so the program's calls reach these rather than libpq's; each hands any other
+// connection or result on to libpq, and what a read does not call is libpq's alone.
 #include <optional>
 #include <string>
 #include <vector>
