@@ -5,11 +5,7 @@
 MailionTreeModel::MailionTreeModel(int recordId, QObject* parent)
     : MailTreeModel(QStringLiteral("mailion"), recordId, 4, 7, parent)
 {
-    if (recordId != 0) {
-        load(recordId);
-        connect(this, &MailTreeModel::collectDataFinished, this, &MailTreeModel::reactToCollectedData,
-                Qt::QueuedConnection);
-    }
+    loadRecord();
 }
 
 void MailionTreeModel::readDocument(const QJsonObject& entity)
@@ -68,11 +64,6 @@ void MailionTreeModel::readEntity(const QJsonObject& entity, TreeItem* parent)
     TreeItem* row = placeRow(cells, parent);
     for (const QJsonValue& sub : arrayOf(entity.value(QStringLiteral("subentities"))))
         readEntity(sub.toObject(), row);
-}
-
-QJsonObject MailionTreeModel::collectDocument() const
-{
-    return collect(rootItem());
 }
 
 QJsonObject MailionTreeModel::collect(const TreeItem* item) const

@@ -13,6 +13,25 @@ MailTreeModel::MailTreeModel(const QString& moduleName, int recordId, int roleNu
     : AbstractTreeModel(parent), mRecordId(recordId), mModuleName(moduleName), mRoleNumber(roleNumber),
       mCellCount(cellCount)
 {
+    if (recordId != 0)
+        connect(this, &MailTreeModel::collectDataFinished, this, &MailTreeModel::reactToCollectedData,
+                Qt::QueuedConnection);
+}
+
+void MailTreeModel::loadRecord()
+{
+    if (mRecordId != 0)
+        load(mRecordId);
+}
+
+void MailTreeModel::readDocument(const QJsonObject& entity)
+{
+    readEntity(entity, nullptr);
+}
+
+QJsonObject MailTreeModel::collectDocument() const
+{
+    return collect(rootItem());
 }
 
 QVariant MailTreeModel::data(const QModelIndex& index, int role) const

@@ -24,7 +24,7 @@ public:
     // tree empty and warns. Used by load and by tests that hand in a description directly.
     void readReply(const QString& reply);
     // The selection document of the current ticks (an empty object when nothing is chosen).
-    virtual QJsonObject collectDocument() const = 0;
+    QJsonObject collectDocument() const;
     // The folder of the selection files, with a trailing slash.
     static QString chosenDataFolder();
 
@@ -46,8 +46,14 @@ public slots:
     void saveChosenData(QJsonDocument resultDoc);
 
 protected:
-    // Reads the reply's top entity into the tree.
-    virtual void readDocument(const QJsonObject& entity) = 0;
+    // Reads the reply's top entity into the tree, by default as its root.
+    virtual void readDocument(const QJsonObject& entity);
+    // Reads one entity of the module's description, and what it holds, under `parent`.
+    virtual void readEntity(const QJsonObject& entity, TreeItem* parent) = 0;
+    // The selection document of `item` and its ticked descendants; empty when it is not ticked.
+    virtual QJsonObject collect(const TreeItem* item) const = 0;
+    // Reads the model's record; called by the module's constructor, as the reading is its own.
+    void loadRecord();
     // A row of `cells` texts (padded to the cell count) appended to `parent`, or made the root
     // when there is no parent.
     TreeItem* placeRow(QStringList cells, TreeItem* parent);

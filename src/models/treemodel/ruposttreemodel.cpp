@@ -26,16 +26,7 @@ const QString noData = QStringLiteral("no data");
 RupostTreeModel::RupostTreeModel(int recordId, QObject* parent)
     : MailTreeModel(QStringLiteral("rupost"), recordId, 2, 5, parent)
 {
-    if (recordId != 0) {
-        load(recordId);
-        connect(this, &MailTreeModel::collectDataFinished, this, &MailTreeModel::reactToCollectedData,
-                Qt::QueuedConnection);
-    }
-}
-
-void RupostTreeModel::readDocument(const QJsonObject& entity)
-{
-    readEntity(entity, nullptr);
+    loadRecord();
 }
 
 void RupostTreeModel::readEntity(const QJsonObject& entity, TreeItem* parent)
@@ -75,11 +66,6 @@ void RupostTreeModel::readEntity(const QJsonObject& entity, TreeItem* parent)
         return;
     for (const QJsonValue& sub : subentities)
         readEntity(sub.toObject(), readUnder);
-}
-
-QJsonObject RupostTreeModel::collectDocument() const
-{
-    return collect(rootItem());
 }
 
 QJsonObject RupostTreeModel::collect(const TreeItem* item) const

@@ -5,16 +5,7 @@
 WorkmailTreeModel::WorkmailTreeModel(int recordId, QObject* parent)
     : MailTreeModel(QStringLiteral("workmail"), recordId, 1, 4, parent)
 {
-    if (recordId != 0) {
-        load(recordId);
-        connect(this, &MailTreeModel::collectDataFinished, this, &MailTreeModel::reactToCollectedData,
-                Qt::QueuedConnection);
-    }
-}
-
-void WorkmailTreeModel::readDocument(const QJsonObject& entity)
-{
-    readEntity(entity, nullptr);
+    loadRecord();
 }
 
 void WorkmailTreeModel::readEntity(const QJsonObject& entity, TreeItem* parent)
@@ -70,11 +61,6 @@ void WorkmailTreeModel::readEntity(const QJsonObject& entity, TreeItem* parent)
                 placeRow({name, QStringLiteral("letter")}, folder);
         }
     }
-}
-
-QJsonObject WorkmailTreeModel::collectDocument() const
-{
-    return collect(rootItem());
 }
 
 QJsonObject WorkmailTreeModel::collect(const TreeItem* item) const
