@@ -110,8 +110,8 @@ uint checkedPolicyRuleId(const QString& key)
 } // namespace
 
 PolicyRuleDataManagement::PolicyRuleDataManagement()
-    : DBDataManagementAbstract(policyRuleTable, QStringLiteral("id"), policyRuleParams(),
-                               policyRuleReferences())
+    : ExtendedRuleManagement(policyRuleTable, policyRuleParams(), policyRuleReferences(), ResourceType,
+                             policyRuleExtensions, checkedPolicyRuleId)
 {
 }
 
@@ -134,14 +134,6 @@ int PolicyRuleDataManagement::create(const QVariantList& values)
     KsfdParametersManagement(uint(id), CommonModuleExtentionType::StrategyKsfdExtention).create(split.common);
     query.commitOrThrow();
     return id;
-}
-
-QVariantList PolicyRuleDataManagement::get(const QString& key)
-{
-    const uint id = checkedPolicyRuleId(key);
-    const QString idText = QString::number(id);
-    const QVariantList values = DBDataManagementAbstract::get(idText);
-    return withExtensionTexts(values, values.at(ResourceType).toString(), id, policyRuleExtensions);
 }
 
 bool PolicyRuleDataManagement::update(const QString& key, const QVariantList& values)

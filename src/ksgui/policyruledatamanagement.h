@@ -1,27 +1,24 @@
 #pragma once
 // A policy rule: one resource of one client backed up by a policy, its row of strategy_rules
 // written, read and changed together with its module and common-module extension rows.
-#include "dbdatamanagementabstract.h"
+#include "extendedrulemanagement.h"
 
 #include <QList>
 #include <QString>
 
 namespace KSGUI {
 
-class PolicyRuleDataManagement : public DBDataManagementAbstract
+class PolicyRuleDataManagement : public ExtendedRuleManagement
 {
 public:
     PolicyRuleDataManagement();
 
-    using DBDataManagementAbstract::get;
     using DBDataManagementAbstract::remove;
     using DBDataManagementAbstract::update;
 
     // values: the eight rule values, then the module and the common-module extension value lists.
     // Refuses a second rule of the policy for the same client, module and resource.
     int create(const QVariantList& values) override;
-    // The eight stored values followed by the two extension rows as lists of texts.
-    QVariantList get(const QString& key) override;
     // The three writes in one transaction; when one of them reports false nothing is committed.
     bool update(const QString& key, const QVariantList& values) override;
     // Deletes the row; with removeBackups its backups, found before the row goes, get deletion tasks.

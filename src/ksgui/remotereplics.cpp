@@ -132,7 +132,8 @@ void insertApplyReplicaRow(const QString& module, int ruleId, const QStringList&
 } // namespace
 
 RemoteReplicsDataManagement::RemoteReplicsDataManagement()
-    : DBDataManagementAbstract(replicsTable, QStringLiteral("id"), replicsParams(), replicsReferences())
+    : ExtendedRuleManagement(replicsTable, replicsParams(), replicsReferences(), ResourceType, replicsExtensions,
+                             checkedReplicsId)
 {
 }
 
@@ -161,14 +162,6 @@ int RemoteReplicsDataManagement::create(const QVariantList& values)
         insertApplyReplicaRow(module, id, split.restoreNames, split.restoreValues);
     query.commitOrThrow();
     return id;
-}
-
-QVariantList RemoteReplicsDataManagement::get(const QString& key)
-{
-    const uint id = checkedReplicsId(key);
-    const QString idText = QString::number(id);
-    const QVariantList values = DBDataManagementAbstract::get(idText);
-    return withExtensionTexts(values, values.at(ResourceType).toString(), id, replicsExtensions);
 }
 
 bool RemoteReplicsDataManagement::update(const QString& key, const QVariantList& values)

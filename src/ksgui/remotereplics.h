@@ -2,24 +2,21 @@
 // A remote replication rule: a resource of one client backed up on a schedule and unpacked on
 // another client, its row of remote_replication written with its module, common-module and
 // apply-replica rows.
-#include "dbdatamanagementabstract.h"
+#include "extendedrulemanagement.h"
 
 namespace KSGUI {
 
-class RemoteReplicsDataManagement : public DBDataManagementAbstract
+class RemoteReplicsDataManagement : public ExtendedRuleManagement
 {
 public:
     RemoteReplicsDataManagement();
 
-    using DBDataManagementAbstract::get;
     using DBDataManagementAbstract::remove;
     using DBDataManagementAbstract::update;
 
     // values: the 20 rule values, the module extension values, the restore parameter names and
     // values, and the common-module extension values. Everything in one transaction.
     int create(const QVariantList& values) override;
-    // The 20 rule values, then the module and the common-module extension rows as text lists.
-    QVariantList get(const QString& key) override;
     // The restore parameters in values are not used: they are written once, at creation.
     bool update(const QString& key, const QVariantList& values) override;
     // Refused while a replication task of the rule is live.

@@ -208,7 +208,7 @@ QString hostEntry(const QPair<QString, QString>& client)
 } // namespace
 
 RuleDataManagement::RuleDataManagement()
-    : DBDataManagementAbstract(ruleTable, QStringLiteral("id"), ruleParams(), ruleReferences())
+    : ExtendedRuleManagement(ruleTable, ruleParams(), ruleReferences(), ResourceType, ruleExtensions, checkedRuleId)
 {
 }
 
@@ -237,14 +237,6 @@ int RuleDataManagement::create(const QVariantList& values)
         hostEntry(client), {QString::number(id), client.first, name, resource, module});
     query.commitOrThrow();
     return id;
-}
-
-QVariantList RuleDataManagement::get(const QString& key)
-{
-    const uint id = checkedRuleId(key);
-    const QString idText = QString::number(id);
-    const QVariantList values = DBDataManagementAbstract::get(idText);
-    return withExtensionTexts(values, values.at(ResourceType).toString(), id, ruleExtensions);
 }
 
 bool RuleDataManagement::update(const QString& key, const QVariantList& values)

@@ -1,25 +1,22 @@
 #pragma once
 // A schedule rule: its row of global_schedule with the module and common-module extension rows,
 // the audit lines of its creation and deletion, and the refusal to delete a rule with live tasks.
-#include "dbdatamanagementabstract.h"
+#include "extendedrulemanagement.h"
 
 #include <QString>
 
 namespace KSGUI {
 
-class RuleDataManagement : public DBDataManagementAbstract
+class RuleDataManagement : public ExtendedRuleManagement
 {
 public:
     RuleDataManagement();
 
-    using DBDataManagementAbstract::get;
     using DBDataManagementAbstract::remove;
     using DBDataManagementAbstract::update;
 
     // values: the 41 rule values, then the module and the common-module extension value lists.
     int create(const QVariantList& values) override;
-    // The 41 stored values followed by the two extension rows as lists of texts.
-    QVariantList get(const QString& key) override;
     bool update(const QString& key, const QVariantList& values) override;
     // Refused while the rule has live tasks; afterwards the rule's backups get deletion tasks
     // (removeBackups) or are left without an owner.
