@@ -11,18 +11,15 @@ import ".."
 
 // Every tape cartridge known to the backup system; changes go to the server, and adding, editing
 // and deleting need service mode.
-CustomPageInStackView {
+TapePage {
     id: page
     pageName: "Tape cartriges"
     title: qsTr("Tape cartridges")
+    serviceNoticeText: qsTr("Please switch on service mode in global configuration to continue working with tape cartridges.")
 
-    readonly property alias serviceMode: link.serviceMode
-    readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
     property var typeSpace: ({})
     property var typesResource: null
     readonly property alias table: table
-    readonly property alias dialog: dialog
-    readonly property alias serviceNotice: serviceNotice
     readonly property int selected: table.selectionCount
     readonly property bool canAdd: serviceMode && KSDb.checkUsersPermissions(KSDb.AddCartrige)
     readonly property bool canEdit: serviceMode && KSDb.checkUsersPermissions(KSDb.UpdateCartrige) && selected > 0
@@ -137,9 +134,6 @@ CustomPageInStackView {
         return String(value).split("\n")[0]
     }
 
-    PageSources { id: pageSources }
-    TapeDialog { id: dialog }
-    TapeServer { id: link }
     Component {
         id: cell
         ModelItemDelegate {
@@ -183,57 +177,46 @@ CustomPageInStackView {
         }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: GuiConfig.style.itemSpacing
-
-        PageNotice {
-            id: serviceNotice
-            severity: PageNotice.Warning
-            visible: !page.serviceMode
-            notice: qsTr("Please switch on service mode in global configuration to continue working with tape cartridges.")
-        }
-        TapeTableHeader {
-            table: table
-            CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.canAdd; onClicked: page.addCartridge() }
-            CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEdit; onClicked: page.editCartridges() }
-            CustomIconedGroupButtonWithLabel {
-                state: "ChangeStatusButton"
-                enabled: page.canChangeStatus
-                contextMenuList: [
-                    [qsTr("Freeze"), "FreezeStatusButton", function () { page.changeStatus(KSServ.MSG_FREEZE_TAPE_LIBRARY_CARTRIDGE, qsTr("Freeze")) }, page.canChangeStatus],
-                    [qsTr("Unfreeze"), "UnfreezeStatusButton", function () { page.changeStatus(KSServ.MSG_UNFREEZE_TAPE_LIBRARY_CARTRIDGE, qsTr("Unfreeze")) }, page.canChangeStatus],
-                    [qsTr("Suspend"), "SuspendStatusButton", function () { page.changeStatus(KSServ.MSG_SUSPEND_TAPE_LIBRARY_CARTRIDGE, qsTr("Suspend")) }, page.canChangeStatus],
-                    [qsTr("Unsuspend"), "UnsuspendStatusButton", function () { page.changeStatus(KSServ.MSG_UNSUSPEND_TAPE_LIBRARY_CARTRIDGE, qsTr("Unsuspend")) }, page.canChangeStatus]
-                ]
-            }
-            CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.canDelete; onClicked: page.deleteCartridges() }
-        }
-        CustomTableView {
-            id: table
-            property string query: "SELECT tc_id, (SELECT type FROM tape_types WHERE tape_types.tt_id=tape_cartriges.type), (SELECT pool_name FROM pool_list WHERE pool_list.id=tape_cartriges.pool), status, warnings, round(free_capacity / (1024.*1024.*1024.), 3), round(((SELECT tape_types.total_space from tape_types WHERE tt_id=tape_cartriges.type) - free_capacity) / (1024.*1024.*1024.), 3), volume_tag, backups_count, unexpired_backups_count, used_capacity, cartridge_mounts, description, (SELECT pool_list.pool_type FROM pool_list WHERE pool_list.id=tape_cartriges.pool) FROM tape_cartriges %1"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            modelApi: Model
-            name: "TapeCartridgesTableView"
-            statusColumnNumber: 3
-            itemDelegate: cell
-            columns: [qsTr("ID"), qsTr("Type"), qsTr("Pool name"), qsTr("Status"), qsTr("Non-critical errors"),
-                      qsTr("Free capacity, GB"), qsTr("Used memory amount, GB"), qsTr("Volume tag"),
-                      qsTr("Backups count"), qsTr("Unexpired backups count"), qsTr("Backup size"),
-                      qsTr("Cartridge mounts"), qsTr("Description")]
+    TapeTableHeader {
+        table: table
+        CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.canAdd; onClicked: page.addCartridge() }
+        CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEdit; onClicked: page.editCartridges() }
+        CustomIconedGroupButtonWithLabel {
+            state: "ChangeStatusButton"
+            enabled: page.canChangeStatus
             contextMenuList: [
-                [qsTr("Add"), page.addCartridge, page.canAdd],
-                [qsTr("Edit"), page.editCartridges, page.canEdit],
-                [qsTr("Clone"), page.cloneCartridge, false],
-                [qsTr("Delete"), page.deleteCartridges, page.canDelete],
-                [qsTr("Transition to..."), openSubMenuAction, page.selected > 0 && page.nativeSelected().length > 0,
-                 [[qsTr("Repositories"), page.toRepositories, true]]]
+                [qsTr("Freeze"), "FreezeStatusButton", function () { page.changeStatus(KSServ.MSG_FREEZE_TAPE_LIBRARY_CARTRIDGE, qsTr("Freeze")) }, page.canChangeStatus],
+                [qsTr("Unfreeze"), "UnfreezeStatusButton", function () { page.changeStatus(KSServ.MSG_UNFREEZE_TAPE_LIBRARY_CARTRIDGE, qsTr("Unfreeze")) }, page.canChangeStatus],
+                [qsTr("Suspend"), "SuspendStatusButton", function () { page.changeStatus(KSServ.MSG_SUSPEND_TAPE_LIBRARY_CARTRIDGE, qsTr("Suspend")) }, page.canChangeStatus],
+                [qsTr("Unsuspend"), "UnsuspendStatusButton", function () { page.changeStatus(KSServ.MSG_UNSUSPEND_TAPE_LIBRARY_CARTRIDGE, qsTr("Unsuspend")) }, page.canChangeStatus]
             ]
-            onDoubleSelected: page.editCartridges()
-            Component.onCompleted: setSQLFilter([])
-            emptyText: qsTr("No tape cartridges yet")
         }
+        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.canDelete; onClicked: page.deleteCartridges() }
+    }
+    CustomTableView {
+        id: table
+        property string query: "SELECT tc_id, (SELECT type FROM tape_types WHERE tape_types.tt_id=tape_cartriges.type), (SELECT pool_name FROM pool_list WHERE pool_list.id=tape_cartriges.pool), status, warnings, round(free_capacity / (1024.*1024.*1024.), 3), round(((SELECT tape_types.total_space from tape_types WHERE tt_id=tape_cartriges.type) - free_capacity) / (1024.*1024.*1024.), 3), volume_tag, backups_count, unexpired_backups_count, used_capacity, cartridge_mounts, description, (SELECT pool_list.pool_type FROM pool_list WHERE pool_list.id=tape_cartriges.pool) FROM tape_cartriges %1"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        modelApi: Model
+        name: "TapeCartridgesTableView"
+        statusColumnNumber: 3
+        itemDelegate: cell
+        columns: [qsTr("ID"), qsTr("Type"), qsTr("Pool name"), qsTr("Status"), qsTr("Non-critical errors"),
+                  qsTr("Free capacity, GB"), qsTr("Used memory amount, GB"), qsTr("Volume tag"),
+                  qsTr("Backups count"), qsTr("Unexpired backups count"), qsTr("Backup size"),
+                  qsTr("Cartridge mounts"), qsTr("Description")]
+        contextMenuList: [
+            [qsTr("Add"), page.addCartridge, page.canAdd],
+            [qsTr("Edit"), page.editCartridges, page.canEdit],
+            [qsTr("Clone"), page.cloneCartridge, false],
+            [qsTr("Delete"), page.deleteCartridges, page.canDelete],
+            [qsTr("Transition to..."), openSubMenuAction, page.selected > 0 && page.nativeSelected().length > 0,
+             [[qsTr("Repositories"), page.toRepositories, true]]]
+        ]
+        onDoubleSelected: page.editCartridges()
+        Component.onCompleted: setSQLFilter([])
+        emptyText: qsTr("No tape cartridges yet")
     }
 
     Component.onCompleted: loadTypes()

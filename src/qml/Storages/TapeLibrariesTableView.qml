@@ -9,21 +9,18 @@ import "TapeLogic.js" as Logic
 import ".."
 
 // Tape libraries with their medium changers and tape drives; every change but Sync needs service mode.
-CustomPageInStackView {
+TapePage {
     id: page
     pageName: "Tape libraries"
     title: qsTr("Tape libraries")
+    serviceNoticeText: qsTr("Work with tape libraries is limited. \nPlease switch on service mode in global configuration to access all operations.")
 
-    readonly property alias serviceMode: link.serviceMode
-    readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
     property int mediaServerId: 0
     property int refreshStep: 0
     property bool slotsReady: false
     readonly property alias libraries: libraries
     readonly property alias changers: changers
     readonly property alias drives: drives
-    readonly property alias dialog: dialog
-    readonly property alias serviceNotice: serviceNotice
     readonly property string libraryId: libraries.oneElementSelected() ? String(libraries.getCurrent(0)) : ""
     readonly property string changerId: changers.oneElementSelected() ? String(changers.getCurrent(0)) : ""
 
@@ -179,9 +176,6 @@ CustomPageInStackView {
             startRefresh()
     }
 
-    PageSources { id: pageSources }
-    TapeServer { id: link }
-    TapeDialog { id: dialog }
     TapeDialog {
         id: changerDialog
         headerText: qsTr("Robots properties")
@@ -235,98 +229,87 @@ CustomPageInStackView {
         selectLibrary()
     }
 
-    ColumnLayout {
-        anchors.fill: parent
+    RowLayout {
+        Layout.fillWidth: true
         spacing: GuiConfig.style.itemSpacing
+        CustomComboBoxWithLabel {
+            id: mode
+            // Not bound to the row's width: the row takes its width from this, and would grow.
+            // The field is at least as wide as the label, which then keeps to one line.
+            Layout.preferredWidth: labelWidth + Math.max(labelWidth, 6 * GuiConfig.style.itemHeight) + 1
+            color: "transparent"
+            label: qsTr("Tape library addition mode: ")
+            labelWidth: LayoutLogic.columnLabelWidth([mode], GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
+            model: [qsTr("Automatic"), qsTr("Manual")]
+            untranslatedModel: ["Automatic", "Manual"]
+            onSelected: Utils.setTLServerTypeRequest(currentText === "Manual" ? 1 : 0)
+            Component.onCompleted: setCurrentIndex(Utils.getTLServerTypeRequest() === 1 ? 1 : 0)
+        }
+        Item { Layout.fillWidth: true }
+    }
 
-        PageNotice {
-            id: serviceNotice
-            severity: PageNotice.Warning
-            visible: !page.serviceMode
-            notice: qsTr("Work with tape libraries is limited. \nPlease switch on service mode in global configuration to access all operations.")
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: GuiConfig.style.itemSpacing
-            CustomComboBoxWithLabel {
-                id: mode
-                // Not bound to the row's width: the row takes its width from this, and would grow.
-                // The field is at least as wide as the label, which then keeps to one line.
-                Layout.preferredWidth: labelWidth + Math.max(labelWidth, 6 * GuiConfig.style.itemHeight) + 1
-                color: "transparent"
-                label: qsTr("Tape library addition mode: ")
-                labelWidth: LayoutLogic.columnLabelWidth([mode], GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
-                model: [qsTr("Automatic"), qsTr("Manual")]
-                untranslatedModel: ["Automatic", "Manual"]
-                onSelected: Utils.setTLServerTypeRequest(currentText === "Manual" ? 1 : 0)
-                Component.onCompleted: setCurrentIndex(Utils.getTLServerTypeRequest() === 1 ? 1 : 0)
-            }
-            Item { Layout.fillWidth: true }
-        }
+    TapeTableHeader {
+        title: qsTr("All libraries")
+        table: libraries
+        CustomIconedButtonWithLabel { state: "AddTapeLib"; enabled: page.canAddLib; onClicked: page.addLibrary() }
+        CustomIconedButtonWithLabel { state: "DeleteTapeLibButton"; enabled: page.canDeleteLib; onClicked: page.deleteLibrary() }
+        CustomIconedButtonWithLabel { state: "TapeLibSlotsButton"; enabled: page.canWorkWithSlots; onClicked: page.workWithSlots() }
+    }
+    TapeTable {
+        id: libraries
+        property string query: "SELECT lib_id, vendor_id, model, (SELECT hostname FROM media_servers WHERE tape_libraries.media_server=media_servers.id), description FROM tape_libraries %1"
+        fitsRows: true
+        modelApi: Model
+        name: "TapeLibrariesTableView"
+        multiSelectionAllowed: false
+        timerInterval: 1100
+        columns: [qsTr("ID"), qsTr("Vendor ID"), qsTr("Model"), qsTr("Media server"), qsTr("Description")]
+        onLeftClicked: page.selectLibrary()
+        onDoubleSelected: page.workWithSlots()
+        onRowCountChanged: page.selectFirst()
+        Component.onCompleted: setSQLFilter([])
+        emptyText: qsTr("No tape libraries yet")
+    }
 
-        TapeTableHeader {
-            title: qsTr("All libraries")
-            table: libraries
-            CustomIconedButtonWithLabel { state: "AddTapeLib"; enabled: page.canAddLib; onClicked: page.addLibrary() }
-            CustomIconedButtonWithLabel { state: "DeleteTapeLibButton"; enabled: page.canDeleteLib; onClicked: page.deleteLibrary() }
-            CustomIconedButtonWithLabel { state: "TapeLibSlotsButton"; enabled: page.canWorkWithSlots; onClicked: page.workWithSlots() }
-        }
-        TapeTable {
-            id: libraries
-            property string query: "SELECT lib_id, vendor_id, model, (SELECT hostname FROM media_servers WHERE tape_libraries.media_server=media_servers.id), description FROM tape_libraries %1"
-            fitsRows: true
-            modelApi: Model
-            name: "TapeLibrariesTableView"
-            multiSelectionAllowed: false
-            timerInterval: 1100
-            columns: [qsTr("ID"), qsTr("Vendor ID"), qsTr("Model"), qsTr("Media server"), qsTr("Description")]
-            onLeftClicked: page.selectLibrary()
-            onDoubleSelected: page.workWithSlots()
-            onRowCountChanged: page.selectFirst()
-            Component.onCompleted: setSQLFilter([])
-            emptyText: qsTr("No tape libraries yet")
-        }
+    TapeTableHeader {
+        title: qsTr("Medium changers at selected library")
+        table: changers
+        CustomIconedButtonWithLabel { state: "SyncTapeLib"; enabled: page.canSync; onClicked: page.sync() }
+        CustomIconedButtonWithLabel { state: "EditTapeLibButton"; enabled: page.canEditChanger; onClicked: page.editChanger() }
+    }
+    TapeTable {
+        id: changers
+        property string query: "SELECT changer_id, scsi_path, vendor_id, product_id, device, library, description, lun FROM medium_changers WHERE library = " + page.shownLibrary + " %1"
+        fitsRows: true
+        modelApi: RobotsModelApi
+        name: "RobotsTableView"
+        multiSelectionAllowed: false
+        updateTable: false
+        filterPresence: true
+        columns: [qsTr("ID"), qsTr("SCSI path"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Device"),
+                  qsTr("Library"), qsTr("Description"), qsTr("Serial number")]
+        onDoubleSelected: page.editChanger()
+        emptyText: qsTr("No medium changers in this library")
+    }
 
-        TapeTableHeader {
-            title: qsTr("Medium changers at selected library")
-            table: changers
-            CustomIconedButtonWithLabel { state: "SyncTapeLib"; enabled: page.canSync; onClicked: page.sync() }
-            CustomIconedButtonWithLabel { state: "EditTapeLibButton"; enabled: page.canEditChanger; onClicked: page.editChanger() }
-        }
-        TapeTable {
-            id: changers
-            property string query: "SELECT changer_id, scsi_path, vendor_id, product_id, device, library, description, lun FROM medium_changers WHERE library = " + page.shownLibrary + " %1"
-            fitsRows: true
-            modelApi: RobotsModelApi
-            name: "RobotsTableView"
-            multiSelectionAllowed: false
-            updateTable: false
-            filterPresence: true
-            columns: [qsTr("ID"), qsTr("SCSI path"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Device"),
-                      qsTr("Library"), qsTr("Description"), qsTr("Serial number")]
-            onDoubleSelected: page.editChanger()
-            emptyText: qsTr("No medium changers in this library")
-        }
-
-        TapeTableHeader {
-            title: qsTr("Tape drives at selected library")
-            table: drives
-            CustomIconedButtonWithLabel { state: "AddTapeDrive"; enabled: page.canAddDrive; onClicked: page.addDrive() }
-            CustomIconedButtonWithLabel { state: "DeleteTapeDrive"; enabled: page.canDeleteDrive; onClicked: page.deleteDrives() }
-            CustomIconedButtonWithLabel { state: "CleanButton"; enabled: page.canClean; onClicked: page.clean() }
-            CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEditDrive; onClicked: page.editDrive() }
-        }
-        TapeTable {
-            id: drives
-            property string query: "SELECT lt_id, scsi_path, vendor_id, product_id, device, nst_path, library, sys_transfer_element, lun FROM library_tape_drives WHERE library = " + page.shownLibrary + " %1"
-            modelApi: TapeDrivesModelApi
-            name: "TapeDrivesTableView"
-            updateTable: false
-            filterPresence: true
-            columns: [qsTr("ID"), qsTr("SCSI path"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Device"),
-                      qsTr("NST device path"), qsTr("Library"), qsTr("Transfer element number"), qsTr("Serial number")]
-            onDoubleSelected: page.editDrive()
-            emptyText: qsTr("No tape drives in this library")
-        }
+    TapeTableHeader {
+        title: qsTr("Tape drives at selected library")
+        table: drives
+        CustomIconedButtonWithLabel { state: "AddTapeDrive"; enabled: page.canAddDrive; onClicked: page.addDrive() }
+        CustomIconedButtonWithLabel { state: "DeleteTapeDrive"; enabled: page.canDeleteDrive; onClicked: page.deleteDrives() }
+        CustomIconedButtonWithLabel { state: "CleanButton"; enabled: page.canClean; onClicked: page.clean() }
+        CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEditDrive; onClicked: page.editDrive() }
+    }
+    TapeTable {
+        id: drives
+        property string query: "SELECT lt_id, scsi_path, vendor_id, product_id, device, nst_path, library, sys_transfer_element, lun FROM library_tape_drives WHERE library = " + page.shownLibrary + " %1"
+        modelApi: TapeDrivesModelApi
+        name: "TapeDrivesTableView"
+        updateTable: false
+        filterPresence: true
+        columns: [qsTr("ID"), qsTr("SCSI path"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Device"),
+                  qsTr("NST device path"), qsTr("Library"), qsTr("Transfer element number"), qsTr("Serial number")]
+        onDoubleSelected: page.editDrive()
+        emptyText: qsTr("No tape drives in this library")
     }
 }
