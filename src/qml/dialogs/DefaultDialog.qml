@@ -1,24 +1,17 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import customItems 1.0
+import dialogs 1.0
 
-// A plain OK/Cancel dialog of the shell.
-Dialog {
+// A plain OK/Cancel dialog of the shell; its heading is bold and wraps to a second line.
+FramedDialog {
     id: root
-    property string headerText: ""
     readonly property alias okButton: okButton
     readonly property alias cancelButton: cancelButton
 
     visible: false
-    modal: true
     implicitWidth: 380
     implicitHeight: 300
-    anchors.centerIn: parent
-    background: Rectangle {
-        color: GuiConfig.style.backgroundColorOfPageBlock
-        border.color: GuiConfig.style.backgroundColorOfDefaultItem
-        radius: GuiConfig.style.itemRadius
-    }
     header: Item {
         height: GuiConfig.style.headerHeight
         Text {

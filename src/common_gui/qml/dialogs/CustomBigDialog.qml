@@ -3,10 +3,8 @@ import QtQuick.Controls 2.15
 import customItems 1.0
 
 // The base of the larger modal dialogs: a heading, the caller's content, and OK with optional Cancel and Reset.
-Dialog {
+FramedDialog {
     id: root
-    // The heading.
-    property string headerText: ""
     // Shows the Cancel button.
     property bool needReject: false
     // Shows the Reset button.
@@ -18,25 +16,8 @@ Dialog {
     // Reset was pressed: the caller restores its defaults.
     signal reset()
 
-    modal: true
     width: 350
     height: 365
-    anchors.centerIn: parent
-    background: Rectangle {
-        color: GuiConfig.style.backgroundColorOfPageBlock
-        border.color: GuiConfig.style.backgroundColorOfDefaultItem
-        radius: GuiConfig.style.itemRadius
-    }
-    header: Item {
-        height: GuiConfig.style.headerHeight
-        Text {
-            anchors.centerIn: parent
-            text: root.headerText
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
-            color: GuiConfig.style.textColorOfEnabledItem2
-        }
-    }
     footer: Item {
         height: GuiConfig.style.itemHeightWithSpacings
         Row {
