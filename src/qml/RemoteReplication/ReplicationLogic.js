@@ -1,18 +1,12 @@
 .pragma library
 // The rules of the replication pages, kept apart from the documents so tests reach them.
+.import "../EditorState.js" as EditorState
 
 // The period units, as sent and stored.
 var UNITS = ["mins", "hours", "days"]
 
 function stateOf(args) {
-    if (!args || args.length === 0)
-        return ""
-    var s = String(args[0])
-    if (s === "add")
-        return s
-    if ((s === "clone" || s === "edit") && args.length >= 2)
-        return s
-    return ""
+    return EditorState.addCloneEdit(args)
 }
 
 // A stored period as {count, unit index}: "2 days" stays days, "02:30:00" becomes 150 mins,

@@ -2,6 +2,7 @@
 // The rules of the policy pages, the policy rule pages and the prepared-resources pages, kept
 // apart from the documents so tests reach them.
 .import "../RulesPage/RuleLogic.js" as RuleLogic
+.import "../EditorState.js" as EditorState
 
 // Administrator, supervisor, super user or auditor.
 var VIEW_MASK = 0x3c
@@ -12,14 +13,7 @@ var PREPARE_MASK = 0x18
 
 // "add", "clone" or "edit" for the editor's arguments, "" when they are not understood.
 function policyStateOf(args) {
-    if (!args || args.length === 0)
-        return ""
-    var s = String(args[0])
-    if (s === "add")
-        return s
-    if ((s === "clone" || s === "edit") && args.length >= 2)
-        return s
-    return ""
+    return EditorState.addCloneEdit(args)
 }
 
 // One schedule block's eleven values: the ten of its columns in order, then its periodic launch.
