@@ -1,5 +1,6 @@
 .pragma library
 .import "../NumberText.js" as NumberText
+.import "../ListText.js" as ListText
 
 // Logic of the task queue pages, kept apart from the documents so tests reach it directly.
 
@@ -204,12 +205,7 @@ function moved(list, i, delta) {
 }
 
 function sameOrder(a, b) {
-    if (a.length !== b.length)
-        return false
-    for (var i = 0; i < a.length; ++i)
-        if (String(a[i]) !== String(b[i]))
-            return false
-    return true
+    return ListText.sameTexts(a, b)
 }
 
 // The service task descriptions shown translated (context "TasksPrioritiesSetting").

@@ -1,5 +1,6 @@
 .pragma library
 .import "../CatalogueNames.js" as CatalogueNames
+.import "../ListText.js" as ListText
 // The two detailed integrity reports of the technical panel. The catalogue is reached through the
 // functions the caller passes, so the reports read the same against any catalogue. Their texts
 // are written in Russian; the English interface translates them. The reports name tables and
@@ -70,14 +71,6 @@ function existsReport(aliases, replications, exists, names) {
     return lines
 }
 
-function sameList(a, b) {
-    if (a.length !== b.length)
-        return false
-    for (var i = 0; i < a.length; ++i)
-        if (String(a[i]) !== String(b[i]))
-            return false
-    return true
-}
 // The report lines of the comparison; `columns(table)` gives {names, types, defaults}, empty
 // lists for a table that does not exist or could not be read.
 function compareReport(aliases, replications, columns, names) {
@@ -90,8 +83,8 @@ function compareReport(aliases, replications, columns, names) {
         var differs = false
         for (var a = 0; a < sets.length; ++a)
             for (var b = a + 1; b < sets.length; ++b)
-                if (!sameList(sets[a].names, sets[b].names) || !sameList(sets[a].types, sets[b].types)
-                        || !sameList(sets[a].defaults, sets[b].defaults))
+                if (!ListText.sameTexts(sets[a].names, sets[b].names) || !ListText.sameTexts(sets[a].types, sets[b].types)
+                        || !ListText.sameTexts(sets[a].defaults, sets[b].defaults))
                     differs = true
         if (differs) {
             anyDiffers = true
