@@ -1,5 +1,7 @@
 #include "catalogue_fixture.h"
 
+#include "test_paths.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
@@ -156,6 +158,12 @@ void removeConnections()
 {
     for (const QString& name : QSqlDatabase::connectionNames())
         QSqlDatabase::removeDatabase(name);
+}
+
+QString demoDataSql()
+{
+    QFile data(sourceDir() + QStringLiteral("/sim/catalogue/demo-data.sql"));
+    return data.open(QIODevice::ReadOnly) ? QString::fromUtf8(data.readAll()) : QString();
 }
 
 QSqlDatabase openDatabase(const QString& name, const QString& connectionName)

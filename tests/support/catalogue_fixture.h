@@ -23,6 +23,8 @@ CatalogueParams catalogueParams();
 // A new database copied from the template; it is dropped when the process exits.
 // Returns its name, or an empty text when it could not be made.
 QString createFreshDatabase();
+// The demo catalogue's rows, as the demo loads them over the schema (empty when unreadable).
+QString demoDataSql();
 // A connection to database `name` as the catalogue superuser, opened (check isOpen()).
 QSqlDatabase openDatabase(const QString& name, const QString& connectionName);
 

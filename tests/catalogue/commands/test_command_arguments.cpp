@@ -59,9 +59,7 @@ protected:
         AuthData& a = SessionState::instance().authRef();
         a.super_user_name = a.username;
         a.role_flags = KSGUI::SuperUser | KSGUI::User;
-        QFile demo(ksmtest::sourceDir() + QStringLiteral("/sim/catalogue/demo-data.sql"));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(exec(QString::fromUtf8(demo.readAll())));
+        ASSERT_TRUE(exec(ksmtest::demoDataSql()));
         ASSERT_TRUE(exec(QStringLiteral("RESET ROLE")));
         mDigest = digestStatement();
     }

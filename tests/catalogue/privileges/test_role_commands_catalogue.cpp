@@ -151,9 +151,7 @@ protected:
         {
             QSqlDatabase db = ksmtest::openDatabase(demoDb, QStringLiteral("role_commands_load"));
             ASSERT_TRUE(db.isOpen());
-            QFile data(ksmtest::sourceDir() + QStringLiteral("/sim/catalogue/demo-data.sql"));
-            ASSERT_TRUE(data.open(QIODevice::ReadOnly));
-            ASSERT_TRUE(execAs(db, QString::fromUtf8(data.readAll())));
+            ASSERT_TRUE(execAs(db, ksmtest::demoDataSql()));
             // A pool that nothing uses, for the removal.
             ASSERT_TRUE(execAs(db, QStringLiteral("RESET ROLE; INSERT INTO pool_list (pool_name, pool_type, "
                                                   "media_server) VALUES ('Spare', 1, 1)")));

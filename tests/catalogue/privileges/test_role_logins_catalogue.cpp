@@ -160,9 +160,7 @@ protected:
         {
             QSqlDatabase load = ksmtest::openDatabase(db, QStringLiteral("role_logins_load"));
             ASSERT_TRUE(load.isOpen());
-            QFile data(ksmtest::sourceDir() + QStringLiteral("/sim/catalogue/demo-data.sql"));
-            ASSERT_TRUE(data.open(QIODevice::ReadOnly));
-            ASSERT_TRUE(execAs(load, QString::fromUtf8(data.readAll())));
+            ASSERT_TRUE(execAs(load, ksmtest::demoDataSql()));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("role_logins_load"));
         makeDemoUsers();
