@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "ButtonPresets.js" as Presets
+import "ThemeLogic.js" as ThemeLogic
 
 // A square icon button, chosen by `state` from the button presets, with its tooltip.
 Rectangle {
@@ -11,7 +12,8 @@ Rectangle {
     property real size: GuiConfig.style.itemHeight
     // The image source; the preset's icon by default.
     property string icon: preset ? imageSource[preset.icon] : ""
-    property color iconColor: GuiConfig.style.backgroundColorOfDefaultItem
+    // Disabled, a grey of its own: the enabled hue faded only looked darker.
+    property color iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : ThemeLogic.disabledIcon(GuiConfig.style)
     property color backgroundColor: "transparent"
     property alias iconImage: image
     readonly property alias containsMouse: mouse.containsMouse
@@ -37,8 +39,6 @@ Rectangle {
         source: root.icon
         rotation: root.preset ? root.preset.rotation : 0
         color: root.iconColor
-        // Disabled, still seen: at 0.4 a light theme's icon all but vanished.
-        opacity: root.enabled ? 1 : 0.6
     }
     // A press puts the tooltip away until the pointer leaves: what the click opens (a drop-down,
     // a page) must not lie under it.

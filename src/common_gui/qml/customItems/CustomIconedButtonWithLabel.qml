@@ -11,9 +11,9 @@ Rectangle {
     property string icon: preset ? imageSource[preset.icon] : ""
     // The caption; the preset's by default.
     property string label: preset ? qsTranslate("ButtonPresets", preset.label) : ""
-    // Disabled, icon and label fade: the theme's disabled grey all but vanishes on a toolbar.
-    property color iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem
-                                      : ThemeLogic.disabledText(GuiConfig.style.backgroundColorOfDefaultItem)
+    // Disabled, the icon turns grey and the label fades: the theme's disabled grey all but
+    // vanishes on a toolbar.
+    property color iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : ThemeLogic.disabledIcon(GuiConfig.style)
     property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem2
                                        : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
     property color backgroundColor: "transparent"

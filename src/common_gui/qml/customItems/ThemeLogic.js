@@ -8,6 +8,15 @@ function disabledText(enabledColor) {
     return Qt.rgba(c.r, c.g, c.b, 0.6)
 }
 
+// A disabled icon: a plain grey halfway between the page's text and its ground. The enabled
+// hue faded only looked darker, as if enabled; a grey of its own reads as off in both themes,
+// still at 3:1 or more against the ground.
+function disabledIcon(style) {
+    var t = Qt.darker(style.textColorOfEnabledItem2, 1.0), g = Qt.darker(style.backgroundColorOfPageBlock, 1.0)
+    var v = (t.r + g.r + t.g + g.g + t.b + g.b) / 6
+    return Qt.rgba(v, v, v, 1)
+}
+
 // A quiet text (a field's prompt, the name above a value): the text colour, less faded than a
 // disabled text, so that it still reads on the theme's fills.
 function quietText(enabledColor) {
