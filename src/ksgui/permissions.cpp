@@ -106,4 +106,13 @@ bool checkUsersPermissions(int command, const QString& availableInstanceName)
     return checkPermissionsForRoles(auth.role_flags, command, availableInstanceName);
 }
 
+unsigned char rolesAllowed(int command, const QString& availableInstanceName)
+{
+    unsigned char allowed = 0;
+    for (const unsigned char role : {User, Maintainer, Administrator, Supervisor, Auditor, SuperUser})
+        if (checkPermissionsForRoles(role, command, availableInstanceName))
+            allowed |= role;
+    return allowed;
+}
+
 } // namespace KSGUI

@@ -13,4 +13,7 @@ bool checkUsersPermissions(int command, const QString& availableInstanceName);
 // The same decision for explicit role flags, for callers that hold the flags already.
 bool checkPermissionsForRoles(unsigned char roleFlags, int command, const QString& availableInstanceName);
 
+// The roles (UserRoleFlag bits, each asked alone) that the same decision lets run the command.
+unsigned char rolesAllowed(int command, const QString& availableInstanceName);
+
 } // namespace KSGUI

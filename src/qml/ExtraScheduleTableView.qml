@@ -56,9 +56,15 @@ TablePage {
     doubleAction: function () { if (root.mayEdit) root.edit() }
 
     tools: [
-        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.mayAdd; onClicked: root.add() },
-        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.mayEdit; onClicked: root.edit() },
-        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.mayDelete; onClicked: root.remove() }
+        CustomIconedButtonWithLabel {
+            state: "AddButton"; enabled: root.mayAdd; refusal: KSDb.refusal(root.addCommand); onClicked: root.add()
+        },
+        CustomIconedButtonWithLabel {
+            state: "EditButton"; enabled: root.mayEdit; refusal: KSDb.refusal(root.updateCommand); onClicked: root.edit()
+        },
+        CustomIconedButtonWithLabel {
+            state: "DeleteButton"; enabled: root.mayDelete; refusal: KSDb.refusal(root.deleteCommand); onClicked: root.remove()
+        }
     ]
     table {
         name: root.tableName

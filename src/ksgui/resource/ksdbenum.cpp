@@ -6,6 +6,7 @@
 #include "exceptions.h"
 #include "notifier.h"
 #include "permissions.h"
+#include "session.h"
 #include "sqlbuilders.h"
 #include "valuechecks.h"
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <limits>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -333,4 +335,29 @@ bool KSDbEnum::checkUsersPermissions(int command, QString name)
 bool KSDbEnum::checkUsersPermissions(int command)
 {
     return KSGUI::checkUsersPermissions(command, QString());
+}
+
+QString KSDbEnum::refusal(int command, QString name)
+{
+    // A page without the command (-1) has nothing to say about it.
+    if (command < 0 || KSGUI::checkUsersPermissions(command, name))
+        return QString();
+    const unsigned char allowed = KSGUI::rolesAllowed(command, name);
+    const std::pair<unsigned char, const char*> roles[] = {
+        {KSGUI::Administrator, QT_TR_NOOP("administrator")}, {KSGUI::Maintainer, QT_TR_NOOP("maintainer")},
+        {KSGUI::Supervisor, QT_TR_NOOP("supervisor")},       {KSGUI::Auditor, QT_TR_NOOP("auditor")},
+        {KSGUI::User, QT_TR_NOOP("user")},                   {KSGUI::SuperUser, QT_TR_NOOP("super user")},
+    };
+    QStringList names;
+    for (const auto& role : roles)
+        if (allowed & role.first)
+            names << tr(role.second);
+    if (names.isEmpty())
+        return tr("Your role does not allow this.");
+    return tr("Your role does not allow this. Allowed for: %1.").arg(names.join(QStringLiteral(", ")));
+}
+
+QString KSDbEnum::refusal(int command)
+{
+    return refusal(command, QString());
 }

@@ -300,6 +300,10 @@ public slots:
     QVariant exec(int command, QVariantList args);
     bool checkUsersPermissions(int command, QString name);
     bool checkUsersPermissions(int command);
+    // Why the session may not run the command: the roles that may, from the same decision as
+    // checkUsersPermissions; empty when it may.
+    QString refusal(int command, QString name);
+    QString refusal(int command);
 
 private:
     void reportFailure(int command, const QString& prefix, const QString& text, int kind);

@@ -43,6 +43,8 @@ CustomPageInStackView {
     readonly property string offlineText: qsTr("Offline")
 
     function allowed(command) { return KSDb.checkUsersPermissions(command) }
+    // Why the role may not run the command, for the tooltip of a button it disables; empty when it may.
+    function refusal(command) { return command === undefined || command < 0 ? "" : KSDb.refusal(command) }
     function selectedRows() {
         var rows = []
         view.selection.forEach(function (row) { rows.push(row) })

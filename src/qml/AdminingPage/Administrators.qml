@@ -8,8 +8,7 @@ RoleHoldersPage {
     title: qsTranslate("ShellLogic", "Client group administrators")
     userNameColumn: 2
     emptyText: qsTr("No client group administrators yet")
-    addAllowed: allowed(KSDb.AddToAdministrators)
-    deleteAllowed: allowed(KSDb.DeleteFromAdministrators)
+    addCommand: KSDb.AddToAdministrators
 
     editor: pageSources.administratorsProperties
     addTitle: qsTr("Add client group administrators")

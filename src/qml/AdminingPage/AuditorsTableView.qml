@@ -8,8 +8,7 @@ RoleHoldersPage {
     title: qsTranslate("ShellLogic", "Auditors")
     userNameColumn: 1
     emptyText: qsTr("No auditors yet")
-    addAllowed: Authorizer.isSuperUser()
-    deleteAllowed: Authorizer.isSuperUser()
+    addCommand: KSDb.AddToAuditors
 
     editor: pageSources.auditorProperties
     addTitle: qsTr("Add auditor")

@@ -13,9 +13,9 @@ HostsPage {
     emptyText: qsTr("No clients yet")
     editor: pageSources.clientProperties
     addTitle: qsTr("Add client")
-    addAllowed: allowed(KSDb.AddClient)
-    editAllowed: allowed(KSDb.UpdateClientSettings)
-    deleteAllowed: allowed(KSDb.DeleteClient)
+    addCommand: KSDb.AddClient
+    editCommand: KSDb.UpdateClientSettings
+    deleteCommand: KSDb.DeleteClient
     unauthorisedPage: pageSources.unauthorisedClients
     unauthorisedTitle: qsTr("Unauthorised clients")
     countUnauthorised: function () { return DataWatcher.unauthorizedClients() }

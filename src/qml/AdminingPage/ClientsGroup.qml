@@ -11,9 +11,9 @@ EditingTablePage {
     editor: pageSources.clientsGroupProperties
     addTitle: qsTr("Add client group")
     editTitle: qsTr("Edit client group: %1")
-    addAllowed: allowed(KSDb.AddClientGroups)
-    editAllowed: allowed(KSDb.UpdateClientGroups)
-    deleteAllowed: allowed(KSDb.DeleteClientGroups)
+    addCommand: KSDb.AddClientGroups
+    editCommand: KSDb.UpdateClientGroups
+    deleteCommand: KSDb.DeleteClientGroups
 
     function remove() {
         removeEmpty(4, qsTr("Can't delete client groups"), qsTr("Groups %1 have clients"),

@@ -16,9 +16,14 @@ AdminTablePage {
     property string editTitle: ""
     // The column whose cell names the row to the property page.
     property int keyColumn: 0
-    property bool addAllowed: false
-    property bool editAllowed: false
-    property bool deleteAllowed: false
+    // The commands that add, change and delete the rows: what the role may run decides what the
+    // page offers, and a refused one says why on its button.
+    property int addCommand: -1
+    property int editCommand: -1
+    property int deleteCommand: -1
+    property bool addAllowed: addCommand >= 0 && allowed(addCommand)
+    property bool editAllowed: editCommand >= 0 && allowed(editCommand)
+    property bool deleteAllowed: deleteCommand >= 0 && allowed(deleteCommand)
     readonly property alias addButton: addButton
     readonly property alias unauthorisedButton: unauthorisedButton
     readonly property alias editButton: editButton
@@ -51,6 +56,7 @@ AdminTablePage {
         id: addButton
         state: "AddButton"
         enabled: page.addAllowed
+        refusal: page.refusal(page.addCommand)
         onClicked: page.add()
     }
     CustomIconedButtonWithLabel {
@@ -62,6 +68,7 @@ AdminTablePage {
         id: editButton
         state: "EditButton"
         enabled: page.editAllowed && page.one
+        refusal: page.refusal(page.editCommand)
         onClicked: page.edit()
     }
     CustomIconedButtonWithLabel {
@@ -73,6 +80,7 @@ AdminTablePage {
         state: "LogsSettingsButton"
         visible: false
         enabled: page.allowed(KSDb.UpdateLogSettings) && page.one
+        refusal: page.refusal(KSDb.UpdateLogSettings)
         onClicked: page.logsSettings()
     }
     CustomSeparatorOfTableButtons { wanted: deleteButton.visible }
@@ -80,6 +88,7 @@ AdminTablePage {
         id: deleteButton
         state: "DeleteButton"
         enabled: page.deleteAllowed && page.any && !page.table.isSelectedRestrictedElement
+        refusal: page.refusal(page.deleteCommand)
         onClicked: page.remove()
     }
 }

@@ -8,8 +8,7 @@ RoleHoldersPage {
     title: qsTranslate("ShellLogic", "Maintainers")
     userNameColumn: 2
     emptyText: qsTr("No maintainers yet")
-    addAllowed: allowed(KSDb.AddToMaintainers)
-    deleteAllowed: allowed(KSDb.DeleteFromMaintainers)
+    addCommand: KSDb.AddToMaintainers
 
     editor: pageSources.maintainersProperties
     addTitle: qsTr("Add maintainer")

@@ -12,9 +12,9 @@ HostsPage {
     emptyText: qsTr("No media servers yet")
     editor: pageSources.mediaServerProperties
     addTitle: qsTr("Add media server")
-    addAllowed: allowed(KSDb.AddMediaServer)
-    editAllowed: allowed(KSDb.UpdateMediaServer)
-    deleteAllowed: allowed(KSDb.DeleteMediaServer)
+    addCommand: KSDb.AddMediaServer
+    editCommand: KSDb.UpdateMediaServer
+    deleteCommand: KSDb.DeleteMediaServer
     unauthorisedPage: pageSources.unauthorisedMediaServers
     unauthorisedTitle: qsTr("Unauthorised media servers")
     countUnauthorised: function () { return DataWatcher.unauthorizedMedia() }

@@ -6,7 +6,6 @@ EditingTablePage {
     id: page
     // The question and command of a deletion, which passes the selected rows' cells of `deleteColumn`.
     property string deleteQuestion: ""
-    property int deleteCommand: -1
     property int deleteColumn: 0
     addArgs: []
 

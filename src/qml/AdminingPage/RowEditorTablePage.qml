@@ -76,17 +76,20 @@ AdminTablePage {
     CustomIconedButtonWithLabel {
         state: "AddButton"
         enabled: page.mayAdd
+        refusal: page.refusal(page.addCommand)
         onClicked: page.add()
     }
     CustomIconedButtonWithLabel {
         state: "CloneButton"
         visible: page.cloneable
         enabled: page.mayAdd && page.one
+        refusal: page.refusal(page.addCommand)
         onClicked: page.clone()
     }
     CustomIconedButtonWithLabel {
         state: "EditButton"
         enabled: page.mayEdit
+        refusal: page.refusal(page.updateCommand)
         onClicked: page.edit()
     }
     CustomIconedButtonWithLabel {
@@ -107,6 +110,7 @@ AdminTablePage {
     CustomIconedButtonWithLabel {
         state: "DeleteButton"
         enabled: page.mayRemove
+        refusal: page.refusal(page.removeCommand)
         onClicked: page.remove()
     }
 }

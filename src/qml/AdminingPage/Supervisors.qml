@@ -8,8 +8,7 @@ RoleHoldersPage {
     title: qsTranslate("ShellLogic", "Supervisors")
     userNameColumn: 1
     emptyText: qsTr("No supervisors yet")
-    addAllowed: allowed(KSDb.AddToSupervisors)
-    deleteAllowed: allowed(KSDb.DeleteFromSupervisors)
+    addCommand: KSDb.AddToSupervisors
 
     editor: pageSources.supervisorsProperties
     addTitle: qsTr("Add supervisor")

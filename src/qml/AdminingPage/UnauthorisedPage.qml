@@ -13,11 +13,9 @@ EditingTablePage {
     // The columns an authorisation sends of each row.
     property var authorisationColumns: []
     property string deleteQuestion: ""
-    property int deleteCommand: -1
     // The column whose cells a deletion sends.
     property int deleteColumn: 0
     onlineColumn: 2
-    deleteAllowed: allowed(deleteCommand)
 
     function authorise() { confirm.showDialog(authoriseQuestion) }
     function doAuthorise() {

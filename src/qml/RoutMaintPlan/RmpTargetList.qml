@@ -53,12 +53,14 @@ AdminTablePage {
         id: addButton
         state: "AddButton"
         enabled: page.allowed(page.addCommand)
+        refusal: page.refusal(page.addCommand)
         onClicked: page.add()
     }
     CustomIconedButtonWithLabel {
         id: deleteButton
         state: "DeleteButton"
         enabled: page.allowed(page.deleteCommand) && page.table.selectionCount > 0
+        refusal: page.refusal(page.deleteCommand)
         onClicked: page.remove()
     }
 }

@@ -94,11 +94,22 @@ CustomPageInStackView {
         CustomIconedButtonWithLabel { state: "RPMClientsGroupButton"; enabled: root.one; onClicked: root.groups() }
         CustomIconedButtonWithLabel { state: "RPMResourceTypeButton"; enabled: root.one; onClicked: root.resourceTypes() }
         CustomSeparatorOfTableButtons {}
-        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.canAdd; onClicked: root.add() }
-        CustomIconedButtonWithLabel { state: "CloneButton"; enabled: root.canAdd && root.one; onClicked: root.clone() }
-        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.canEdit && root.one; onClicked: root.edit() }
+        CustomIconedButtonWithLabel {
+            state: "AddButton"; enabled: root.canAdd; refusal: KSDb.refusal(KSDb.AddRoutMaintPlan); onClicked: root.add()
+        }
+        CustomIconedButtonWithLabel {
+            state: "CloneButton"; enabled: root.canAdd && root.one; refusal: KSDb.refusal(KSDb.AddRoutMaintPlan)
+            onClicked: root.clone()
+        }
+        CustomIconedButtonWithLabel {
+            state: "EditButton"; enabled: root.canEdit && root.one; refusal: KSDb.refusal(KSDb.UpdateRoutMaintPlan)
+            onClicked: root.edit()
+        }
         CustomSeparatorOfTableButtons {}
-        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.canRemove && root.any; onClicked: root.remove() }
+        CustomIconedButtonWithLabel {
+            state: "DeleteButton"; enabled: root.canRemove && root.any; refusal: KSDb.refusal(KSDb.DeleteRoutMaintPlan)
+            onClicked: root.remove()
+        }
         CustomSwitchWithLabel {
             id: runSwitch
             label: qsTr("Run")

@@ -59,8 +59,8 @@ StorageTablePage {
     ]
     onDoubleClicked: edit()
 
-    CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.canAdd; onClicked: page.add() }
-    CustomIconedButtonWithLabel { state: "CloneButton"; enabled: page.canAdd && page.one; onClicked: page.clone() }
-    CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEdit; onClicked: page.edit() }
-    CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.canDelete; onClicked: page.remove() }
+    CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.canAdd; refusal: page.refusal(page.addCommand); onClicked: page.add() }
+    CustomIconedButtonWithLabel { state: "CloneButton"; enabled: page.canAdd && page.one; refusal: page.refusal(page.addCommand); onClicked: page.clone() }
+    CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEdit; refusal: page.refusal(page.updateCommand); onClicked: page.edit() }
+    CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.canDelete; refusal: page.refusal(page.deleteCommand); onClicked: page.remove() }
 }

@@ -44,6 +44,8 @@ CustomPageInStackView {
     }
     function ids() { return table.getSelected(0).map(String) }
     function allowed(command) { return command !== undefined && KSDb.checkUsersPermissions(command) }
+    // Why the role may not run the command, for the tooltip of a button it disables; empty when it may.
+    function refusal(command) { return command === undefined ? "" : KSDb.refusal(command) }
     // Asks `question` about the chosen rows; on yes runs `action(ids)` and reloads the rows.
     function deleteChosen(question, action) {
         var list = ids()

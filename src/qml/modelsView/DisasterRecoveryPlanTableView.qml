@@ -52,10 +52,21 @@ TablePage {
     }
     doubleAction: function () { if (root.canEdit && root.one) root.edit() }
     tools: [
-        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.canAdd; onClicked: root.add() },
-        CustomIconedButtonWithLabel { state: "CloneButton"; enabled: root.canAdd && root.one; onClicked: root.clone() },
-        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.canEdit && root.one; onClicked: root.edit() },
-        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.canRemove && root.any; onClicked: root.remove() },
+        CustomIconedButtonWithLabel {
+            state: "AddButton"; enabled: root.canAdd; refusal: KSDb.refusal(KSDb.AddDisaterRecoveryPlan); onClicked: root.add()
+        },
+        CustomIconedButtonWithLabel {
+            state: "CloneButton"; enabled: root.canAdd && root.one; refusal: KSDb.refusal(KSDb.AddDisaterRecoveryPlan)
+            onClicked: root.clone()
+        },
+        CustomIconedButtonWithLabel {
+            state: "EditButton"; enabled: root.canEdit && root.one; refusal: KSDb.refusal(KSDb.UpdateDisaterRecoveryPlan)
+            onClicked: root.edit()
+        },
+        CustomIconedButtonWithLabel {
+            state: "DeleteButton"; enabled: root.canRemove && root.any; refusal: KSDb.refusal(KSDb.RemoveDisaterRecoveryPlan)
+            onClicked: root.remove()
+        },
         CustomSeparatorOfTableButtons {},
         CustomIconedButtonWithLabel { state: "CheckPlanButton"; enabled: root.canCheck; onClicked: root.check() }
     ]

@@ -129,14 +129,19 @@ TablePage {
     PageSources { id: sources }
 
     tools: [
-        CustomIconedButtonWithLabel { state: "AddButton"; enabled: root.actions.add; onClicked: root.add() },
+        CustomIconedButtonWithLabel {
+            state: "AddButton"; enabled: root.actions.add; refusal: KSDb.refusal(root.addCommand); onClicked: root.add()
+        },
         CustomIconedButtonWithLabel {
             state: "CloneButton"
             visible: root.cloneShown
             enabled: root.actions.clone
+            refusal: KSDb.refusal(root.addCommand)
             onClicked: root.clone()
         },
-        CustomIconedButtonWithLabel { state: "EditButton"; enabled: root.actions.edit; onClicked: root.edit() },
+        CustomIconedButtonWithLabel {
+            state: "EditButton"; enabled: root.actions.edit; refusal: KSDb.refusal(root.updateCommand); onClicked: root.edit()
+        },
         CustomSeparatorOfTableButtons {},
         CustomSwitchWithLabel {
             id: runSwitch

@@ -78,9 +78,18 @@ TablePage {
 
     doubleAction: function () { if (root.mayEdit) root.edit() }
     tools: [
-        CustomIconedButtonWithLabel { state: "AddButton"; visible: root.shows.add; enabled: root.mayAdd; onClicked: root.add() },
-        CustomIconedButtonWithLabel { state: "CloneButton"; visible: root.shows.cloneEdit; enabled: root.mayClone; onClicked: root.clone() },
-        CustomIconedButtonWithLabel { state: "EditButton"; visible: root.shows.cloneEdit; enabled: root.mayEdit; onClicked: root.edit() },
+        CustomIconedButtonWithLabel {
+            state: "AddButton"; visible: root.shows.add; enabled: root.mayAdd; refusal: KSDb.refusal(KSDb.AddPolicyRule)
+            onClicked: root.add()
+        },
+        CustomIconedButtonWithLabel {
+            state: "CloneButton"; visible: root.shows.cloneEdit; enabled: root.mayClone; refusal: KSDb.refusal(KSDb.AddPolicyRule)
+            onClicked: root.clone()
+        },
+        CustomIconedButtonWithLabel {
+            state: "EditButton"; visible: root.shows.cloneEdit; enabled: root.mayEdit; refusal: KSDb.refusal(KSDb.UpdatePolicyRule)
+            onClicked: root.edit()
+        },
         CustomSeparatorOfTableButtons { wanted: root.shows.cloneEdit },
         CustomIconedButtonWithLabel {
             state: "MultiEditButton"
@@ -88,7 +97,9 @@ TablePage {
             enabled: root.mayMultiEdit
             onClicked: root.multiEdit()
         },
-        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: root.mayDelete; onClicked: root.remove() },
+        CustomIconedButtonWithLabel {
+            state: "DeleteButton"; enabled: root.mayDelete; refusal: KSDb.refusal(KSDb.RemovePolicyRule); onClicked: root.remove()
+        },
         CustomIconedButtonWithLabel {
             state: "PreparedResourecesButton"
             visible: root.experimental

@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/qml"
 import "qrc:/qml/AdminingPage"
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // Every administration page against the test catalogue: each loads, opens, names what it adds,
 // refuses arguments it does not know, and offers its buttons to the roles that may use them.
@@ -128,6 +129,49 @@ Item {
             verify(closed)
         }
 
+        // A role that may not add meets a greyed "+" that says on hover who may, and an empty list
+        // that says the role cannot add to it, in both themes; a role that may sees neither.
+        function test_refusedAddSaysWhy_data() {
+            return [
+                { tag: "auditor, light", flags: 0x20, theme: "default_theme", refused: true },
+                { tag: "auditor, dark", flags: 0x20, theme: "dark_theme", refused: true },
+                { tag: "supervisor", flags: 0x08, theme: "default_theme", refused: false },
+            ]
+        }
+        function test_refusedAddSaysWhy(d) {
+            server()
+            asRole(d.flags)
+            GuiConfig.setTheme(d.theme)
+            try {
+                var p = open(pageSources.clients, [["hostname", tag("nobody")]])
+                loaded(p)
+                tryVerify(function () { return p.table.rowCount === 0 && p.table.emptyLine.visible }, loadLimit)
+                var add = button(p, "AddButton")
+                compare(add.enabled, !d.refused)
+                var why = "Your role does not allow this. Allowed for: supervisor, super user."
+                if (!d.refused) {
+                    compare(p.table.emptyLine.text, "No clients yet")
+                    mouseMove(add, add.width / 2, add.height / 2)
+                    verify(String(add.tip.text).indexOf(why) < 0, add.tip.text)
+                    return
+                }
+                // Greyed, not the enabled hue darker, and still legible on the page.
+                var on = GuiConfig.style.backgroundColorOfDefaultItem
+                verify(on.hslSaturation > 0.5, on)
+                verify(add.iconColor.hslSaturation < 0.05, add.iconColor)
+                verify(ThemeLogic.contrast(add.iconColor, GuiConfig.style.backgroundColorOfPageBlock) >= 3,
+                       ThemeLogic.contrast(add.iconColor, GuiConfig.style.backgroundColorOfPageBlock))
+                compare(p.table.emptyLine.text, "No clients yet\nYou may not add here. " + why)
+                mouseMove(add, add.width / 2, add.height / 2)
+                tryVerify(function () { return add.tip.visible }, 5000, "a tooltip over the disabled button")
+                var text = String(add.tip.text)
+                compare(text.substring(text.length - why.length), why)
+                shot("refused-add-" + d.theme)
+            } finally {
+                mouseMove(frame, 1, 1)
+                GuiConfig.setTheme("default_theme")
+            }
+        }
         function test_enableRules_data() {
             var auditor = 0x20, supervisor = 0x08, administrator = 0x04, superUser = 0x10
             return [

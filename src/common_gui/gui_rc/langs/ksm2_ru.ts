@@ -2348,6 +2348,10 @@ Kestrova server version: %2.</source>
         <source>The table could not be read from the catalogue.</source>
         <translation>Таблицу не удалось прочитать из каталога.</translation>
     </message>
+    <message>
+        <source>You may not add here.</source>
+        <translation>Добавлять сюда вам нельзя.</translation>
+    </message>
 </context>
 <context>
     <name>CustomTextArea</name>
@@ -3921,6 +3925,38 @@ to check out our official documentation</source>
 </context>
 <context>
     <name>KSDbEnum</name>
+    <message>
+        <source>administrator</source>
+        <translation>администратор</translation>
+    </message>
+    <message>
+        <source>maintainer</source>
+        <translation>сопровождающий</translation>
+    </message>
+    <message>
+        <source>supervisor</source>
+        <translation>супервизор</translation>
+    </message>
+    <message>
+        <source>auditor</source>
+        <translation>аудитор</translation>
+    </message>
+    <message>
+        <source>user</source>
+        <translation>пользователь</translation>
+    </message>
+    <message>
+        <source>super user</source>
+        <translation>суперпользователь</translation>
+    </message>
+    <message>
+        <source>Your role does not allow this.</source>
+        <translation>Ваша роль этого не позволяет.</translation>
+    </message>
+    <message>
+        <source>Your role does not allow this. Allowed for: %1.</source>
+        <translation>Ваша роль этого не позволяет. Разрешено: %1.</translation>
+    </message>
     <message>
         <source>Permission denied</source>
         <translation>Доступ запрещён</translation>

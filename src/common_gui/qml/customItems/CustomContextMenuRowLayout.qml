@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtQuick.Layouts 1.15
 import "LayoutLogic.js" as LayoutLogic
 
@@ -45,6 +46,44 @@ RowLayout {
         onTriggered: LayoutLogic.setSmall(root.children, !root.labelled)
     }
     onChildrenChanged: LayoutLogic.setSmall(children, !labelled)
+
+    // A disabled button gets no hover of its own: the row finds the one under the pointer and has
+    // it show why it is unavailable.
+    property Item __refusing: null
+    HoverHandler {
+        id: hover
+        readonly property point at: point.position
+        onAtChanged: root.__pointTo(hovered ? root.childAt(at.x, at.y) : null)
+        onHoveredChanged: root.__pointTo(hovered ? root.childAt(at.x, at.y) : null)
+    }
+    function __pointTo(child) {
+        if (child && (child.enabled || !child.refusal))
+            child = null
+        if (child === __refusing)
+            return
+        if (__refusing)
+            __refusing.hoveredWhileDisabled = false
+        __refusing = child
+        if (child)
+            child.hoveredWhileDisabled = true
+    }
+    // Why the user may not add to the table, from the row's disabled Add button; the table's
+    // empty state says so.
+    readonly property string addRefusal: {
+        for (var i = 0; i < children.length; ++i) {
+            var c = children[i]
+            if (c.visible && !c.enabled && c.refusal && String(c.state).indexOf("Add") === 0)
+                return c.refusal
+        }
+        return ""
+    }
+    Binding {
+        target: root.table
+        when: root.table !== null && root.table.addRefusal !== undefined
+        property: "addRefusal"
+        value: root.addRefusal
+        restoreMode: Binding.RestoreBindingOrValue
+    }
 
     Component.onCompleted: {
         if (hasDefaultButtonSet) {

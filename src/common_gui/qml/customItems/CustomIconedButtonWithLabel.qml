@@ -17,6 +17,12 @@ Rectangle {
     property color labelColor: enabled ? GuiConfig.style.textColorOfEnabledItem2
                                        : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
     property color backgroundColor: "transparent"
+    // Why the action is unavailable (the role may not run it), shown while the pointer is on the
+    // disabled button; empty when there is nothing to say.
+    property string refusal: ""
+    // Set by the toolbar: a disabled button has no hover of its own.
+    property bool hoveredWhileDisabled: false
+    readonly property bool refusalShown: !enabled && refusal !== "" && hoveredWhileDisabled
     // Icon only, the label as a tooltip (set by a toolbar).
     property bool isSmall: false
     property alias iconImage: image
@@ -92,9 +98,11 @@ Rectangle {
         hoverEnabled: true
         onClicked: root.clicked()
     }
+    readonly property alias tip: tip
     CustomToolTip {
-        text: root.label
-        visible: root.isSmall && mouse.containsMouse && !root.tipDismissed
+        id: tip
+        text: !root.refusalShown ? root.label : root.labelShown ? root.refusal : root.label + "\n" + root.refusal
+        visible: root.refusalShown || root.isSmall && mouse.containsMouse && !root.tipDismissed
         toolTipOpacityTimer: false
         y: root.height
     }

@@ -21,6 +21,9 @@ Rectangle {
     property bool isSmall: false
     // The labelled button itself, whose state picks its preset.
     property alias button: inner
+    // Why the actions are unavailable, as on a labelled button.
+    property alias refusal: inner.refusal
+    property alias hoveredWhileDisabled: inner.hoveredWhileDisabled
     property alias popup: menu
     color: "transparent"
     radius: GuiConfig.style.itemRadius

@@ -109,6 +109,9 @@ C1.TableView {
     readonly property alias emptyPicture: emptyPicture
     // The one line a loaded table without rows shows ("No clients yet"); none when empty.
     property string emptyText: ""
+    // Why the user may not add rows here (set by the toolbar from its Add button); the empty
+    // state says so instead of only promising rows to come.
+    property string addRefusal: ""
     readonly property alias emptyLine: emptyLine
     // Why the catalogue could not give this table its rows (the model's last failed read); the
     // table says so rather than showing an empty grid as if there were nothing.
@@ -202,7 +205,8 @@ C1.TableView {
             objectName: "emptyText"
             width: view.width - 2 * GuiConfig.style.itemSpacing
             visible: emptyState.shown && text !== "" && view.queryError === ""
-            text: view.emptyText
+            text: view.addRefusal === "" ? view.emptyText
+                  : view.emptyText + "\n" + qsTr("You may not add here.") + " " + view.addRefusal
         }
     }
     // Over the rows of an earlier read too, so it stands on a block of its own.
