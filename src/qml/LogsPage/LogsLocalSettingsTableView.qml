@@ -81,12 +81,14 @@ AdminTablePage {
         id: addButton
         state: "AddButton"
         enabled: page.allowed(KSDb.AddLogSettings)
+        refusal: page.refusal(KSDb.AddLogSettings)
         onClicked: page.add()
     }
     CustomIconedButtonWithLabel {
         id: editButton
         state: "EditButton"
         enabled: page.allowed(KSDb.UpdateLogSettings) && page.one
+        refusal: page.refusal(KSDb.UpdateLogSettings)
         onClicked: page.edit()
     }
     CustomSeparatorOfTableButtons {}
@@ -94,6 +96,7 @@ AdminTablePage {
         id: deleteButton
         state: "DeleteButton"
         enabled: page.allowed(KSDb.DeleteLogSettings) && page.any
+        refusal: page.refusal(KSDb.DeleteLogSettings)
         onClicked: page.remove()
     }
 }

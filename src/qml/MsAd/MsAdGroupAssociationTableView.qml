@@ -51,6 +51,7 @@ AdminTablePage {
         id: addButton
         state: "AddButton"
         enabled: page.serviceMode && page.allowed(KSDb.AddMsAdGroupAssociation)
+        refusal: page.refusal(KSDb.AddMsAdGroupAssociation)
         onClicked: page.add()
     }
     CustomSeparatorOfTableButtons {}
@@ -58,6 +59,7 @@ AdminTablePage {
         id: deleteButton
         state: "DeleteButton"
         enabled: page.serviceMode && page.allowed(KSDb.DeleteMsAdGroupAssociation) && page.any
+        refusal: page.refusal(KSDb.DeleteMsAdGroupAssociation)
         onClicked: page.remove()
     }
 }

@@ -32,6 +32,7 @@ AdminTablePage {
         id: addButton
         state: "AddButton"
         enabled: page.allowed(KSDb.AddUserMethodLink)
+        refusal: page.refusal(KSDb.AddUserMethodLink)
         onClicked: page.add()
     }
     CustomSeparatorOfTableButtons {}
@@ -39,6 +40,7 @@ AdminTablePage {
         id: deleteButton
         state: "DeleteButton"
         enabled: page.allowed(KSDb.DeleteUserMethodLink) && page.any
+        refusal: page.refusal(KSDb.DeleteUserMethodLink)
         onClicked: page.remove()
     }
 }

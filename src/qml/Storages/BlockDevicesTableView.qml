@@ -30,6 +30,8 @@ StorageTablePage {
         return t
     }
     readonly property bool permitted: KSDb.checkUsersPermissions(KSDb.Count, "storage_block_devices")
+    // Why the role may not change the devices, for the disabled buttons.
+    readonly property string denied: KSDb.refusal(KSDb.Count, "storage_block_devices")
     readonly property bool cleaningOn: one && table.rowCount > 0 && table.currentRow >= 0 && table.modelIsLoaded
                                        && Logic.blockDeviceCell(8, table.modelApi.get(table.currentRow, 8)) === "on"
 
@@ -95,9 +97,9 @@ StorageTablePage {
            [qsTr("Stop cleaning"), page.stopCleaning, page.permitted && page.cleaningOn]]
     onDoubleClicked: edit()
 
-    CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.permitted; onClicked: page.add() }
-    CustomIconedButtonWithLabel { state: "IncreaseButton"; enabled: page.permitted && page.one; onClicked: page.increase() }
-    CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.permitted && page.one; onClicked: page.edit() }
-    CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.permitted && page.selected > 0; onClicked: page.remove() }
-    CustomIconedButtonWithLabel { state: "KillButton"; label: qsTr("Stop cleaning"); enabled: page.permitted && page.cleaningOn; onClicked: page.stopCleaning() }
+    CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.permitted; refusal: page.denied; onClicked: page.add() }
+    CustomIconedButtonWithLabel { state: "IncreaseButton"; enabled: page.permitted && page.one; refusal: page.denied; onClicked: page.increase() }
+    CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.permitted && page.one; refusal: page.denied; onClicked: page.edit() }
+    CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.permitted && page.selected > 0; refusal: page.denied; onClicked: page.remove() }
+    CustomIconedButtonWithLabel { state: "KillButton"; label: qsTr("Stop cleaning"); enabled: page.permitted && page.cleaningOn; refusal: page.denied; onClicked: page.stopCleaning() }
 }

@@ -79,6 +79,7 @@ TablePage {
             state: "DeleteButton"
             label: qsTr("Delete administrator")
             enabled: root.mayDelete
+            refusal: KSDb.refusal(KSDb.DeletePolicyAdministrator)
             onClicked: root.remove()
         },
         CustomSeparatorOfTableButtons {},
@@ -96,6 +97,7 @@ TablePage {
             state: "AddButton"
             label: qsTr("Add administrator")
             enabled: root.mayAdd
+            refusal: KSDb.refusal(KSDb.AddPolicyAdministrator)
             onClicked: root.add()
         }
     ]
