@@ -13,7 +13,8 @@ Rectangle {
     // The image source; the preset's icon by default.
     property string icon: preset ? imageSource[preset.icon] : ""
     // Disabled, a grey of its own: the enabled hue faded only looked darker.
-    property color iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : ThemeLogic.disabledIcon(GuiConfig.style)
+    readonly property color disabledIconColor: ThemeLogic.disabledIcon(GuiConfig.style)
+    property color iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : disabledIconColor
     property color backgroundColor: "transparent"
     property alias iconImage: image
     readonly property alias containsMouse: mouse.containsMouse
@@ -39,6 +40,8 @@ Rectangle {
         source: root.icon
         rotation: root.preset ? root.preset.rotation : 0
         color: root.iconColor
+        // A colour of the page's own that stays when disabled still fades.
+        opacity: root.enabled || Qt.colorEqual(root.iconColor, root.disabledIconColor) ? 1 : 0.6
     }
     // A press puts the tooltip away until the pointer leaves: what the click opens (a drop-down,
     // a page) must not lie under it.
