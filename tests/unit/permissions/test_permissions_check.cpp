@@ -224,3 +224,21 @@ TEST(PermissionCheck, RoleRowsForGroupRolesStayWithinTheirGroups)
         }
     }
 }
+
+// The roles a refusal names as allowed: never one the refused session holds (it would be told
+// that it may), and for the plan and auditor commands exactly the roles their grants name.
+TEST(PermissionCheck, RolesAllowedNeverIncludeARefusedSessionsRole)
+{
+    const unsigned char sessions[] = {U, M | U, A | U, A | M | U | AU, AU, S, S | U, SU | U};
+    for (int command = 0; command <= LastServerCommand; ++command) {
+        if (command == Count)
+            continue;
+        const unsigned char allowed = rolesAllowed(command, QString());
+        for (unsigned char roles : sessions)
+            if (!checkPermissionsForRoles(roles, command, QString()))
+                EXPECT_EQ(allowed & roles, 0) << "command " << command << ", roles " << int(roles);
+    }
+    EXPECT_EQ(rolesAllowed(177, QString()), S | SU) << "AddRoutMaintPlan";
+    EXPECT_EQ(rolesAllowed(72, QString()), SU) << "AddToAuditors";
+    EXPECT_EQ(rolesAllowed(Count, QStringLiteral("auditors")) & AU, AU) << "the auditors table";
+}
