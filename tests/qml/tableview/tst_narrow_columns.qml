@@ -85,6 +85,21 @@ Item {
             }
         }
     }
+    // Backups: a status column of plain values and one pill, in a table too wide for its view.
+    Component {
+        id: verifiedView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            width: 300
+            height: 300
+            columns: ["ID", "Status", "Resource", "Rule name"]
+            itemDelegate: ModelItemDelegate {
+                conditionFunction: function (which, role, value) {
+                    return role === 1 && value === "Verified" ? (which ? "#c8f0c8" : "#40a040") : "transparent"
+                }
+            }
+        }
+    }
     // Tape cartridges: twelve columns, most of them figures under long titles, beside a pool
     // name every row shares.
     Component {
@@ -155,6 +170,30 @@ Item {
             verify(found.some(function (f) {
                 return /title "Non-critical errors" cut to "Non-critical e\u2026", less than "Non-critical erro"/.test(f)
             }), JSON.stringify(found))
+        }
+
+        // A plain value beside a pill starts its text where the pill's does: the fit measures
+        // its column with that room on each side, so that a column as wide as the fit measured
+        // holds it whole, never "Not verifi…" in a column as wide as the value asked.
+        function test_plain_value_beside_a_pill_is_whole() {
+            var v = makeView(verifiedView)
+            for (var i = 0; i < 4; ++i)
+                v.modelApi.rows.append({ col0: i + 1, col1: i === 0 ? "Verified" : "Not verified",
+                                         col2: "/srv/share/projects", col3: "Accounting home folders" })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () {
+                return cellsOf(v, "Verified").length > 0 && cellsOf(v, "Not verified").length > 0 && !v.fitPending
+            }, 10000, "fitted")
+            var pill = cellsOf(v, "Verified")[0], plain = cellsOf(v, "Not verified")[0]
+            verify(pill.pill && !plain.pill)
+            var fit = findAll(v, function (o) { return typeof o.cellsOf === "function" && o.view === v })[0]
+            var measured = fit.cellsOf(1).widest
+            v.getColumn(1).width = measured
+            tryCompare(plain, "width", measured)
+            waitForRendering(v)
+            compare(plain.textAlias.mapToItem(plain, 0, 0).x, pill.textAlias.mapToItem(pill, 0, 0).x,
+                    "the texts start alike")
+            verify(!plain.textAlias.truncated, "whole in a column " + measured + " wide")
         }
 
         // A crowded table's pill column gives up the pill's room right of its title, where no

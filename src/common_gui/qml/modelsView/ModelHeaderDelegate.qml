@@ -113,8 +113,7 @@ Rectangle {
     // The room on each side of the title: as its cells keep, a pill's border and padding in a
     // column of pills.
     readonly property int sideRoom: columnTexts !== undefined && columnTexts.pill === true
-                                    ? Math.max(2 * GuiConfig.style.itemSpacing, Logic.pillInset(GuiConfig.style.itemSpacing))
-                                    : 2 * GuiConfig.style.itemSpacing
+                                    ? Logic.pillSideRoom(GuiConfig.style.itemSpacing) : 2 * GuiConfig.style.itemSpacing
     FontMetrics { id: titleMetrics; font: title.font }
     // The narrowest the column goes, in a crowded table and under the user's hand alike: the
     // title's first letters that no other title starts with and the ellipsis ("Clie…"), a short

@@ -63,8 +63,7 @@ Item {
     readonly property int pillPadding: Logic.pillPadding(GuiConfig.style.itemSpacing)
     // The room kept on each side of the text: the header's for its title, or a pill's border
     // with its padding and the least room outside it.
-    readonly property int sideRoom: keepsRoom ? Math.max(2 * GuiConfig.style.itemSpacing, Logic.pillInset(GuiConfig.style.itemSpacing))
-                                              : 2 * GuiConfig.style.itemSpacing
+    readonly property int sideRoom: keepsRoom ? Logic.pillSideRoom(GuiConfig.style.itemSpacing) : 2 * GuiConfig.style.itemSpacing
     // The same room on each side as the header gives its title. A moment is measured
     // whole even while it shows its minutes; other texts as the label lays them out. Both
     // measured apart from the label, whose text follows from the width.

@@ -248,7 +248,7 @@ Item {
     function cellsOf(index) {
         var out = { fixed: false, widest: 0, least: 0, paths: false, hosts: false, rare: false, name: 0, start: 0, keepsRoom: false,
                     right: false }
-        var texts = 0, whole = 0, paths = 0, hosts = 0, empty = 0, right = 0
+        var texts = 0, whole = 0, paths = 0, hosts = 0, empty = 0, right = 0, plain = 0, plainLeast = 0
         var rows = view.__listView.children[0] ? view.__listView.children[0].children : []
         for (var r = 0; r < rows.length; ++r) {
             var rowItem = rows[r] ? rows[r].rowItem : undefined
@@ -269,6 +269,10 @@ Item {
             if (cell.rightAligned === true)
                 ++right
             out.keepsRoom = out.keepsRoom || cell.keepsRoom === true
+            if (cell.keepsRoom !== true) {
+                plain = Math.max(plain, cell.implicitWidth)
+                plainLeast = Math.max(plainLeast, cell.leastWidth !== undefined ? cell.leastWidth : cell.implicitWidth)
+            }
             if (cell.hostName === true)
                 ++hosts
             if (Logic.isPath(cell.convertedText)) {
@@ -279,6 +283,13 @@ Item {
                 out.start = Math.max(out.start, start === String(cell.convertedText).trim() ? cell.implicitWidth
                                      : Math.min(cell.implicitWidth, Math.ceil(cell.measure(start)) + 4 * GuiConfig.style.itemSpacing))
             }
+        }
+        // A plain value beside pills starts its text where theirs do ("Not verified" under "Verified"):
+        // it needs their room on each side, more than it measured itself.
+        if (out.keepsRoom && plain > 0) {
+            var more = 2 * (Logic.pillSideRoom(GuiConfig.style.itemSpacing) - 2 * GuiConfig.style.itemSpacing)
+            out.widest = Math.max(out.widest, plain + more)
+            out.least = Math.max(out.least, plainLeast + more)
         }
         out.fixed = texts > 0 && whole === texts
         out.paths = texts > 0 && paths === texts

@@ -325,6 +325,11 @@ function pillPadding(spacing) {
 function pillInset(spacing) {
     return leastInset + pillPadding(spacing)
 }
+// The room on each side of every text of a column of pills, its titles and plain values too:
+// they start where its pills' texts do.
+function pillSideRoom(spacing) {
+    return Math.max(2 * spacing, pillInset(spacing))
+}
 function inset(width, texts, full, least) {
     least = least || leastInset
     full = Math.max(full, least)
