@@ -187,6 +187,9 @@ Item {
         anchors.topMargin: GuiConfig.style.itemSpacing
         model: null
         headerVisible: false
+        // A description the pane leaves room for a few letters of goes: the names keep the pane,
+        // and a name shows its node's description in its tooltip.
+        leastColumnWidth: root.descriptionMinimum
         onClicked: root.selectItem(index)
         onDoubleClicked: {
             if (TreeModel.getType(index) === 2 && root.mayOpenClient)
@@ -239,7 +242,7 @@ Item {
             // pane is too narrow for the descriptions, a name shows its node's description too.
             readonly property bool hwidTip: nodeType === 2 && styleData.column === 0
             readonly property bool cut: implicitWidth > width + 1
-            readonly property string hiddenDescription: styleData.column === 0 && !descriptionColumn.visible
+            readonly property string hiddenDescription: styleData.column === 0 && descriptionColumn.width < 1
                                                         ? Cells.builtInName(TreeModel.getText(styleData.index, 2)) : ""
             readonly property string ownTip: hwidTip ? qsTr("HWID: ") + TreeModel.getText(styleData.index, 1) : cut ? text : ""
             tooltipVisible: (ownTip !== "" || hiddenDescription !== "") && mouseAreaContainsMouse
@@ -247,37 +250,14 @@ Item {
             mouseAreaVisible: text !== ""
         }
 
-        C1.TableViewColumn { id: objectColumn; role: "col0"; title: qsTr("Object"); width: 10 * GuiConfig.style.itemHeight }
+        C1.TableViewColumn { role: "col0"; title: qsTr("Object") }
         C1.TableViewColumn { role: "col1"; title: qsTr("HWID"); visible: false }
-        C1.TableViewColumn { id: descriptionColumn; role: "col2"; title: qsTr("Description"); width: 8 * GuiConfig.style.itemHeight }
+        C1.TableViewColumn { id: descriptionColumn; role: "col2"; title: qsTr("Description") }
     }
-    // The description takes the room the names leave, so that a long one ends in an ellipsis
-    // (whole in its tooltip) inside the pane rather than being cut by the splitter; the tree
-    // sizes its columns to their texts whenever rows come into sight, so this follows each change.
-    // A room for a few letters only helps nobody: there the column goes and the names keep the pane.
     FontMetrics {
         id: descriptionFont
         font.family: GuiConfig.style.itemTextFont
         font.pixelSize: GuiConfig.style.itemTextSize
     }
     readonly property real descriptionMinimum: Math.ceil(8 * descriptionFont.averageCharacterWidth)
-    function fitDescription() {
-        var room = tree.viewport.width - objectColumn.width
-        descriptionColumn.visible = room >= descriptionMinimum
-        var width = Math.max(descriptionMinimum, room)
-        if (Math.abs(descriptionColumn.width - width) >= 1)
-            descriptionColumn.width = width
-    }
-    Connections {
-        target: descriptionColumn
-        function onWidthChanged() { root.fitDescription() }
-    }
-    Connections {
-        target: objectColumn
-        function onWidthChanged() { root.fitDescription() }
-    }
-    Connections {
-        target: tree.viewport
-        function onWidthChanged() { root.fitDescription() }
-    }
 }

@@ -121,14 +121,17 @@ CustomTreeView {
     itemDelegate: CustomTreeViewItem {
         parentTree: tree
         readonly property int nodeType: styleData.value ? styleData.value.type : -1
-        backgroundColor: nodeType === 1 ? (styleData.value.status === 1 ? "#009B82" : "#BF3B24") : "transparent"
-        // A server's name reads on its status pill.
-        textColor: nodeType === 1 ? ThemeLogic.textOn(GuiConfig.style, backgroundColor)
-                                  : nodeType === 2 ? GuiConfig.style.textColorOfEnabledItem3 : GuiConfig.style.textColorOfEnabledItem4
+        // A server's name reads on its status pill; the texts beside a name read in the tree's own
+        // colour, on a selected row too.
+        readonly property bool statusPill: nodeType === 1 && styleData.column === 0
+        backgroundColor: statusPill ? (styleData.value.status === 1 ? "#009B82" : "#BF3B24") : "transparent"
+        textColor: statusPill ? ThemeLogic.textOn(GuiConfig.style, backgroundColor)
+                 : styleData.column !== 0 ? GuiConfig.style.textColorOfEnabledItem2
+                 : nodeType === 2 ? GuiConfig.style.textColorOfEnabledItem3 : GuiConfig.style.textColorOfEnabledItem4
         mouseAreaVisible: text !== ""
     }
 
-    C1.TableViewColumn { role: "col0"; title: qsTr("Server"); width: 14 * GuiConfig.style.itemHeight }
-    C1.TableViewColumn { role: "col1"; title: qsTr("Other"); width: 6 * GuiConfig.style.itemHeight }
-    C1.TableViewColumn { role: "col2"; title: qsTr("Description"); width: 8 * GuiConfig.style.itemHeight }
+    C1.TableViewColumn { role: "col0"; title: qsTr("Server") }
+    C1.TableViewColumn { role: "col1"; title: qsTr("Other") }
+    C1.TableViewColumn { role: "col2"; title: qsTr("Description") }
 }

@@ -55,6 +55,13 @@
 // Whatever the step, a column whose values are cut takes first the room any other column (in
 // sight, in a sideways table) has past its values whole and its title on two lines (see toCut).
 
+// The caps of a view whose rows are `itemHeight` high, `available` wide: those of the tables and
+// of the trees alike.
+function textCaps(itemHeight, available) {
+    return { value: 6 * itemHeight, short: 4 * itemHeight, squeezed: 2 * itemHeight, least: 3 * itemHeight,
+             sideways: Math.max(available / 2, 5 * itemHeight) }
+}
+
 function sum(list) {
     var total = 0
     for (var i = 0; i < list.length; ++i)

@@ -5,6 +5,7 @@ import QtQml.Models 2.15
 import customItems 1.0
 import dialogs 1.0
 import "TreeViewLogic.js" as Logic
+import "ColumnWidths.js" as Widths
 
 // The tree control of the tree pages: a model of the tree facade, a periodic status refresh,
 // a context menu per node type (with one level of sub-menus), confirmed actions on nodes and a
@@ -53,6 +54,72 @@ C1.TreeView {
     headerVisible: false
 
     itemDelegate: CustomTreeViewItem { parentTree: view }
+
+    // A column after the first that the fit cuts to narrower than this shows nothing (width 0):
+    // a few letters help nobody, and the columns before it keep the room. The first column's
+    // names are never cut while another column can go instead.
+    property real leastColumnWidth: 0
+
+    // The rows' cells ask for this as they come into sight; the columns are fitted once for them all.
+    function resizeColumnsToContents() { fitTimer.restart() }
+    Timer {
+        id: fitTimer
+        interval: 0
+        onTriggered: view.fitColumns()
+    }
+    Connections {
+        target: view.viewport
+        function onWidthChanged() { view.resizeColumnsToContents() }
+    }
+    // The shown columns share the view's width as a table's do (ColumnWidths.js), from the widest
+    // text of the rows in sight: the tree never scrolls sideways, so no column runs past its edge.
+    function fitColumns() {
+        var shown = [], described = []
+        var header = __listView.headerItem ? __listView.headerItem.headerRepeater : null
+        for (var i = 0; i < columnCount; ++i) {
+            var column = getColumn(i)
+            if (!column.visible)
+                continue
+            var title = headerVisible && header && header.itemAt(i) ? header.itemAt(i).implicitWidth : 0
+            shown.push(column)
+            // The names tell the nodes apart: kept whole as a table keeps its domain names, while
+            // the other columns give way to their least.
+            described.push({ fixed: false, host: shown.length === 1, content: widestCell(i), header: title })
+        }
+        var room = Math.floor(viewport ? viewport.width : width)
+        var caps = Widths.textCaps(GuiConfig.style.itemHeight, room)
+        // The other columns give way down to the least they show before they go.
+        if (leastColumnWidth > 0)
+            caps.least = leastColumnWidth
+        var out = Widths.fit(described, room, caps)
+        // The names tell the nodes apart: while one is cut, or the columns run past the edge, the
+        // last of the other columns goes.
+        for (var k = described.length - 1; k > 0; --k) {
+            var few = out.widths[k] < leastColumnWidth && out.widths[k] < described[k].content
+            if (described[k].content === 0 || !(few || out.sideways || out.widths[0] < described[0].content))
+                continue
+            described[k] = { fixed: false, content: 0, header: 0 }
+            out = Widths.fit(described, room, caps)
+        }
+        var widths = out.widths
+        for (var j = 0; j < shown.length; ++j)
+            if (Math.abs(shown[j].width - widths[j]) >= 1)
+                shown[j].width = widths[j]
+    }
+    // The widest cell of column `index` among the rows laid out, the first column's with its
+    // indentation, as the control's own resizeToContents reads them.
+    function widestCell(index) {
+        var widest = 0
+        var rows = __listView.children[0] ? __listView.children[0].children : []
+        for (var r = 0; r < rows.length; ++r) {
+            var row = rows[r] ? rows[r].rowItem : undefined
+            var loader = row && row.children[1] ? row.children[1].children[index] : undefined
+            var cell = loader ? loader.item : undefined
+            if (cell && cell.implicitWidth > 0)
+                widest = Math.max(widest, cell.implicitWidth + (index === 0 ? loader.__itemIndentation : 0))
+        }
+        return widest
+    }
 
     // Restarts the wait before the next status refresh.
     function startUpdateStatusTimer() {

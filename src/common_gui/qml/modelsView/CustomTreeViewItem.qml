@@ -41,6 +41,8 @@ Item {
     signal hoveredChanged(bool containsMouse)
 
     height: itemHeight
+    // A column the tree's fit left no room (CustomTreeView.leastColumnWidth) draws nothing.
+    visible: width > 0
     // The column sizes itself to this: without it a column shrank to nothing when the view came
     // back into sight, and the next column's text was drawn where the names had been.
     implicitWidth: text === "" ? 0 : Math.ceil(label.implicitWidth + 2 * textLeftMargin)

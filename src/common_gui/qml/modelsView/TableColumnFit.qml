@@ -200,12 +200,10 @@ Item {
         var itemHeight = GuiConfig.style.itemHeight
         // Whole pixels: the scroll bar compares the columns with the view's whole width.
         var available = Math.floor(width) - kept
-        var out = Widths.fit(described, available, { value: 6 * itemHeight,
-                                                      short: 4 * itemHeight, squeezed: 2 * itemHeight,
-                                                      least: 3 * itemHeight,
-                                                      sideways: Math.max(available / 2, 5 * itemHeight),
-                                                      pad: Logic.spareInset(2 * GuiConfig.style.itemSpacing),
-                                                      paddedTitle: Logic.pillPadding(GuiConfig.style.itemSpacing) })
+        var caps = Widths.textCaps(itemHeight, available)
+        caps.pad = Logic.spareInset(2 * GuiConfig.style.itemSpacing)
+        caps.paddedTitle = Logic.pillPadding(GuiConfig.style.itemSpacing)
+        var out = Widths.fit(described, available, caps)
         for (var j = 0; j < shown.length; ++j)
             shown[j].width = out.widths[j]
         sideways = out.sideways
