@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "../Dashboard"
 import "../Dashboard/DashboardLogic.js" as DashLogic
 
-// One kind of storage of a media server: total, used and available, shown when it has any.
+// One kind of storage of a media server: total, used and available, shown when it has any. The
+// room available is the theme's quiet fill, as on the dashboard.
 PieChartWidget {
     id: root
     property string chartTitle: ""
@@ -18,7 +19,7 @@ PieChartWidget {
     legendBeside: false
     pieChartModel: DashLogic.pie(chartTitle, qsTr("Total"), total,
                                  [{ label: qsTr("Used"), value: used, color: GuiConfig.style.backgroundColorOfDefaultItem },
-                                  { label: qsTr("Available"), value: available, color: GuiConfig.style.tableViewRowBorderColor }],
+                                  { label: qsTr("Available"), value: available, color: GuiConfig.style.backgroundColorOfDisabledItem }],
                                  "lightgrey")
 
     function valueOf(key) {

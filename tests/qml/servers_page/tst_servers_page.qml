@@ -335,6 +335,8 @@ Item {
                 var drawn = ringColours(views[0], [30, 180])
                 verify(Qt.colorEqual(drawn[0], series.at(0).color), "used arc drawn " + drawn[0] + ", not " + series.at(0).color)
                 verify(Qt.colorEqual(drawn[1], series.at(1).color), "available arc drawn " + drawn[1] + ", not " + series.at(1).color)
+                verify(Qt.colorEqual(series.at(1).color, GuiConfig.style.backgroundColorOfDisabledItem),
+                       "available room in the quiet fill, not " + series.at(1).color)
             } finally {
                 GuiConfig.setLang("En")
                 top.width = 1200
