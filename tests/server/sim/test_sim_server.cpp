@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileSystemWatcher>
+#include <QSignalSpy>
 #include <QJsonArray>
 #include <QProcess>
 #include <QSqlError>
@@ -261,10 +263,12 @@ TEST_F(SimServerTest, ScriptEntryBeingWrittenIsReadWhole)
 
     Exchange ex;
     std::thread client([&] { ex = exchange(tag); });
-    // The server logs a request before it looks at the script.
+    // The server logs a request before it looks at the script: wait for that line to be written.
+    QFileSystemWatcher watcher({simServerParams().requestLog});
+    QSignalSpy written(&watcher, &QFileSystemWatcher::fileChanged);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!requestLogLines().contains(QString::fromStdString(tag)) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        written.wait(1000);
     EXPECT_EQ(::write(fd, line.data() + half, line.size() - half), static_cast<ssize_t>(line.size() - half));
     ::flock(fd, LOCK_UN);
     ::close(fd);
