@@ -7,24 +7,16 @@ import "ShellLogic.js" as ShellLogic
 // tells whether it ran: a failure has been shown to the user already.
 Item {
     id: root
-    property bool __served: false
     readonly property Commands commands: Commands { who: "SpecialFunctions" }
-    Connections {
-        target: KSServ
-        function onActionExecuted(act) { root.__served = true }
-    }
+    readonly property ServerRequests server: ServerRequests {}
     function exec(action, args) { return run(action, args).ok }
     // {ok, value}: whether it ran, and what it answered (a queued task's number, a server's words).
     function run(action, args) {
         var target = ShellLogic.commandTarget(action, KSDb.Count, KSServ.Count)
-        if (target === "db") {
+        if (target === "db")
             return commands.run(action, args)
-        } else if (target === "serv") {
-            // The server catalogue reports a failure itself and returns nothing, as it may on success.
-            __served = false
-            var value = KSServ.exec(action, args)
-            return { ok: __served, value: value }
-        }
+        if (target === "serv")
+            return server.run(action, args)
         return { ok: false }
     }
 }

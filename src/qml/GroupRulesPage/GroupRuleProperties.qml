@@ -13,6 +13,7 @@ import "../CatalogueNames.js" as Names
 // client group, or changes one group rule; nothing reaches the catalogue before Apply.
 RuleEditorPage {
     id: root
+    readonly property ServerRequests requests: ServerRequests {}
     addCommand: KSDb.AddRule
     updateCommand: KSDb.UpdateRule
     pageName: "Group rules properties"
@@ -130,7 +131,7 @@ RuleEditorPage {
             moduleSettings.modelClear()
             backupTypeBox.setModel([])
         }
-        var alg = KSServ.exec(KSServ.GET_CLIENTS_SUPPORTED_CRYPRO_ALGORITHMS, [hwid])
+        var alg = requests.ask(KSServ.GET_CLIENTS_SUPPORTED_CRYPRO_ALGORITHMS, [hwid])
         cryptoBox.setModel(Names.shownNames(alg), alg)
         normalScriptField.text = ""
         exceptionScriptField.text = ""

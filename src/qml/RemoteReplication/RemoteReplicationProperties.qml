@@ -17,6 +17,7 @@ import "qrc:/common_gui/qml/customItems/InputLogic.js" as InputLogic
 // often and how many replicas are kept. A failed Apply keeps the page and everything typed in it.
 EditorPage {
     id: root
+    readonly property ServerRequests requests: ServerRequests {}
     formWidth: grid.twoColumnsWidth
     addCommand: KSDb.AddRemoteReplics
     updateCommand: KSDb.UpdateRemoteReplics
@@ -205,7 +206,7 @@ EditorPage {
         var module = moduleBox.currentText
         restoreField.text = moduleBox.field.text
         if (editorState !== "edit") {
-            var params = KSServ.exec(KSServ.MSG_GET_MODULE_RESTORE_PARAMETERS_LIST, [destHwid, module])
+            var params = requests.ask(KSServ.MSG_GET_MODULE_RESTORE_PARAMETERS_LIST, [destHwid, module])
             if (params !== undefined && params !== null && params.length > 0) {
                 if (!restoreSettings.setRestoreValues(module, params))
                     Notifier.showWarning(qsTr("Can't parse restore parameters for current remote client."))

@@ -24,7 +24,6 @@ CustomPageInStackView {
     readonly property bool canRestore: KSDb.checkUsersPermissions(KSDb.RestoreBackup) && oneSelected
     readonly property bool canVerify: KSDb.checkUsersPermissions(KSDb.VerifyBackup) && selected > 0
     readonly property bool canOperate: selected > 0 && Authorizer.checkUserPermission(0x1c)
-    property bool lastServerOk: false
     property var extraInfoModules: []
     property var statusNames: []
     property int ovirtId: -1
@@ -48,9 +47,7 @@ CustomPageInStackView {
     function current(column) { return table.getCurrent(column) }
     function open(url, title, args) { seted(url, title, args) }
     function server(command, args) {
-        lastServerOk = false
-        var value = KSServ.exec(command, args)
-        return lastServerOk ? (value === undefined ? true : value) : undefined
+        return requests.reply(command, args)
     }
     function restore() {
         if (canRestore)
@@ -212,10 +209,7 @@ CustomPageInStackView {
 
     PageSources { id: pageSources }
     TapeDialog { id: dialog }
-    Connections {
-        target: KSServ
-        function onActionExecuted(act) { page.lastServerOk = true }
-    }
+    readonly property ServerRequests requests: ServerRequests {}
     // The moment goes with its offset, so the catalogue stores it whatever its session's zone.
     CustomCalendarDialog {
         id: calendar

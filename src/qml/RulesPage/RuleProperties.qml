@@ -11,6 +11,7 @@ import "../CatalogueNames.js" as Names
 // a client's request) or edits one rule; nothing reaches the catalogue before the save.
 RuleEditorPage {
     id: root
+    readonly property ServerRequests requests: ServerRequests {}
     addCommand: KSDb.AddRule
     updateCommand: KSDb.UpdateRule
     pageName: "Rule properties"
@@ -158,7 +159,7 @@ RuleEditorPage {
             backupTypeBox.setModel([])
         }
         if (editorState !== "edit") {
-            var alg = KSServ.exec(KSServ.GET_CLIENTS_SUPPORTED_CRYPRO_ALGORITHMS, [hwid])
+            var alg = requests.ask(KSServ.GET_CLIENTS_SUPPORTED_CRYPRO_ALGORITHMS, [hwid])
             cryptoBox.setModel(Names.shownNames(alg), alg)
         }
         readClientCapacity()

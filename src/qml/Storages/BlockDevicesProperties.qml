@@ -10,6 +10,7 @@ import ".."
 // edits a device's description and parallel workers.
 StoragePropertyPage {
     id: page
+    readonly property ServerRequests requests: ServerRequests {}
     pageName: "Block device properties"
     title: mode === "Add" ? qsTranslate("BlockDevicesTableView", "Add block device") : qsTr("Block device properties")
     readonly property alias pool: pool
@@ -26,8 +27,8 @@ StoragePropertyPage {
             workers.setValue(Number(v[3]))
     }
     function send() {
-        KSServ.exec(KSServ.MSG_ADD_BLOCK_DEVICE_AS_STORAGE_IN_POOL,
-                    [pool.currentText, path.text, overwrite.checked ? "OVERWRITE_FILESYSTEM" : "NO OVERWRITE FILESYSTEM", description.text])
+        requests.ran(KSServ.MSG_ADD_BLOCK_DEVICE_AS_STORAGE_IN_POOL,
+                     [pool.currentText, path.text, overwrite.checked ? "OVERWRITE_FILESYSTEM" : "NO OVERWRITE FILESYSTEM", description.text])
         closed()
     }
     function apply() {

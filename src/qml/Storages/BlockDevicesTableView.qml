@@ -3,10 +3,12 @@ import customItems 1.0
 import KSDb 1.0
 import KSServ 1.0
 import "StorageLogic.js" as Logic
+import ".."
 
 // Block devices of block-device pools with their usage and cleaning; the server does the changes.
 StorageTablePage {
     id: page
+    readonly property ServerRequests requests: ServerRequests {}
     pageName: "Block devices"
     title: qsTr("Block devices")
     ownWhere: true
@@ -46,7 +48,7 @@ StorageTablePage {
     }
     function increase() {
         if (permitted && one)
-            KSServ.exec(KSServ.MSG_INCREASE_BLOCK_DEVICE_SIZE_TO_ACTUAL, [String(table.getCurrent(0))])
+            requests.ran(KSServ.MSG_INCREASE_BLOCK_DEVICE_SIZE_TO_ACTUAL, [String(table.getCurrent(0))])
         table.updateModel()
     }
     function edit() { if (permitted && one) seted(pageSources.blockDevicesProperties, qsTr("Edit block device"), ["edit", String(table.getCurrent(0))]) }
@@ -56,7 +58,7 @@ StorageTablePage {
         var id = String(table.getCurrent(0))
         dialog.ask(qsTr("Stop cleaning"), qsTr("Stop chosen device cleaning process?"), function () {
             if (page.cleaningOn)
-                KSServ.exec(KSServ.MSG_KILL_BLOCK_DEVICE_CLEANING, [id])
+                requests.ran(KSServ.MSG_KILL_BLOCK_DEVICE_CLEANING, [id])
             table.selection.clear()
             table.updateModel()
         })
@@ -64,7 +66,7 @@ StorageTablePage {
     function remove() {
         if (permitted && selected > 0)
             deleteChosen(qsTr("Delete selected block devices storages?"), function (list) {
-                list.forEach(function (id) { KSServ.exec(KSServ.MSG_DELETE_BLOCK_DEVICE_FROM_POOL, [id]) })
+                list.forEach(function (id) { requests.ran(KSServ.MSG_DELETE_BLOCK_DEVICE_FROM_POOL, [id]) })
             })
     }
     // A coefficient below one cannot be trusted yet: the page says so above the rows while one is

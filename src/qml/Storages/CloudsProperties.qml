@@ -8,6 +8,7 @@ import ".."
 // The S3 store of one cloud pool; the bucket list comes from the server.
 StoragePropertyPage {
     id: page
+    readonly property ServerRequests requests: ServerRequests {}
     pageName: "Cloud properties"
     title: mode === "Add" ? qsTranslate("CloudsTableView", "Add cloud storage") : qsTr("Cloud storage properties")
     property string cloudId: ""
@@ -71,10 +72,10 @@ StoragePropertyPage {
     function loadBuckets() {
         if (buckets.length > 0 || !manual.checked)
             return
-        var list = editing ? KSServ.exec(KSServ.MSG_GET_EXISTING_S3_CLOUD_BACKETS_LIST, [cloudId])
-                           : KSServ.exec(KSServ.MSG_GET_NEW_S3_CLOUD_BACKETS_LIST,
-                                         [accessKey.text, secretKey.text, region.text, endpoint.text, proxyHost.text,
-                                          proxyPort.text, proxyUser.text, proxyPassword.text])
+        var list = editing ? requests.ask(KSServ.MSG_GET_EXISTING_S3_CLOUD_BACKETS_LIST, [cloudId])
+                           : requests.ask(KSServ.MSG_GET_NEW_S3_CLOUD_BACKETS_LIST,
+                                          [accessKey.text, secretKey.text, region.text, endpoint.text, proxyHost.text,
+                                           proxyPort.text, proxyUser.text, proxyPassword.text])
         list = list ? Array.prototype.slice.call(list).map(String) : []
         if (list.length === 0)
             Notifier.showWarning(qsTr("Bucket list is unavailable."))

@@ -9,6 +9,7 @@ import ".."
 // A new directory of a file-system pool (the server sets it up) or the description of one.
 StoragePropertyPage {
     id: page
+    readonly property ServerRequests requests: ServerRequests {}
     pageName: "Local FS properties"
     title: qsTr("Local file storage properties")
     addCommand: KSDb.AddLCStorage
@@ -31,7 +32,7 @@ StoragePropertyPage {
             return
         }
         if (mode === "Add") {
-            KSServ.exec(KSServ.MSG_ADD_LOCAL_FILESYSTEM_AS_STORAGE_IN_POOL, [pool.currentText, path.text, description.text])
+            requests.ran(KSServ.MSG_ADD_LOCAL_FILESYSTEM_AS_STORAGE_IN_POOL, [pool.currentText, path.text, description.text])
             closed()
         } else {
             save(pools.recordId, [path.text, pool.currentText, description.text])

@@ -10,6 +10,7 @@ import ".."
 // Adds, clones or edits a pool; the fields shown and sent follow the chosen pool type.
 StoragePropertyPage {
     id: page
+    readonly property ServerRequests requests: ServerRequests {}
     pageName: "Pool properties"
     title: qsTr("Pool properties")
 
@@ -264,7 +265,7 @@ StoragePropertyPage {
         var statement = Authorizer.withSqlValue("SELECT id FROM pool_list WHERE pool_name = %1", metadataBox.currentText)
         var ids = statement !== "" ? rows(statement, "id") : []
         if (ids.length > 0 && ids[0] !== storedMetadataId)
-            KSServ.exec(KSServ.MSG_MOVE_META_FROM_POOL_TO_POOL, [poolId, storedMetadataId, ids[0]])
+            requests.ran(KSServ.MSG_MOVE_META_FROM_POOL_TO_POOL, [poolId, storedMetadataId, ids[0]])
     }
 
     CustomGroup {

@@ -223,9 +223,10 @@ PropertyPage {
             var plan = Logic.eligibleTags(working(), "inventory")
             if (plan.warn)
                 warnExcluded()
-            var sent = plan.tags.length > 0
-                    && link.ran(KSServ.MSG_CREATE_SERVICE_TASK, [Utils.getTLInventoryTaskId(), ignoreErrors.checked].concat(plan.tags))
-            var said = link.lastSaid
+            var r = plan.tags.length > 0
+                    ? link.run(KSServ.MSG_CREATE_SERVICE_TASK, [Utils.getTLInventoryTaskId(), ignoreErrors.checked].concat(plan.tags))
+                    : { ok: false, said: false }
+            var sent = r.ok, said = r.said
             if (plan.tags.length > 0 && !sent)
                 Notifier.showWarning(qsTr("An error has occurred during previous operation."))
             afterOperation()

@@ -53,7 +53,7 @@ TapePage {
         if (command === KSServ.MSG_UNFREEZE_TAPE_LIBRARY_CARTRIDGE)
             text += qsTr("\n\nWarning\n After unfreezing the cartridge(s), the expiration date of backups will continue. Some backups could be deleted.")
         dialog.ask(name, text, function () {
-            KSServ.exec(command, tags)
+            link.ran(command, tags)
             table.updateModel()
         })
     }
@@ -64,7 +64,7 @@ TapePage {
         var what = ids.length > 1 ? String(ids.length) : String(table.getCurrent(7))
         dialog.ask(qsTr("Delete"), qsTr("Delete %1 cartridge%2 from the collection?").arg(what).arg(ids.length > 1 ? qsTr("s", "plural ending of cartridge") : ""),
                    function () {
-                       KSServ.exec(KSServ.MSG_REMOVE_TAPE_CARTRIDGES, ids)
+                       link.ran(KSServ.MSG_REMOVE_TAPE_CARTRIDGES, ids)
                        table.selection.clear()
                        table.updateModel()
                    })

@@ -11,6 +11,7 @@ import ".."
 // values; Apply sends the new order only when it changed.
 AdminPropertyPage {
     id: root
+    readonly property ServerRequests requests: ServerRequests {}
     pageName: "Tasks priorities setting"
     title: qsTr("Service tasks priorities setting")
     headerText: qsTr("Service tasks priorities")
@@ -24,7 +25,7 @@ AdminPropertyPage {
     property var types: []
     property var descriptions: ({})
     property int current: -1
-    property var serverExec: function (command, args) { return KSServ.exec(command, args) }
+    property var serverExec: function (command, args) { return requests.ask(command, args) }
 
     function load() {
         var res = ResourceContainer.createSqlQueryResource(

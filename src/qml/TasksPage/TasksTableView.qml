@@ -14,6 +14,7 @@ import "../StatusColours.js" as StatusColours
 // logs and move on to the rule, policy, replication rule or backup a task belongs to.
 CustomPageInStackView {
     id: root
+    readonly property ServerRequests requests: ServerRequests {}
     pageName: "Tasks"
     title: qsTr("Tasks")
 
@@ -25,7 +26,7 @@ CustomPageInStackView {
     property var selectedRows: []
     readonly property var actions: Logic.actions(selectedRows)
     property var pendingAction: null
-    property var serverExec: function (command, args) { return KSServ.exec(command, args) }
+    property var serverExec: function (command, args) { return requests.ask(command, args) }
 
     function set(args) {
         view.rmAllSQLFilters()

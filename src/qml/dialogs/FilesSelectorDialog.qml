@@ -11,6 +11,7 @@ import ".."
 // Picks a path or a resource on a client or media server from what the backup server lists.
 CustomBigDialog {
     id: root
+    readonly property ServerRequests requests: ServerRequests {}
     // Runs the catalogue commands; a failed one reads as no answer.
     readonly property Commands commands: Commands { who: "FilesSelectorDialog" }
     property bool isDir: false
@@ -113,7 +114,7 @@ CustomBigDialog {
         pathField.text = convertToDirPath(currentPath)
         if (isBrowsable) {
             var cmd = module === blockDevice ? KSServ.MSG_LS_BLOCK_DEVICES : KSServ.MSG_LS
-            var entries = KSServ.exec(cmd, [client, path === undefined ? "" : path])
+            var entries = requests.ask(cmd, [client, path === undefined ? "" : path])
             if (entries !== undefined && entries !== null) {
                 headerList = entries
                 if (entries.indexOf("..") === -1) {
@@ -128,9 +129,9 @@ CustomBigDialog {
             tableModel.setData(j.rows)
         } else {
             var args = [client, module, secretMethodId]
-            var labels = KSServ.exec(KSServ.GET_MODULE_HEADER_LABELS, args)
+            var labels = requests.ask(KSServ.GET_MODULE_HEADER_LABELS, args)
             var resources = labels === undefined || labels === null ? null
-                          : KSServ.exec(KSServ.GET_MODULE_RESOURCE_LIST, args)
+                          : requests.ask(KSServ.GET_MODULE_RESOURCE_LIST, args)
             if (resources !== undefined && resources !== null) {
                 headerList = labels
                 tableModel.setData(Logic.resourceRows(resources))

@@ -13,6 +13,7 @@ import "../CatalogueNames.js" as Names
 // or (restore mode) the restore parameters the server reports. Writes nothing itself.
 ParameterDialog {
     id: root
+    readonly property ServerRequests requests: ServerRequests {}
     commands.who: "ModuleSettings"
     property string moduleName: "File system"
     property string hwid: ""
@@ -98,7 +99,7 @@ ParameterDialog {
 
     // The client module's description, or null (and the reason in `notice`) when it has none.
     function askClient(module) {
-        var reply = KSServ.exec(KSServ.MSG_GET_MODULE_BACKUP_PARAMETERS_LIST, [hwid, module])
+        var reply = requests.ask(KSServ.MSG_GET_MODULE_BACKUP_PARAMETERS_LIST, [hwid, module])
         var text = Logic.failed(reply) ? "" : (typeof reply === "string" ? reply : String(reply))
         if (text !== "" && Utils.isJSON(text))
             return text

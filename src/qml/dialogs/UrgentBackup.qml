@@ -22,7 +22,6 @@ PropertyPage {
     property var poolSizes: []
     property var hwidResource: null
     property bool archivingVisible: false
-    property bool lastOk: false
     property var periodsRaw: []
     readonly property var limits: Utils.transferBufferSizeLimits()
     readonly property var sizeUnits: commands.listOf(KSDb.GetSizeUnitsList, [])
@@ -68,9 +67,7 @@ PropertyPage {
         loadClient()
     }
     function run(isServer, command, args) {
-        lastOk = false
-        var v = isServer ? KSServ.exec(command, args) : commands.run(command, args).value
-        return lastOk ? (v === undefined ? true : v) : undefined
+        return requests.answer(isServer ? requests.run(command, args) : commands.run(command, args))
     }
     function loadLookUps() {
         var p = ResourceContainer.createSqlQueryResource("SELECT pool_list.id, pool_name, pool_file_system_extention.transfer_buffer_size AS fsBuffer, pool_block_device_extention.transfer_buffer_size AS bdBuffer, pool_cloud_extention.transfer_buffer_size AS clBuffer, pool_tape_library_ltfs_extention.transfer_buffer_size AS ltfsBuffer, pool_tape_library_native_extention.transfer_buffer_size AS nativeBuffer FROM pool_list LEFT JOIN pool_file_system_extention ON pool_file_system_extention.pool = pool_list.id LEFT JOIN pool_block_device_extention ON pool_block_device_extention.pool = pool_list.id LEFT JOIN pool_cloud_extention ON pool_cloud_extention.pool = pool_list.id LEFT JOIN pool_tape_library_ltfs_extention ON pool_tape_library_ltfs_extention.pool = pool_list.id LEFT JOIN pool_tape_library_native_extention ON pool_tape_library_native_extention.pool = pool_list.id ORDER BY pool_name ASC")
@@ -192,8 +189,7 @@ PropertyPage {
     ModuleSettings { id: moduleSettings }
     KsfdSettings { id: ksfd; Component.onCompleted: initDefault(2) }
     FilesSelectorDialog { id: selector; onAccepted: resource.text = String(get()) }
-    Connections { target: KSServ; function onActionExecuted(act) { page.lastOk = true } }
-    Connections { target: KSDb; function onActionExecuted(act) { page.lastOk = true } }
+    readonly property ServerRequests requests: ServerRequests {}
 
     CustomGroup {
         Layout.fillWidth: true

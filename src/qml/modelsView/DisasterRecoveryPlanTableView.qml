@@ -12,6 +12,7 @@ import "../StatusColours.js" as StatusColours
 // Disaster-recovery plans with their check status: add, clone, edit, delete and check one now.
 TablePage {
     id: root
+    readonly property ServerRequests requests: ServerRequests {}
     pageName: "Disaster recovery plans"
     title: qsTr("Disaster recovery plans")
 
@@ -40,7 +41,7 @@ TablePage {
         table.updateModel()
     }
     function check() {
-        KSServ.exec(KSServ.CHECK_DRP_RECORD_STATUS, [String(selectedId())])
+        requests.ran(KSServ.CHECK_DRP_RECORD_STATUS, [String(selectedId())])
         table.updateModel()
     }
     readonly property bool canCheck: Authorizer.checkUserPermission(0x1c) && one

@@ -4,17 +4,19 @@ import KSServ 1.0
 import customItems 1.0
 import "../../AdminingPage"
 import "ReportTargetsLogic.js" as Logic
+import "../.."
 
 // Asks the backup server to add a log collector.
 AdminPropertyPage {
     id: page
+    readonly property ServerRequests requests: ServerRequests {}
     pageName: "Report server properties"
     title: qsTranslate("ReportServersTableView", "Add report server")
     applyEnabled: Authorizer.isSuperUser()
     // Catalogue ids beside the names the list shows.
     property var connectionTypeIds: []
     // Sends a server request; a test may wrap it to see the arguments.
-    property var send: function (command, args) { return KSServ.exec(command, args) }
+    property var send: function (command, args) { return requests.ask(command, args) }
 
     function set(args) {
         var port = commands.lookUpValue("SELECT default_port FROM report_protocols LIMIT 1", "default_port")

@@ -5,10 +5,12 @@ import customItems 1.0
 import "../../AdminingPage"
 import "../../dialogs"
 import "ReportTargetsLogic.js" as Logic
+import "../.."
 
 // Asks the backup server to bind a report server to a protocol and a format.
 AdminPropertyPage {
     id: page
+    readonly property ServerRequests requests: ServerRequests {}
     pageName: "Report recipient properties"
     title: qsTr("Report target properties")
     applyEnabled: Authorizer.isSuperUser()
@@ -17,7 +19,7 @@ AdminPropertyPage {
     property var formatIds: []
     property string primaryHwid: ""
     // Sends a server request; a test may wrap it to see the arguments.
-    property var send: function (command, args) { return KSServ.exec(command, args) }
+    property var send: function (command, args) { return requests.ask(command, args) }
     property alias certificateDialog: certificateDialog
 
     // Each list the page needs, or the page closes saying which is missing.

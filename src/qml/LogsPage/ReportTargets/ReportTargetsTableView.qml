@@ -23,12 +23,7 @@ ReportListPage {
     removeCommand: KSServ.MSG_KSM_REPORT_TARGET_REMOVE
     readonly property bool cefFormat: one && String(table.getCurrent(3)) === "CEF"
     // Sends a server request; true when the server did it. A test may wrap it.
-    property var send: function (command, args) {
-        lastOk = false
-        KSServ.exec(command, args)
-        return lastOk
-    }
-    property bool lastOk: false
+    property var send: function (command, args) { return requests.ran(command, args) }
     property alias enableSwitch: enableSwitch
     property alias cefSwitch: cefSwitch
     property alias cefDialog: cefDialog
@@ -74,11 +69,7 @@ ReportListPage {
         function onSelectionCountChanged() { page.syncSwitches() }
         function onModelIsLoadedChanged() { if (page.table.modelIsLoaded) page.syncSwitches() }
     }
-    Connections {
-        target: KSServ
-        ignoreUnknownSignals: true
-        function onActionExecuted(act) { page.lastOk = true }
-    }
+    readonly property ServerRequests requests: ServerRequests {}
     CustomDialog {
         id: cefDialog
         property bool turnOn: false

@@ -22,7 +22,6 @@ GranularRestoreTableBase {
     applyButtonState: "Next"
     property string resource: ""
     property bool searchChanged: true
-    property bool lastOk: false
     readonly property var sortFields: Utils.getGranularVMFields()
 
     function set(args) {
@@ -43,9 +42,9 @@ GranularRestoreTableBase {
                     startSwitch.checked ? start.text : "", endSwitch.checked ? end.text : ""]
         if (sortBox.getCurrentIndex() > 0)
             args = args.concat([sortBox.field.text, direction.getCurrentIndex() !== 0])
-        lastOk = false
-        var reply = KSServ.exec(KSServ.MSG_GET_FILES_FOR_GRANULAR_RESTORE, args)
-        if (!lastOk) {
+        var r = requests.run(KSServ.MSG_GET_FILES_FOR_GRANULAR_RESTORE, args)
+        var reply = r.value
+        if (!r.ok) {
             closed()
             return
         }
@@ -69,7 +68,7 @@ GranularRestoreTableBase {
     }
     onPageRequested: search()
     PageSources { id: pageSources }
-    Connections { target: KSServ; function onActionExecuted(act) { page.lastOk = true } }
+    readonly property ServerRequests requests: ServerRequests {}
 
     CustomTextFieldWithLabel {
         id: filter

@@ -20,7 +20,6 @@ CustomColumnLayout {
     property var granularList: []
     property var chosen: []
     property alias treeChosen: chosenTree.hasChosenElement
-    property bool lastServerOk: false
     readonly property string workmailResourceType: Logic.workmailResourceType
     readonly property string routeName: Logic.route(resourceType)
     // Set while the chosen-items table filters its column: it stays to show the filter.
@@ -34,9 +33,7 @@ CustomColumnLayout {
     state: "Restore"
 
     function server(command, args) {
-        lastServerOk = false
-        var value = KSServ.exec(command, args)
-        return lastServerOk ? (value === undefined ? true : value) : undefined
+        return requests.reply(command, args)
     }
     function getGranularModelData() {
         return Logic.granularModelData(resourceType, highLoadArgs, treeChosen, mailRestoreGranularPath, chosen)
@@ -122,10 +119,7 @@ CustomColumnLayout {
     // The selection pages that only this block opens.
     readonly property string emailSelectionPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/EmailSelectionPage.qml"
     readonly property string treePage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryGranularRestorationTree.qml"
-    Connections {
-        target: KSServ
-        function onActionExecuted(act) { root.lastServerOk = true }
-    }
+    readonly property ServerRequests requests: ServerRequests {}
 
     PageText {
         Layout.fillWidth: true

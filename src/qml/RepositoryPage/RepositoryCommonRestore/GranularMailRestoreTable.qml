@@ -19,7 +19,6 @@ CustomPageInStackView {
     property var control: null
     property string columnTitle: ""
     property string viewName: ""
-    property bool lastOk: false
     readonly property alias table: table
     readonly property var listType: Logic.GranularListType
     readonly property bool drillDownShown: state === "User" || (state === "Folder" && resourceType === Logic.workmailResourceType)
@@ -36,9 +35,9 @@ CustomPageInStackView {
         rowsApi.setRows(list.map(String), 1)
     }
     function request(command, args) {
-        lastOk = false
-        var v = KSServ.exec(command, args)
-        if (!lastOk)
+        var r = requests.run(command, args)
+        var v = r.value
+        if (!r.ok)
             return undefined
         if (v === undefined || typeof v === "string") {
             Notifier.showError(qsTr("The server has no such list in record %1.").arg(recordId), String(v), [])
@@ -78,7 +77,7 @@ CustomPageInStackView {
     onBackupElemenetsSelected: closed()
 
     TableModel { id: rowsApi }
-    Connections { target: KSServ; function onActionExecuted(act) { base.lastOk = true } }
+    readonly property ServerRequests requests: ServerRequests {}
     Connections {
         target: rowsApi
         function onModelIsLoaded() { base.shownNames = null }

@@ -4,12 +4,14 @@ import customItems 1.0
 import KSServ 1.0
 import "../RepositoryLogic.js" as Logic
 import "../../dialogs"
+import "../.."
 
 // Where a restored OpenStack machine goes: its initial project, or a domain and project the
 // user picks from what the client's module lists. Fills the page's module settings with the
 // restore parameters of that target and gives the restore its platform parameter list.
 ColumnLayout {
     id: block
+    readonly property ServerRequests requests: ServerRequests {}
     readonly property string resourceType: Logic.platformResourceType
     // The record's resource text and the client the lists come from.
     property string resource: ""
@@ -36,8 +38,8 @@ ColumnLayout {
 
     // One request for this module's restore parameters, with a JSON text as its extra parameter.
     function ask(extra) {
-        return KSServ.exec(KSServ.MSG_GET_MODULE_RESTORE_PARAMETERS_LIST, [hwid, resourceType],
-                           extra === "" ? [] : [extra])
+        return requests.ask(KSServ.MSG_GET_MODULE_RESTORE_PARAMETERS_LIST, [hwid, resourceType],
+                            extra === "" ? [] : [extra])
     }
     function failed(reply) { return reply === undefined || reply === null }
 

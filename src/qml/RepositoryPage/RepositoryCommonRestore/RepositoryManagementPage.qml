@@ -27,7 +27,6 @@ CustomPageInStackView {
     property var clientIds: []
     property var clientHwids: []
     property string restoreScript: ""
-    property bool lastServerOk: false
     property bool lastDbOk: false
     readonly property alias details: details
     readonly property alias granular: granular
@@ -69,9 +68,7 @@ CustomPageInStackView {
         }
     }
     function server(command, args) {
-        lastServerOk = false
-        var value = KSServ.exec(command, args)
-        return lastServerOk ? (value === undefined ? true : value) : undefined
+        return requests.reply(command, args)
     }
     function db(command, args) {
         lastDbOk = false
@@ -273,10 +270,7 @@ CustomPageInStackView {
     }
     ModuleSettings { id: moduleSettings; restoreMode: true }
     KsfdSettings { id: ksfd }
-    Connections {
-        target: KSServ
-        function onActionExecuted(act) { page.lastServerOk = true }
-    }
+    readonly property ServerRequests requests: ServerRequests {}
     Connections {
         target: KSDb
         function onActionExecuted(act) { page.lastDbOk = true }

@@ -17,7 +17,6 @@ PropertyPage {
     property string mediaServer: ""
     property bool fromBlockDevice: false
     property var withFileStorage: []
-    property bool lastOk: false
     readonly property alias pools: pools
     readonly property alias metaSwitch: metaSwitch
     // The stored name of the pool the box shows: a built-in pool shows in the user's language,
@@ -44,9 +43,7 @@ PropertyPage {
             initPools()
     }
     function run(isServer, command, args) {
-        lastOk = false
-        var v = isServer ? KSServ.exec(command, args) : commands.run(command, args).value
-        return lastOk ? (v === undefined ? true : v) : undefined
+        return requests.answer(isServer ? requests.run(command, args) : commands.run(command, args))
     }
     function initPools() {
         var r = ResourceContainer.createSqlQueryResource("SELECT pool, pool_list.pool_type, pool_list.media_server FROM repository INNER JOIN pool_list ON pool_list.id = repository.pool WHERE record_id=" + recordId)
@@ -118,8 +115,7 @@ PropertyPage {
             closed()
     }
 
-    Connections { target: KSServ; function onActionExecuted(act) { page.lastOk = true } }
-    Connections { target: KSDb; function onActionExecuted(act) { page.lastOk = true } }
+    readonly property ServerRequests requests: ServerRequests {}
 
     CustomGroup {
         Layout.fillWidth: true

@@ -19,7 +19,6 @@ PropertyPage {
     property var repositoryRows: []
     property int fileListSize: 0
     property var fileList: []
-    property bool lastOk: false
     readonly property alias emptyState: empty
     readonly property alias recordCard: recordCard
     readonly property bool hasRows: details.rows.length > 0 || resourceRows.length > 0 || repositoryRows.length > 0
@@ -46,9 +45,8 @@ PropertyPage {
             resourceRows = rows
         }
         if (type === "File system") {
-            lastOk = false
-            var reply = KSServ.exec(KSServ.MSG_GET_FILE_LIST_RECORD_ID, [recordId])
-            if (lastOk && Logic.isListReply(reply) && Number(reply[0]) !== 0) {
+            var reply = requests.reply(KSServ.MSG_GET_FILE_LIST_RECORD_ID, [recordId])
+            if (Logic.isListReply(reply) && Number(reply[0]) !== 0) {
                 fileListSize = Number(reply[0])
                 fileList = reply[1]
             }
@@ -60,7 +58,7 @@ PropertyPage {
         }
         repositoryRows = props.map(function (r) { return { label: String(r[0]), value: String(r[1]) } })
     }
-    Connections { target: KSServ; function onActionExecuted(act) { page.lastOk = true } }
+    readonly property ServerRequests requests: ServerRequests {}
     PageSources { id: pageSources }
 
     EmptyStateText {
