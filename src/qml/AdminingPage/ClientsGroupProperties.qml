@@ -33,11 +33,10 @@ GroupPropertyPage {
     function valuesOf(f) { return Logic.clientGroupValues(f) }
 
     Component.onCompleted: {
-        var res = ResourceContainer.createSqlQueryResource("SELECT column_name, column_default FROM information_schema.columns WHERE (table_schema, table_name) = ('public', 'client_groups') AND (column_name = 'clustered' OR column_name = 'shared' OR column_name = 'launch_attempts_limit') ORDER BY column_name")
-        if (res) {
-            defaults = Logic.clientGroupDefaults(res.get(["column_name"]), res.get(["column_default"]))
-            ResourceContainer.remove(res.id())
-        }
+        var res = commands.lookUpColumns("SELECT column_name, column_default FROM information_schema.columns WHERE (table_schema, table_name) = ('public', 'client_groups') AND (column_name = 'clustered' OR column_name = 'shared' OR column_name = 'launch_attempts_limit') ORDER BY column_name",
+                                         ["column_name", "column_default"])
+        if (res.column_name.length > 0)
+            defaults = Logic.clientGroupDefaults(res.column_name, res.column_default)
         sharedField.checked = defaults.shared
         clusteredField.checked = defaults.clustered
         launchField.setValue(defaults.launchAttempts)

@@ -106,11 +106,9 @@ CustomPageInStackView {
         onAccepted: page.setValue(target, get())
     }
     function selectFolder(index) {
-        var hwid = ResourceContainer.createSqlQueryResource("select hwid from clients where client_id = 2")
-        if (!hwid)
+        var h = commands.lookUpValue("select hwid from clients where client_id = 2", "hwid")
+        if (h === undefined)
             return
-        var h = hwid.get("hwid")
-        ResourceContainer.remove(hwid.id())
         folderDialog.target = index
         folderDialog.show(String(h), index === 3 ? folderDialog.fileSystem : folderDialog.moduleName,
                           String(values[index]))

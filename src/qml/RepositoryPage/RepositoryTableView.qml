@@ -137,12 +137,9 @@ CustomPageInStackView {
         var ids = nativeTapeRecords()
         if (ids.length === 0)
             return
-        var r = ResourceContainer.createSqlQueryResource("SELECT DISTINCT tc_id FROM tape_cartriges_repository WHERE repository_id IN(" + ids.join(", ") + ")")
-        var carts = r ? r.get(["tc_id"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
+        var carts = commands.lookUp("SELECT DISTINCT tc_id FROM tape_cartriges_repository WHERE repository_id IN(" + ids.join(", ") + ")", "tc_id")
         open(pageSources.tapeCartridgesTableView, qsTr("Tape cartridges for backups with records IDs: %1").arg(ids.join(", ")),
-             [["tc_id", carts && carts[0] !== "Error" ? carts : []]])
+             [["tc_id", carts]])
     }
     function recordProperties() {
         open(pageSources.repositoryRecordProperties, qsTr("Detailed properties of record: %1").arg(current(0)),
@@ -154,15 +151,9 @@ CustomPageInStackView {
             open(pageSources.granularRestoreVMResources, qsTr("Granular restoration for resources with type: %1").arg("oVirt"), reply)
     }
     function loadLookUps() {
-        var r = ResourceContainer.createSqlQueryResource("SELECT status FROM verification_status")
-        statusNames = r ? r.get(["status"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        var m = ResourceContainer.createSqlQueryResource("SELECT id FROM resource_types WHERE name = 'oVirt'")
-        var ids = m ? m.get(["id"]) : []
-        if (m)
-            ResourceContainer.remove(m.id())
-        ovirtId = ids && ids.length > 0 && ids[0] !== "Error" ? Number(ids[0]) : -1
+        statusNames = commands.lookUp("SELECT status FROM verification_status", "status")
+        var ids = commands.lookUp("SELECT id FROM resource_types WHERE name = 'oVirt'", "id")
+        ovirtId = ids.length > 0 ? Number(ids[0]) : -1
         if (Authorizer.checkUserPermission(0x3c)) {
             // A map from module name to its alias; a failed command gives none.
             var types = commands.run(KSDb.GetBackedUpResourceTypes, []).value

@@ -118,9 +118,7 @@ RuleEditorPage {
         clientCapacityLimited = configValue("clients_capacity_limits") !== "false"
         if (!clientCapacityLimited || clientId <= 0)
             return
-        var r = ResourceContainer.createSqlQueryResource("SELECT storage_capacity FROM clients WHERE client_id="
-                                                         + clientId)
-        var v = r ? r.get("storage_capacity") : "Error"
+        var v = commands.lookUpValue("SELECT storage_capacity FROM clients WHERE client_id=" + clientId, "storage_capacity")
         if (v !== "Error" && v !== undefined && v !== null && v !== "")
             clientCapacityField.setValue(Number(v))
     }

@@ -33,13 +33,10 @@ StoragePropertyPage {
         if (editing)
             recordId = String(args[2])
         groupId = String(args[1])
-        var r = ResourceContainer.createSqlQueryResource("SELECT pool_list.pool_name FROM pool_list WHERE pool_list.pool_type != 5 "
+        names = commands.lookUp("SELECT pool_list.pool_name FROM pool_list WHERE pool_list.pool_type != 5 "
                     + (mode === "Add" ? " EXCEPT ALL SELECT dynamic_pool_groups_records_view.pool_name FROM dynamic_pool_groups_records_view " : "")
-                    + " ORDER BY pool_name ASC")
-        names = r ? r.get(["pool_name"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        if (!names || names.length === 0 || names[0] === "Error") {
+                    + " ORDER BY pool_name ASC", "pool_name")
+        if (names.length === 0) {
             Notifier.showWarning(qsTr("There are no available pools."))
             Qt.callLater(page.closed)
             return

@@ -39,13 +39,12 @@ StoragePropertyPage {
         return commands.lookUp(statement, column).map(String)
     }
     function defaultsOf(table) {
-        var r = ResourceContainer.createSqlQueryResource(
-                    "SELECT column_name, data_type, column_default FROM INFORMATION_SCHEMA.COLUMNS WHERE table_name = '" + table + "'")
-        var names = r ? r.get(["column_name"]) : [], values = r ? r.get(["column_default"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
+        var r = commands.lookUpColumns(
+                    "SELECT column_name, data_type, column_default FROM INFORMATION_SCHEMA.COLUMNS WHERE table_name = '" + table + "'",
+                    ["column_name", "column_default"])
+        var names = r.column_name, values = r.column_default
         var map = {}
-        for (var i = 0; names && names[0] !== "Error" && i < names.length; ++i)
+        for (var i = 0; i < names.length; ++i)
             map[names[i]] = values[i]
         return map
     }
@@ -110,12 +109,11 @@ StoragePropertyPage {
             return
         var server = mediaServerBox.currentText
         var statement = Authorizer.withSqlValue("SELECT pool_name, COUNT(path) > 0 AS local_storage_exists FROM pool_list LEFT JOIN media_servers ON media_servers.id=pool_list.media_server LEFT JOIN storage_local_catalogs ON pool_list.id=storage_local_catalogs.pool WHERE pool_list.pool_type = 1 and hostname = %1 GROUP BY pool_name ORDER BY pool_name", server)
-        var r = statement !== "" ? ResourceContainer.createSqlQueryResource(statement) : null
-        var names = r ? r.get(["pool_name"]) : [], local = r ? r.get(["local_storage_exists"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
+        var r = statement !== "" ? commands.lookUpColumns(statement, ["pool_name", "local_storage_exists"])
+                                 : { pool_name: [], local_storage_exists: [] }
+        var names = r.pool_name, local = r.local_storage_exists
         var list = []
-        for (var i = 0; names && names[0] !== "Error" && i < names.length; ++i)
+        for (var i = 0; i < names.length; ++i)
             list.push({ name: String(names[i]), local: String(local[i]) === "true" })
         metadataPools = list
         metadataBox.setModel(list.map(function (p) { return p.name }))

@@ -42,11 +42,9 @@ StorageTablePage {
             filter = [args[0]]
         }
         table.setSQLFilter(filter)
-        var r = ResourceContainer.createSqlQueryResource("SELECT pool_id FROM " + (kind === 1 ? "backup_strategies" : "global_schedule")
-                                                         + " WHERE " + (kind === 1 ? "strategy_id" : "id") + " = " + Number(ownerId))
-        ownerPool = r ? String(r.get("pool_id")) : "0"
-        if (r)
-            ResourceContainer.remove(r.id())
+        var pool = commands.lookUpValue("SELECT pool_id FROM " + (kind === 1 ? "backup_strategies" : "global_schedule")
+                                        + " WHERE " + (kind === 1 ? "strategy_id" : "id") + " = " + Number(ownerId), "pool_id")
+        ownerPool = pool === undefined ? "0" : String(pool)
         if (Number(ownerId) === 0) {
             Notifier.showWarning(qsTr("Incorrect data id."))
             Qt.callLater(page.closed)

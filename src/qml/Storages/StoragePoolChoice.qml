@@ -12,13 +12,10 @@ QtObject {
     // The stored record the form edits.
     property string recordId: ""
     function load() {
-        var r = ResourceContainer.createSqlQueryResource("select pool_list.pool_name, clients.hwid FROM pool_list JOIN media_servers ON media_servers.id = pool_list.media_server JOIN clients ON media_servers.hostname = clients.hostname where pool_type = " + Number(poolType) + " and (clients.mac = media_servers.mac) ORDER BY pool_name ASC")
-        var n = r ? r.get(["pool_name"]) : []
-        var ok = n && n.length > 0 && n[0] !== "Error"
-        names = ok ? n.map(String) : []
-        hwids = ok ? r.get(["hwid"]).map(String) : []
-        if (r)
-            ResourceContainer.remove(r.id())
+        var r = form.commands.lookUpColumns("select pool_list.pool_name, clients.hwid FROM pool_list JOIN media_servers ON media_servers.id = pool_list.media_server JOIN clients ON media_servers.hostname = clients.hostname where pool_type = " + Number(poolType) + " and (clients.mac = media_servers.mac) ORDER BY pool_name ASC",
+                                            ["pool_name", "hwid"])
+        names = r.pool_name.map(String)
+        hwids = r.hwid.map(String)
     }
     function hwidOf(name) {
         var i = names.indexOf(name)

@@ -100,12 +100,9 @@ PropertyPage {
         var statement = Authorizer.withSqlValue("select DISTINCT pool_type, tl.lib_id, tl.vendor_id, tl.model from pool_list pl JOIN tape_cartriges ON pl.id = tape_cartriges.pool JOIN library_slots ON tape_cartriges.tc_id = library_slots.cartrige JOIN medium_changers ON library_slots.medium_changer = medium_changers.changer_id JOIN tape_libraries tl ON medium_changers.library = tl.lib_id JOIN media_servers ON tl.media_server = (select media_server from pool_list where pool_name = %1) and library_slots.cartrige > 0", p.name)
         var rows = []
         if (statement !== "") {
-            var r = ResourceContainer.createSqlQueryResource(statement)
-            var types = r ? r.get(["pool_type"]) : []
-            var libs = r ? r.get(["lib_id"]) : []
-            if (r)
-                ResourceContainer.remove(r.id())
-            for (var i = 0; types && types[0] !== "Error" && i < types.length; ++i)
+            var r = commands.lookUpColumns(statement, ["pool_type", "lib_id"])
+            var types = r.pool_type, libs = r.lib_id
+            for (var i = 0; i < types.length; ++i)
                 rows.push({ type: types[i], lib: libs[i] })
         }
         var check = Logic.poolCheck(rows, p.type)

@@ -80,13 +80,11 @@ TapePage {
         var ids = nativeSelected()
         if (ids.length === 0)
             return
-        var r = ResourceContainer.createSqlQueryResource(
-                    "SELECT DISTINCT repository_id FROM tape_cartriges_repository WHERE tc_id IN(" + ids.map(Number).join(", ") + ")")
-        var records = r ? r.get(["repository_id"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
+        var records = commands.lookUp(
+                    "SELECT DISTINCT repository_id FROM tape_cartriges_repository WHERE tc_id IN(" + ids.map(Number).join(", ") + ")",
+                    "repository_id")
         seted(pageSources.repositoryPage, qsTr("Repositories for tape cartridges with IDs: %1").arg(ids.join(", ")),
-              [["record_id", records && records[0] !== "Error" ? records : []]])
+              [["record_id", records]])
     }
     function loadTypes() {
         typesResource = ResourceContainer.createSqlQueryResource("select type, total_space from tape_types")

@@ -46,11 +46,10 @@ PropertyPage {
         return requests.answer(isServer ? requests.run(command, args) : commands.run(command, args))
     }
     function initPools() {
-        var r = ResourceContainer.createSqlQueryResource("SELECT pool, pool_list.pool_type, pool_list.media_server FROM repository INNER JOIN pool_list ON pool_list.id = repository.pool WHERE record_id=" + recordId)
-        var pool = r ? r.get(["pool"]) : [], type = r ? r.get(["pool_type"]) : [], ms = r ? r.get(["media_server"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        if (!pool || pool.length === 0 || pool[0] === "Error")
+        var r = commands.lookUpColumns("SELECT pool, pool_list.pool_type, pool_list.media_server FROM repository INNER JOIN pool_list ON pool_list.id = repository.pool WHERE record_id=" + recordId,
+                                       ["pool", "pool_type", "media_server"])
+        var pool = r.pool, type = r.pool_type, ms = r.media_server
+        if (pool.length === 0)
             return
         mediaServer = String(ms[0])
         fromBlockDevice = state === "Move" && Number(type[0]) === 4
@@ -65,11 +64,10 @@ PropertyPage {
         pools.setNames(list)
     }
     function initMeta() {
-        var r = ResourceContainer.createSqlQueryResource("SELECT pool_list.pool_name, pool_list.media_server FROM pool_block_device_extention, repository, pool_list WHERE pool_list.id = pool_block_device_extention.meta_data_pool AND pool_block_device_extention.pool = repository.pool AND repository.record_id = " + recordId)
-        var name = r ? r.get(["pool_name"]) : [], ms = r ? r.get(["media_server"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        if (!name || name.length === 0 || name[0] === "Error") {
+        var r = commands.lookUpColumns("SELECT pool_list.pool_name, pool_list.media_server FROM pool_block_device_extention, repository, pool_list WHERE pool_list.id = pool_block_device_extention.meta_data_pool AND pool_block_device_extention.pool = repository.pool AND repository.record_id = " + recordId,
+                                       ["pool_name", "media_server"])
+        var name = r.pool_name, ms = r.media_server
+        if (name.length === 0) {
             QmlAsserts.withStackPop(false, "Either wrong record id or pool type was given while trying to move metadata of record %1".arg(recordId), new Error().stack)
             return
         }
