@@ -64,11 +64,7 @@ EditorPage {
     function ownerText(id) {
         if (ownerQuery === "" || !(Number(id) > 0))
             return ""
-        var res = ResourceContainer.createSqlQueryResource(ownerQuery.arg(Number(id)))
-        if (!res)
-            return ""
-        var name = res.get("name")
-        ResourceContainer.remove(res.id())
+        var name = commands.lookUpValue(ownerQuery.arg(Number(id)), "name")
         return name === undefined || name === null || name === "Error" ? "" : String(name)
     }
     function timeText(t) { return t instanceof Date ? Qt.formatTime(t, "hh:mm:ss") : String(t) }

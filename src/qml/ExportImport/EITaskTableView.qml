@@ -17,14 +17,7 @@ AdminTablePage {
     emptyText: qsTr("No export or import tasks yet")
     readonly property int statusColumn: 7
     readonly property bool deleteShown: KSDb.checkUsersPermissions(KSDb.Count, "export_import_task_queue")
-    readonly property var statuses: {
-        var res = ResourceContainer.createSqlQueryResource("SELECT status FROM export_import_task_statuses")
-        if (!res)
-            return []
-        var v = res.get(["status"])
-        ResourceContainer.remove(res.id())
-        return v.length === 1 && v[0] === "Error" ? [] : v
-    }
+    readonly property var statuses: commands.lookUp("SELECT status FROM export_import_task_statuses", "status")
 
     function time(column) { return table.convertSQLTimeField(column) }
     function deleteByStatus(status, question) {

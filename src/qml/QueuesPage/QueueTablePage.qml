@@ -73,11 +73,6 @@ CustomPageInStackView {
     Component.onCompleted: {
         if (pickQuery === "" || typeof ResourceContainer === "undefined")
             return
-        var res = ResourceContainer.createSqlQueryResource(pickQuery)
-        if (!res)
-            return
-        var names = res.get([page.pickColumn])
-        ResourceContainer.remove(res.id())
-        statusNames = names.length === 1 && names[0] === "Error" ? [] : names
+        statusNames = commands.lookUp(pickQuery, page.pickColumn)
     }
 }

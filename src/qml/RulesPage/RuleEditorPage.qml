@@ -162,9 +162,8 @@ EditorPage {
         notifications.setGroups(names)
     }
     function configValue(param) {
-        var r = ResourceContainer.createSqlQueryResource("select value from global_configuration where param = '"
-                                                         + param + "'")
-        return r ? String(r.get("value")) : "false"
+        var v = commands.lookUpValue("select value from global_configuration where param = '" + param + "'", "value")
+        return v === undefined ? "false" : String(v)
     }
     function readRuleCapacitySwitch() {
         ruleCapacityLimited = configValue("global_schedule_capacity_limits") !== "false"

@@ -31,12 +31,9 @@ TablePage {
         pageState = a.state
         policyId = a.policy
         if (policyId !== 0) {
-            var r = ResourceContainer.createSqlQueryResource("SELECT name FROM backup_strategies WHERE strategy_id = "
-                                                             + Authorizer.sqlQuoted(String(policyId)))
-            var name = r ? r.get("name") : ""
+            var name = commands.lookUpValue("SELECT name FROM backup_strategies WHERE strategy_id = "
+                                            + Authorizer.sqlQuoted(String(policyId)), "name")
             policyName = name === "Error" || name === undefined || name === null ? "" : String(name)
-            if (r)
-                ResourceContainer.remove(r.id())
         }
         table.setSQLFilter(a.filters)
     }
