@@ -95,8 +95,10 @@ function kilobytesText(kb) {
 function blockDeviceCell(column, value) {
     if (column === 8)
         return value === true || String(value) === "true" ? "on" : "off"
+    if (column === 3)
+        return NumberText.wholeNumber(value)
     if (column === 9)
-        return (value === undefined || value === null ? "" : String(value)) + qsTranslate("StorageLogic", " blocks/min")
+        return NumberText.wholeNumber(value) + qsTranslate("StorageLogic", " blocks/min")
     if (column < 10 || column > 14)
         return null
     if (value === undefined || value === null || String(value) === "")

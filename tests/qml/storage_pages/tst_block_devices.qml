@@ -21,7 +21,9 @@ StorageWindow {
                 { tag: "terabytes", column: 10, value: 1610612736, text: "1.5 TB" },
                 { tag: "percentage", column: 13, value: 40, text: "40 %" },
                 { tag: "cleaning", column: 8, value: true, text: "on" },
-                { tag: "speed", column: 9, value: 1200, text: "1200 blocks/min" },
+                { tag: "speed", column: 9, value: 12000, text: "12,000 blocks/min" },
+                { tag: "blocks", column: 3, value: 8388608, text: "8,388,608" },
+                { tag: "few blocks", column: 3, value: 0, text: "0" },
                 { tag: "missing", column: 11, value: null, text: "" },
             ]
         }
@@ -36,7 +38,8 @@ StorageWindow {
                 { tag: "megabytes", column: 10, value: 2048, text: "2 МБ" },
                 { tag: "gigabytes", column: 12, value: 3145728, text: "3 ГБ" },
                 { tag: "terabytes", column: 10, value: 1610612736, text: "1,5 ТБ" },
-                { tag: "speed", column: 9, value: 1200, text: "1200 блоков/мин" },
+                { tag: "speed", column: 9, value: 12000, text: "12\u00a0000 блоков/мин" },
+                { tag: "blocks", column: 3, value: 8388608, text: "8\u00a0388\u00a0608" },
             ]
         }
         function test_blockDeviceCellsInRussian(d) {
