@@ -38,6 +38,10 @@ CustomPageInStackView {
     function severityOf(line) {
         return /^\[[^\]]+\]/.test(line) ? PageNotice.Error : PageNotice.Info
     }
+    // The notice's icon says it is an error: the line without its mark.
+    function noticeText(line) {
+        return String(line).replace(/^\[[^\]]+\]\s*/, "")
+    }
 
     CustomBusyIndicator {
         id: busy
@@ -58,7 +62,7 @@ CustomPageInStackView {
                 PageNotice {
                     width: parent.width
                     keepsLines: true
-                    notice: modelData
+                    notice: page.noticeText(modelData)
                     severity: page.severityOf(modelData)
                 }
             }

@@ -49,7 +49,16 @@ Item {
             compare(report(compareTables, differing), head + "\n[Ошибка] В таблицах модуля OPENSTACK имеются различия в параметрах.\n")
             compare(exists.severityOf("[Ошибка] В таблицах модуля OPENSTACK имеются различия в параметрах."), 2)
             compare(exists.severityOf(exists.lines[0]), 0)
-            verify(report(exists, differing).endsWith("Все таблицы тонких настроек модулей в наличии!"))
+            // A fault's notice shows its error icon in place of the report's mark.
+            var realTest = exists.test
+            exists.test = function () { return realTest(function (q, c) { return Catalogue.columnIn(missing, q, c) }) }
+            exists.runTest()
+            exists.visible = true
+            compareTables.visible = false
+            waitForRendering(exists)
+            var faults = User.findAll(exists, function (o) { return o.noticeSeverity === 2 && o.visible })
+            compare(faults.map(function (n) { return n.text.split("\n")[0].trim() }),
+                    ["Для модуля PostgreSQL universal отсутствуют некоторые таблицы", "Для модуля Mailion отсутствуют некоторые таблицы"])
         }
         // In the English interface the reports read in English, the lines of a fault included.
         function test_technicalPanelReportsInEnglish_data() {
