@@ -144,12 +144,13 @@ INSERT INTO repository (client_hostname, client_hwid, resource_type, resource, b
 INSERT INTO ovirt_repository_extentions (record, param, value)
   SELECT record_id, p.param, CASE p.param WHEN 'Name' THEN resource ELSE 'a1c3e5f7-000' || record_id END
   FROM repository, (VALUES ('Name'), ('ID')) AS p (param) WHERE resource_type = 7;
--- Backup records: verification states and the PostgreSQL record's module properties.
+-- Backup records: verification states and the PostgreSQL record's module properties (a full
+-- copy: the server names an incremental subtype only for incremental ones).
 UPDATE repository SET task_type = 1, verification_status = 2, last_verification = now() - interval '6 days'
   WHERE record_id = 1;
 UPDATE repository SET task_type = 1, verification_status = 1 WHERE record_id <> 1;
 INSERT INTO postgresql_repository_extentions (record, param, value) VALUES
-  (3, 'engine', 'pg_basebackup'), (3, 'incremental_subtype', 'PAGE'),
+  (3, 'engine', 'pg_basebackup'),
   (3, 'wal_info', 'TLI 1 WAL 0 00000001000000000000001A START_LSN 0/1A000028 STOP_LSN 0/1A000138 WAL_MODE stream'),
   (3, 'checksums', 't');
 

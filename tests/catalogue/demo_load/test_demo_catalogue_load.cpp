@@ -189,6 +189,19 @@ TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
     QSqlDatabase::removeDatabase(QStringLiteral("demo_load_supervisor"));
 }
 
+// A full copy has no incremental subtype: the demo's record pages show what the server writes.
+TEST_F(DemoLoad, FullRecordsCarryNoIncrementalSubtype)
+{
+    const QString dir = sourceDir() + QStringLiteral("/sim/catalogue/");
+    ASSERT_EQ(load({dir + QStringLiteral("schema.sql"), dir + QStringLiteral("demo-data.sql")}), 0)
+        << lastOutput.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM repository r JOIN postgresql_repository_extentions e "
+                                   "ON e.record = r.record_id WHERE r.backup_type = 1 "
+                                   "AND e.param IN ('incremental_subtype', 'pg_pro_backup_mode')"))
+                  .toInt(),
+              0);
+}
+
 // run-demo greets with each demo user and what the role may do (read by scripts/demo-users.sql):
 // the administrator of one client group is named so, not just "administrator".
 TEST_F(DemoLoad, DemoUsersAreListedWithWhatTheirRoleMayDo)
