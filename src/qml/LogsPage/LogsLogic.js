@@ -84,6 +84,14 @@ var filterColumns = {
     "group": [1, ["TRIM(substring(clients_log.hostname, '(?<={).*?(?=})'))", "hwid", "clients", "group_id"]]
 }
 
+// The audit journal stores an action by its first letter, as the trigger names the operation.
+var auditActions = { "I": QT_TRANSLATE_NOOP("LogsLogic", "Insert"), "U": QT_TRANSLATE_NOOP("LogsLogic", "Update"),
+                     "D": QT_TRANSLATE_NOOP("LogsLogic", "Delete"), "T": QT_TRANSLATE_NOOP("LogsLogic", "Truncate") }
+function auditActionText(value) {
+    var word = auditActions[String(value)]
+    return word === undefined ? String(value === undefined || value === null ? "" : value) : qsTranslate("LogsLogic", word)
+}
+
 // "YYYY.MM.DD HH24:MI:SS" as the view shows it, to "dd.MM.yyyy hh:mm".
 function dialogDate(shown) {
     var m = /^(\d{4})\.(\d{2})\.(\d{2}) (\d{2}):(\d{2})/.exec(String(shown))

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
+import modelsView 1.0
 import "../AdminingPage"
 import "LogsLogic.js" as Logic
 
@@ -39,8 +40,9 @@ AdminTablePage {
                               + table.modelApi.get(row, 3), "", [])
         } else if (kind === "audit") {
             var m = table.modelApi
-            Notifier.showInfo(m.get(row, 7) + qsTr(" action ") + qsTr("on ") + "'" + m.get(row, 1) + "." + m.get(row, 2) + "'"
-                              + qsTr(" table\n") + qsTr("at ") + m.get(row, 6) + " " + qsTr("by user ") + "'" + m.get(row, 3)
+            // The action and the time read as their cells do.
+            Notifier.showInfo(Logic.auditActionText(m.get(row, 7)) + qsTr(" action ") + qsTr("on ") + "'" + m.get(row, 1) + "." + m.get(row, 2) + "'"
+                              + qsTr(" table\n") + qsTr("at ") + TableViewLogic.cellText(m.get(row, 6)) + " " + qsTr("by user ") + "'" + m.get(row, 3)
                               + "'\n\n" + qsTr("With query: ") + "\"" + m.get(row, 8) + "\"\n", "", [])
         }
     }
@@ -52,6 +54,7 @@ AdminTablePage {
         dialog.showDialog(qsTr("Delete selected records?"), KSDb.DeleteAuditLogRecordsById, [table.getSelected(0)])
     }
 
+    cellTexts: kind === "audit" ? { 7: Logic.auditActionText } : ({})
     table.updateTable: false
     table.tableFilterColumns: Logic.filterColumns
     table.filterPresence: false

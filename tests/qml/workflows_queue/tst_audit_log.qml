@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../workflows"
+import "../UserActions.js" as User
 
 // The security audit journal read by the super user and by an auditor made on the auditor page,
 // and a journal the catalogue cannot read saying so on the page.
@@ -127,6 +128,30 @@ WorkflowCase {
             expected.push(shown.map(function (c) { return quoted(table.modelApi.get(r, c.column)) }).join(","))
         compare(lines.slice(1), expected)
         verify(xhr.responseText.indexOf("SET \"\"n\"\" = ") > 0, "a stored query with its quotes")
+    }
+
+    // The stored action letter reads as its word, in the cell and in the record's dialog, and the
+    // dialog writes the time in the cell's date style.
+    function test_actionAndTimeReadAsTheirCells_data() {
+        return [{ tag: "insert", letter: "I", word: "Insert" }, { tag: "delete", letter: "D", word: "Delete" }]
+    }
+    function test_actionAndTimeReadAsTheirCells(data) {
+        var id = wf.one("INSERT INTO " + auditTable + " (schema_name, table_name, action, query) VALUES "
+                        + "('public', 'clients', '" + data.letter + "', 'SELECT 1') RETURNING id")
+        var page = openJournal()
+        var action = null, time = null
+        tryVerify(function () {
+            action = User.rowCell(page.table, 0, id, 7)
+            time = User.rowCell(page.table, 0, id, 6)
+            return action !== null && time !== null
+        }, 15000, "the row is drawn")
+        compare(action.textAlias.text, data.word)
+        infos = []
+        page.details(wf.rowOf(page.table, 0, id))
+        compare(infos.length, 1)
+        // A narrow cell may leave the seconds out; the dialog has room for them.
+        var head = data.word + " action on 'public.clients' table\nat " + time.textAlias.text
+        compare(infos[0][0].substring(0, head.length), head)
     }
 
     // A journal whose statement the catalogue refuses names the reason where its rows would be.

@@ -15841,6 +15841,22 @@ In order to enable granular restoration, add the necessary </source>
 <context>
     <name>LogsLogic</name>
     <message>
+        <source>Insert</source>
+        <translation>Вставка</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Изменение</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>Truncate</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
         <source>Str</source>
         <translation>№</translation>
     </message>
