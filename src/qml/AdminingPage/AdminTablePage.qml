@@ -25,8 +25,8 @@ CustomPageInStackView {
     // words them, or the true and false of a comparison the query makes.
     property var statusValues: [statusOnText, statusOffText]
     property string emptyText: qsTr("No rows yet")
-    // One line over the table saying what to do there (what to choose before Apply), shown while
-    // `hintShown`.
+    // One line over the table saying what to do there (what to choose before Apply) or what its
+    // figures count beside the rows of the lists they count, shown while `hintShown`.
     property string hint: ""
     property bool hintShown: hint !== ""
     readonly property alias hintNotice: hintNotice

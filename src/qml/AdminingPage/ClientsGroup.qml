@@ -14,6 +14,8 @@ EditingTablePage {
     addCommand: KSDb.AddClientGroups
     editCommand: KSDb.UpdateClientGroups
     deleteCommand: KSDb.DeleteClientGroups
+    // The count takes every client of the group, the server's own too, which the clients list leaves out.
+    hint: qsTr("Client counts include the backup server's own client, which the Clients list does not show.")
 
     function remove() {
         removeEmpty(4, qsTr("Can't delete client groups"), qsTr("Groups %1 have clients"),

@@ -15,6 +15,8 @@ EditingTablePage {
     addAllowed: superUser
     editAllowed: superUser
     deleteAllowed: superUser
+    // The count takes every user of the group, the built-in one too, which the users list leaves out.
+    hint: qsTr("User counts include the built-in user Nobody, whom the Users list does not show.")
 
     function remove() {
         removeEmpty(2, qsTr("Can't delete notification groups"), qsTr("Groups %1 have users"),

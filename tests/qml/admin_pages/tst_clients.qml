@@ -77,6 +77,27 @@ Item {
             Catalogue.run("DELETE FROM " + d.table + " WHERE id = " + id)
         }
 
+        // A group's count takes rows its list leaves out (the server's own client, the built-in
+        // user): the page says so over the table.
+        function test_groupCountsSayWhatTheyCount_data() {
+            return [
+                { tag: "client groups", page: "clientsGroup", countColumn: 4,
+                  listed: "SELECT count(*) FROM clients WHERE group_id = 1 AND client_id > 1" },
+                { tag: "notification groups", page: "usersGroups", countColumn: 2,
+                  listed: "SELECT count(*) FROM users WHERE group_id = 1 AND id > 1" },
+            ]
+        }
+        function test_groupCountsSayWhatTheyCount(d) {
+            server()
+            var p = open(pageSources[d.page], [])
+            loaded(p)
+            var row = rowOf(p, 0, 1)
+            verify(row >= 0, "group 1 is listed")
+            var counted = Number(p.table.modelApi.get(row, d.countColumn)), listed = Number(Catalogue.value(d.listed))
+            verify(counted > listed, counted + " counted, " + listed + " listed")
+            verify(p.hintNotice.visible && p.hintNotice.text !== "", "the page says what its counts take")
+        }
+
         function test_clientGroupColoursAndDeleteGuard() {
             server()
             var name = tag("cgroup")

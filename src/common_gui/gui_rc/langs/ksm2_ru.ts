@@ -1613,6 +1613,10 @@ Kestrova server version: %2.</source>
 <context>
     <name>ClientsGroup</name>
     <message>
+        <source>Client counts include the backup server&apos;s own client, which the Clients list does not show.</source>
+        <translation>Число клиентов учитывает собственного клиента сервера резервного копирования, которого нет в списке «Клиенты».</translation>
+    </message>
+    <message>
         <source>Client groups</source>
         <translation>Группы клиентов</translation>
     </message>
@@ -12295,6 +12299,10 @@ You can use space or nothing instead of hyphen</source>
 </context>
 <context>
     <name>UsersGroups</name>
+    <message>
+        <source>User counts include the built-in user Nobody, whom the Users list does not show.</source>
+        <translation>Число пользователей учитывает встроенного пользователя Nobody, которого нет в списке «Пользователи».</translation>
+    </message>
     <message>
         <source>User groups</source>
         <translation>Группы пользователей</translation>
