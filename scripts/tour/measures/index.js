@@ -14,6 +14,7 @@
 .import "HiddenBelow.js" as HiddenBelow
 .import "HitAreas.js" as HitAreas
 .import "Hubs.js" as Hubs
+.import "NoticeEdges.js" as NoticeEdges
 .import "OddTicks.js" as OddTicks
 .import "Overlaps.js" as Overlaps
 .import "PickLists.js" as PickLists
@@ -98,6 +99,7 @@ function measure(root, bounds, options) {
     OddTicks.oddTicks(found, sayAs("ticks"))
     Toolbars.toolbarFaults(root, sayAs("toolbar"))
     BareNotices.bareNotices(found, sayAs("notice"))
+    NoticeEdges.noticeEdges(found, sayAs("notice"))
     CrowdedColumns.crowdedColumns(found, sayAs("gaps"))
     RoomWhileCut.roomWhileCut(found, sayAs("room"))
     TableFit.tableFitFaults(found, sayAs("columns"), options.atDefaultSize === true)

@@ -69,7 +69,8 @@ CustomPageInStackView {
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: GuiConfig.style.itemSpacing
+        // Edge to edge with the table under it.
+        anchors.topMargin: GuiConfig.style.itemSpacing
         visible: page.hintShown
         notice: page.hint
     }

@@ -114,6 +114,18 @@ Item {
             }
         }
     }
+    // A notice over a table, set in from the table's edges as a page's margins set it, and one
+    // edge to edge with its table (at the height of a row apart: a notice of its own) beside it.
+    Component {
+        id: noticesOverTables
+        FakePage {
+            PageNotice { x: 5; y: 5; width: 390; notice: "Select the clients to add, then press Apply." }
+            PickList { x: 0; y: 60 }
+            PageNotice { x: 450; y: 5; width: 400; notice: "Select the groups to add, then press Apply." }
+            PickList { x: 450; y: 60 }
+            PageNotice { x: 460; y: 300; width: 200; notice: "Nothing chosen." }
+        }
+    }
     Component {
         id: pickWithoutHint
         FakePage {
@@ -300,6 +312,14 @@ Item {
             compare(paths, ["ThemedText \"Your role does not allow saving changes…\"",
                             "ThemedText \"[Error] Module oVirt has no rule table\"",
                             "ThemedText \"Hidden columns come back once the owner…\""])
+        }
+
+        // A notice set a few pixels in from the table it stands over; one whose edges are the
+        // table's, and a narrow one well under another table, are none.
+        function test_notices_keep_their_tables_edges() {
+            var item = createTemporaryObject(noticesOverTables, page)
+            waitForRendering(item)
+            compare(findings(item, "notice"), ["starts 5 px right of the table under it", "ends 5 px left of the table's end under it"])
         }
 
         function test_counts_agree_with_their_words_data() {

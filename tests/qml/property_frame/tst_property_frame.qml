@@ -273,6 +273,13 @@ Item {
                 var at = table.mapToItem(null, 0, 0)
                 compare([Math.round(at.x), Math.round(at.x + table.width)], [Math.round(bar.x), Math.round(bar.x + stack.titleBar.width)],
                         row.tag + " at " + width + ": the table's edges")
+                // A notice over the table keeps the table's edges.
+                var notice = User.find(page, function (i) { return i.noticeSeverity !== undefined && i.visible })
+                if (notice !== null) {
+                    var n = notice.mapToItem(null, 0, 0)
+                    compare([Math.round(n.x), Math.round(n.x + notice.width)], [Math.round(at.x), Math.round(at.x + table.width)],
+                            row.tag + " at " + width + ": the notice's edges")
+                }
                 compare(layoutFaults(), [], row.tag + " at " + width)
             })
         }

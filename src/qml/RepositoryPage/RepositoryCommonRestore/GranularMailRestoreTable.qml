@@ -106,7 +106,8 @@ CustomPageInStackView {
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: GuiConfig.style.itemSpacing
+        // Edge to edge with the table under it.
+        anchors.topMargin: GuiConfig.style.itemSpacing
         visible: table.rowCount > 0 && table.selectionCount === 0 && base.chosenElementsList.length === 0
         notice: base.hint
     }
