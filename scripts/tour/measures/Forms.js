@@ -4,8 +4,8 @@
 .import "shared/Rects.js" as Rects
 // Catches a form of another shape: cards of other widths or off the middle, fields starting at
 // another column (than the form's or the run's first form's), blank labels, mixed colons, buttons
-// wider than their caption or crammed under a field, numbers ending apart, rows over rows,
-// captions out of line with the labels (kind "form").
+// wider than their caption, taller than the fields or crammed under a field, numbers ending
+// apart, rows over rows, captions out of line with the labels (kind "form").
 
 // Where a row's field starts in the window: its first field or input, or a switch's knob.
 function fieldStart(row) {
@@ -76,6 +76,20 @@ function formButtonFaults(button, say) {
     if (above !== null && button.y - (above.y + above.height) <= column.spacing + 0.5)
         say(button, "button \"" + Items.brief(button.buttonText) + "\" stands " + Math.round(button.y - (above.y + above.height))
             + " px under the item above, as close as the form's fields stand to each other")
+}
+// A button among a card's fields stands as tall as they do: one twice their height (an outlined
+// "Add …" box) breaks the form's rhythm of rows.
+function tallButtons(card, say) {
+    if (card.rows.length === 0)
+        return
+    var row = mostCommon(card.rows.map(function (r) { return r.item.height }))
+    Pages.shownItems(card.item, function (it) {
+        return typeof it.buttonText === "string" && typeof it.clicked === "function"
+    }).forEach(function (button) {
+        if (button.height > 1.5 * row)
+            say(button, "button \"" + Items.brief(button.buttonText) + "\" " + Math.round(button.height) + " px tall among fields "
+                + row + " px tall")
+    })
 }
 // The value most of `values` round to (the smallest of equally common ones).
 function mostCommon(values) {
@@ -191,6 +205,7 @@ function formFaults(root, say, shared, shot) {
         var column = mostCommon(rows.map(function (r) { return r.offset }))
         cards.forEach(function (card) {
             numberColumnFaults(card, column, say)
+            tallButtons(card, say)
             rowsOverRows(card, say)
             captionFaults(card, say)
         })

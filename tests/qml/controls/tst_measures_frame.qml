@@ -39,6 +39,13 @@ Item {
         Text { x: 8; anchors.verticalCenter: parent.verticalCenter; text: row.label }
         TextInput { x: row.fieldAt; width: 280 - row.fieldAt; height: 30; text: "value" }
     }
+    // A button among a form's fields, as tall as two of them.
+    component TallButton: Rectangle {
+        property string buttonText: "Add resource"
+        signal clicked()
+        width: 100
+        height: 60
+    }
     // A text line among a card's fields, as a form column holds one.
     component Caption: Text {
         function getLabelLength() { return 0 }
@@ -123,6 +130,8 @@ Item {
                     Row { y: 90; label: "Pool:"; fieldAt: 150 }
                     // A caption at the card's edge, left of the labels' text.
                     Caption { y: 130; text: "Users list" }
+                    // An outlined add box twice a field's height.
+                    TallButton { x: 200; y: 140 }
                 }
                 CustomGroup {
                     x: 130; y: 210; width: 320; height: 100
@@ -144,6 +153,7 @@ Item {
                     x: 150
                     Row { y: 10; label: "Name:" }
                     Row { y: 50; label: "Description:" }
+                    TallButton { x: 120; y: 100; height: 30 }
                 }
                 CustomGroup {
                     x: 150; y: 210; height: 100
@@ -314,6 +324,7 @@ Item {
             compare(found(formFaults, "form"), [
                 "CustomGroup: card 320 px wide where the form's first is 300",
                 "CustomGroup: card stands 10 px left of the middle of the title bar",
+                "TallButton: button \"Add resource\" 60 px tall among fields 30 px tall",
                 "Caption \"Users list\": caption starts 8 px left of the labels' text",
                 "Row: field starts 150 px into its card where the form's fields start at 120",
                 "Row: a field under a blank label",

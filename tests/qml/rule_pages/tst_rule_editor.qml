@@ -359,7 +359,7 @@ RuleHarness {
 
             var add = User.find(page, function (i) { return i.objectName === "addResource" })
             User.waitClickable(tc, add)
-            compare(add.height, 2 * GuiConfig.style.itemHeight, "the big add button")
+            compare(add.height, resource.textField.height, "as tall as the fields")
             compare(left(add), left(resource.textField), "where the fields start")
             var names = [harness.tag + " row one", harness.tag + " row two"]
             for (var i = 0; i < names.length; ++i) {

@@ -8,7 +8,8 @@ Rectangle {
     property string buttonText: qsTr("Add rule to template")
     // Pressed by the user.
     signal clicked()
-    height: 2 * GuiConfig.style.itemHeight
+    // As tall as the fields it stands among.
+    height: GuiConfig.style.itemHeight
     Layout.preferredHeight: height
     Layout.preferredWidth: icon.width + label.implicitWidth + 3 * GuiConfig.style.itemSpacing
     implicitWidth: Layout.preferredWidth
