@@ -139,12 +139,15 @@ function captionFaults(card, say) {
     if (starts.length === 0)
         return
     var labels = mostCommon(starts)
+    // A caption of the form's own, or a bare line of text a form column holds (a note under a
+    // switch) starting by the labels; one in the field column (a field's rule under it) is none.
     Pages.shownItems(card.item, function (it) {
-        return Items.isText(it) && typeof it.getLabelLength === "function" && it.horizontalAlignment === Qt.AlignLeft
-                && Items.shownText(it).trim() !== ""
+        return Items.isText(it) && (typeof it.getLabelLength === "function" || (it.parent && typeof it.parent.alignLabels === "function"))
+                && it.horizontalAlignment === Qt.AlignLeft && Items.shownText(it).trim() !== ""
     }).forEach(function (caption) {
         var x = Rects.rectOf(caption, 0, 0, 0, 0).x + (caption.leftPadding || 0)
-        if (Math.abs(x - labels) > 1)
+        var own = typeof caption.getLabelLength === "function"
+        if (Math.abs(x - labels) > 1 && (own || Math.abs(x - labels) <= 24))
             say(caption, "caption starts " + Math.round(Math.abs(x - labels)) + " px " + (x < labels ? "left" : "right")
                 + " of the labels' text")
     })

@@ -216,15 +216,11 @@ CustomPageInStackView {
     }
 
     // Out of service mode the groups are read-only: the page says why, and that the switch is not
-    // part of Apply.
-    component ServiceModeNote: Text {
+    // part of Apply, in a notice of its own under the switch.
+    component ServiceModeNote: PageNotice {
         objectName: "serviceModeNote"
         visible: !page.editing
-        text: page.serviceModeNote
-        wrapMode: Text.WordWrap
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
-        color: GuiConfig.style.textColorOfEnabledItem2
+        notice: page.serviceModeNote
     }
     // A field's frame turns red while the page refuses its value.
     component Refusal: Rectangle {

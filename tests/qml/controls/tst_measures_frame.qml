@@ -46,6 +46,11 @@ Item {
         width: 100
         height: 60
     }
+    // A column of a form's rows, which lines up their labels.
+    component FormColumn: Column {
+        width: 300
+        function alignLabels() {}
+    }
     // A text line among a card's fields, as a form column holds one.
     component Caption: Text {
         function getLabelLength() { return 0 }
@@ -132,6 +137,8 @@ Item {
                     Caption { y: 130; text: "Users list" }
                     // An outlined add box twice a field's height.
                     TallButton { x: 200; y: 140 }
+                    // A note under a switch at the column's edge, left of the labels' text.
+                    FormColumn { y: 170; Text { text: "Switch on the service mode." } }
                 }
                 CustomGroup {
                     x: 130; y: 210; width: 320; height: 100
@@ -154,6 +161,7 @@ Item {
                     Row { y: 10; label: "Name:" }
                     Row { y: 50; label: "Description:" }
                     TallButton { x: 120; y: 100; height: 30 }
+                    FormColumn { y: 150; Text { leftPadding: 8; text: "Switch on the service mode." } }
                 }
                 CustomGroup {
                     x: 150; y: 210; height: 100
@@ -326,6 +334,7 @@ Item {
                 "CustomGroup: card stands 10 px left of the middle of the title bar",
                 "TallButton: button \"Add resource\" 60 px tall among fields 30 px tall",
                 "Caption \"Users list\": caption starts 8 px left of the labels' text",
+                "Text \"Switch on the service mode.\": caption starts 8 px left of the labels' text",
                 "Row: field starts 150 px into its card where the form's fields start at 120",
                 "Row: a field under a blank label",
                 "Row: label \"Description\" ends without the colon of \"Name:\""

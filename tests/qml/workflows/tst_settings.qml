@@ -31,6 +31,8 @@ WorkflowCase {
         compare(blockSize.field.text, wf.one("SELECT value FROM global_configuration WHERE param = 'file_transfer_block_size'"))
         var note = wf.find("serviceModeNote")
         verify(note.text.indexOf("service mode") !== -1)
+        // A state of the page, framed as the page's notices are, not a bare line among the fields.
+        verify(note.noticeSeverity !== undefined, "the note is a notice")
         wf.toggle(wf.find("Service mode"))
         tryVerify(function () { return page.editing }, 5000)
         verify(!note.visible)
