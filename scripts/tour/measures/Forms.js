@@ -5,7 +5,8 @@
 // Catches a form of another shape: cards of other widths or off the middle, fields starting at
 // another column (than the form's or the run's first form's), blank labels, mixed colons, buttons
 // wider than their caption, taller than the fields or crammed under a field, numbers ending
-// apart, rows over rows, captions out of line with the labels (kind "form").
+// apart, rows over rows, values under a label's blank, captions out of line with the labels
+// (kind "form").
 
 // Where a row's field starts in the window: its first field or input, or a switch's knob.
 function fieldStart(row) {
@@ -89,6 +90,21 @@ function tallButtons(card, say) {
         if (button.height > 1.5 * row)
             say(button, "button \"" + Items.brief(button.buttonText) + "\" " + Math.round(button.height) + " px tall among fields "
                 + row + " px tall")
+    })
+}
+// A row's value standing on a line of its own under the row's label (a number under its switch's
+// knob): a field under nothing but the label column's blank.
+function valuesUnderLabels(card, say) {
+    card.rows.forEach(function (r) {
+        var label = labelItem(r.item, r.start)
+        if (label === null)
+            return
+        var l = Rects.rectOf(label, 0, 0, label.width, label.height)
+        var below = Pages.shownItems(r.item, function (it) {
+            return Items.isInput(it) || Items.isField(it, Items.typeOf(it))
+        }).filter(function (f) { return f.width > 0 && Rects.rectOf(f, 0, 0, f.width, f.height).y >= l.y + l.h })
+        if (below.length > 0)
+            say(r.item, "a value on a line of its own under \"" + Items.brief(shownLabel(r.item, r.start)) + "\", without a label of its own")
     })
 }
 // The value most of `values` round to (the smallest of equally common ones).
@@ -209,6 +225,7 @@ function formFaults(root, say, shared, shot) {
         cards.forEach(function (card) {
             numberColumnFaults(card, column, say)
             tallButtons(card, say)
+            valuesUnderLabels(card, say)
             rowsOverRows(card, say)
             captionFaults(card, say)
         })

@@ -46,6 +46,18 @@ Item {
         width: 100
         height: 60
     }
+    // A labelled row whose value stands under its label's line.
+    component StackedRow: Item {
+        id: stacked
+        property string label: ""
+        function getLabelLength() { return 100 }
+        function setLabelWidth(width) {}
+        width: 280
+        height: 65
+        Text { x: 8; y: 5; text: stacked.label }
+        TextInput { x: 120; y: 0; width: 60; height: 30; text: "on" }
+        TextInput { x: 120; y: 35; width: 160; height: 30; text: "1" }
+    }
     // A column of a form's rows, which lines up their labels.
     component FormColumn: Column {
         width: 300
@@ -141,8 +153,10 @@ Item {
                     FormColumn { y: 170; Text { text: "Switch on the service mode." } }
                 }
                 CustomGroup {
-                    x: 130; y: 210; width: 320; height: 100
+                    x: 130; y: 210; width: 320; height: 120
                     Row { y: 10; label: " " }
+                    // A number on a line of its own under its switch's label.
+                    StackedRow { y: 45; label: "Retention period:" }
                 }
             }
         }
@@ -335,6 +349,7 @@ Item {
                 "TallButton: button \"Add resource\" 60 px tall among fields 30 px tall",
                 "Caption \"Users list\": caption starts 8 px left of the labels' text",
                 "Text \"Switch on the service mode.\": caption starts 8 px left of the labels' text",
+                "StackedRow: a value on a line of its own under \"Retention period:\", without a label of its own",
                 "Row: field starts 150 px into its card where the form's fields start at 120",
                 "Row: a field under a blank label",
                 "Row: label \"Description\" ends without the colon of \"Name:\""

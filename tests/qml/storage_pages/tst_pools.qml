@@ -51,11 +51,12 @@ StorageWindow {
                 shot("pool-properties-block-device")
         }
 
-        // The retention period, a number with its buttons and unit, stands on a line of its own
-        // under its switch's knob, whatever the width, with room for its digits; a press on the
-        // switch and a typed number give the pool that period.
+        // The retention period, a number with its buttons and unit, stands on its switch's row
+        // after the knob where the row has room, else on a line of its own under the knob; either
+        // way with room for its digits. A press on the switch and a typed number give the pool
+        // that period.
         function test_retentionPeriodKeepsItsRoom_data() {
-            return [{ tag: "wide", width: 1200 }, { tag: "narrow", width: 480 }]
+            return [{ tag: "wide", width: 1200, beside: true }, { tag: "narrow", width: 480, beside: false }]
         }
         function test_retentionPeriodKeepsItsRoom(d) {
             top.width = d.width
@@ -71,8 +72,13 @@ StorageWindow {
             User.waitLaidOut(testCase, period)
             var knob = row.switchItem.indicator.mapToItem(p, 0, 0)
             var at = period.mapToItem(p, 0, 0)
-            verify(Math.abs(at.x - knob.x) <= 1, "under the knob: " + at.x + " for " + knob.x)
-            verify(at.y >= knob.y + row.switchItem.indicator.height, "below the switch")
+            if (d.beside) {
+                verify(at.x >= knob.x + row.switchItem.indicator.width, "after the knob: " + at.x + " for " + knob.x)
+                verify(at.y < knob.y + row.switchItem.indicator.height, "on the switch's row")
+            } else {
+                verify(Math.abs(at.x - knob.x) <= 1, "under the knob: " + at.x + " for " + knob.x)
+                verify(at.y >= knob.y + row.switchItem.indicator.height, "below the switch")
+            }
             verify(period.spin.width >= period.leastNumberWidth, "the number keeps its room: " + period.spin.width)
             compare(User.layoutFaults(row).filter(function (f) { return f.indexOf("crammed:") === 0 }), [])
             User.retype(testCase, period.spin, "3")

@@ -18,8 +18,8 @@ LabelledField {
     // The number in the unit shown, and the unit's place in the list.
     property alias value: spin.value
     property alias curIndex: unitBox.currentIndex
-    // The room the number reads well in with its "-" and "+": a few digits beside the buttons.
-    readonly property real leastNumberWidth: 4 * GuiConfig.style.itemHeight + 2 * GuiConfig.style.itemSpacing
+    // The room the number reads well in with its "-" and "+": four digits beside the buttons.
+    readonly property real leastNumberWidth: 3.5 * GuiConfig.style.itemHeight + 2 * GuiConfig.style.itemSpacing
     // The room the number and its whole unit read well in; a switch's row gives them a line of
     // their own.
     readonly property real leastValueWidth: leastNumberWidth + GuiConfig.style.itemSpacing + unitBox.implicitWidth
