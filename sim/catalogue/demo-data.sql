@@ -1,7 +1,8 @@
 -- A small, believable installation for the demo, loaded after schema.sql.
 -- The demo's users are not made here: scripts/run-demo makes them afterwards through the
 -- manager's own user and role commands (sim/demo-users), so that their catalogue rights are
--- those a real installation has. The report's owner and the vault's users come with them.
+-- those a real installation has. The vault's users come with them, and the report, owned by the
+-- built-in user until then (a report always has an owner), passes to the supervisor.
 SET ROLE kestrova;
 
 INSERT INTO client_groups (id, name, description) VALUES
@@ -286,7 +287,7 @@ INSERT INTO secret_storages (id, name, type, cacert, description) VALUES
 INSERT INTO secret_methods (id, name, storage, description, token, method) VALUES
   (1, 'Database password', 1, 'Password of db-main', 'demo-token-not-secret', 'kv/data/db-main');
 INSERT INTO reports (id, name, owner, min, hour, dom, mon, dow, perpetually, start_period, end_period, status, notify, notify_cc, description) VALUES
-  (1, 'Weekly office report', NULL, 0, 8, 999, 999, 1, true, date_trunc('day', now()), date_trunc('day', now()) + interval '1 year',
+  (1, 'Weekly office report', 1, 0, 8, 999, 999, 1, true, date_trunc('day', now()), date_trunc('day', now()) + interval '1 year',
    2, 4, 'office@example.org', 'Backups of the office workstations');
 INSERT INTO report_objects (report, client) VALUES (1, 3), (1, 4);
 

@@ -161,7 +161,7 @@ QString createDemoUsers(const QString& password, const QString& suffix)
                        QVariantList{ivanova.toInt(), sidorov.toInt()}});
     if (failure.isEmpty())
         failure = execute(
-            QStringLiteral("UPDATE reports SET owner=%1 WHERE name='Weekly office report' AND owner IS NULL")
+            QStringLiteral("UPDATE reports SET owner=%1 WHERE name='Weekly office report' AND owner=1")
                 .arg(sidorov));
     return failure;
 }
