@@ -125,6 +125,8 @@ bool ReportsDataManagement::update(const QString& key, const QVariantList& argum
     const uint id = checkedReportId(key);
     QVariantList values = arguments;
     const QList<uint> clients = takeClients(values);
+    // The command's own check sees the client list as well and passes it by.
+    refuseNullsTheReadRefuses(values);
     TransactionGuard transaction;
     CustomSqlQuery& query = transaction.query();
     const bool result = DBDataManagementAbstract::update(QString::number(id), values);

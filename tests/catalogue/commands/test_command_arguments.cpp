@@ -285,13 +285,24 @@ TEST_F(CommandArguments, ANulCharacterInAPasswordOrTextIsRefused)
 // included); a null the read refuses is named with its column.
 TEST_F(CommandArguments, AnUpdateRefusesANullItsReadCannotShowBack)
 {
+    // A report reads its clients one by one after its row and takes them back as one list.
+    const auto clientsAsList = [](QVariantList read) {
+        QVariantList clients = read.mid(14);
+        read = read.mid(0, 14);
+        read << QVariant(clients);
+        return read;
+    };
     const struct
     {
         int update;
         int get;
         const char* key; // the demo row's key
+        std::function<QVariantList(QVariantList)> toUpdate = nullptr;
+        int namedAt = -1; // a position whose null is refused with `named`
+        const char* named = nullptr;
     } cases[] = {
-        {C::UpdateRobot, C::GetRobot, "SELECT min(changer_id) FROM medium_changers"},
+        {C::UpdateRobot, C::GetRobot, "SELECT min(changer_id) FROM medium_changers", nullptr, 0,
+         "scsi_path of medium_changers cannot be empty: the row could not be read back"},
         {C::UpdateTapeDrive, C::GetTapeDrive, "SELECT min(lt_id) FROM library_tape_drives"},
         {C::UpdatePolicy, C::GetPolicy, "SELECT min(strategy_id) FROM backup_strategies"},
         {C::UpdateDisaterRecoveryPlan, C::GetDisaterRecoveryPlan,
@@ -308,6 +319,8 @@ TEST_F(CommandArguments, AnUpdateRefusesANullItsReadCannotShowBack)
         {C::UpdateSecretStrorage, C::GetSecretStrorage, "SELECT min(id) FROM secret_storages"},
         {C::UpdateClientGroups, C::GetClientGroups, "SELECT max(id) FROM client_groups"},
         {C::UpdatePool, C::GetPool, "SELECT min(id) FROM pool_list"},
+        {C::UpdateReport, C::GetReport, "SELECT min(id) FROM reports", clientsAsList, 1,
+         "owner of reports cannot be empty: the row could not be read back"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(KSDbEnum::commandName(c.update).toStdString());
@@ -315,6 +328,8 @@ TEST_F(CommandArguments, AnUpdateRefusesANullItsReadCannotShowBack)
         QVariantList original;
         try {
             original = run(c.get, {key}).toList();
+            if (c.toUpdate)
+                original = c.toUpdate(original);
         } catch (const std::exception& e) {
             ADD_FAILURE() << "the demo row does not read: " << e.what();
             continue;
@@ -333,10 +348,9 @@ TEST_F(CommandArguments, AnUpdateRefusesANullItsReadCannotShowBack)
             } catch (const std::exception& e) {
                 refused = QString::fromUtf8(e.what());
             }
-            if (c.update == C::UpdateRobot && i == 0)
-                EXPECT_TRUE(refused.startsWith(QLatin1String(
-                    "scsi_path of medium_changers cannot be empty: the row could not be read back")))
-                    << refused.toStdString();
+            if (i == c.namedAt) {
+                EXPECT_TRUE(refused.startsWith(QLatin1String(c.named))) << refused.toStdString();
+            }
             if (!refused.isEmpty()) {
                 EXPECT_EQ(digest(), before) << "a refused update wrote: " << refused.toStdString();
                 continue;
