@@ -2,7 +2,9 @@
 
 #include "dberrors.h"
 #include "exceptions.h"
+#include "permissions.h"
 #include "session.h"
+#include "sqlbuilders.h"
 #include "valuechecks.h"
 
 #include <QObject>
@@ -12,6 +14,9 @@
 namespace KSGUI {
 
 namespace {
+
+const QString methodColumn = QStringLiteral("method");
+constexpr int updateCommand = 160; // UpdateClientDefinedStorage
 
 // Both pool columns travel as pool names.
 ColumnReference poolReference()
@@ -29,6 +34,16 @@ ClientDefinedStoragesManagement::ClientDefinedStoragesManagement()
            QStringLiteral("method"), QStringLiteral("description")},
           {{QStringLiteral("pool"), poolReference()}, {QStringLiteral("metadata_fs_pool"), poolReference()}})
 {
+    mSecretColumns << methodColumn;
+    mMaskExpressions.insert(methodColumn, sqlQuoted(secretMask())); // never empty
+}
+
+QVariantList ClientDefinedStoragesManagement::get(const QString& key)
+{
+    // Only the editor of those who may change a storage shows (and sends back) its method.
+    if (!checkUsersPermissions(updateCommand, QString()))
+        mMaskedColumns << methodColumn;
+    return DBDataManagementAbstract::get(key);
 }
 
 void ClientDefinedStoragesManagement::remove(const QString& key, bool flag)

@@ -10,7 +10,11 @@ class ClientDefinedStoragesManagement : public DBDataManagementAbstract
 public:
     ClientDefinedStoragesManagement();
 
+    using DBDataManagementAbstract::get;
     using DBDataManagementAbstract::remove;
+
+    // The method, which may hold a cloud's keys, reads as a mask for those who may not edit it.
+    QVariantList get(const QString& key) override;
 
     // Refused while an archive name of the repository names the storage.
     void remove(const QString& key, bool flag) override;

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace KSGUI {
@@ -94,7 +95,9 @@ bool manageExtensionTables(int action, const QString& user)
 }
 
 // The stored secrets and the command whose editor shows or writes each: a role reads the column
-// only when it may run that command.
+// only when it may run that command. No command: no page shows the secret, so only the super
+// user reads it.
+constexpr int noEditor = -1;
 struct SecretColumn
 {
     const char* table;
@@ -105,27 +108,77 @@ struct SecretColumn
 const SecretColumn secretColumns[] = {
     {"s3_clouds", "secret_key_access", 142}, // UpdateCloudStorage
     {"s3_clouds", "proxy_password", 142},
-    {"ldap_configuration", "password", 191}, // ConnectMsAdServer
-    {"secret_methods", "token", 241},        // UpdateSecretMethod: the super user's alone
+    {"ldap_configuration", "password", 191},    // ConnectMsAdServer
+    {"secret_methods", "token", 241},           // UpdateSecretMethod: the super user's alone
+    {"client_defined_storages", "method", 160}, // UpdateClientDefinedStorage: a cloud's keys
+    {"clients", "hash", noEditor},              // the password reset clears it unread
 };
 
-// The columns of a public table in their order; none when the catalogue lacks the table.
-bool tableColumns(const QString& table, QStringList& columns)
+// The audit log keeps whole copies of the rows it records, the key password's hash among them;
+// its page reads only these columns (the statement carries no secret: secrets travel as the
+// statement's parameters).
+const char* const auditLogColumns[] = {"id",
+                                       "schema_name",
+                                       "table_name",
+                                       "user_name",
+                                       "inet_client_addr",
+                                       "inet_server_addr",
+                                       "action_tstamp",
+                                       "action",
+                                       "query"};
+
+// One table read column by column: the columns a role may not read, or else those it may.
+struct ColumnLimit
 {
-    return firstColumn(PrivilegeText::tableColumns(table), columns);
+    QString schema;
+    QString table;
+    QStringList hidden;
+    QStringList shown;
+    bool withGrantOption;
+
+    QString object() const { return sqlObjectName(schema) + QLatin1Char('.') + sqlObjectName(table); }
+};
+
+QList<ColumnLimit> columnLimits(unsigned char roles)
+{
+    QList<ColumnLimit> limits;
+    for (const SecretColumn& secret : secretColumns) {
+        const QString table = QLatin1String(secret.table);
+        auto it = std::find_if(limits.begin(), limits.end(),
+                               [&table](const ColumnLimit& l) { return l.table == table; });
+        if (it == limits.end())
+            it = limits.insert(limits.end(), {publicSchema, table, {}, {}, (roles & Supervisor) != 0});
+        if (secret.editCommand == noEditor || !checkPermissionsForRoles(roles, secret.editCommand, QString()))
+            it->hidden << QLatin1String(secret.column);
+    }
+    ColumnLimit audit{auditSchemaName(), QStringLiteral("logged_actions"), {}, {}, (roles & Auditor) != 0};
+    for (const char* column : auditLogColumns)
+        audit.shown << QLatin1String(column);
+    limits << audit;
+    return limits;
 }
 
-// Whether `user` may read one of `columns` of the table, by any grant.
-bool readsAnyColumn(const QString& user, const QString& table, const QStringList& columns, bool& reads)
+// The columns of a table in their order; none when the catalogue lacks the table.
+bool tableColumns(const ColumnLimit& limit, QStringList& columns)
+{
+    return firstColumn(PrivilegeText::tableColumns(limit.schema, limit.table), columns);
+}
+
+// Whether `user` may read one of `columns` of the table, by any grant. The table is found by its
+// key: a session without the use of its schema (a supervisor's, for the audit log) cannot look
+// its name up.
+bool readsAnyColumn(const QString& user, const ColumnLimit& limit, const QStringList& columns, bool& reads)
 {
     QStringList literals;
     for (const QString& column : columns)
         literals << sqlQuoted(column);
     QSqlQuery query(getDataBase());
-    if (!query.exec(QStringLiteral("SELECT bool_or(has_column_privilege(%1, %2, c, 'SELECT')) FROM "
-                                   "unnest(ARRAY[%3]) AS c")
-                        .arg(sqlQuoted(user), sqlQuoted(QStringLiteral("public.") + sqlObjectName(table)),
-                             literals.join(QStringLiteral(", ")))) ||
+    if (!query.exec(
+            QStringLiteral("SELECT bool_or(has_column_privilege(%1, c.oid, a, 'SELECT')) FROM pg_class "
+                           "c JOIN pg_namespace n ON n.oid = c.relnamespace, unnest(ARRAY[%2]) AS a "
+                           "WHERE n.nspname = %3 AND c.relname = %4")
+                .arg(sqlQuoted(user), literals.join(QStringLiteral(", ")), sqlQuoted(limit.schema),
+                     sqlQuoted(limit.table))) ||
         !query.first()) {
         qCDebug(lcCatalogue).noquote()
             << "Privileges query failed:" << query.lastQuery() << query.lastError().text();
@@ -153,29 +206,23 @@ unsigned char catalogueRoleFlags(const QString& user)
 
 bool limitSecretColumns(const QString& user, unsigned char roles)
 {
-    QStringList tables;
-    for (const SecretColumn& secret : secretColumns)
-        if (!tables.contains(QLatin1String(secret.table)))
-            tables << QLatin1String(secret.table);
     bool done = true;
-    for (const QString& table : qAsConst(tables)) {
-        QStringList hidden;
-        for (const SecretColumn& secret : secretColumns)
-            if (table == QLatin1String(secret.table) &&
-                !checkPermissionsForRoles(roles, secret.editCommand, QString()))
-                hidden << QLatin1String(secret.column);
-        // The table's grants stand where every secret in it is the role's to edit.
-        if (hidden.isEmpty())
-            continue;
+    for (const ColumnLimit& limit : columnLimits(roles)) {
         QStringList columns;
-        if (!tableColumns(table, columns)) {
+        if (!tableColumns(limit, columns)) {
             done = false;
             continue;
         }
-        if (columns.isEmpty())
+        QStringList hidden = limit.hidden;
+        if (!limit.shown.isEmpty())
+            for (const QString& column : qAsConst(columns))
+                if (!limit.shown.contains(column))
+                    hidden << column;
+        // The table's grants stand where every column in it is the role's to read.
+        if (columns.isEmpty() || hidden.isEmpty())
             continue;
         bool reads = false;
-        if (!readsAnyColumn(user, table, hidden, reads)) {
+        if (!readsAnyColumn(user, limit, hidden, reads)) {
             done = false;
             continue;
         }
@@ -186,8 +233,10 @@ bool limitSecretColumns(const QString& user, unsigned char roles)
             columns.removeAll(column);
         // The revoke takes the whole-table SELECT and every column's, with the grant option and
         // what was passed on with it; the grant gives the readable columns back.
-        done = run(PrivilegeText::revokeSelect(table, user)) && done;
-        done = run(PrivilegeText::grantSelect(table, columns, user, roles & Supervisor)) && done;
+        done = run(PrivilegeText::revokeSelect(limit.object(), user)) && done;
+        if (!columns.isEmpty())
+            done =
+                run(PrivilegeText::grantSelect(limit.object(), columns, user, limit.withGrantOption)) && done;
     }
     return done;
 }
@@ -320,27 +369,28 @@ QString login(const QString& user, int flag)
         .arg(sqlRoleName(user), flag == 1 ? QStringLiteral("LOGIN") : QStringLiteral("NOLOGIN"));
 }
 
-QString tableColumns(const QString& table)
+QString tableColumns(const QString& schema, const QString& table)
 {
-    return QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = to_regclass(%1) AND attnum > 0 "
-                          "AND NOT attisdropped ORDER BY attnum")
-        .arg(sqlQuoted(QStringLiteral("public.") + sqlObjectName(table)));
+    return QStringLiteral(
+               "SELECT a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN "
+               "pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = %1 AND c.relname = %2 AND "
+               "a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum")
+        .arg(sqlQuoted(schema), sqlQuoted(table));
 }
 
-QString revokeSelect(const QString& table, const QString& user)
+QString revokeSelect(const QString& object, const QString& user)
 {
-    return QStringLiteral("REVOKE SELECT ON %1 FROM %2 CASCADE").arg(sqlObjectName(table), sqlRoleName(user));
+    return QStringLiteral("REVOKE SELECT ON %1 FROM %2 CASCADE").arg(object, sqlRoleName(user));
 }
 
-QString grantSelect(const QString& table, const QStringList& columns, const QString& user,
+QString grantSelect(const QString& object, const QStringList& columns, const QString& user,
                     bool withGrantOption)
 {
     QStringList names;
     for (const QString& column : columns)
         names << sqlObjectName(column);
     return QStringLiteral("GRANT SELECT (%1) ON %2 TO %3%4")
-        .arg(names.join(QStringLiteral(", ")), sqlObjectName(table), sqlRoleName(user),
-             optionText(withGrantOption));
+        .arg(names.join(QStringLiteral(", ")), object, sqlRoleName(user), optionText(withGrantOption));
 }
 
 QString extensionTables()
@@ -490,11 +540,8 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
     if (action != GrantPrivileges && action != RevokePrivileges)
         return false;
     const bool done = manageRolePrivileges(userType, action, mask, user);
-    // The audit schema holds no stored secret.
-    if (userType == Auditor)
-        return done;
-    // What the role gave in public may include whole tables that hold secrets: the user's roles
-    // after this change decide which of their columns it reads.
+    // What the role gave may include whole tables that hold secrets, or copies of them: the
+    // user's roles after this change decide which of their columns it reads.
     unsigned char roles = User;
     try {
         roles = catalogueRoleFlags(user);

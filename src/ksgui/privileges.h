@@ -34,8 +34,9 @@ bool manageTableGroupPrivileges(int userType, int action, const QString& user);
 bool manageUserPrivileges(int userType, int action, unsigned char mask, const QString& user);
 // The manager roles (KSGUI::UserRoleFlag) the role lists give `user`, User always among them.
 unsigned char catalogueRoleFlags(const QString& user);
-// A table holding a stored secret is read column by column: `user` gets SELECT on its other
-// columns and on the secrets whose editor `roles` may run, never the table as a whole otherwise.
+// A table holding a stored secret, or copies of secrets (the audit log), is read column by
+// column: `user` gets SELECT on its other columns and on the secrets whose editor `roles` may
+// run, never the table as a whole otherwise.
 bool limitSecretColumns(const QString& user, unsigned char roles);
 // LOGIN for flag 1, NOLOGIN otherwise; a failure throws KSGUI::DBException.
 void setUserLoginAllowed(const QString& user, int flag);
@@ -71,9 +72,10 @@ QString revokeSupervisorsChanges(const QString& user);
 // CREATE on the public schema, where supervisors make the prepared-resources list.
 QString createInPublic(int action, const QString& user);
 QString login(const QString& user, int flag);
-QString tableColumns(const QString& table);
-QString revokeSelect(const QString& table, const QString& user);
-QString grantSelect(const QString& table, const QStringList& columns, const QString& user,
+QString tableColumns(const QString& schema, const QString& table);
+// `object` is a table's name as SQL text, its schema first.
+QString revokeSelect(const QString& object, const QString& user);
+QString grantSelect(const QString& object, const QStringList& columns, const QString& user,
                     bool withGrantOption);
 QString extensionTables();
 QString ownedSequences(const QString& table);

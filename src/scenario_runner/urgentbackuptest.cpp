@@ -30,7 +30,7 @@ void iteration(const QString& className, const TestSequence& test)
     QVariantList parList = runner->getParams(test, QStringLiteral("createUrgentBackup"));
     {
         SqlQueryResource client(
-            QStringLiteral("SELECT * FROM clients WHERE client_id=%1").arg(parList.value(0).toInt()));
+            QStringLiteral("SELECT client_id FROM clients WHERE client_id=%1").arg(parList.value(0).toInt()));
         if (parList.isEmpty())
             parList << QVariant();
         parList[0] = client.get(QStringLiteral("client_id")).toInt();

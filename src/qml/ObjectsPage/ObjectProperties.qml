@@ -45,12 +45,15 @@ AdminPropertyPage {
         return v && typeof v.getTime === "function" && !isNaN(v.getTime()) ? Qt.formatDateTime(v, "dd.MM.yyyy hh:mm") : ""
     }
     function loadProperties() {
-        var res = ResourceContainer.createSqlQueryResource("SELECT * FROM clients WHERE client_id = " + Number(clientId))
+        // Named columns: the password hash is no role's to read.
+        var columns = ["client_id", "hostname", "hwid", "mac", "ipv4", "ipv6", "last_online", "storage_capacity",
+                       "centralized_restore", "version", "os_type_id", "os_distributor"]
+        var res = ResourceContainer.createSqlQueryResource("SELECT " + columns.join(", ") + " FROM clients WHERE client_id = "
+                                                           + Number(clientId))
         if (!res)
             return
         var row = {}
-        ;["client_id", "hostname", "hwid", "mac", "ipv4", "ipv6", "last_online", "storage_capacity", "centralized_restore",
-          "version", "os_type_id", "os_distributor"].forEach(function (c) { row[c] = res.get(c) })
+        columns.forEach(function (c) { row[c] = res.get(c) })
         ResourceContainer.remove(res.id())
         hostname = text(row.hostname)
         var osType = commands.lookUpValue("SELECT os_type FROM os_types WHERE id = " + Number(row.os_type_id), "os_type")

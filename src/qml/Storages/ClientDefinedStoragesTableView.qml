@@ -8,14 +8,17 @@ StorageTablePage {
     pageName: "ClientDefinedStorages"
     title: qsTr("Client defined storages")
     tableName: "ClientDefinedStoragesTableView"
-    query: "SELECT id, name, pool, (SELECT pool_name FROM pool_list WHERE pool_list.id = client_defined_storages.pool), metadata_fs_pool, (SELECT pool_name FROM pool_list WHERE pool_list.id = client_defined_storages.metadata_fs_pool), method, description FROM client_defined_storages %1"
+    // The method may hold a cloud's keys: only those who may edit a storage read it (the catalogue
+    // refuses it to the others, whose list shows a mask), and the list shows only its kind.
+    readonly property bool methodShown: allowed(updateCommand)
+    query: "SELECT id, name, pool, (SELECT pool_name FROM pool_list WHERE pool_list.id = client_defined_storages.pool), metadata_fs_pool, (SELECT pool_name FROM pool_list WHERE pool_list.id = client_defined_storages.metadata_fs_pool), "
+           + (methodShown ? "method" : "'******'") + ", description FROM client_defined_storages %1"
     columns: [qsTr("ID"), qsTr("Storage name"), qsTr("Client defined pool ID"), qsTr("Client defined pool name"),
               qsTr("Meta data pool ID"), qsTr("Meta data pool name"), qsTr("Method"), qsTr("Description")]
     rightAligned: [0, 2, 4]
     emptyText: qsTr("No client defined storages yet")
-    // The method may hold cloud keys: only its kind is shown.
     cellText: function (role, value) {
-        if (role === 6 && value !== undefined && value !== null)
+        if (role === 6 && methodShown && value !== undefined && value !== null)
             return String(value).indexOf("\"cloud\"") !== -1 ? qsTr("Cloud") : qsTr("Default")
         return null
     }

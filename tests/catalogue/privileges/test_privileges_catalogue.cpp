@@ -78,7 +78,8 @@ protected:
 // One privilege question and its answers after the grant and after the revoke.
 struct Check
 {
-    const char* function; // has_table_privilege, has_sequence_privilege or has_schema_privilege
+    // has_table_privilege, has_any_column_privilege, has_sequence_privilege or has_schema_privilege
+    const char* function;
     const char* object;
     const char* privilege;
     bool afterGrant;
@@ -94,6 +95,7 @@ struct TypeCase
 };
 
 const char* const T = "has_table_privilege";
+const char* const C = "has_any_column_privilege";
 const char* const S = "has_sequence_privilege";
 const char* const N = "has_schema_privilege";
 
@@ -102,7 +104,7 @@ const QVector<TypeCase> typeCases = {
      User,
      0x11,
      {
-         {T, "public.clients", "SELECT", true, true},
+         {C, "public.clients", "SELECT", true, true},
          {T, "public.clients", "INSERT", false, false},
          {S, "public.clients_client_id_seq", "SELECT", true, true},
          {S, "public.clients_client_id_seq", "USAGE", false, false},
@@ -113,7 +115,7 @@ const QVector<TypeCase> typeCases = {
      {
          {T, "public.clients", "INSERT", true, false},
          {T, "public.clients", "INSERT WITH GRANT OPTION", true, false},
-         {T, "public.clients", "SELECT", true, true},
+         {C, "public.clients", "SELECT", true, true},
          {T, "public.supervisors", "SELECT", true, true},
          {T, "public.supervisors", "INSERT", false, false},
          // Only the supervisors list is taken back; the check keeps the others' commands from them.
@@ -160,10 +162,10 @@ const QVector<TypeCase> typeCases = {
      0x7f,
      {
          {N, "kestrova_audit", "USAGE", true, false},
-         {T, "kestrova_audit.logged_actions", "SELECT WITH GRANT OPTION", true, true},
+         {C, "kestrova_audit.logged_actions", "SELECT WITH GRANT OPTION", true, true},
          {T, "kestrova_audit.logged_actions", "DELETE", false, false},
          {T, "kestrova_audit.logged_actions", "UPDATE", false, false},
-         {T, "public.clients", "SELECT", false, false},
+         {C, "public.clients", "SELECT", false, false},
      }},
 };
 

@@ -142,6 +142,32 @@ std::vector<Attempt> attempts()
         {"read the directory connection",
          QStringLiteral("SELECT domain, login, protocol, address, port FROM ldap_configuration"),
          {true, true, true, true}},
+        // A client's password hash and a client-defined storage's method (it may hold a cloud's
+        // secret key): no page of these roles shows them, but the storage editor of the
+        // supervisor.
+        {"read a client's password hash",
+         QStringLiteral("SELECT hash FROM clients"),
+         {false, false, false, false}},
+        {"read the whole client rows", QStringLiteral("SELECT * FROM clients"), {false, false, false, false}},
+        {"read a client's properties",
+         QStringLiteral("SELECT client_id, hostname, hwid, mac, ipv4, ipv6, last_online, storage_capacity, "
+                        "centralized_restore, version, os_type_id, os_distributor FROM clients"),
+         {true, true, true, true}},
+        {"read a storage's method",
+         QStringLiteral("SELECT method FROM client_defined_storages"),
+         {false, false, true, false}},
+        {"read the client-defined storages list",
+         QStringLiteral("SELECT id, name, pool, metadata_fs_pool, description FROM client_defined_storages"),
+         {true, true, true, true}},
+        // The audit log copies whole changed rows, the key password's hash among them; its page
+        // shows who changed what, and the statement, which carries no secret.
+        {"read the audit log's copies of rows",
+         QStringLiteral("SELECT original_data, new_data FROM kestrova_audit.logged_actions"),
+         {false, false, false, false}},
+        {"read the audit log",
+         QStringLiteral("SELECT id, schema_name, table_name, user_name, inet_client_addr, inet_server_addr, "
+                        "action_tstamp, action, query FROM kestrova_audit.logged_actions"),
+         {false, false, false, true}},
     };
 }
 

@@ -1,7 +1,9 @@
 // Client-defined storages: both pool columns by name, the method text kept as given, and the
 // removal guard that reads the storage id between the at signs of archive names.
 #include "clientdefinedstorages.h"
+#include "ksdbenum.h"
 #include "qt_print.h"
+#include "session.h"
 #include "storage_fixture.h"
 
 using namespace KSGUI;
@@ -25,6 +27,10 @@ protected:
     void SetUp() override
     {
         CatalogueSessionTest::SetUp();
+        // The storage editor's session.
+        AuthData& a = SessionState::instance().authRef();
+        a.super_user_name = a.username;
+        a.role_flags = KSGUI::SuperUser | KSGUI::User;
         addPoolRow(QStringLiteral("client pool"), 5);
         addPoolRow(QStringLiteral("second fs"), 1);
     }
@@ -47,6 +53,34 @@ TEST_F(ClientDefinedStorages, AStorageKeepsItsValuesAndItsMethodText)
     changed[1] = QStringLiteral("second fs");
     EXPECT_TRUE(run(KSDbEnum::UpdateClientDefinedStorage, {QString::number(id), changed}).toBool());
     EXPECT_EQ(run(KSDbEnum::GetClientDefinedStorage, {id}).toList(), changed);
+}
+
+// The method may hold a cloud's secret key: a role that may not change a storage reads it masked.
+TEST_F(ClientDefinedStorages, TheMethodIsMaskedForRolesThatMayNotEditIt)
+{
+    const int id = run(KSDbEnum::AddClientDefinedStorage, storage(QStringLiteral("s"), cloudMethod)).toInt();
+    ASSERT_GT(id, 0);
+    const std::pair<const char*, uint8_t> roles[] = {
+        {"user", KSGUI::User},
+        {"maintainer", KSGUI::Maintainer},
+        {"administrator", KSGUI::Administrator},
+        {"auditor", KSGUI::Auditor},
+        {"supervisor", KSGUI::Supervisor},
+        {"super user", KSGUI::SuperUser},
+    };
+    int masked = 0;
+    for (const auto& [name, flags] : roles) {
+        SCOPED_TRACE(name);
+        SessionState::instance().authRef().role_flags = flags;
+        const bool mayEdit =
+            KSDbEnum::getInstance()->checkUsersPermissions(KSDbEnum::UpdateClientDefinedStorage);
+        const QVariantList values = run(KSDbEnum::GetClientDefinedStorage, {QString::number(id)}).toList();
+        ASSERT_EQ(values.size(), 5);
+        EXPECT_EQ(values.at(3).toString(), mayEdit ? cloudMethod : secretMask());
+        EXPECT_EQ(values.at(2).toString(), QStringLiteral("s"));
+        masked += mayEdit ? 0 : 1;
+    }
+    EXPECT_GT(masked, 0);
 }
 
 TEST_F(ClientDefinedStorages, ValueRulesAndUniqueness)
