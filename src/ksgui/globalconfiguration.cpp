@@ -7,6 +7,7 @@
 #include "exceptions.h"
 #include "guiconfig.h"
 #include "notifier.h"
+#include "permissions.h"
 #include "secretstatement.h"
 #include "session.h"
 #include "sqlbuilders.h"
@@ -38,6 +39,7 @@ const QString table = QStringLiteral("global_configuration");
 const QString serviceModeParam = QStringLiteral("service_mode");
 const QString keyHashParam = QStringLiteral("ks_key_hash");
 const QString versionParam = QStringLiteral("version");
+constexpr int updateCommand = 108; // UpdateGlobalConf
 // The server's own time to notice service mode before the manager switches it off again.
 constexpr std::chrono::milliseconds serviceModeHold(2000);
 
@@ -46,6 +48,14 @@ QString readStatement()
 {
     return QStringLiteral("select param, CASE WHEN param = %2 THEN '' ELSE value END AS value from %1")
         .arg(table, sqlQuoted(keyHashParam));
+}
+
+// The key hash's row is kept from every role but the super user, who alone edits the global
+// configuration (see limitSecretColumns): for the others it is there unseen, and reads empty.
+void addHiddenKeyHash(QHash<QString, QString>& values)
+{
+    if (!values.contains(keyHashParam) && !checkUsersPermissions(updateCommand, QString()))
+        values.insert(keyHashParam, QString());
 }
 
 // The parameters the manager reads but never writes.
@@ -256,6 +266,9 @@ void checkDBGLobalConfiguration()
             if (!values.contains(param))
                 values.insert(param, query.value(1).toString());
         }
+        addHiddenKeyHash(values);
+        if (!tableParams.contains(keyHashParam) && values.contains(keyHashParam))
+            tableParams << keyHashParam;
     } else {
         qCDebug(lcCatalogue).noquote() << "SELECT FROM global_configuration:" << query.lastError().text();
     }
@@ -344,6 +357,7 @@ QVariantList getGlobalConfiguration()
     QHash<QString, QString> values;
     while (query.next())
         values.insert(query.value(0).toString(), query.value(1).toString());
+    addHiddenKeyHash(values);
     QVariantList result;
     for (const QString& param : globalConfigurationParams()) {
         auto it = values.constFind(param);

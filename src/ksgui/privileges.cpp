@@ -188,6 +188,30 @@ bool readsAnyColumn(const QString& user, const ColumnLimit& limit, const QString
     return true;
 }
 
+// The key password's hash shares the value column of the global configuration with every
+// setting, so a row policy keeps its row from every role but the table's owner, the super user,
+// who alone edits it. Only the owner sets a table's policies: another session leaves them as the
+// owner's session made them.
+bool hideKeyHashRow()
+{
+    QSqlQuery query(getDataBase());
+    if (!query.exec(QStringLiteral(
+            "SELECT pg_has_role(c.relowner, 'USAGE'), c.relrowsecurity, EXISTS (SELECT 1 FROM pg_policy p "
+            "WHERE p.polrelid = c.oid AND p.polname = 'key_hash_hidden') FROM pg_class c WHERE c.oid = "
+            "to_regclass('public.global_configuration')"))) {
+        qCDebug(lcCatalogue).noquote()
+            << "Privileges query failed:" << query.lastQuery() << query.lastError().text();
+        return false;
+    }
+    if (!query.first() || !query.value(0).toBool())
+        return true;
+    const bool enabled = query.value(1).toBool();
+    const bool made = query.value(2).toBool();
+    return (made || run(QStringLiteral("CREATE POLICY key_hash_hidden ON global_configuration "
+                                       "USING (param <> 'ks_key_hash')"))) &&
+           (enabled || run(QStringLiteral("ALTER TABLE global_configuration ENABLE ROW LEVEL SECURITY")));
+}
+
 } // namespace
 
 unsigned char catalogueRoleFlags(const QString& user)
@@ -206,7 +230,7 @@ unsigned char catalogueRoleFlags(const QString& user)
 
 bool limitSecretColumns(const QString& user, unsigned char roles)
 {
-    bool done = true;
+    bool done = hideKeyHashRow();
     for (const ColumnLimit& limit : columnLimits(roles)) {
         QStringList columns;
         if (!tableColumns(limit, columns)) {

@@ -36,7 +36,8 @@ bool manageUserPrivileges(int userType, int action, unsigned char mask, const QS
 unsigned char catalogueRoleFlags(const QString& user);
 // A table holding a stored secret, or copies of secrets (the audit log), is read column by
 // column: `user` gets SELECT on its other columns and on the secrets whose editor `roles` may
-// run, never the table as a whole otherwise.
+// run, never the table as a whole otherwise. The key password's hash, which shares a column with
+// every setting, is kept from every role by a row policy, which the table owner's session makes.
 bool limitSecretColumns(const QString& user, unsigned char roles);
 // LOGIN for flag 1, NOLOGIN otherwise; a failure throws KSGUI::DBException.
 void setUserLoginAllowed(const QString& user, int flag);

@@ -175,7 +175,14 @@ TEST_F(DemoLoad, DemoUsersReadTheTablesThePagesQuery)
             .toString();
     EXPECT_EQ(refused, QString());
     // The catalogue's own grants decide what a role may do: no row-level rule of the substitute's.
-    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM pg_class WHERE relrowsecurity")).toInt(), 0)
+    // The one rule is the role commands' own, which keeps the key password's hash aside.
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT coalesce(string_agg(c.relname || '.' || coalesce(p.polname, ''), ', '), '') "
+                        "FROM pg_class c LEFT JOIN pg_policy p ON p.polrelid = c.oid WHERE (c.relrowsecurity "
+                        "OR p.oid IS NOT NULL) AND NOT (c.relname = 'global_configuration' AND "
+                        "coalesce(p.polname, 'key_hash_hidden') = 'key_hash_hidden')"))
+                  .toString(),
+              QString())
         << "the substitute catalogue holds a row-level rule";
     // The supervisor makes the prepared-resources table from the policy rules (its page is the
     // supervisors' and the super user's).

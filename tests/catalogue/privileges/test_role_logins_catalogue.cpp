@@ -91,6 +91,12 @@ QString pageQuery(const QString& file)
         .replace(QStringLiteral("%1"), QString());
 }
 
+// A statement that fails unless `statement` gives a row: a row the catalogue hides reads as none.
+QString someRow(const QString& statement)
+{
+    return QStringLiteral("WITH r AS (%1) SELECT 1 / count(*) FROM r").arg(statement);
+}
+
 struct Attempt
 {
     const char* what;
@@ -142,9 +148,19 @@ std::vector<Attempt> attempts()
         {"read the directory connection",
          QStringLiteral("SELECT domain, login, protocol, address, port FROM ldap_configuration"),
          {true, true, true, true}},
-        // A client's password hash and a client-defined storage's method (it may hold a cloud's
-        // secret key): no page of these roles shows them, but the storage editor of the
-        // supervisor.
+        // The key password's hash, a client's password hash and a client-defined storage's
+        // method (it may hold a cloud's secret key): no page of these roles shows them, but the
+        // storage editor of the supervisor.
+        {"read the key password's hash",
+         someRow(QStringLiteral("SELECT value FROM global_configuration WHERE param = 'ks_key_hash'")),
+         {false, false, false, false}},
+        {"read the settings",
+         someRow(QStringLiteral("SELECT param, value FROM global_configuration")),
+         {true, true, true, true}},
+        {"switch service mode",
+         someRow(QStringLiteral("UPDATE global_configuration SET value = value WHERE param = 'service_mode' "
+                                "RETURNING param")),
+         {false, true, true, false}},
         {"read a client's password hash",
          QStringLiteral("SELECT hash FROM clients"),
          {false, false, false, false}},
