@@ -333,7 +333,8 @@ function reachablePageKeys(env, allKeys) {
 // What under `item` is still on its way, by name: shown tables whose first rows have not
 // arrived, shown trees without rows, items whose figures (`figuresLoaded`) have not arrived,
 // and busy indicators that run or still fade out. The page tour shoots a page once this is
-// empty. A table without a model never loads: not waited for.
+// empty. A table without a model never loads, nor one whose rows wait for the user's request
+// (`rowsOnRequest`) before they come: not waited for.
 function pendingViews(item) {
     var out = []
     function label(view, kind) {
@@ -344,7 +345,7 @@ function pendingViews(item) {
         if (!it || !it.visible || depth > 80)
             return
         if (it.modelIsLoaded !== undefined && it.modelApi !== undefined) {
-            if (it.modelApi && !it.modelIsLoaded)
+            if (it.modelApi && !it.modelIsLoaded && !it.rowsOnRequest)
                 out.push(label(it, "table"))
         } else if (it.contextMenuZeroLevelList !== undefined && it.selectedIndex !== undefined) {
             if (!it.model || typeof it.model.rowCount !== "function" || it.model.rowCount() === 0)

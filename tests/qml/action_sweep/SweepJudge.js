@@ -171,8 +171,6 @@ var OPEN_FAULTS = [
       reason: "the tasks' Server logs entry goes from its menu while the menu opens" },
     { fault: /TasksTableView row menu > (Pause task|Continue task) opens nothing$/,
       reason: "once a task is killed its row menu may still offer Pause task, which then does nothing" },
-    { fault: /^granularRestoreVMFiles is not reached: it did not load: GranularRestoreViewVMFiles, busy indicator$/,
-      reason: "the virtual machine's file list keeps its busy mark" },
     { fault: /^cloudsProperties is not reached: \["press","AddButton"\] opened no page$|> Add only shows the error "There are no associated cloud pools!"$/,
       reason: "Add on the clouds page is offered without a cloud pool and then refuses; the demo has none" },
 ]

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import "qrc:/qml/ShellLogic.js" as ShellLogic
 import "../UserActions.js" as User
 
 // The granular file lists of the restore page: their cells, header sort and filter, the
@@ -213,6 +214,20 @@ RepositoryWindow {
             }
             tryVerify(function () { return stack.depth === 1 })
             compare(p.granular.getGranularModelData(), [first])
+        }
+
+        // The virtual machine's files are listed once the user searches: until then the list
+        // shows no wait mark and nothing on the page is on its way.
+        function test_vmFilesWaitForTheSearch() {
+            var p = page("qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMFiles.qml", ["vm-1"])
+            var table = p.tableViewAlias
+            waitForRendering(p)
+            compare(ShellLogic.pendingViews(p), [])
+            verify(!table.modelIsLoaded)
+            p.fillGranularRestorationModel(1, ["/vda1/etc/fstab", "7", "12", "2048", "2", "root",
+                                               "2026-12-12 09:26:08", "2026-12-13 10:00:00", "-rw-r--r--"])
+            tryVerify(function () { return table.modelIsLoaded && table.rowCount === 1 })
+            compare(ShellLogic.pendingViews(p), [])
         }
 
         function test_fileListOfWrongRecord() {

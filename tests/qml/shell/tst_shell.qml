@@ -287,6 +287,7 @@ MainDocument {
                     property string name: "rules"
                     property var modelApi: null
                     property bool modelIsLoaded: false
+                    property bool rowsOnRequest: false
                 }
             }
             Item {
@@ -328,6 +329,8 @@ MainDocument {
             return [
                 { tag: "all settled", change: function (p) {}, pending: [] },
                 { tag: "table loading", change: function (p) { p.table.modelApi = {} }, pending: ["rules"] },
+                { tag: "table waiting for the user's search",
+                  change: function (p) { p.table.modelApi = {}; p.table.rowsOnRequest = true }, pending: [] },
                 { tag: "table loaded", change: function (p) { p.table.modelApi = {}; p.table.modelIsLoaded = true }, pending: [] },
                 { tag: "hidden tab loading", change: function (p) { p.hiddenTable.parent.visible = true }, pending: ["hidden"] },
                 { tag: "tree without model", change: function (p) { p.tree.model = null }, pending: ["objects"] },

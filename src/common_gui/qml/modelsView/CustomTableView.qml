@@ -93,6 +93,9 @@ C1.TableView {
     property bool isSelectedRestrictedElement: false
     // The first rows have come.
     property bool modelIsLoaded: false
+    // The rows come only when the user asks for them (a search): until then nothing is read, and
+    // the table shows no wait mark and is not waited for.
+    property bool rowsOnRequest: false
     // The table's dialogs, each made the first time it is asked for (madeConfirmDialog(),
     // madeExportDialog(), madeSettingsDialog()) and null before: a table page opens without
     // dialogs it may never show.
@@ -392,7 +395,7 @@ C1.TableView {
         if (fields.length > 0)
             updateQuery()
         initialFiltration()
-        if (modelApi && visible)
+        if (modelApi && visible && !rowsOnRequest)
             busy.start()
     }
 

@@ -19,6 +19,7 @@ GranularRestoreTableBase {
     sizeColumnNumber: 3
     paginationVisibility: true
     searchingBlockVisibility: true
+    rowsOnRequest: true
     applyButtonState: "Next"
     property string resource: ""
     property bool searchChanged: true

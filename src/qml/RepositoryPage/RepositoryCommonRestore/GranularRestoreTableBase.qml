@@ -26,6 +26,8 @@ CustomPageInStackView {
     // "Apply", or "Next" where a further step follows.
     property alias applyButtonState: apply.state
     property alias searchingBlockVisibility: searchArea.visible
+    // The files are listed only once the user searches (a search block's page).
+    property alias rowsOnRequest: table.rowsOnRequest
     default property alias searchContent: searchArea.data
     readonly property alias tableViewAlias: table
     readonly property alias hintNotice: hintNotice
