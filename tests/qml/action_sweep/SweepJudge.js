@@ -169,8 +169,6 @@ var OPEN_FAULTS = [
       reason: "deleting a row that other rows still refer to shows the catalogue's code instead of refusing with a reason" },
     { fault: /: menu LogsButton > Server logs is no longer offered once the menu is laid out$/,
       reason: "the tasks' Server logs entry goes from its menu while the menu opens" },
-    { fault: /TasksTableView row menu > (Pause task|Continue task) opens nothing$/,
-      reason: "once a task is killed its row menu may still offer Pause task, which then does nothing" },
     { fault: /^cloudsProperties is not reached: \["press","AddButton"\] opened no page$|> Add only shows the error "There are no associated cloud pools!"$/,
       reason: "Add on the clouds page is offered without a cloud pool and then refuses; the demo has none" },
 ]

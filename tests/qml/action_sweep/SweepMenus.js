@@ -68,12 +68,14 @@ function sweepTables(sw, key, page, faults) {
             continue
         sw.chooseFirstRow(key, table, faults)
         var entries = openRowMenu(sw, table)
+        // An entry greyed as it was pressed is tried once more, once the refresh has come.
+        var retried = -1
         for (var e = 0; e < entries.length; ++e) {
             page = sw.back(key, page)
             table = page ? sw.tables(page)[t] : null
             if (!table || table.rowCount === 0)
                 break
-            if (!entries[e].opensSubmenu && !sw.ownsNextEntry())
+            if (!entries[e].opensSubmenu && retried !== e && !sw.ownsNextEntry())
                 continue
             var shownEntries = openRowMenu(sw, table)
             var entry = shownEntries[e]
@@ -88,7 +90,10 @@ function sweepTables(sw, key, page, faults) {
                 var b = sw.before(page)
                 b.popups -= 1
                 sw.mouseClick(table.contextMenu.contentItem, 10, (e + 0.5) * GuiConfig.style.itemHeightWithSpacings)
-                sw.judge(key, what, b, keys, faults)
+                if (!pressedGreyed(sw, table.contextMenu, e, key, what))
+                    sw.judge(key, what, b, keys, faults)
+                else if (retried !== e)
+                    retried = e--
                 continue
             }
             // A submenu opens when the pointer rests on its entry, and when it is clicked.
@@ -98,7 +103,9 @@ function sweepTables(sw, key, page, faults) {
                 if (table.rowCount === 0)
                     return
                 var subMenu = openSubmenu(sw, table, e, click)
-                if (!subMenu)
+                if (!subMenu && greyed(table.contextMenu, e))
+                    console.log("SWEEP NOTE " + key + ": " + what + " is greyed: its row changed under the open menu")
+                else if (!subMenu)
                     sw.fault(faults, key + ": " + what + " opens no submenu when " + (click ? "clicked" : "the pointer rests on it"))
                 else if (covers(subMenu, table.contextMenu, e))
                     sw.fault(faults, key + ": " + what + " opens its submenu over the entry")
@@ -139,13 +146,27 @@ function sweepTables(sw, key, page, faults) {
                 b.popups -= 2
                 sw.waitForRendering(subMenu.contentItem)
                 sw.mouseClick(subMenu.contentItem, 10, (s + 0.5) * GuiConfig.style.itemHeightWithSpacings)
-                sw.judge(key, subWhat, b, keys, faults)
+                if (!pressedGreyed(sw, subMenu, s, key, subWhat))
+                    sw.judge(key, subWhat, b, keys, faults)
             }
         }
         // The row menu the entries were read from stays open when the last ones are another
         // share's.
         sw.closePopups()
     }
+}
+// Whether entry `index` of `menu` was greyed when pressed, and the menu stays open: its row
+// changed under the open menu, and the entry no longer does anything. Noted, no fault.
+function pressedGreyed(sw, menu, index, key, what) {
+    if (!greyed(menu, index))
+        return false
+    console.log("SWEEP NOTE " + key + ": " + what + " is greyed: its row changed under the open menu")
+    sw.closePopups()
+    return true
+}
+// Whether entry `index` of the open `menu` is greyed.
+function greyed(menu, index) {
+    return menu.opened && index < menu.listModel.count && menu.listModel.get(index).on === false
 }
 // Whether the submenu lies over entry `index` of its menu, hiding what the user pointed at.
 function covers(subMenu, menu, index) {
@@ -231,12 +252,16 @@ function sweepTrees(sw, key, page, faults) {
                     b.popups -= 1
                     sw.mouseMove(tree.contextMenu.contentItem, 10, (e + 0.5) * line)
                     sw.mouseClick(tree.contextMenu.contentItem, 10, (e + 0.5) * line)
-                    sw.judge(key, what, b, keys, faults)
+                    if (!pressedGreyed(sw, tree.contextMenu, e, key, what))
+                        sw.judge(key, what, b, keys, faults)
                     continue
                 }
                 sw.mouseMove(tree.contextMenu.contentItem, 10, (e + 0.5) * line)
                 if (!sw.waitUntil(function () { return tree.subMenu.visible }, 1000)) {
-                    sw.fault(faults, key + ": " + what + " opens no submenu when the pointer rests on it")
+                    if (greyed(tree.contextMenu, e))
+                        console.log("SWEEP NOTE " + key + ": " + what + " is greyed: its row changed under the open menu")
+                    else
+                        sw.fault(faults, key + ": " + what + " opens no submenu when the pointer rests on it")
                     sw.closePopups()
                     continue
                 }
@@ -274,7 +299,8 @@ function sweepTrees(sw, key, page, faults) {
                     b.popups -= 2
                     sw.mouseMove(tree.subMenu.contentItem, 10, (s + 0.5) * line)
                     sw.mouseClick(tree.subMenu.contentItem, 10, (s + 0.5) * line)
-                    sw.judge(key, subWhat, b, keys, faults)
+                    if (!pressedGreyed(sw, tree.subMenu, s, key, subWhat))
+                        sw.judge(key, subWhat, b, keys, faults)
                 }
             }
         }

@@ -294,13 +294,39 @@ Item {
             compare(called, ["delete"])
             v.__rightClick(0)
             tryCompare(v.contextMenu, "opened", true)
-            v.contextMenuList = []
+            v.contextMenuList = [v.contextMenuList[1]]
             v.__openSubmenuAt(1, 1)
             tryCompare(v.contextSubmenu, "opened", true)
             v.__menuClicked(0, false, true)
             compare(called, ["delete", "waiting"])
         }
 
+        // An entry the page no longer lists while its menu is open (a task killed meanwhile is not
+        // paused) is greyed where it stands and does nothing; the others still do what they say,
+        // and an entry listed again is pressed again.
+        function test_open_menu_greys_what_its_row_no_longer_allows() {
+            var v = makeView(fieldView)
+            v.modelApi.rows.append({ col0: 10, col1: "a", col2: "ok" })
+            tryCompare(v, "rowCount", 1)
+            var called = []
+            var live = [["Kill", function () { called.push("kill") }, true],
+                        ["Pause task", function () { called.push("pause") }, true],
+                        ["Delete", function () { called.push("delete") }, true]]
+            v.contextMenuList = live
+            v.__rightClick(0)
+            tryCompare(v.contextMenu, "opened", true)
+            v.contextMenuList = [live[0], ["Pause task", live[1][1], false], live[2]]
+            var menu = v.contextMenu
+            compare([0, 1, 2].map(function (i) { return menu.listModel.get(i).on }), [true, false, true])
+            menu.press(1)
+            v.__menuClicked(1, false, false)
+            compare(called, [])
+            verify(menu.opened, "a greyed entry leaves the menu open")
+            v.contextMenuList = live
+            verify(menu.listModel.get(1).on)
+            menu.press(1)
+            compare(called, ["pause"])
+        }
 
         // A read that fails says why where the rows would be, over earlier rows too, and goes once
         // a read succeeds.

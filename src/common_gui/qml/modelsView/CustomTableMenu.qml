@@ -4,7 +4,8 @@ import QtQuick.Controls 2.15
 // The row context menu (and its submenu): one line per entry, kept inside its table.
 Popup {
     id: root
-    // The entries: text, externalModelIndex (the entry's place in the caller's list) and opensSubmenu.
+    // The entries: text, externalModelIndex (the entry's place in the caller's list), opensSubmenu
+    // and on (false greys it: a press does nothing).
     property ListModel listModel: ListModel {}
     // An entry was pressed, or the pointer entered or left it.
     signal clicked(string text, int externalModelIndex, int index, bool opensSubmenu)
@@ -33,7 +34,8 @@ Popup {
         if (index < 0 || index >= listModel.count)
             return
         var e = listModel.get(index)
-        clicked(e.text, e.externalModelIndex, index, e.opensSubmenu)
+        if (e.on !== false)
+            clicked(e.text, e.externalModelIndex, index, e.opensSubmenu)
     }
 
     // Opens at a point of `area`: left of it when it would leave the area, above it in the lower
@@ -63,7 +65,8 @@ Popup {
             } else if (event.key === Qt.Key_Up) {
                 root.currentIndex = Math.max(Math.min(0, count - 1), root.currentIndex - 1)
             } else if (event.key === Qt.Key_Right) {
-                if (root.currentIndex >= 0 && root.listModel.get(root.currentIndex).opensSubmenu)
+                if (root.currentIndex >= 0 && root.listModel.get(root.currentIndex).opensSubmenu
+                        && root.listModel.get(root.currentIndex).on !== false)
                     root.press(root.currentIndex)
             } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
                 root.press(root.currentIndex)
@@ -84,7 +87,7 @@ Popup {
                 text: model.text + (model.opensSubmenu ? "  \u25B8" : "")
                 font.family: GuiConfig.style.itemTextFont
                 font.pixelSize: GuiConfig.style.itemTextSize
-                color: GuiConfig.style.textColorOfEnabledItem2
+                color: model.on !== false ? GuiConfig.style.textColorOfEnabledItem2 : GuiConfig.style.textColorOfDisabledItem2
             }
             MouseArea {
                 id: area
@@ -92,10 +95,11 @@ Popup {
                 hoverEnabled: true
                 onEntered: {
                     root.currentIndex = index
-                    root.hoverAppeared(model.text, model.externalModelIndex, index, model.opensSubmenu)
+                    // A greyed entry opens no submenu; the pointer on it closes another's.
+                    root.hoverAppeared(model.text, model.externalModelIndex, index, model.on !== false && model.opensSubmenu)
                 }
                 onExited: root.hoverDisappeared(model.text, model.externalModelIndex, index, model.opensSubmenu)
-                onClicked: root.clicked(model.text, model.externalModelIndex, index, model.opensSubmenu)
+                onClicked: root.press(index)
             }
         }
     }

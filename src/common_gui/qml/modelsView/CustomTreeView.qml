@@ -140,7 +140,7 @@ C1.TreeView {
         var listed = Logic.listedEntries(entries, openSubMenuAction)
         for (var i = 0; i < listed.length; ++i)
             menu.listModel.append({ text: listed[i].text, externalModelIndex: listed[i].externalIndex,
-                                    opensSubmenu: listed[i].opensSubmenu })
+                                    opensSubmenu: listed[i].opensSubmenu, on: true })
     }
     // What a right click calls to fill the menu before it opens.
     function updateContextMenu(index) { updateContextMenuCommon(index) }

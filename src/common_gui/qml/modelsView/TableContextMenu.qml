@@ -17,7 +17,8 @@ QtObject {
     readonly property CustomTableMenu menu: CustomTableMenu {
         modal: context.modal
         // The entries the menu shows, as the page listed them when it opened: a page may list
-        // others meanwhile (its row changed), and an entry must do what it says.
+        // others meanwhile (its row changed), and an entry must do what it says. One the page no
+        // longer lists is greyed where it stands and does nothing (a killed task is not paused).
         property var entries: []
         onClicked: {
             if (opensSubmenu)
@@ -35,6 +36,8 @@ QtObject {
     }
     readonly property CustomTableMenu subMenu: CustomTableMenu {
         property var entries: []
+        // The text of the entry that opened it.
+        property string from: ""
         onClicked: context.clicked(externalModelIndex, false, true)
         // Left goes back to the menu, as Escape does.
         onLeft: close()
@@ -68,16 +71,39 @@ QtObject {
             var e = entries[i]
             if (e[2])
                 target.listModel.append({ text: String(e[0]), externalModelIndex: i,
-                                          opensSubmenu: e[1] === view.openSubMenuAction })
+                                          opensSubmenu: e[1] === view.openSubMenuAction, on: true })
         }
+    }
+    // Greys the shown entries of `target` that the page's list `now` no longer shows.
+    function follow(target, now) {
+        for (var i = 0; i < target.listModel.count; ++i) {
+            var text = target.listModel.get(i).text
+            target.listModel.setProperty(i, "on", now.some(function (e) { return e[2] && String(e[0]) === text }))
+        }
+    }
+    onEntriesChanged: {
+        if (menu.opened)
+            follow(menu, entries)
+        if (subMenu.opened) {
+            var owner = entries.filter(function (e) { return e[2] && String(e[0]) === subMenu.from })[0]
+            follow(subMenu, owner ? owner[3] || [] : [])
+        }
+    }
+    // Whether the shown entry for place `entryIndex` of the list of `target` may be run.
+    function isOn(target, entryIndex) {
+        for (var i = 0; i < target.listModel.count; ++i)
+            if (target.listModel.get(i).externalModelIndex === entryIndex)
+                return target.listModel.get(i).on !== false
+        return false
     }
     // Opens an entry's submenu beside it, on the side with room. With room on neither side the
     // menu moves over so that both fit; in a table narrower than the two the submenu opens below
     // its entry, set in: laid over the menu at the entry it would hide the entries it stands for.
     function openSubmenuAt(entryIndex, shownIndex) {
         var entry = menu.entries[entryIndex]
-        if (!entry || subMenu.opened && subMenu.entries === entry[3])
+        if (!entry || !isOn(menu, entryIndex) || subMenu.opened && subMenu.entries === entry[3])
             return
+        subMenu.from = String(entry[0])
         subMenu.entries = entry[3] || []
         fill(subMenu, subMenu.entries)
         var line = GuiConfig.style.itemHeightWithSpacings
@@ -100,7 +126,7 @@ QtObject {
     function clicked(entryIndex, opensSubmenu, fromSubmenu) {
         var list = fromSubmenu ? subMenu.entries : menu.entries
         var e = list[entryIndex]
-        if (!e || opensSubmenu)
+        if (!e || opensSubmenu || !isOn(fromSubmenu ? subMenu : menu, entryIndex))
             return
         menu.close()
         subMenu.close()
