@@ -167,8 +167,6 @@ function refusalReason(page, entry, message, refusals) {
 var OPEN_FAULTS = [
     { fault: /> Delete only shows the error "Invalid database operation\. Error code: 23503\./,
       reason: "deleting a row that other rows still refer to shows the catalogue's code instead of refusing with a reason" },
-    { fault: /: menu LogsButton > Server logs is no longer offered once the menu is laid out$/,
-      reason: "the tasks' Server logs entry goes from its menu while the menu opens" },
     { fault: /^cloudsProperties is not reached: \["press","AddButton"\] opened no page$|> Add only shows the error "There are no associated cloud pools!"$/,
       reason: "Add on the clouds page is offered without a cloud pool and then refuses; the demo has none" },
 ]

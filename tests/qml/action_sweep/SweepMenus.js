@@ -15,8 +15,10 @@ function sweepMenus(sw, key, page, faults) {
         if (!menu || !menu.enabled || !menu.contextMenuList || menu.contextMenuList.length === 0)
             continue
         var name = "menu " + menu.state
+        // An entry is tried once more when the row chosen for it went with a refresh meanwhile.
+        var retried = -1
         for (var e = 0; e < menu.contextMenuList.length; ++e) {
-            if (!sw.ownsNextEntry())
+            if (retried !== e && !sw.ownsNextEntry())
                 continue
             page = sw.back(key, page)
             if (!page)
@@ -42,6 +44,14 @@ function sweepMenus(sw, key, page, faults) {
             var what = name + " > " + text
             console.log("SWEEP " + key + ": " + what)
             entry = sw.readyEntry(menu, text)
+            if (!entry && retried !== e && table && table.selectionCount === 0) {
+                // An earlier entry's refresh took the chosen row away (a task deleted): the
+                // entries for a chosen row go with it, as they should.
+                console.log("SWEEP NOTE " + key + ": " + what + " went with the chosen row; chosen again")
+                menu.popup.close()
+                retried = e--
+                continue
+            }
             if (!entry) {
                 sw.fault(faults, key + ": " + what + " is no longer offered once the menu is laid out")
                 menu.popup.close()
