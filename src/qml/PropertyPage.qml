@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
 import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
+import "EditorState.js" as EditorState
 
 // The frame of every property page: Apply in the stack's title bar, Enter applies and Escape goes
 // back; the groups of fields sit centred at the top of a page that scrolls only when they do not
@@ -21,6 +22,10 @@ CustomPageInStackView {
     // A page that holds a table lets it take the height left under the groups.
     property bool fillsPage: false
     signal applyClicked()
+    // The user changed a field since the page was filled and has not saved it: the window asks
+    // before it throws the page away.
+    property bool typedValues: false
+    property var watchedFields: []
 
     // Enter and the button do the same, and neither does anything while the button is refused.
     function applyByKey() {
@@ -45,6 +50,7 @@ CustomPageInStackView {
     // Pages that show or rename fields after they are made call it again; a column that changes
     // its width (the window, the hint pane) has it run again once the layout settles.
     function alignLabels() {
+        EditorState.watchEdits(column, page.markTyped, watchedFields)
         var columns = formColumns(column, [])
         for (var i = 0; i < columns.length; ++i) {
             columns[i].alignedByPage = true
@@ -55,6 +61,7 @@ CustomPageInStackView {
         }
         return LayoutLogic.alignColumns(columns, GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
     }
+    function markTyped() { typedValues = true }
     // The state an editor was opened in (`state`, as its logic read `args`); "" once the page has
     // closed itself over arguments it does not understand. `who` names the editor in the log.
     function openedState(state, args, who) {
@@ -84,8 +91,13 @@ CustomPageInStackView {
         onClicked: {
             // A field being typed in gives up its text first; a number it refuses saves nothing.
             forceActiveFocus()
-            if (!page.numbersRefused(column))
-                page.runApply(page.applyClicked)
+            if (page.numbersRefused(column))
+                return
+            var saved = page.commands.tally.succeeded
+            page.runApply(page.applyClicked)
+            // A page that stays open once its values went through holds nothing unsaved.
+            if (page.commands.tally.succeeded > saved)
+                page.typedValues = false
         }
     }
     CustomScrollView {

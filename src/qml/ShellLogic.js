@@ -364,3 +364,16 @@ function pendingViews(item) {
     walk(item, 0)
     return out
 }
+
+// Whether a page under `item` (the pages of a stack, hidden ones too, and any stack inside them)
+// holds values the user typed and has not saved.
+function holdsTypedValues(item) {
+    if (!item)
+        return false
+    if (item.typedValues === true)
+        return true
+    for (var i = 0; i < item.children.length; ++i)
+        if (holdsTypedValues(item.children[i]))
+            return true
+    return false
+}

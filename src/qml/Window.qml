@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import KSServ 1.0
 import customItems 1.0
+import dialogs 1.0
 import "Menu"
 import "Header"
 import "AdminingPage"
+import "ShellLogic.js" as ShellLogic
 
 // The main window: main menu at the left, header at the top, the current section below it.
 Item {
@@ -15,6 +17,8 @@ Item {
     readonly property alias headerMenu: menu
     readonly property alias userMenu: userMenu
     readonly property alias busyIndicator: busyIndicator
+    // The question asked before the header's pages throw away an editor the user typed in.
+    readonly property alias discardQuestion: discardLoader.item
 
     readonly property var urlArray: [
         "Dashboard/DashboardPage.qml", "RepositoryPage/RepositoryPage.qml", "ObjectsPage/ObjectPage.qml",
@@ -142,18 +146,29 @@ Item {
         }
         stack.setTitle(headerText)
     }
+    // Opens a header page over the dashboard, which discards the stack shown: when one of its
+    // pages holds values the user typed, only once the user agrees to lose them.
+    function openOverDashboard(entry, args) {
+        if (!ShellLogic.holdsTypedValues(loader.item)) {
+            showOverDashboard(entry, args)
+            return
+        }
+        discardLoader.active = true
+        discardLoader.item.entry = entry
+        discardLoader.item.args = args
+        discardLoader.item.showDialog(qsTr("The values typed in the open editor are not saved. Discard them?"))
+    }
+    function showOverDashboard(entry, args) {
+        setPrePage()
+        prePageStack().push(entry[0], entry[1], args)
+    }
     function openSettingsPage(index) {
         var entry = menuComponent[index]
-        if (!entry)
-            return
-        setPrePage()
-        var stack = prePageStack()
-        stack.push(entry[0], entry[1], [])
+        if (entry)
+            openOverDashboard(entry, [])
     }
     function openPasswordPage() {
-        setPrePage()
-        var entry = menuComponent[4]
-        prePageStack().push(entry[0], entry[1], ["passwd", Authorizer.getUsernameWithDomain()])
+        openOverDashboard(menuComponent[4], ["passwd", Authorizer.getUsernameWithDomain()])
     }
     function openUrgentBackup() {
         var stack = loader.item
@@ -224,6 +239,16 @@ Item {
             id: userMenu
             x: -width
             onPasswordClicked: window.openPasswordPage()
+        }
+    }
+    Loader {
+        id: discardLoader
+        active: false
+        sourceComponent: CustomDialog {
+            // The page that waits for the answer, and the arguments it opens with.
+            property var entry: null
+            property var args: []
+            onAccepted: window.showOverDashboard(entry, args)
         }
     }
     CustomBusyIndicator {

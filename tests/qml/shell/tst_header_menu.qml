@@ -118,6 +118,88 @@ MainDocument {
             tryVerify(function () { return JSON.stringify(menuView().markedEntry()) === JSON.stringify(["Dashboard", ""]) })
         }
 
+        // The header's pages go on the dashboard, which throws the shown stack away: an editor the
+        // user typed in is thrown away only once the user says so, and Cancel leaves it as typed.
+        // An editor left as it opened asks nothing.
+        function test_headerPagesAskBeforeDiscardingATypedEditor_data() {
+            return [
+                { tag: "user", section: 6, key: "userProperties", context: "UserProperties",
+                  fields: [["User name:", "keptuser"], ["E-mail:", "kept@example.org"]] },
+                { tag: "cloud storage", section: 9, key: "cloudsProperties", context: "CloudsProperties",
+                  fields: [["Cloud name: ", "kept-cloud"], ["Region: ", "kept-region"]],
+                  switchLabel: "Automatic bucket creation: " }
+            ]
+        }
+        function test_headerPagesAskBeforeDiscardingATypedEditor(data) {
+            session(0x11, [])
+            var editor = openEditor(data)
+            chooseInHeaderMenu(2, "Local configuration")
+            verify(!win().discardQuestion || !win().discardQuestion.visible, "an untouched editor asks nothing")
+            tryCompare(win().loaderItem.topPage, "pageName", "Local configuration")
+            win().loaderItem.pop()
+
+            editor = openEditor(data)
+            var stack = win().loaderItem
+            data.fields.forEach(function (f) { User.retype(testCase, fieldOf(editor, data.context, f[0]), f[1]) })
+            var sw = null
+            if (data.switchLabel) {
+                sw = findShown(editor, function (it) { return it.label === qsTranslate(data.context, data.switchLabel) && it.knobX !== undefined })
+                User.click(testCase, sw, sw.knobX + 10, sw.height / 2)
+            }
+            var switched = sw ? sw.checked : null
+            // Both the settings menu and the user menu's password entry ask; Cancel keeps the editor.
+            ;[[2, "Local configuration"], [1, "Change current user password"]].forEach(function (entry) {
+                chooseInHeaderMenu(entry[0], entry[1])
+                tryVerify(function () { return win().discardQuestion && win().discardQuestion.opened }, 5000,
+                          entry[1] + ": asked before the editor goes")
+                var question = win().discardQuestion
+                User.click(testCase, question.thirdButton)
+                tryCompare(question, "visible", false)
+                verify(win().loaderItem === stack, entry[1] + ": the editor's stack is kept")
+                verify(stack.topPage === editor, entry[1] + ": the editor is still on top")
+                data.fields.forEach(function (f) { compare(fieldOf(editor, data.context, f[0]).text, f[1], entry[1]) })
+                if (sw)
+                    compare(sw.checked, switched, entry[1])
+            })
+            // Yes opens the page on the dashboard, as without an editor.
+            chooseInHeaderMenu(2, "Local configuration")
+            tryVerify(function () { return win().discardQuestion.opened })
+            User.click(testCase, win().discardQuestion.firstButton)
+            tryCompare(win().discardQuestion, "visible", false)
+            tryCompare(win().loaderItem.topPage, "pageName", "Local configuration")
+            win().loaderItem.pop()
+            compare(win().loaderItem.topPage.pageName, "Dashboard")
+        }
+        // An add editor, pushed as its section's tile or list opens it.
+        function openEditor(data) {
+            win().openSection(data.section)
+            var stack = win().loaderItem
+            var editor = stack.push(findPageSources()[data.key], "", ["add"])
+            verify(editor, data.key)
+            waitForRendering(editor)
+            return editor
+        }
+        function fieldOf(form, context, label) {
+            var shown = qsTranslate(context, label)
+            var f = findShown(form, function (it) { return it.label === shown && it.textField !== undefined })
+            verify(f, "no field " + shown)
+            return f.textField
+        }
+        // Opens a header menu with its button (1 the user menu, 2 the settings menu) and presses
+        // the entry.
+        function chooseInHeaderMenu(button, text) {
+            User.click(testCase, win().header.button(button))
+            var menu = button === 1 ? win().userMenu : win().headerMenu
+            tryCompare(menu, "opened", true)
+            var item = null
+            tryVerify(function () {
+                item = findShown(menu.contentItem, function (it) { return it.buttonText === text })
+                return item !== null && item.width > 0
+            })
+            User.click(testCase, item)
+            tryCompare(menu, "visible", false)
+        }
+
         // A language change reloads the current view into its first state; a reload of the same
         // language's texts leaves it as it is.
         function test_retranslatedReloadsOnlyForANewLanguage() {

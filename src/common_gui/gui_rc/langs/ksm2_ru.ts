@@ -12462,6 +12462,10 @@ You can use space or nothing instead of hyphen</source>
 <context>
     <name>Window</name>
     <message>
+        <source>The values typed in the open editor are not saved. Discard them?</source>
+        <translation>Значения, введённые в открытом редакторе, не сохранены. Отбросить их?</translation>
+    </message>
+    <message>
         <source>Unauthorised clients</source>
         <translation>Неавторизованные клиенты</translation>
     </message>
