@@ -9,6 +9,15 @@ Rectangle {
     property Item pushed: null
     readonly property Item table: pushed ? pushed.table : loader.item ? loader.item.table : null
 
+    // Closes the page shown, leaving the page area empty, as before the first page opens.
+    function closePage() {
+        loader.sourceComponent = null
+    }
+    // Opens the first page into the empty page area: the page is made, clears the model and
+    // reads its rows.
+    function openPage() {
+        loader.sourceComponent = first
+    }
     // Opens another page as the menu does: the shown page is hidden and deleted later, and the
     // new one, made meanwhile, clears the shared model and reads its own rows.
     function openAnother() {
@@ -32,6 +41,6 @@ Rectangle {
     Loader {
         id: loader
         anchors.fill: parent
-        sourceComponent: first
+        sourceComponent: BenchOpenAtStart ? first : null
     }
 }

@@ -1,8 +1,12 @@
 // What a user waits for on a table page of 10 columns (with time stamps), next to a plain libpq
 // read (PQexec) of the same statement: a real CustomTableView, offscreen, over Model, with the
-// view's own sort (column 0 descending) and a soft filter set. Five kinds of read, each in rounds
+// view's own sort (column 0 descending) and a soft filter set. Kinds of read, each in rounds
 // that alternate with the plain read, the first side alternating too:
-//   first load      a page opens: the model is cleared, as a new page clears it, then reads;
+//   first load      a page opens into the empty page area: the page is made, clears the model and
+//                   reads;
+//   first load, cold  the same with nothing kept from earlier reads (the model's spare memory and
+//                   the heap given back), beside a plain read with no previous result and its heap
+//                   given back;
 //   page switch     what a user waits for when they open another page: the page shown, with its
 //                   rows, is torn down as the shell's loader does it (hidden, deleted later),
 //                   and a new page is made that clears the model and reads; the plain read
@@ -12,8 +16,9 @@
 //   all changed     a refresh in which every row changed (one cell each);
 //   one changed     a refresh in which one row changed;
 //   unchanged       a refresh in which nothing changed (nothing is handed to the GUI thread).
-// A read of ours costs from select() until the view has swapped the new rows in (wall) and until
-// the result it replaced is freed (CPU); the view's redraw afterwards is in neither side. The
+// A page that opens (the first four) costs from the page's start until the first frame drawn
+// with its rows (wall); a refresh until the view has swapped the new rows in, its redraw
+// afterwards in neither side; both until the result replaced is freed (CPU). The
 // plain read keeps its previous result until the new one is complete and frees it afterwards, in
 // its CPU but not its wall time; a round's figure is the cheaper of two plain reads in a row (on a
 // worker thread glibc lands every second large result in fresh pages). Each side is counted on
@@ -28,6 +33,9 @@
 // Memory is the resident size over that of the view shown without rows and nothing kept for
 // later reads: after a first load, at the peak of each kind of refresh and between refreshes,
 // and the plain read's own (its previous and its new result, nothing of the model).
+// After each size, a page opened in a fresh process (logged in, the window shown, nothing read)
+// until its rows are drawn, beside a fresh process that connects and reads with PQexec, in
+// alternating rounds; each child meters itself and its backends as above.
 //   bench_table_model [rows ...]    (default 100000 1000000, at most 5000000; runs its own
 //                                    PostgreSQL cluster)
 #include "cpu.h"
@@ -150,8 +158,10 @@ public:
         c.wall = (mWallNs ? mWallNs : mWall.nsecsElapsed()) / 1e9;
         c.faults = double(minorFaults() - mFaults);
         qint64 ns = 0;
+        // A backend gone meanwhile (a finished client's) served none of this read.
         for (auto& [pid, start] : mStart)
-            ns += ksbench::peerCpuNs(pid) - start;
+            if (const qint64 now = ksbench::peerCpuNs(pid))
+                ns += now - start;
         for (int pid : mBackends())
             if (!mStart.count(pid))
                 ns += ksbench::peerCpuNs(pid);
@@ -263,9 +273,15 @@ void exec(PGconn* conn, const QString& sql)
     PQclear(r);
 }
 
-enum Kind { FirstLoad, PageSwitch, PagePushed, AllChanged, OneChanged, Unchanged, Kinds };
-const char* const kindNames[Kinds] = {"first load",       "page switch",     "page pushed",
-                                      "all rows changed", "one row changed", "unchanged"};
+enum Kind { FirstLoad, ColdLoad, PageSwitch, PagePushed, AllChanged, OneChanged, Unchanged, Kinds };
+const char* const kindNames[Kinds] = {"first load",       "first load, cold", "page switch", "page pushed",
+                                      "all rows changed", "one row changed",  "unchanged"};
+
+// A page opens: the user waits until its rows are drawn, not only until they are handed over.
+bool opensPage(Kind kind)
+{
+    return kind == FirstLoad || kind == ColdLoad || kind == PageSwitch || kind == PagePushed;
+}
 
 // A plain read on a thread of its own while the GUI thread waits, blocked.
 class PlainRead
@@ -307,6 +323,13 @@ public:
         Cost c = cost.done();
         return c;
     }
+    // A read with nothing kept from before: no previous result, the heap given back.
+    Cost coldRead()
+    {
+        release();
+        malloc_trim(0);
+        return read();
+    }
     // The cheaper of two reads in a row: on a worker thread glibc's heap lands every second
     // read of a large result in fresh pages, which the plain read does not have to pay.
     Cost cheaperOfTwo()
@@ -329,15 +352,93 @@ private:
     size_t mRawBytes = 0;
 };
 
+QString tableOf(int rows)
+{
+    return QStringLiteral("bench_rows_%1").arg(rows);
+}
+
+QString selectOf(int rows)
+{
+    return QStringLiteral("SELECT id, name, host, state, size, amount + (SELECT bump FROM bench_bump) AS "
+                          "amount, created, updated, note, flag FROM %1")
+        .arg(tableOf(rows));
+}
+
+// Turns the loop until done() and, for a page that opens, until the first frame drawn after;
+// false when the time allowed ran out.
+bool untilDrawn(QEventLoop& loop, QTimer& giveUp, const std::function<bool()>& done, const int& frames,
+                bool drawn)
+{
+    giveUp.start(300000);
+    while (!done() && giveUp.isActive())
+        loop.exec();
+    const int framesBefore = frames;
+    while (drawn && frames == framesBefore && giveUp.isActive())
+        loop.exec();
+    const bool inTime = giveUp.isActive();
+    giveUp.stop();
+    return inTime;
+}
+
+// The model's backends: every client backend but those given (the benchmark's own); listed on
+// the calling thread outside the window.
+CostMeter::Backends backendsBut(PGconn* conn, const QString& others)
+{
+    const QByteArray list = QStringLiteral("SELECT pid FROM pg_stat_activity WHERE backend_type = "
+                                           "'client backend' AND pid NOT IN (pg_backend_pid()%1)")
+                                .arg(others.isEmpty() ? QString() : QStringLiteral(", ") + others)
+                                .toUtf8();
+    return [conn, list] {
+        std::vector<int> pids;
+        PGresult* r = PQexec(conn, list.constData());
+        for (int i = 0; i < PQntuples(r); ++i)
+            pids.push_back(std::atoi(PQgetvalue(r, i, 0)));
+        PQclear(r);
+        return pids;
+    };
+}
+
+ksbench::Spread field(const std::vector<Cost>& costs, double Cost::*member, double scale)
+{
+    std::vector<double> v;
+    for (const Cost& c : costs)
+        v.push_back(c.*member * scale);
+    return ksbench::spread(v);
+}
+
+// Ours beside the plain read, round by round: CPU on each end, their sum, the wall time.
+void printVersus(const char* name, const std::vector<Cost>& ours, const std::vector<Cost>& plain,
+                 const char* target)
+{
+    std::vector<double> client, server, sum, wall;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        const Cost& o = ours[i];
+        const Cost& r = plain[i];
+        client.push_back(o.client / r.client);
+        server.push_back(o.server / r.server);
+        sum.push_back((o.client + o.server) / (r.client + r.server));
+        wall.push_back(o.wall / r.wall);
+    }
+    std::printf(
+        "  %s: client CPU median %.1f ms (plain read %.1f), server %.1f ms (%.1f), wall %.1f ms (%.1f); "
+        "per round / plain read of the same round:\n",
+        name, field(ours, &Cost::client, 1e3).median, field(plain, &Cost::client, 1e3).median,
+        field(ours, &Cost::server, 1e3).median, field(plain, &Cost::server, 1e3).median,
+        field(ours, &Cost::wall, 1e3).median, field(plain, &Cost::wall, 1e3).median);
+    ksbench::printSpread("  client CPU", ksbench::spread(client), "x", "");
+    ksbench::printSpread("  server CPU", ksbench::spread(server), "x", "");
+    ksbench::printSpread("  client + server CPU", ksbench::spread(sum), "x", target);
+    ksbench::printSpread("  wall", ksbench::spread(wall), "x", target);
+    ksbench::printSpread("  page faults", field(ours, &Cost::faults, 1), "", "(minor)");
+    ksbench::printSpread("  GUI thread CPU", field(ours, &Cost::gui, 1e3), " ms", "(within the client CPU)");
+}
+
 // One table size: the view loaded over the model, then the rounds.
 // `conn` makes the changes and lists the model's backends; `reading` serves the plain read alone.
 bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, int rows)
 {
-    const QString table = QStringLiteral("bench_rows_%1").arg(rows);
-    const QString select =
-        QStringLiteral("SELECT id, name, host, state, size, amount + (SELECT bump FROM bench_bump) AS "
-                       "amount, created, updated, note, flag FROM %1")
-            .arg(table);
+    const QString table = tableOf(rows);
+    const QString select = selectOf(rows);
     engine->rootContext()->setContextProperty(QStringLiteral("BenchSelect"), select);
     QQuickView view(engine, nullptr);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -378,21 +479,15 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     QObject::connect(proxy, &QAbstractItemModel::rowsInserted, &swapLoop, swapped);
     QObject::connect(proxy, &QAbstractItemModel::rowsRemoved, &swapLoop, swapped);
     QObject::connect(proxy, &QAbstractItemModel::dataChanged, &swapLoop, swapped);
+    int frames = 0;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &swapLoop, [&frames, &swapLoop] {
+        ++frames;
+        swapLoop.quit();
+    });
 
     // The model's backends: every client backend but the benchmark's two (the refresh threads'
-    // connections and the idle ones of the GUI thread). Listed on the GUI thread outside the window.
-    const QByteArray listBackends = QStringLiteral("SELECT pid FROM pg_stat_activity WHERE backend_type = "
-                                                   "'client backend' AND pid NOT IN (pg_backend_pid(), %1)")
-                                        .arg(PQbackendPID(reading))
-                                        .toUtf8();
-    auto modelBackends = [conn, &listBackends] {
-        std::vector<int> pids;
-        PGresult* r = PQexec(conn, listBackends.constData());
-        for (int i = 0; i < PQntuples(r); ++i)
-            pids.push_back(std::atoi(PQgetvalue(r, i, 0)));
-        PQclear(r);
-        return pids;
-    };
+    // connections and the idle ones of the GUI thread).
+    const CostMeter::Backends modelBackends = backendsBut(conn, QString::number(PQbackendPID(reading)));
     int changedRow = 0, bump = 0;
     // Makes the change of the kind, outside the window. A page that opens clears the model when
     // it is made, before it sets its query: the view lets go of its rows and the model of its
@@ -405,9 +500,15 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
             waitForPools(model);
             spin(100);
         }
-        if (kind == FirstLoad) {
+        if (kind == FirstLoad || kind == ColdLoad) {
+            // The page area is empty, as before a page opens; a cold one has nothing kept
+            // either, as in a fresh process.
+            QMetaObject::invokeMethod(page, "closePage");
             model.clear();
-            waitForPools(model);
+            if (kind == ColdLoad)
+                dropKeptMemory(model);
+            else
+                waitForPools(model);
             spin(100);
         } else if (kind == AllChanged)
             exec(conn, QStringLiteral("UPDATE bench_bump SET bump = %1").arg(++bump % 2));
@@ -418,7 +519,9 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     };
     // Starts a read of the kind: a page switch opens the other page, whose table starts it.
     auto start = [&](Kind kind) {
-        if (kind == PageSwitch)
+        if (kind == FirstLoad || kind == ColdLoad)
+            QMetaObject::invokeMethod(page, "openPage");
+        else if (kind == PageSwitch)
             QMetaObject::invokeMethod(page, "openAnother");
         else if (kind == PagePushed)
             QMetaObject::invokeMethod(page, "pushAnother");
@@ -426,9 +529,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
             model.select();
     };
     // Whether the read started has been swapped in: the new page's table holds its rows.
-    auto swappedIn = [&](Kind kind, int before) {
-        return kind == PageSwitch || kind == PagePushed ? loaded() : swaps != before;
-    };
+    auto swappedIn = [&](Kind kind, int before) { return opensPage(kind) ? loaded() : swaps != before; };
     // Runs one read of ours; the GUI thread waits in its event loop for the swap, or blocked for
     // a refresh that hands nothing over, then blocked for the pools that free what was replaced.
     auto ours = [&](Kind kind) -> Cost {
@@ -437,16 +538,15 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
         const int before = swaps;
         start(kind);
         if (kind != Unchanged) {
-            giveUp.start(300000);
-            while (!swappedIn(kind, before) && giveUp.isActive())
-                swapLoop.exec();
-            giveUp.stop();
+            if (!untilDrawn(
+                    swapLoop, giveUp, [&] { return swappedIn(kind, before); }, frames, opensPage(kind)))
+                std::fprintf(stderr, "%s: no swap or no frame within the time allowed\n", kindNames[kind]);
             cost.wallDone();
         }
         waitForPools(model);
         const Cost c = cost.done();
-        // The view redraws what the swap changed outside every window: a view's work after a
-        // swap is the same for any number of rows, and a plain read draws nothing.
+        // A refresh's redraw is outside its window: a view's work after a swap is the same for
+        // any number of rows, and a plain read draws nothing.
         spin(100);
         return c;
     };
@@ -468,7 +568,7 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     plain.release();
     for (int i = 0; i < ksbench::rounds(); ++i) {
         for (int k = 0; k < Kinds; ++k) {
-            if (k == FirstLoad) {
+            if (k == FirstLoad || k == ColdLoad) {
                 model.clear();
                 dropKeptMemory(model);
             }
@@ -497,11 +597,12 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     for (int round = -1; round < ksbench::rounds(); ++round) {
         for (int k = 0; k < Kinds; ++k) {
             Cost o, p;
+            auto reference = [&plain, k] { return k == ColdLoad ? plain.coldRead() : plain.cheaperOfTwo(); };
             if (round % 2 == 0) {
                 o = ours(Kind(k));
-                p = plain.cheaperOfTwo();
+                p = reference();
             } else {
-                p = plain.cheaperOfTwo();
+                p = reference();
                 o = ours(Kind(k));
             }
             if (round >= 0) {
@@ -543,15 +644,10 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
                 "heap thresholds glibc's own, as in ksm\n  load average (uptime) before the rounds: %s; "
                 "after: %s\n",
                 rows, qPrintable(table), ksbench::rounds(), loadBefore.c_str(), loadAfter.c_str());
-    auto field = [](const std::vector<Cost>& costs, double Cost::*member, double scale) {
-        std::vector<double> v;
-        for (const Cost& c : costs)
-            v.push_back(c.*member * scale);
-        return ksbench::spread(v);
-    };
     std::vector<Cost> allPlain;
-    for (const std::vector<Cost>& c : plainCost)
-        allPlain.insert(allPlain.end(), c.begin(), c.end());
+    for (int k = 0; k < Kinds; ++k)
+        if (k != ColdLoad)
+            allPlain.insert(allPlain.end(), plainCost[k].begin(), plainCost[k].end());
     ksbench::printSpread("plain read, wall", field(allPlain, &Cost::wall, 1e3), " ms", "");
     ksbench::printSpread("plain read, client CPU", field(allPlain, &Cost::client, 1e3), " ms",
                          "(all threads)");
@@ -560,32 +656,10 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     ksbench::printSpread("page faults, plain read", field(allPlain, &Cost::faults, 1), "", "(minor)");
     const char* const targets[Kinds] = {"(target median <= 1.3)", "(target median <= 1.3)",
                                         "(target median <= 1.3)", "(target median <= 1.3)",
-                                        "(target median <= 1.3)", "(target median <= 1.1)"};
-    for (int k = 0; k < Kinds; ++k) {
-        std::vector<double> client, server, sum, wall;
-        for (size_t i = 0; i < oursCost[k].size(); ++i) {
-            const Cost& o = oursCost[k][i];
-            const Cost& r = plainCost[k][i];
-            client.push_back(o.client / r.client);
-            server.push_back(o.server / r.server);
-            sum.push_back((o.client + o.server) / (r.client + r.server));
-            wall.push_back(o.wall / r.wall);
-        }
-        std::printf(
-            "  %s: client CPU median %.1f ms (plain read %.1f), server %.1f ms (%.1f), wall %.1f ms (%.1f); "
-            "per round / plain read of the same round:\n",
-            kindNames[k], field(oursCost[k], &Cost::client, 1e3).median,
-            field(plainCost[k], &Cost::client, 1e3).median, field(oursCost[k], &Cost::server, 1e3).median,
-            field(plainCost[k], &Cost::server, 1e3).median, field(oursCost[k], &Cost::wall, 1e3).median,
-            field(plainCost[k], &Cost::wall, 1e3).median);
-        ksbench::printSpread("  client CPU", ksbench::spread(client), "x", "");
-        ksbench::printSpread("  server CPU", ksbench::spread(server), "x", "");
-        ksbench::printSpread("  client + server CPU", ksbench::spread(sum), "x", targets[k]);
-        ksbench::printSpread("  wall", ksbench::spread(wall), "x", targets[k]);
-        ksbench::printSpread("  page faults", field(oursCost[k], &Cost::faults, 1), "", "(minor)");
-        ksbench::printSpread("  GUI thread CPU", field(oursCost[k], &Cost::gui, 1e3), " ms",
-                             "(within the client CPU)");
-    }
+                                        "(target median <= 1.3)", "(target median <= 1.3)",
+                                        "(target median <= 1.1)"};
+    for (int k = 0; k < Kinds; ++k)
+        printVersus(kindNames[k], oursCost[k], plainCost[k], targets[k]);
     const ksbench::Spread control = ksbench::spread(blockWall[Unchanged]);
     std::printf("  GUI thread's longest block (rounds of their own under a 1-ms timer; target <= 16 ms):\n");
     for (int k = 0; k < Kinds; ++k) {
@@ -620,6 +694,175 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     return true;
 }
 
+// The catalogue the cluster's env file names, for libpq.
+QByteArray conninfoOf(const QString& env)
+{
+    return QStringLiteral("host=%1 port=%2 dbname=postgres user=%3 password=%4")
+        .arg(envValue(env, QStringLiteral("KSM_CATALOGUE_HOST")),
+             envValue(env, QStringLiteral("KSM_CATALOGUE_PORT")),
+             envValue(env, QStringLiteral("KSM_CATALOGUE_SUPERUSER")),
+             envValue(env, QStringLiteral("KSM_CATALOGUE_PASSWORD")))
+        .toUtf8();
+}
+
+// Logs the session in to that catalogue, as a user does before any page opens.
+bool logIn(const QString& env)
+{
+    GuiConfig::init(GuiConfig::ksm);
+    AuthData& a = KSGUI::SessionState::instance().authRef();
+    a.db_host = envValue(env, QStringLiteral("KSM_CATALOGUE_HOST"));
+    a.db_port = envValue(env, QStringLiteral("KSM_CATALOGUE_PORT"));
+    a.db_name = QStringLiteral("postgres");
+    a.username = envValue(env, QStringLiteral("KSM_CATALOGUE_SUPERUSER"));
+    a.password = envValue(env, QStringLiteral("KSM_CATALOGUE_PASSWORD"));
+    return KSGUI::SessionState::instance().initDb() == KSGUI::DbInitSuccess;
+}
+
+// The engine as the shell sets it up, with the test fakes for its settings objects.
+void setUpEngine(QQmlEngine& engine, Model& model, bool openAtStart)
+{
+    engine.addImportPath(QStringLiteral("qrc:/common_gui/qml"));
+    QQmlContext* ctx = engine.rootContext();
+    ksmtest::installFakeGuiConfig(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeGuiConfig.qml"));
+    ctx->setContextProperty(
+        "Authorizer",
+        ksmtest::createQmlObject(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeAuthorizer.qml")));
+    ksmtest::installFakeShell(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeShell.qml"));
+    ctx->setContextProperty("Utils", Utils::getInstance());
+    ctx->setContextProperty("imageSource", ksmtest::makeFakeImageSources(&engine));
+    ctx->setContextProperty("Model", &model);
+    ctx->setContextProperty("BenchOpenAtStart", openAtStart);
+}
+
+void report(const Cost& c)
+{
+    std::printf("%.9f %.9f %.9f %.9f %.0f\n", c.client, c.server, c.wall, c.gui, c.faults);
+    std::fflush(stdout);
+}
+
+// In a fresh process, logged in, the window shown with no page: a page opens, until the first
+// frame drawn with its rows. Prints its cost and leaves at once (tearing down is not waited for).
+int freshPage(int rows, const QString& env)
+{
+    if (!logIn(env))
+        return 1;
+    PGconn* listing = PQconnectdb(conninfoOf(env).constData());
+    QQmlEngine engine;
+    Model model(nullptr);
+    setUpEngine(engine, model, false);
+    engine.rootContext()->setContextProperty(QStringLiteral("BenchSelect"), selectOf(rows));
+    QQuickView view(&engine, nullptr);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl(QStringLiteral("qrc:/bench/BenchPage.qml")));
+    if (view.status() != QQuickView::Ready)
+        return 1;
+    QEventLoop loop;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    int frames = 0;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, [&frames, &loop] {
+        ++frames;
+        loop.quit();
+    });
+    QAbstractItemModel* proxy = model.getModel();
+    QObject::connect(proxy, &QAbstractItemModel::modelReset, &loop, &QEventLoop::quit);
+    view.show();
+    if (!waitUntil([&frames] { return frames > 0; }, 60000))
+        return 1;
+    QQuickItem* page = view.rootObject();
+    auto loaded = [page, proxy, rows] {
+        QObject* table = page->property("table").value<QObject*>();
+        return table && table->property("modelIsLoaded").toBool() && proxy->rowCount() == rows;
+    };
+    CostMeter cost(backendsBut(listing, QString()));
+    QMetaObject::invokeMethod(page, "openPage");
+    if (!untilDrawn(loop, giveUp, loaded, frames, true))
+        return 1;
+    cost.wallDone();
+    waitForPools(model);
+    report(cost.done());
+    std::_Exit(0);
+}
+
+// In a fresh process: connects, reads the same statement with PQexec and touches every cell.
+int freshPlain(int rows, const QString& env)
+{
+    const QByteArray conninfo = conninfoOf(env), select = selectOf(rows).toUtf8();
+    PGconn* listing = PQconnectdb(conninfo.constData());
+    CostMeter cost(backendsBut(listing, QString()));
+    PGconn* conn = PQconnectdb(conninfo.constData());
+    PGresult* r = PQexec(conn, select.constData());
+    size_t bytes = 0;
+    for (int row = 0; row < PQntuples(r); ++row)
+        for (int c = 0; c < PQnfields(r); ++c)
+            bytes += PQgetlength(r, row, c) + static_cast<unsigned char>(PQgetvalue(r, row, c)[0]);
+    if (!bytes || PQntuples(r) != rows)
+        return 1;
+    cost.wallDone();
+    report(cost.done()); // before the connection closes, so its backend is still listed
+    std::_Exit(0);
+}
+
+// Fresh processes, a page open and a plain read in turn, the first side alternating.
+void measureFresh(const QString& self, const QString& env, int rows)
+{
+    // One child: its own cost as it printed it, and the process's whole life.
+    auto child = [&](const char* mode, double& lifetime) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer t;
+        t.start();
+        p.start(self, {QString::fromLatin1(mode), QString::number(rows), env});
+        p.waitForFinished(600000);
+        lifetime = t.nsecsElapsed() / 1e9;
+        Cost c;
+        const QList<QByteArray> f = p.readAllStandardOutput().simplified().split(' ');
+        if (f.size() != 5 || p.exitCode() != 0) {
+            std::fprintf(stderr, "%s: the child failed\n", mode);
+            return c;
+        }
+        c.client = f[0].toDouble();
+        c.server = f[1].toDouble();
+        c.wall = f[2].toDouble();
+        c.gui = f[3].toDouble();
+        c.faults = f[4].toDouble();
+        return c;
+    };
+    const std::string loadBefore = loadAverage();
+    std::vector<Cost> ours, plain;
+    std::vector<double> lifeRatio, oursLife, plainLife;
+    for (int round = -1; round < ksbench::rounds(); ++round) {
+        double lo = 0, lp = 0;
+        Cost o, p;
+        if (round % 2 == 0) {
+            o = child("--fresh-page", lo);
+            p = child("--fresh-plain", lp);
+        } else {
+            p = child("--fresh-plain", lp);
+            o = child("--fresh-page", lo);
+        }
+        if (round < 0)
+            continue;
+        ours.push_back(o);
+        plain.push_back(p);
+        oursLife.push_back(lo * 1e3);
+        plainLife.push_back(lp * 1e3);
+        lifeRatio.push_back(lo / lp);
+    }
+    std::printf("rows: %d, fresh processes: a page opened in a fresh ksm process (logged in, window shown, "
+                "nothing read yet) until the first frame drawn with its rows, beside a fresh process that "
+                "connects and reads the same statement with PQexec; %d rounds after a warm-up\n"
+                "  load average (uptime) before the rounds: %s; after: %s\n",
+                rows, ksbench::rounds(), loadBefore.c_str(), loadAverage().c_str());
+    printVersus("fresh-process page open", ours, plain, "");
+    ksbench::printSpread("process lifetime, page", ksbench::spread(oursLife), " ms",
+                         "(start to exit: start-up and log-in included)");
+    ksbench::printSpread("process lifetime, plain", ksbench::spread(plainLife), " ms", "");
+    ksbench::printSpread("process lifetime / plain", ksbench::spread(lifeRatio), "x", "");
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -628,7 +871,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    if (argc == 4 && std::strcmp(argv[1], "--fresh-plain") == 0)
+        return freshPlain(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
     QApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--fresh-page") == 0)
+        return freshPage(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.push_back(std::min(kMaxRows, std::max(1, std::atoi(argv[i]))));
@@ -668,38 +915,22 @@ int main(int argc, char** argv)
         psql(QStringLiteral("VACUUM ANALYZE bench_rows_%1").arg(rows));
     }
 
-    GuiConfig::init(GuiConfig::ksm);
-    AuthData& a = KSGUI::SessionState::instance().authRef();
-    a.db_host = envValue(env, QStringLiteral("KSM_CATALOGUE_HOST"));
-    a.db_port = envValue(env, QStringLiteral("KSM_CATALOGUE_PORT"));
-    a.db_name = QStringLiteral("postgres");
-    a.username = envValue(env, QStringLiteral("KSM_CATALOGUE_SUPERUSER"));
-    a.password = envValue(env, QStringLiteral("KSM_CATALOGUE_PASSWORD"));
-    if (KSGUI::SessionState::instance().initDb() != KSGUI::DbInitSuccess)
+    if (!logIn(env))
         return 1;
-    const QByteArray conninfo = QStringLiteral("host=%1 port=%2 dbname=postgres user=%3 password=%4")
-                                    .arg(a.db_host, a.db_port, a.username, a.password)
-                                    .toUtf8();
+    const QByteArray conninfo = conninfoOf(env);
     PGconn* conn = PQconnectdb(conninfo.constData());
     PGconn* reading = PQconnectdb(conninfo.constData());
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/common_gui/qml"));
-    QQmlContext* ctx = engine.rootContext();
-    ksmtest::installFakeGuiConfig(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeGuiConfig.qml"));
-    ctx->setContextProperty(
-        "Authorizer",
-        ksmtest::createQmlObject(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeAuthorizer.qml")));
-    ksmtest::installFakeShell(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeShell.qml"));
-    ctx->setContextProperty("Utils", Utils::getInstance());
-    ctx->setContextProperty("imageSource", ksmtest::makeFakeImageSources(&engine));
     Model model(nullptr);
-    ctx->setContextProperty("Model", &model);
+    setUpEngine(engine, model, true);
 
     int status = 0;
-    for (int rows : sizes)
+    for (int rows : sizes) {
         if (!measure(&engine, model, conn, reading, rows))
             status = 1;
+        measureFresh(QCoreApplication::applicationFilePath(), env, rows);
+    }
     PQfinish(reading);
     PQfinish(conn);
     return status;
