@@ -44,6 +44,7 @@
 #include "poolhandoff.h"
 #include "qml_test_setup.h"
 #include "rounds.h"
+#include "rowmemory.h"
 #include "session.h"
 #include "universalmodel.h"
 #include "utils.h"
@@ -613,6 +614,57 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     }
     plain.release();
 
+    // Each home-made piece beside the ordinary way of doing its job, round by round, the first
+    // side alternating: the row memory beside blocks from the ordinary heap (std::pmr's default
+    // resource, nothing kept), the keyed row digests beside qHash with a plain comparison of the
+    // rows' bytes. Before a refresh each side reads once untimed its own way, so that the rows
+    // shown were stored that way too.
+    const char* const pieceNames[] = {"row memory / ordinary heap", "keyed digest / qHash + bytes"};
+    const Kind pieceKinds[] = {FirstLoad, ColdLoad, AllChanged, OneChanged, Unchanged};
+    constexpr int pieces = 2, pieceKindCount = 5;
+    auto setWay = [](int piece, bool ordinary) {
+        if (piece == 0)
+            ksm::RowMemory::setOrdinaryHeap(ordinary);
+        else
+            ResultData::setOrdinaryDigests(ordinary);
+    };
+    std::vector<double> wayCpu[pieces][pieceKindCount], wayWall[pieces][pieceKindCount],
+        wayPeak[pieces][pieceKindCount];
+    std::vector<Cost> homeMade[pieces][pieceKindCount], ordinary[pieces][pieceKindCount];
+    for (int piece = 0; piece < pieces; ++piece) {
+        for (int kk = 0; kk < pieceKindCount; ++kk) {
+            const Kind kind = pieceKinds[kk];
+            auto side = [&](bool plainWay, double& peakBytes) {
+                setWay(piece, plainWay);
+                if (!opensPage(kind))
+                    ours(AllChanged);
+                resetPeak();
+                const Cost c = ours(kind);
+                peakBytes = double(residentBytes("VmHWM") - viewBaseline);
+                setWay(piece, false);
+                return c;
+            };
+            for (int round = -1; round < ksbench::rounds(); ++round) {
+                Cost h, o;
+                double hPeak = 0, oPeak = 0;
+                if (round % 2 == 0) {
+                    h = side(false, hPeak);
+                    o = side(true, oPeak);
+                } else {
+                    o = side(true, oPeak);
+                    h = side(false, hPeak);
+                }
+                if (round < 0)
+                    continue;
+                homeMade[piece][kk].push_back(h);
+                ordinary[piece][kk].push_back(o);
+                wayCpu[piece][kk].push_back((h.client + h.server) / (o.client + o.server));
+                wayWall[piece][kk].push_back(h.wall / o.wall);
+                wayPeak[piece][kk].push_back(hPeak / oPeak);
+            }
+        }
+    }
+
     // The GUI thread's longest block, in rounds of its own, under the watching timer.
     StallMeter meter;
     std::vector<double> blockWall[Kinds], blockCpu[Kinds];
@@ -660,6 +712,23 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
                                         "(target median <= 1.1)"};
     for (int k = 0; k < Kinds; ++k)
         printVersus(kindNames[k], oursCost[k], plainCost[k], targets[k]);
+    std::printf("  home-made pieces beside the ordinary way, per round, home-made / ordinary (below 1 the "
+                "home-made piece is cheaper):\n");
+    for (int piece = 0; piece < pieces; ++piece) {
+        for (int kk = 0; kk < pieceKindCount; ++kk) {
+            const std::vector<Cost>&h = homeMade[piece][kk], &o = ordinary[piece][kk];
+            std::printf("   %s, %s: medians client CPU %.1f ms (ordinary %.1f), server %.1f ms (%.1f), wall "
+                        "%.1f ms (%.1f)\n",
+                        pieceNames[piece], kindNames[pieceKinds[kk]], field(h, &Cost::client, 1e3).median,
+                        field(o, &Cost::client, 1e3).median, field(h, &Cost::server, 1e3).median,
+                        field(o, &Cost::server, 1e3).median, field(h, &Cost::wall, 1e3).median,
+                        field(o, &Cost::wall, 1e3).median);
+            ksbench::printSpread("    client + server CPU", ksbench::spread(wayCpu[piece][kk]), "x", "");
+            ksbench::printSpread("    wall", ksbench::spread(wayWall[piece][kk]), "x", "");
+            ksbench::printSpread("    peak resident", ksbench::spread(wayPeak[piece][kk]), "x",
+                                 "(over the view shown without rows)");
+        }
+    }
     const ksbench::Spread control = ksbench::spread(blockWall[Unchanged]);
     std::printf("  GUI thread's longest block (rounds of their own under a 1-ms timer; target <= 16 ms):\n");
     for (int k = 0; k < Kinds; ++k) {

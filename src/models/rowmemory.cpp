@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory_resource>
 #include <new>
 
 namespace ksm {
@@ -46,11 +47,25 @@ RowBlock* makeBlock(void* memory, int sizeClass, size_t bytes)
     return block;
 }
 
+std::atomic<bool> ordinaryHeap{false};
+
+RowBlock* heapBlock(int sizeClass, size_t bytes)
+{
+    RowBlock* block =
+        makeBlock(std::pmr::new_delete_resource()->allocate(bytes, RowBlock::header), sizeClass, bytes);
+    block->heap = true;
+    return block;
+}
+
 void unmap(RowBlock* block)
 {
     const size_t bytes = block->bytes;
+    const bool heap = block->heap;
     block->~RowBlock();
-    munmap(block, bytes);
+    if (heap)
+        std::pmr::new_delete_resource()->deallocate(block, bytes, RowBlock::header);
+    else
+        munmap(block, bytes);
 }
 
 } // namespace
@@ -61,8 +76,15 @@ RowMemory& RowMemory::instance()
     return memory;
 }
 
+void RowMemory::setOrdinaryHeap(bool on)
+{
+    ordinaryHeap = on;
+}
+
 RowBlock* RowMemory::take(int sizeClass)
 {
+    if (ordinaryHeap)
+        return heapBlock(sizeClass, classBytes(sizeClass));
     {
         std::lock_guard<std::mutex> lock(mMutex);
         std::vector<RowBlock*>& free = mFree[sizeClass];
@@ -81,6 +103,8 @@ RowBlock* RowMemory::take(int sizeClass)
 RowBlock* RowMemory::takeOwn(size_t bytes)
 {
     const size_t mapped = (RowBlock::header + bytes + pageBytes - 1) / pageBytes * pageBytes;
+    if (ordinaryHeap)
+        return heapBlock(classes, mapped);
     return makeBlock(mapBytes(mapped), classes, mapped);
 }
 
@@ -93,7 +117,7 @@ size_t RowMemory::keptBytes() const
 
 void RowMemory::give(RowBlock* block)
 {
-    if (block->sizeClass < classes) {
+    if (block->sizeClass < classes && !block->heap) {
         std::lock_guard<std::mutex> lock(mMutex);
         if (mFreeBytes + block->bytes <= keptBytes()) {
             mFree[block->sizeClass].push_back(block);

@@ -20,8 +20,9 @@ struct RowBlock
 {
     static constexpr size_t header = 64;
     std::atomic<int> refs{1};
-    int sizeClass; // RowMemory::classes for a block of its own size
-    size_t bytes;  // of the whole mapping
+    int sizeClass;     // RowMemory::classes for a block of its own size
+    size_t bytes;      // of the whole mapping
+    bool heap = false; // from the ordinary heap, not mapped
     char* begin() { return reinterpret_cast<char*>(this) + header; }
     char* end() { return reinterpret_cast<char*>(this) + bytes; }
 };
@@ -32,6 +33,9 @@ public:
     static constexpr int classes = 6; // 64 KiB << class, up to 2 MiB
     static size_t classBytes(int sizeClass) { return size_t(64) * 1024 << sizeClass; }
     static RowMemory& instance();
+    // Blocks from the ordinary heap (std::pmr's default resource), none kept for later reads:
+    // the plain way the pool is measured against (bench_table_model).
+    static void setOrdinaryHeap(bool on);
 
     // A block of the class (one reference), from the free ones when there is one.
     RowBlock* take(int sizeClass);

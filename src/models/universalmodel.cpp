@@ -10,6 +10,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -190,6 +191,15 @@ constexpr int minChunkRows = 1 << 11;
 constexpr int maxChunkRows = 1 << 15;
 constexpr quint64 chunkSpread = 1 << 12;
 
+std::atomic<bool> ordinaryDigests{false};
+
+// qHash's digest of a stored row, in both halves so that chunk ends are chosen by its bits too.
+quint64 plainRowDigest(const char* record, size_t bytes)
+{
+    const quint64 h = qHashBits(record, bytes, qGlobalQHashSeed());
+    return (h << 32) | h;
+}
+
 bool endsChunk(quint64 digest, int rows)
 {
     return rows >= maxChunkRows || (rows >= minChunkRows && ((digest >> 40) & (chunkSpread - 1)) == 0);
@@ -253,7 +263,8 @@ std::unique_ptr<ResultData::Stage>& ResultData::spareStage()
     return spare;
 }
 
-ResultData::ResultData() : mWriter(new ksm::RowWriter), mStage(std::move(spareStage()))
+ResultData::ResultData()
+    : mOrdinary(ordinaryDigests), mWriter(new ksm::RowWriter), mStage(std::move(spareStage()))
 {
     if (!mStage) {
         mStage.reset(new Stage);
@@ -280,6 +291,22 @@ ResultData::ResultData(pg_result* result, const RowVisitor& visit) : ResultData(
     appendRows(result, visit);
     finish(visit);
     PQclear(result);
+}
+
+void ResultData::setOrdinaryDigests(bool on)
+{
+    ordinaryDigests = on;
+}
+
+bool ResultData::sameBytes(const char* a, const char* b) const
+{
+    if (mColumns == 0)
+        return true;
+    const quint32* ends = reinterpret_cast<const quint32*>(a);
+    const size_t columns = size_t(mColumns);
+    // Equal ends give equal lengths.
+    return std::memcmp(a, b, columns * sizeof(quint32)) == 0 &&
+           std::memcmp(a + columns * sizeof(quint32), b + columns * sizeof(quint32), ends[columns - 1]) == 0;
 }
 
 void ResultData::releaseSpareMemory()
@@ -573,11 +600,13 @@ bool ResultData::appendRow(const RowVisitor& visit)
         }
         ends[c] = end;
     }
-    const quint64 digest = rowDigest(text, bytes, ends, columns, key);
+    const quint64 digest =
+        mOrdinary ? plainRowDigest(record, endsBytes + bytes) : rowDigest(text, bytes, ends, columns, key);
     Stage& stage = *mStage;
     stage.rowAt.push_back(record);
     stage.digests.push_back(digest);
-    stage.digest = fold(stage.digest ^ key.b, digest ^ kMix1);
+    stage.digest = mOrdinary ? QtPrivate::QHashCombine()(stage.digest, digest)
+                             : fold(stage.digest ^ key.b, digest ^ kMix1);
     if (endsChunk(digest, ++stage.rows))
         closeChunk(visit);
     return true;
@@ -594,7 +623,10 @@ void ResultData::closeChunk(const RowVisitor& visit)
         if (found != mShownChunks.end()) {
             const std::shared_ptr<const Chunk>& candidate = mShown->mChunks[found->second];
             if (candidate->rows == stage.rows &&
-                std::equal(stage.digests.begin(), stage.digests.end(), candidate->digests))
+                std::equal(stage.digests.begin(), stage.digests.end(), candidate->digests) &&
+                (!(mOrdinary || mShown->mOrdinary) ||
+                 std::equal(stage.rowAt.begin(), stage.rowAt.end(), candidate->rowAt,
+                            [this](const char* a, const char* b) { return sameBytes(a, b); })))
                 chunk = candidate;
         }
     }
@@ -749,6 +781,10 @@ bool ResultData::sameCells(const ResultData& other) const
         const int from = row - mChunkFirst[k], otherFrom = row - other.mChunkFirst[j];
         const int n = std::min(a.rows - from, b.rows - otherFrom);
         if (&a != &b && !std::equal(a.digests + from, a.digests + from + n, b.digests + otherFrom))
+            return false;
+        if (&a != &b && (mOrdinary || other.mOrdinary) &&
+            !std::equal(a.rowAt + from, a.rowAt + from + n, b.rowAt + otherFrom,
+                        [this](const char* x, const char* y) { return sameBytes(x, y); }))
             return false;
         row += n;
     }

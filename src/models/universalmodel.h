@@ -90,6 +90,9 @@ public:
                                                    bool* began = nullptr, bool byCopy = true);
     // Gives back the memory that released results left for later reads.
     static void releaseSpareMemory();
+    // Results read from now on digest their rows with qHash and tell rows equal by comparing
+    // their bytes: the plain way the keyed digests are measured against (bench_table_model).
+    static void setOrdinaryDigests(bool on);
 
     int rowCount() const { return mRows; }
     int partCount() const { return 1; }
@@ -126,7 +129,8 @@ public:
     // Row row here and row otherRow of other hold the same cells (the shapes must match).
     bool sameRow(int row, const ResultData& other, int otherRow) const
     {
-        return mColumns == other.mColumns && digestOf(row) == other.digestOf(otherRow);
+        return mColumns == other.mColumns && digestOf(row) == other.digestOf(otherRow) &&
+               (!(mOrdinary || other.mOrdinary) || sameBytes(rowOf(row), other.rowOf(otherRow)));
     }
     // Adds to `columns` a bit for each column whose cell differs between row `row` here and row
     // `otherRow` of other; bit 63 stands for column 63 and every later one. Columns already in
@@ -152,6 +156,13 @@ private:
         local = row - mChunkFirst[k];
         return *mChunks[k];
     }
+    const char* rowOf(int row) const
+    {
+        int local = 0;
+        return chunkOf(row, local).rowAt[local];
+    }
+    // Two stored rows of this shape hold the same bytes.
+    bool sameBytes(const char* a, const char* b) const;
     quint64 digestOf(int row) const
     {
         int local = 0;
@@ -184,7 +195,8 @@ private:
 
     int mRows = 0;
     int mColumns = 0;
-    int mVisited = 0; // rows handed to the visitor
+    bool mOrdinary = false; // digests by qHash, rows told equal by their bytes
+    int mVisited = 0;       // rows handed to the visitor
     QVector<unsigned> mTypes;
     QVector<bool> mBinary; // per column: the cells are in binary form
     std::vector<std::shared_ptr<const Chunk>> mChunks;
