@@ -616,18 +616,12 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
 
     // Each home-made piece beside the ordinary way of doing its job, round by round, the first
     // side alternating: the row memory beside blocks from the ordinary heap (std::pmr's default
-    // resource, nothing kept), the keyed row digests beside qHash with a plain comparison of the
-    // rows' bytes. Before a refresh each side reads once untimed its own way, so that the rows
-    // shown were stored that way too.
-    const char* const pieceNames[] = {"row memory / ordinary heap", "keyed digest / qHash + bytes"};
+    // resource, nothing kept). Before a refresh each side reads once untimed its own way, so
+    // that the rows shown were stored that way too.
+    const char* const pieceNames[] = {"row memory / ordinary heap"};
     const Kind pieceKinds[] = {FirstLoad, ColdLoad, AllChanged, OneChanged, Unchanged};
-    constexpr int pieces = 2, pieceKindCount = 5;
-    auto setWay = [](int piece, bool ordinary) {
-        if (piece == 0)
-            ksm::RowMemory::setOrdinaryHeap(ordinary);
-        else
-            ResultData::setOrdinaryDigests(ordinary);
-    };
+    constexpr int pieces = 1, pieceKindCount = 5;
+    auto setWay = [](int, bool ordinary) { ksm::RowMemory::setOrdinaryHeap(ordinary); };
     std::vector<double> wayCpu[pieces][pieceKindCount], wayWall[pieces][pieceKindCount],
         wayPeak[pieces][pieceKindCount];
     std::vector<Cost> homeMade[pieces][pieceKindCount], ordinary[pieces][pieceKindCount];

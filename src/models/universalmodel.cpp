@@ -4,13 +4,11 @@
 #include "poolhandoff.h"
 
 #include <QDateTime>
-#include <QRandomGenerator>
 #include <QThreadPool>
 #include <QtEndian>
 #include <libpq-fe.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -114,95 +112,22 @@ QVariant timestampValue(const char* s, int len, bool withZone)
     return QString::fromLatin1(s, len);
 }
 
-// Row digests: wide multiplications that fold their halves, fed eight bytes at a time.
-quint64 fold(quint64 a, quint64 b)
-{
-    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-    return static_cast<quint64>(product) ^ static_cast<quint64>(product >> 64);
-}
-
-quint64 load8(const char* p)
-{
-    quint64 v;
-    std::memcpy(&v, p, 8);
-    return v;
-}
-
-quint64 load4(const char* p)
-{
-    quint32 v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
-constexpr quint64 kMix1 = 0xe7037ed1a0b428dbull;
-
-struct DigestKey
-{
-    quint64 a, b;
-};
-
-const DigestKey& digestKey()
-{
-    static const DigestKey key{QRandomGenerator::system()->generate64(),
-                               QRandomGenerator::system()->generate64()};
-    return key;
-}
-
-// A run of bytes and its length, sixteen bytes at a time; a short run reads as two
-// overlapping pairs of words.
-quint64 bytesDigest(const char* p, size_t len, quint64 seed, const DigestKey& key)
-{
-    quint64 a = 0, b = 0;
-    if (len <= 16) {
-        if (len >= 4) {
-            const size_t step = (len >> 3) << 2;
-            a = (load4(p) << 32) | load4(p + step);
-            b = (load4(p + len - 4) << 32) | load4(p + len - 4 - step);
-        } else if (len > 0) {
-            a = (quint64(static_cast<unsigned char>(p[0])) << 16) |
-                (quint64(static_cast<unsigned char>(p[len >> 1])) << 8) |
-                static_cast<unsigned char>(p[len - 1]);
-        }
-    } else {
-        size_t rest = len;
-        while (rest > 16) {
-            seed = fold(load8(p) ^ key.a, load8(p + 8) ^ seed);
-            p += 16;
-            rest -= 16;
-        }
-        a = load8(p + rest - 16);
-        b = load8(p + rest - 8);
-    }
-    return fold(kMix1 ^ static_cast<quint64>(len), fold(a ^ key.a, b ^ seed));
-}
-
-// A stored row: its cells' bytes, each followed by a NUL, and where each cell ends, which
-// tells a NULL (no bytes) from an empty text (the NUL alone).
-quint64 rowDigest(const char* text, size_t bytes, const quint32* ends, size_t columns, const DigestKey& key)
-{
-    return bytesDigest(reinterpret_cast<const char*>(ends), columns * sizeof(quint32),
-                       bytesDigest(text, bytes, key.b, key), key);
-}
-
 // Chunk ends: a chunk holds at least minChunkRows rows and at most maxChunkRows, and ends after
 // a row whose digest has its chosen bits clear, about one row in chunkSpread past the least.
 constexpr int minChunkRows = 1 << 11;
 constexpr int maxChunkRows = 1 << 15;
 constexpr quint64 chunkSpread = 1 << 12;
 
-std::atomic<bool> ordinaryDigests{false};
-
-// qHash's digest of a stored row, in both halves so that chunk ends are chosen by its bits too.
-quint64 plainRowDigest(const char* record, size_t bytes)
+// A stored row's digest: it finds a shown chunk that may hold the same rows and chooses where
+// chunks end; whether rows are the same their bytes tell.
+quint64 rowDigest(const char* record, size_t bytes)
 {
-    const quint64 h = qHashBits(record, bytes, qGlobalQHashSeed());
-    return (h << 32) | h;
+    return qHashBits(record, bytes, qGlobalQHashSeed());
 }
 
 bool endsChunk(quint64 digest, int rows)
 {
-    return rows >= maxChunkRows || (rows >= minChunkRows && ((digest >> 40) & (chunkSpread - 1)) == 0);
+    return rows >= maxChunkRows || (rows >= minChunkRows && ((digest >> 8) & (chunkSpread - 1)) == 0);
 }
 
 // The statement as the query of a binary copy, when it can be one: a statement of rows (SELECT,
@@ -263,8 +188,7 @@ std::unique_ptr<ResultData::Stage>& ResultData::spareStage()
     return spare;
 }
 
-ResultData::ResultData()
-    : mOrdinary(ordinaryDigests), mWriter(new ksm::RowWriter), mStage(std::move(spareStage()))
+ResultData::ResultData() : mWriter(new ksm::RowWriter), mStage(std::move(spareStage()))
 {
     if (!mStage) {
         mStage.reset(new Stage);
@@ -291,11 +215,6 @@ ResultData::ResultData(pg_result* result, const RowVisitor& visit) : ResultData(
     appendRows(result, visit);
     finish(visit);
     PQclear(result);
-}
-
-void ResultData::setOrdinaryDigests(bool on)
-{
-    ordinaryDigests = on;
 }
 
 bool ResultData::sameBytes(const char* a, const char* b) const
@@ -582,7 +501,6 @@ bool ResultData::appendRow(const RowVisitor& visit)
         if (mLengths[c] >= 0 && mBinary.constData()[c] &&
             !ksm::binary::wellFormed(mTypes.constData()[c], mCells[c], mLengths[c]))
             return false;
-    const DigestKey& key = digestKey();
     const size_t endsBytes = columns * sizeof(quint32);
     size_t bytes = 0;
     for (size_t c = 0; c < columns; ++c)
@@ -600,13 +518,11 @@ bool ResultData::appendRow(const RowVisitor& visit)
         }
         ends[c] = end;
     }
-    const quint64 digest =
-        mOrdinary ? plainRowDigest(record, endsBytes + bytes) : rowDigest(text, bytes, ends, columns, key);
+    const quint64 digest = rowDigest(record, endsBytes + bytes);
     Stage& stage = *mStage;
     stage.rowAt.push_back(record);
     stage.digests.push_back(digest);
-    stage.digest = mOrdinary ? QtPrivate::QHashCombine()(stage.digest, digest)
-                             : fold(stage.digest ^ key.b, digest ^ kMix1);
+    stage.digest = QtPrivate::QHashCombine()(uint(stage.digest), digest);
     if (endsChunk(digest, ++stage.rows))
         closeChunk(visit);
     return true;
@@ -624,9 +540,8 @@ void ResultData::closeChunk(const RowVisitor& visit)
             const std::shared_ptr<const Chunk>& candidate = mShown->mChunks[found->second];
             if (candidate->rows == stage.rows &&
                 std::equal(stage.digests.begin(), stage.digests.end(), candidate->digests) &&
-                (!(mOrdinary || mShown->mOrdinary) ||
-                 std::equal(stage.rowAt.begin(), stage.rowAt.end(), candidate->rowAt,
-                            [this](const char* a, const char* b) { return sameBytes(a, b); })))
+                std::equal(stage.rowAt.begin(), stage.rowAt.end(), candidate->rowAt,
+                           [this](const char* a, const char* b) { return sameBytes(a, b); }))
                 chunk = candidate;
         }
     }
@@ -780,11 +695,10 @@ bool ResultData::sameCells(const ResultData& other) const
         const Chunk& b = *other.mChunks[j];
         const int from = row - mChunkFirst[k], otherFrom = row - other.mChunkFirst[j];
         const int n = std::min(a.rows - from, b.rows - otherFrom);
-        if (&a != &b && !std::equal(a.digests + from, a.digests + from + n, b.digests + otherFrom))
-            return false;
-        if (&a != &b && (mOrdinary || other.mOrdinary) &&
-            !std::equal(a.rowAt + from, a.rowAt + from + n, b.rowAt + otherFrom,
-                        [this](const char* x, const char* y) { return sameBytes(x, y); }))
+        // The digests tell most differing rows apart at once; the bytes decide.
+        if (&a != &b && (!std::equal(a.digests + from, a.digests + from + n, b.digests + otherFrom) ||
+                         !std::equal(a.rowAt + from, a.rowAt + from + n, b.rowAt + otherFrom,
+                                     [this](const char* x, const char* y) { return sameBytes(x, y); })))
             return false;
         row += n;
     }

@@ -79,7 +79,7 @@ public:
     // it do. Null on failure, with the error in error; began tells whether the statement ran at
     // all (it gave rows or a result before it failed). When the text holds several statements
     // the last one's rows are kept, as libpq would, and visited tells whether the visitor saw
-    // exactly those rows. Each chunk read is compared with `shown`'s by its digest and shares
+    // exactly those rows. Each chunk read is looked up among `shown`'s by its digest and shares
     // shown's when they hold the same rows: a result with the same cells is `shown` itself.
     // A statement of rows whose columns are all read in binary comes as a binary copy unless
     // byCopy is false; one the copy refuses comes the ordinary way.
@@ -90,9 +90,6 @@ public:
                                                    bool* began = nullptr, bool byCopy = true);
     // Gives back the memory that released results left for later reads.
     static void releaseSpareMemory();
-    // Results read from now on digest their rows with qHash and tell rows equal by comparing
-    // their bytes: the plain way the keyed digests are measured against (bench_table_model).
-    static void setOrdinaryDigests(bool on);
 
     int rowCount() const { return mRows; }
     int partCount() const { return 1; }
@@ -124,13 +121,13 @@ public:
     qint64 integerValue(int row, int column) const;
     // A real column's number, 0 for NULL; ok false for what comes as text (NaN, an infinity).
     double realValue(int row, int column, bool* ok) const;
-    // Same shape and the same cells (NULL only equals NULL), by the rows' digests.
+    // Same shape and the same cells (NULL only equals NULL).
     bool sameCells(const ResultData& other) const;
     // Row row here and row otherRow of other hold the same cells (the shapes must match).
     bool sameRow(int row, const ResultData& other, int otherRow) const
     {
         return mColumns == other.mColumns && digestOf(row) == other.digestOf(otherRow) &&
-               (!(mOrdinary || other.mOrdinary) || sameBytes(rowOf(row), other.rowOf(otherRow)));
+               sameBytes(rowOf(row), other.rowOf(otherRow));
     }
     // Adds to `columns` a bit for each column whose cell differs between row `row` here and row
     // `otherRow` of other; bit 63 stands for column 63 and every later one. Columns already in
@@ -195,8 +192,7 @@ private:
 
     int mRows = 0;
     int mColumns = 0;
-    bool mOrdinary = false; // digests by qHash, rows told equal by their bytes
-    int mVisited = 0;       // rows handed to the visitor
+    int mVisited = 0; // rows handed to the visitor
     QVector<unsigned> mTypes;
     QVector<bool> mBinary; // per column: the cells are in binary form
     std::vector<std::shared_ptr<const Chunk>> mChunks;
