@@ -9,6 +9,8 @@ CustomPageInStackView {
 
     readonly property alias table: view
     readonly property alias buttonRow: buttons
+    // What the role may not change here, over a table with rows.
+    readonly property alias refusalNotice: refusalNotice
     property alias tools: buttons.data
     // The table's SQL text, with %1 where the filter goes.
     property string query: ""
@@ -23,10 +25,18 @@ CustomPageInStackView {
         id: buttons
         table: view
     }
+    RefusalNotice {
+        id: refusalNotice
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: GuiConfig.style.itemSpacing
+        table: view
+    }
     CustomTableView {
         id: view
         property string query: root.query
-        anchors.top: buttons.bottom
+        anchors.top: refusalNotice.visible ? refusalNotice.bottom : buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

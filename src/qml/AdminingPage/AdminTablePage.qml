@@ -30,6 +30,8 @@ CustomPageInStackView {
     property string hint: ""
     property bool hintShown: hint !== ""
     readonly property alias hintNotice: hintNotice
+    // What the role may not change here, over a table with rows.
+    readonly property alias refusalNotice: refusalNotice
     // Columns with a text of their own: column number -> function (stored value) -> shown text.
     // Sorting and filters keep the stored values.
     property var cellTexts: ({})
@@ -74,11 +76,19 @@ CustomPageInStackView {
         visible: page.hintShown
         notice: page.hint
     }
+    RefusalNotice {
+        id: refusalNotice
+        anchors.top: hintNotice.visible ? hintNotice.bottom : bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: GuiConfig.style.itemSpacing
+        table: view
+    }
     CustomTableView {
         id: view
         property string query: page.query
         emptyText: page.emptyText
-        anchors.top: hintNotice.visible ? hintNotice.bottom : bar.bottom
+        anchors.top: refusalNotice.visible ? refusalNotice.bottom : hintNotice.visible ? hintNotice.bottom : bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -27,6 +27,8 @@ CustomPageInStackView {
     default property alias buttons: header.buttons
     readonly property alias table: table
     readonly property alias dialog: dialog
+    // What the role may not change here, over a table with rows.
+    readonly property alias refusalNotice: refusalNotice
     readonly property int selected: table.selectionCount
     readonly property bool one: table.selectionCount === 1
     // The commands that add, change and delete the rows; what the role may run decides what the
@@ -85,6 +87,10 @@ CustomPageInStackView {
         }
         TapeTableHeader {
             id: header
+            table: table
+        }
+        RefusalNotice {
+            id: refusalNotice
             table: table
         }
         CustomTableView {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
@@ -20,6 +21,21 @@ RowLayout {
     Layout.fillWidth: true
 
     Component.onCompleted: LayoutLogic.setSmall(buttonRow.children, true)
+    // What the role may not do with the table, for its empty line and the notice over its rows.
+    Binding {
+        target: root.table
+        when: root.table !== null && root.table.changeRefusal !== undefined
+        property: "addRefusal"
+        value: LayoutLogic.addRefusal(buttonRow.children)
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+    Binding {
+        target: root.table
+        when: root.table !== null && root.table.changeRefusal !== undefined
+        property: "changeRefusal"
+        value: LayoutLogic.changeRefusal(buttonRow.children)
+        restoreMode: Binding.RestoreBindingOrValue
+    }
 
     PageText {
         id: titleText

@@ -172,6 +172,46 @@ Item {
                 GuiConfig.setTheme("default_theme")
             }
         }
+        // A list with rows says over them what the role may not change and who may, from the same
+        // grants that grey its buttons; a role that may add sees no such line, nor does an empty list
+        // whose own line says it.
+        function test_refusedChangesSayWhyOverRows_data() {
+            var auditor = 0x20, supervisor = 0x08, administrator = 0x04, superUser = 0x10
+            return [
+                { tag: "auditor, clients", flags: auditor, key: "clients",
+                  notice: "You may not add or delete rows here. Your role does not allow this. Allowed for: supervisor, super user." },
+                { tag: "administrator, client groups", flags: administrator, key: "clientsGroup",
+                  notice: "You may not add, change or delete rows here. Your role does not allow this. Allowed for: supervisor, super user." },
+                { tag: "auditor, pools", flags: auditor, key: "poolTableView",
+                  notice: "You may not add, change or delete rows here. Your role does not allow this. Allowed for: maintainer, supervisor, super user." },
+                { tag: "supervisor, clients", flags: supervisor, key: "clients", notice: "" },
+                { tag: "super user, client groups", flags: superUser, key: "clientsGroup", notice: "" },
+                { tag: "supervisor, pools", flags: supervisor, key: "poolTableView", notice: "" },
+                { tag: "auditor, no rows", flags: auditor, key: "clients", filter: [["hostname", "nobody-here"]],
+                  notice: "" },
+            ]
+        }
+        function test_refusedChangesSayWhyOverRows(d) {
+            server()
+            asRole(d.flags)
+            var p = open(pageSources[d.key], d.filter || [])
+            loaded(p)
+            tryVerify(function () { return p.table.modelIsLoaded && (d.filter ? p.table.emptyLine.visible
+                                                                              : p.table.rowCount > 0) }, loadLimit)
+            if (p.buttonRow !== undefined)
+                compare(button(p, "AddButton").enabled, d.notice === "" && !d.filter)
+            waitForRendering(p)
+            compare(p.refusalNotice.visible, d.notice !== "")
+            if (d.notice === "")
+                return
+            compare(p.refusalNotice.text, d.notice)
+            // On the page between the toolbar and the rows, the table under it.
+            verify(p.refusalNotice.height > 0)
+            var at = p.refusalNotice.mapToItem(p, 0, 0)
+            var table = p.table.mapToItem(p, 0, 0)
+            verify(at.y + p.refusalNotice.height <= table.y, at.y + p.refusalNotice.height + " > " + table.y)
+            shot("refused-over-rows-" + d.key)
+        }
         function test_enableRules_data() {
             var auditor = 0x20, supervisor = 0x08, administrator = 0x04, superUser = 0x10
             return [

@@ -16781,4 +16781,23 @@ In order to enable granular restoration, add the necessary </source>
         <translation>Шаг %1 из %2: </translation>
     </message>
 </context>
+<context>
+    <name>LayoutLogic</name>
+    <message>
+        <source>You may not add, change or delete rows here.</source>
+        <translation>Добавлять, изменять и удалять здесь строки вам нельзя.</translation>
+    </message>
+    <message>
+        <source>You may not add or change rows here.</source>
+        <translation>Добавлять и изменять здесь строки вам нельзя.</translation>
+    </message>
+    <message>
+        <source>You may not add or delete rows here.</source>
+        <translation>Добавлять и удалять здесь строки вам нельзя.</translation>
+    </message>
+    <message>
+        <source>You may not add rows here.</source>
+        <translation>Добавлять здесь строки вам нельзя.</translation>
+    </message>
+</context>
 </TS>

@@ -69,13 +69,15 @@ RowLayout {
     }
     // Why the user may not add to the table, from the row's disabled Add button; the table's
     // empty state says so.
-    readonly property string addRefusal: {
-        for (var i = 0; i < children.length; ++i) {
-            var c = children[i]
-            if (c.visible && !c.enabled && c.refusal && String(c.state).indexOf("Add") === 0)
-                return c.refusal
-        }
-        return ""
+    readonly property string addRefusal: LayoutLogic.addRefusal(children)
+    // What the user may not change in the table, with who may, for the notice over its rows.
+    readonly property string changeRefusal: LayoutLogic.changeRefusal(children)
+    Binding {
+        target: root.table
+        when: root.table !== null && root.table.changeRefusal !== undefined
+        property: "changeRefusal"
+        value: root.changeRefusal
+        restoreMode: Binding.RestoreBindingOrValue
     }
     Binding {
         target: root.table

@@ -194,3 +194,33 @@ function popupY(top, fieldHeight, popupHeight, windowHeight, margin) {
         return fieldHeight
     return -popupHeight
 }
+
+// Why the user may not add to a toolbar's table: the refusal of its shown, disabled Add button.
+function addRefusal(children) {
+    for (var i = 0; i < children.length; ++i) {
+        var c = children[i]
+        if (c.visible && !c.enabled && c.refusal && String(c.state).indexOf("Add") === 0)
+            return c.refusal
+    }
+    return ""
+}
+
+// What the user may not change in the table and who may: Add, and Edit and Delete where they are
+// refused to the same roles ("" while Add is allowed).
+function changeRefusal(children) {
+    var refusal = addRefusal(children)
+    if (refusal === "")
+        return ""
+    var change = false, remove = false
+    for (var i = 0; i < children.length; ++i) {
+        var c = children[i]
+        if (c.visible && c.refusal === refusal) {
+            change = change || String(c.state).indexOf("Edit") === 0
+            remove = remove || String(c.state).indexOf("Delete") === 0
+        }
+    }
+    return (change && remove ? qsTr("You may not add, change or delete rows here.")
+            : change ? qsTr("You may not add or change rows here.")
+            : remove ? qsTr("You may not add or delete rows here.")
+            : qsTr("You may not add rows here.")) + " " + refusal
+}

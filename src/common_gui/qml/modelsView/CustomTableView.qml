@@ -115,6 +115,10 @@ C1.TableView {
     // Why the user may not add rows here (set by the toolbar from its Add button); the empty
     // state says so instead of only promising rows to come.
     property string addRefusal: ""
+    // What the role may not change here and who may (set by the toolbar), said over the rows.
+    property string changeRefusal: ""
+    readonly property bool changeRefusalShown: changeRefusal !== "" && modelIsLoaded && rowCount > 0
+                                               && queryError === ""
     readonly property alias emptyLine: emptyLine
     // Why the catalogue could not give this table its rows (the model's last failed read); the
     // table says so rather than showing an empty grid as if there were nothing.

@@ -1,0 +1,9 @@
+import QtQuick 2.15
+
+// The line over a table with rows that says what the role may not change there and who may (the
+// toolbar's refused Add tells the table); the empty table says it in its own line instead.
+PageNotice {
+    property var table: null
+    visible: table !== null && table.changeRefusalShown
+    notice: table !== null ? table.changeRefusal : ""
+}
