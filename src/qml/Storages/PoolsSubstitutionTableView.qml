@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import customItems 1.0
+import KSDb 1.0
 import PoolSubstitutions 1.0
 
 // Which pool stands in for which when a pool is unavailable.
@@ -14,6 +15,7 @@ StorageTablePage {
     emptyText: qsTr("No substitutions yet")
 
     readonly property bool permitted: PoolSubstitutions.permitted()
+    readonly property string denied: KSDb.refusal(KSDb.Count, "pool_substitution")
     function add() { if (permitted) seted(pageSources.poolsSubstitutionProperties, qsTr("Add pools substitution"), ["add"]) }
     function remove() {
         if (!permitted || selected === 0)
@@ -27,6 +29,8 @@ StorageTablePage {
     }
     menu: [[qsTr("Add"), page.add, page.permitted], [qsTr("Delete"), page.remove, page.permitted && page.selected > 0]]
 
-    CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.permitted; onClicked: page.add() }
-    CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.permitted && page.selected > 0; onClicked: page.remove() }
+    CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.permitted; refusal: page.denied; onClicked: page.add() }
+    CustomIconedButtonWithLabel {
+        state: "DeleteButton"; enabled: page.permitted && page.selected > 0; refusal: page.denied; onClicked: page.remove()
+    }
 }

@@ -15,6 +15,11 @@ EditingTablePage {
     addArgs: []
     addAllowed: superUser
     deleteAllowed: superUser
+    // The grants name no command here: the server takes the change from the super user alone.
+    readonly property string denied: superUser ? ""
+        : qsTranslate("KSDbEnum", "Your role does not allow this. Allowed for: %1.").arg(qsTranslate("KSDbEnum", "super user"))
+    addButton.refusal: denied
+    deleteButton.refusal: denied
 
     function remove() {
         if (any)
