@@ -88,11 +88,23 @@ var routes = (function () {
     var policies = [["policyTableView"], ["row"]]
     var policyRules = policies.concat([["press", "RulesButton"], ["row"]])
     var client = [["objectProperties", onlineClient, ["ObjectPage", "Properties: "]]]
+    function mailboxes(type) {
+        return [["repositoryTableView"], ["row", 7, type], ["press", "RestoreButton"],
+                ["press", ["GranularChosenDataBlock", "Add items"]]]
+    }
+    function folders(type) {
+        return mailboxes(type).concat([["row"], ["press", ["GranularMailRestoreTable", "Select folders"]]])
+    }
     var r = {
         repositoryManagementPage: records.concat([["press", "RestoreButton"]]),
         repositoryPoolManagement: records.concat([["menu", "RepositoryOperationButton", ["RepositoryTableView", "Copy"]]]),
         createExportTask: records.concat([["menu", "RepositoryManagementButton", ["RepositoryTableView", "Export backup"]]]),
         granularRestoreTableCommon: records.concat([["press", "RestoreButton"], ["press", ["GranularChosenDataBlock", "Add items"]]]),
+        // The mailbox lists of a mail backup's restore: only VK WorkMail lists a folder's messages.
+        emailSelectionPage: mailboxes("RuPost"),
+        foldersSelectionPage: folders("RuPost"),
+        messageSelectionPage: folders("VK WorkMail").concat([["row"], ["press", ["GranularMailRestoreTable", "Select messages"]]]),
+        repositoryGranularRestorationTree: mailboxes("Mailion"),
         granularRestoreVMResources: oVirt,
         granularRestoreVMFiles: oVirt.concat([["row"], ["press", ["GranularRestoreVMResources", "Next"]],
                                               ["press", ["GranularRestoreVMFiles", "Search"], false]]),
@@ -132,23 +144,6 @@ var routes = (function () {
     for (var editor in addedFrom)
         r[editor] = [addedFrom[editor].slice(0, 2), ["press", "AddButton"]]
     return r
-})()
-// Pages outside the registry that the tour shows the same way: the mailbox lists of a mail
-// backup's restore.
-var extraRoutes = (function () {
-    function mailboxes(type) {
-        return [["repositoryTableView"], ["row", 7, type], ["press", "RestoreButton"],
-                ["press", ["GranularChosenDataBlock", "Add items"]]]
-    }
-    function folders(type) {
-        return mailboxes(type).concat([["row"], ["press", ["GranularMailRestoreTable", "Select folders"]]])
-    }
-    // Only VK WorkMail lists a folder's messages.
-    return {
-        "mail-users": mailboxes("RuPost"),
-        "mail-folders": folders("RuPost"),
-        "mail-messages": folders("VK WorkMail").concat([["row"], ["press", ["GranularMailRestoreTable", "Select messages"]]])
-    }
 })()
 function column(statement, name) {
     var r = ResourceContainer.createSqlQueryResource(statement)

@@ -123,7 +123,7 @@ Item {
             return marked.length === 0 ? null : finding(n + ": a page of the header marks " + JSON.stringify(marked))
         if (!m)
             return null
-        var route = routes[m[1]] || extraRoutes[m[1]]
+        var route = routes[m[1]]
         var start = route ? route[0][0] : m[1]
         if (registry[start] === undefined)
             return null
@@ -155,7 +155,6 @@ Item {
     readonly property var unopened: Routes.unopened
     readonly property var openStates: Routes.openStates
     readonly property var routes: Routes.routes
-    readonly property var extraRoutes: Routes.extraRoutes
 
     PageSources { id: registry }
 
@@ -461,10 +460,6 @@ Item {
         pages.filter(function (key) { return only.length === 0 ? reachable.indexOf(key) >= 0 : only.indexOf("page-" + key) >= 0 })
              .forEach(function (key) {
             s.push(function () { walk("page-" + key, Routes.routeOf(key)) })
-        })
-        Object.keys(extraRoutes).forEach(function (n) {
-            if (only.length === 0 || only.indexOf("page-" + n) >= 0)
-                s.push(function () { walk("page-" + n, extraRoutes[n]) })
         })
         return s
     }

@@ -2,6 +2,11 @@ import QtQuick 2.15
 
 // The one place that names page documents: pages open each other through these URLs.
 Item {
+    // The URL of a page the shell names by its path under qml/ ("TasksPage/TasksPage.qml"),
+    // and the name of a page's URL.
+    function url(name) { return "qrc:/qml/" + name }
+    function nameOf(url) { return String(url).replace("qrc:/qml/", "") }
+
     // AdminingPage
     readonly property string aboutKestrova: "qrc:/qml/AdminingPage/AboutKestrova.qml"
     readonly property string adminingPage: "qrc:/qml/AdminingPage/AdminingPage.qml"
@@ -118,7 +123,11 @@ Item {
     readonly property string granularRestoreVMResources: "qrc:/qml/RepositoryPage/GranularVMRestore/GranularRestoreVMResources.qml"
 
     // RepositoryPage/RepositoryCommonRestore
+    readonly property string emailSelectionPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/EmailSelectionPage.qml"
+    readonly property string foldersSelectionPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/FoldersSelectionPage.qml"
     readonly property string granularRestoreTableCommon: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/GranularRestoreTableCommon.qml"
+    readonly property string messageSelectionPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/MessageSelectionPage.qml"
+    readonly property string repositoryGranularRestorationTree: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryGranularRestorationTree.qml"
     readonly property string repositoryManagementPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryManagementPage.qml"
     readonly property string repositoryPoolManagement: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryPoolManagement.qml"
 

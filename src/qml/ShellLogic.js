@@ -279,6 +279,8 @@ var pageOwners = {
     repositoryTableView: "repositoryPage", createExportTask: "repositoryTableView",
     repositoryManagementPage: "repositoryTableView", repositoryPoolManagement: "repositoryTableView",
     granularRestoreTableCommon: "repositoryManagementPage", granularRestoreVMResources: "repositoryTableView",
+    emailSelectionPage: "repositoryManagementPage", foldersSelectionPage: "emailSelectionPage",
+    messageSelectionPage: "foldersSelectionPage", repositoryGranularRestorationTree: "repositoryManagementPage",
     granularRestoreVMFiles: "granularRestoreVMResources", repositoryRecordDetailsTableView: "repositoryTableView",
     repositoryRecordProperties: "repositoryTableView",
     routMaintPlanProperties: "routMaintPlanTableView", routMaintPlanClientsTableView: "routMaintPlanTableView",

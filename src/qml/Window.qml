@@ -107,7 +107,7 @@ Item {
             console.warn("Wrong main menu index")
             return
         }
-        var url = "qrc:/qml/" + urlArray[index]
+        var url = pageSources.url(urlArray[index])
         if (!shows(url))
             loader.setSource(url)
         else if (isStack(loader.item))
@@ -133,7 +133,7 @@ Item {
         setPrePage()
         var stack = prePageStack()
         if (sourceToLoad === 2 || sourceToLoad === 3) {
-            var page = stack.push("qrc:/qml/" + entry[0][0])
+            var page = stack.push(pageSources.url(entry[0][0]))
             var table = findTableView(page)
             if (!table) {
                 console.warn("Can't find table view for loader element")
@@ -142,7 +142,7 @@ Item {
             table.setSQLFilter([[entry[0][2], ""]])
         } else {
             for (var i = 0; i < entry.length; ++i)
-                stack.push("qrc:/qml/" + entry[i][0], entry[i][1])
+                stack.push(pageSources.url(entry[i][0]), entry[i][1])
         }
         stack.setTitle(headerText)
     }
@@ -265,6 +265,6 @@ Item {
     }
     Component.onCompleted: {
         if (loader.source == "")
-            loader.setSource("qrc:/qml/" + urlArray[0])
+            loader.setSource(pageSources.url(urlArray[0]))
     }
 }

@@ -147,7 +147,7 @@ Flickable {
     }
     // The shown section a section page without an entry of its own belongs to, or null.
     function sectionOf(url) {
-        var name = ShellLogic.sectionPages[String(url).replace("qrc:/qml/", "")]
+        var name = ShellLogic.sectionPages[pageSources.nameOf(url)]
         for (var i = 0; name !== undefined && i < sectionsModel.count; ++i)
             if (sectionsModel.get(i).name === name)
                 return [i, -1]

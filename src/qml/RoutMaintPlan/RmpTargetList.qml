@@ -16,6 +16,7 @@ AdminTablePage {
     property int addCommand: -1
     property int deleteCommand: -1
     property string pickerSource: ""
+    readonly property PageSources pageSources: PageSources {}
     property string pickerTitle: ""
     property string deleteQuestion: ""
     readonly property alias confirm: confirm

@@ -12,7 +12,7 @@ RmpTargetList {
                    + "FROM routine_maintenance_plan_client_groups t WHERE t.plan = %2 %1"
     addCommand: KSDb.AddClientGroupsToRoutMaintPlan
     deleteCommand: KSDb.DeleteClientGroupsFromRoutMaintPlan
-    pickerSource: "qrc:/qml/RoutMaintPlan/RoutMaintPlanAllClientGroupsTableView.qml"
+    pickerSource: pageSources.routMaintPlanAllClientGroupsTableView
     pickerTitle: qsTr("Add client groups to maintenance plan: %1")
     deleteQuestion: qsTr("Delete selected client groups from maintenance plan?")
     emptyText: qsTr("No client groups in this plan yet")

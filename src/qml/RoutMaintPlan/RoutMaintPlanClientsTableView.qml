@@ -13,7 +13,7 @@ RmpTargetList {
                    + "FROM routine_maintenance_plan_clients t WHERE t.plan = %2 %1"
     addCommand: KSDb.AddClientsToRoutMaintPlan
     deleteCommand: KSDb.DeleteClientsFromRoutMaintPlan
-    pickerSource: "qrc:/qml/RoutMaintPlan/RoutMaintPlanAllClientsTableView.qml"
+    pickerSource: pageSources.routMaintPlanAllClientsTableView
     pickerTitle: qsTr("Add clients to maintenance plan: %1")
     deleteQuestion: qsTr("Delete selected clients from maintenance plan?")
     emptyText: qsTr("No clients in this plan yet")

@@ -12,7 +12,7 @@ RmpTargetList {
                    + "FROM routine_maintenance_resource_types t WHERE t.plan = %2 %1"
     addCommand: KSDb.AddResourceTypesToRoutMaintPlan
     deleteCommand: KSDb.DeleteResourceTypesFromRoutMaintPlan
-    pickerSource: "qrc:/qml/RoutMaintPlan/RoutMaintPlanAllResourceTypesTableView.qml"
+    pickerSource: pageSources.routMaintPlanAllResourceTypesTableView
     pickerTitle: qsTr("Add resource types to maintenance plan: %1")
     deleteQuestion: qsTr("Delete selected resource types from maintenance plan?")
     emptyText: qsTr("No resource types in this plan yet")

@@ -165,7 +165,7 @@ SessionCase {
     // Editors whose Add the demo refuses, reached as its users reach them: with Edit on the list's
     // first row (the demo's one cloud pool has its cloud).
     readonly property var editedRoutes: ({ cloudsProperties: [["cloudsTableView"], ["row"], ["press", "EditButton"]] })
-    function routeOf(key) { return editedRoutes[key] || Routes.extraRoutes[key] || Routes.routeOf(key) }
+    function routeOf(key) { return editedRoutes[key] || Routes.routeOf(key) }
     // Closes the pop-ups as a user leaves them: a question answered Yes (or OK), a form closed with
     // Cancel, a notice with OK, a list with Escape. Log out is answered by the sweep of the user
     // menu alone.

@@ -34,10 +34,10 @@ SweepCase {
         "section-12": 10.5, "section-3": 10.5, groupRulesTableView: 10.5, "section-10": 10.1, rulesTableView: 9.6,
         repositoryTableView: 9.2, clientsGroup: 8.0, granularRestoreVMFiles: 7.5, remoteReplicationTableView: 7.3,
         "section-7": 6.9, tapeDrivesProperties: 6.2, tapeCartridgesProperties: 5.1, tasksTableView: 4.9,
-        "section-5": 4.9, strategyRulesTableView: 4.7, policyRuleProperties: 4.5, "mail-users": 4.4,
+        "section-5": 4.9, strategyRulesTableView: 4.7, policyRuleProperties: 4.5, emailSelectionPage: 4.4,
         policyProperties: 4.2, granularRestoreTableCommon: 3.9, policyExtraScheduleTableView: 3.7, mediaServers: 3.7,
-        "mail-messages": 3.4, policyAdministratorsView: 3.4, objectTables: 3.4, createExportTask: 3.3,
-        repositoryManagementPage: 3.2, "mail-folders": 3.1, repositoryPoolManagement: 3.1,
+        messageSelectionPage: 3.4, policyAdministratorsView: 3.4, objectTables: 3.4, createExportTask: 3.3,
+        repositoryManagementPage: 3.2, foldersSelectionPage: 3.1, repositoryPoolManagement: 3.1,
         granularRestoreVMResources: 3.1, routMaintPlanTableView: 3.1, ruleBandwidthProperties: 3.0, "section-2": 2.9,
         poolsForReplicsProperties: 2.8, policyExtraScheduleProperties: 2.7, multiPolicyRuleProperties: 2.7,
         routMaintPlanAllClientsTableView: 2.5, preparedResourcesTableView: 2.5, tapeCartridgesTableView: 2.4,
@@ -46,15 +46,14 @@ SweepCase {
         cloudsProperties: 2.0
     })
     // Every page a user opens: the main menu's sections (the developer's page aside), the header's
-    // settings pages and its settings and user menus, the registry's pages and the mailbox lists
-    // of a mail restore.
+    // settings pages and its settings and user menus, and the registry's pages.
     function pageKeys() {
         var sections = win().urlArray.map(function (u) { return "qrc:/qml/" + u })
         var keys = []
         for (var i = 0; i < sections.length - 1; ++i)
             keys.push("section-" + i)
         return keys.concat(["settings-0", "settings-1", "settings-3", "menu-settings", "menu-user"])
-            .concat(Routes.pageKeys(registry, sections)).concat(Object.keys(Routes.extraRoutes))
+            .concat(Routes.pageKeys(registry, sections))
     }
 
     // The units (a page, or one share of it) dealt out over the parts by what they cost: the

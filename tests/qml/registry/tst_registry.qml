@@ -173,7 +173,7 @@ Item {
         name: "PageSources"
 
         function test_count() {
-            compare(pageRows().length, 147)
+            compare(pageRows().length, 151)
         }
 
         function test_keys_data() {
@@ -185,10 +185,28 @@ Item {
                 { tag: "msAdGroupAssociation", url: "qrc:/qml/MsAd/MsAdGroupAssociationTableView.qml" },
                 { tag: "poolTableView", url: "qrc:/qml/Storages/PoolTableView.qml" },
                 { tag: "menuStackView", url: "qrc:/qml/Menu/MenuStackView.qml" },
+                { tag: "emailSelectionPage", url: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/EmailSelectionPage.qml" },
+                { tag: "messageSelectionPage", url: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/MessageSelectionPage.qml" },
             ]
         }
         function test_keys(row) {
             compare(pageSources[row.tag], row.url)
+        }
+        // The shell names its sections by path; the two ways meet on the registry's URLs.
+        function test_names() {
+            compare(pageSources.url("TasksPage/TasksPage.qml"), pageSources.tasksPage)
+            compare(pageSources.nameOf(pageSources.logsPage), "LogsPage/LogsPage.qml")
+            compare(pageSources.url(pageSources.nameOf(pageSources.diagnosticsPage)), pageSources.diagnosticsPage)
+        }
+        // A page opens another through the registry, never by a URL of its own spelling: one
+        // spelt out is missed when the page moves, and the rail cannot mark it.
+        function test_noSpeltUrl_data() { return pageRows() }
+        function test_noSpeltUrl(row) {
+            var xhr = new XMLHttpRequest()
+            xhr.open("GET", row.url, false)
+            xhr.send()
+            verify(xhr.responseText.length > 0, row.url)
+            compare(xhr.responseText.match(/"qrc:\/qml\/[^"]*\.qml"/g), null, row.tag)
         }
 
         function test_page_data() { return pageRows() }

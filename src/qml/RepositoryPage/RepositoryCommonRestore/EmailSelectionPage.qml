@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../.."
 
 // The mailboxes of a mail backup.
 GranularMailRestoreTable {
@@ -8,6 +9,7 @@ GranularMailRestoreTable {
     state: "User"
     control: page
     viewName: "GranularEmailRestoreView"
+    readonly property PageSources pageSources: PageSources {}
     function set(args) {
         setColumns([qsTr("Email")])
         if (!args || args.length < 3) {
@@ -22,7 +24,7 @@ GranularMailRestoreTable {
     }
     function sendChosenList(args) {
         if (typeof args === "string")
-            seted("qrc:/qml/RepositoryPage/RepositoryCommonRestore/FoldersSelectionPage.qml", qsTr("Folders %1").arg(args), [args])
+            seted(pageSources.foldersSelectionPage, qsTr("Folders %1").arg(args), [args])
         else
             emitSelection({ type: listType.Users, users: args })
     }

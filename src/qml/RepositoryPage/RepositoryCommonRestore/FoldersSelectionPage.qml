@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import KSServ 1.0
 import "../RepositoryLogic.js" as Logic
+import "../.."
 
 // The folders of one mailbox.
 GranularMailRestoreTable {
@@ -12,6 +13,7 @@ GranularMailRestoreTable {
     viewName: "GranularMailFolderRestoreView"
     property string user: ""
     property var reply: ({ names: [], fullNames: [] })
+    readonly property PageSources pageSources: PageSources {}
     function set(args) {
         setColumns([qsTr("Folder")])
         if (!args || args.length < 1) {
@@ -29,7 +31,7 @@ GranularMailRestoreTable {
     }
     function sendChosenList(args) {
         if (typeof args === "string")
-            seted("qrc:/qml/RepositoryPage/RepositoryCommonRestore/MessageSelectionPage.qml",
+            seted(pageSources.messageSelectionPage,
                   qsTr("Messages of %1 in folder %2").arg(user).arg(args), [user, args])
         else
             emitSelection(Logic.foldersSelection(user, reply, args))

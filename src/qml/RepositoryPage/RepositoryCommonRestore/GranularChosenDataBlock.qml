@@ -53,9 +53,9 @@ CustomColumnLayout {
                 Notifier.showError(qsTr("The server has no mailbox list of record %1.").arg(id), String(users), [])
                 return
             }
-            control.seted(emailSelectionPage, qsTr("Granular restoration mailboxes list"), [id, resourceType, users])
+            control.seted(pageSources.emailSelectionPage, qsTr("Granular restoration mailboxes list"), [id, resourceType, users])
         } else if (routeName === "tree") {
-            control.seted(treePage, qsTr("Granular restoration entities list"), [id, resourceType])
+            control.seted(pageSources.repositoryGranularRestorationTree, qsTr("Granular restoration entities list"), [id, resourceType])
         } else if (granularModelSize > 0) {
             control.seted(pageSources.granularRestoreTableCommon, qsTr("Granular restoration files list"), [granularModelSize, granularList])
         } else {
@@ -116,9 +116,6 @@ CustomColumnLayout {
         function onFiltered() { root.tableFiltered = chosenApi.isSoftFilteredColumn(0) }
     }
     PageSources { id: pageSources }
-    // The selection pages that only this block opens.
-    readonly property string emailSelectionPage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/EmailSelectionPage.qml"
-    readonly property string treePage: "qrc:/qml/RepositoryPage/RepositoryCommonRestore/RepositoryGranularRestorationTree.qml"
     readonly property ServerRequests requests: ServerRequests {}
 
     PageText {
