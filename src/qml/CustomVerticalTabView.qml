@@ -85,7 +85,7 @@ Rectangle {
                 pressedColor: GuiConfig.style.backgroundColorOfDefaultItem
                 hoveredColor: GuiConfig.style.backgroundColorOfDefaultItem
                 restColor: root.color
-                textSize: GuiConfig.style.itemTextSize
+                textSize: TextRoles.body
                 textColor: isCurrent || hovered ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem)
                                                 : GuiConfig.style.textColorOfEnabledItem2
                 onClicked: root.selectTab(index)

@@ -27,14 +27,13 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 1.5 * GuiConfig.style.itemHeightWithSpacings
-        Text {
+        ThemedText {
             anchors.left: parent.left
             anchors.leftMargin: GuiConfig.style.spacingOfPageBlock
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Information")
             color: GuiConfig.style.textColorOfEnabledItem3
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: 1.25 * GuiConfig.style.itemTextSize
+            font.pixelSize: TextRoles.panelTitle
         }
         CustomIconedButton {
             anchors.top: parent.top
@@ -48,7 +47,7 @@ Rectangle {
             }
         }
     }
-    Text {
+    ThemedText {
         id: titleLabel
         anchors.top: headerRow.bottom
         anchors.left: parent.left
@@ -59,8 +58,6 @@ Rectangle {
         maximumLineCount: 3
         elide: Text.ElideRight
         color: GuiConfig.style.textColorOfEnabledItem2
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
     }
     ThemedScrollView {
         anchors.top: titleLabel.bottom
@@ -76,8 +73,8 @@ Rectangle {
             textFormat: TextEdit.RichText
             wrapMode: TextEdit.WordWrap
             color: GuiConfig.style.textColorOfEnabledItem2
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
+            font.family: TextRoles.family
+            font.pixelSize: TextRoles.body
             background: null
         }
     }
@@ -96,7 +93,7 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             source: GuiConfig.style.headerSmallImagePath
         }
-        Text {
+        ThemedText {
             id: linkText
             anchors.verticalCenter: parent.verticalCenter
             width: linkRow.width - linkIcon.width - linkRow.spacing
@@ -104,8 +101,6 @@ Rectangle {
             text: root.linkTo
             color: GuiConfig.style.backgroundColorOfDefaultItem
             font.underline: true
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor

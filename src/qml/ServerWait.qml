@@ -37,20 +37,16 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             running: root.opened
         }
-        Text {
+        ThemedText {
             id: what
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Waiting for the server %1 to answer").arg(root.server)
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             color: GuiConfig.style.textColorOfEnabledItem2
         }
-        Text {
+        ThemedText {
             id: elapsed
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("%1 s").arg(root.seconds)
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             color: GuiConfig.style.textColorOfEnabledItem2
         }
     }

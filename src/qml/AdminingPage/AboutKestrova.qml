@@ -40,14 +40,14 @@ CustomPageInStackView {
                         source: GuiConfig.style.aboutKestrovaImagePath
                         // The subtitle is drawn here, not in the artwork, so that it is translated:
                         // under the name, where the artwork leaves room for it (a 420 × 120 image).
-                        Text {
+                        ThemedText {
                             id: subtitle
                             objectName: "aboutSubtitle"
                             readonly property real scale: logo.paintedWidth / 420
                             x: (logo.width - logo.paintedWidth) / 2 + 133 * scale
                             y: (logo.height - logo.paintedHeight) / 2 + 104 * scale - baselineOffset
                             text: qsTr("Backup and recovery")
-                            font.family: "DejaVu Sans"
+                            font.family: TextRoles.logoFamily
                             // A longer translation shrinks rather than run past the group.
                             width: Math.max(0, logo.parent.width - logo.x - x)
                             fontSizeMode: Text.HorizontalFit
@@ -57,22 +57,18 @@ CustomPageInStackView {
                         }
                     }
                     Item { Layout.preferredHeight: GuiConfig.style.itemHeight; Layout.fillWidth: true }
-                    Text {
+                    ThemedText {
                         id: versionLabel
                         Layout.alignment: Qt.AlignHCenter
                         text: qsTr("Version: ") + Utils.getVersion()
                         lineHeight: 1.5
-                        font.family: GuiConfig.style.itemTextFont
-                        font.pixelSize: GuiConfig.style.itemTextSize
                         color: GuiConfig.style.textColorOfEnabledItem2
                     }
-                    Text {
+                    ThemedText {
                         id: buildLabel
                         Layout.alignment: Qt.AlignHCenter
                         text: qsTr("Build: ") + Utils.getBuild()
                         lineHeight: 1.5
-                        font.family: GuiConfig.style.itemTextFont
-                        font.pixelSize: GuiConfig.style.itemTextSize
                         color: GuiConfig.style.textColorOfEnabledItem2
                     }
                 }

@@ -371,10 +371,8 @@ CustomPageInStackView {
     }
     Component {
         id: cleanCaption
-        Text {
+        ThemedText {
             text: qsTr("Clean tape drives period")
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             color: GuiConfig.style.textColorOfEnabledItem2
         }
     }
@@ -382,12 +380,10 @@ CustomPageInStackView {
         id: keyFields
         ColumnLayout {
             spacing: GuiConfig.style.itemSpacing
-            Text {
+            ThemedText {
                 Layout.fillWidth: true
                 text: qsTr("If field stays empty,\nwe will not change password")
                 wrapMode: Text.WordWrap
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
                 color: GuiConfig.style.textColorOfEnabledItem2
             }
             CustomTextFieldWithLabel {

@@ -29,7 +29,7 @@ Rectangle {
         source: root.image
         color: GuiConfig.style.backgroundColorOfDefaultItem
     }
-    Text {
+    ThemedText {
         id: caption
         anchors.left: icon.right
         anchors.leftMargin: 2 * GuiConfig.style.itemSpacing
@@ -38,8 +38,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: root.name
         wrapMode: Text.WordWrap
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize + 4
+        font.pixelSize: TextRoles.heading
         color: mouse.containsMouse || mouse.pressed ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.textColorOfEnabledItem2
     }
     // The name's width on one line, whatever width the tile is given.

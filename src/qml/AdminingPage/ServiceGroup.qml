@@ -32,13 +32,12 @@ CustomColumnLayout {
         Layout.fillWidth: true
         // The logo sits on the card's top edge, beside the title, and covers none of the card.
         Layout.preferredHeight: Math.max(title.implicitHeight, root.withLogo ? logo.height : 0)
-        Text {
+        ThemedText {
             id: title
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             text: root.groupTitle
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize + 10
+            font.pixelSize: TextRoles.groupTitle
             color: GuiConfig.style.textColorOfBlockHeader
         }
         Image {

@@ -91,7 +91,7 @@ AddEditPropertyPage {
     }
     // The rule a new password must meet, beside the field before Apply rather than only in the
     // refusal after it; it turns to the warning colour while the typed password breaks it.
-    Text {
+    ThemedText {
         id: passwordRule
         objectName: "passwordRule"
         readonly property bool broken: passwordField.text !== "" && !Utils.passwordValidation(passwordField.text)[0]
@@ -100,8 +100,7 @@ AddEditPropertyPage {
         visible: passwordField.visible
         text: qsTranslate("AdminPagesLogic", Utils.passwordValidation("")[1])
         wrapMode: Text.WordWrap
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize - 2
+        font.pixelSize: TextRoles.small
         color: broken ? GuiConfig.style.menuWarningColor : GuiConfig.style.textColorOfEnabledItem2
     }
     CustomTextFieldWithLabel {

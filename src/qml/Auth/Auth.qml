@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import customItems 1.0
 import "../ShellLogic.js" as ShellLogic
 import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
@@ -25,12 +26,11 @@ Rectangle {
         spacing: 2 * GuiConfig.style.itemSpacing
         Repeater {
             model: [qsTr("Version: ") + Utils.getVersion(), qsTr("Build: ") + Utils.getBuild()]
-            Text {
+            ThemedText {
                 anchors.right: parent.right
                 horizontalAlignment: Text.AlignRight
                 text: modelData
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: 0.75 * GuiConfig.style.itemTextSize
+                font.pixelSize: TextRoles.footnote
                 // Readable on the page's fill in either theme.
                 color: ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfPage)
             }

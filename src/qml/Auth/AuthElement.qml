@@ -10,7 +10,7 @@ ColumnLayout {
     property string placeholder: ""
     property bool hidden: false
     property color borderColor: "lightGrey"
-    property int textPixelSize: 16
+    property int textPixelSize: TextRoles.login
     property int fieldWidth: 290
     property int fieldHeight: 30
     property alias text: plainField.text
@@ -33,12 +33,12 @@ ColumnLayout {
 
     Row {
         spacing: 4
-        Text {
+        ThemedText {
             leftPadding: 5
             text: root.name
             // The theme's quiet text, which reads on its blocks (4.5:1 at least), as the hint.
             color: GuiConfig.style.textColorOfEnabledItem4
-            font.family: GuiConfig.style.installedFamily("Roboto")
+            font.family: TextRoles.loginFamily
             font.pixelSize: root.textPixelSize
         }
         Image {
@@ -93,13 +93,13 @@ ColumnLayout {
             Keys.onEnterPressed: root.needAuth()
         }
     }
-    Text {
+    ThemedText {
         id: hint
         visible: root.text !== "" && text !== ""
         text: ""
         leftPadding: 5
         color: GuiConfig.style.textColorOfEnabledItem4
-        font.family: GuiConfig.style.installedFamily("Roboto")
+        font.family: TextRoles.loginFamily
         font.pixelSize: root.textPixelSize - 5
     }
 

@@ -9,7 +9,7 @@ import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 Item {
     id: root
     property bool signedInWithMsAd: GuiConfig.isUsedMsAd() && GuiConfig.getUseMsAdAuthByDefault()
-    property int textPixelSize: 16
+    property int textPixelSize: TextRoles.login
     property int fieldHeight: 30
     // The button and an accepted field take the theme's own colour, so the panel reads in either theme.
     readonly property color green: GuiConfig.style.backgroundColorOfDefaultItem
@@ -95,13 +95,13 @@ Item {
             anchors.leftMargin: 4 * GuiConfig.style.itemSpacing
             spacing: 4 * GuiConfig.style.itemSpacing
 
-            Text {
+            ThemedText {
                 textFormat: Text.StyledText
                 text: "<font color=\"" + GuiConfig.style.textColorOfEnabledItem3 + "\">Ke</font>strova Manager"
                 color: GuiConfig.style.textColorOfEnabledItem2
                 font.bold: true
-                font.pixelSize: 24
-                font.family: GuiConfig.style.installedFamily("Roboto")
+                font.pixelSize: TextRoles.loginTitle
+                font.family: TextRoles.loginFamily
             }
             AuthElement {
                 id: ipField
@@ -142,12 +142,12 @@ Item {
                 id: authTypeColumn
                 visible: GuiConfig.isUsedMsAd()
                 spacing: 4
-                Text {
+                ThemedText {
                     leftPadding: 5
                     text: qsTr("Authentification type")
                     color: GuiConfig.style.textColorOfEnabledItem4
-                    font.family: GuiConfig.style.installedFamily("Roboto")
-                    font.pixelSize: 16
+                    font.family: TextRoles.loginFamily
+                    font.pixelSize: TextRoles.login
                 }
                 CustomComboBox {
                     id: authType

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import customItems 1.0
 
 // A legend entry of the bar chart: a round colour mark and the name.
 Row {
@@ -15,10 +16,9 @@ Row {
         radius: width / 2
         color: root.markerColor
     }
-    Text {
+    ThemedText {
         text: root.name
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
+        font.pixelSize: TextRoles.caption
         color: GuiConfig.style.textColorOfEnabledItem2
         MouseArea {
             anchors.fill: parent

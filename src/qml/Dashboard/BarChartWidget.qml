@@ -38,8 +38,8 @@ DashboardBlock {
                 axisX: BarCategoryAxis {
                     id: xAxis
                     labelsColor: GuiConfig.style.textColorOfEnabledItem2
-                    labelsFont.family: GuiConfig.style.itemTextFont
-                    labelsFont.pixelSize: 0.8 * GuiConfig.style.itemTextSize
+                    labelsFont.family: TextRoles.family
+                    labelsFont.pixelSize: TextRoles.axis
                     gridVisible: false
                     color: GuiConfig.style.tableViewRowBorderColor
                 }

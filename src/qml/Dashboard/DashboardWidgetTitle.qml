@@ -2,11 +2,10 @@ import QtQuick 2.15
 import customItems 1.0
 
 // The header of a dashboard block: item text four points larger, elided with the whole text on hover.
-Text {
+ThemedText {
     id: root
     readonly property alias tip: tip
-    font.family: GuiConfig.style.itemTextFont
-    font.pixelSize: GuiConfig.style.itemTextSize + 4
+    font.pixelSize: TextRoles.heading
     font.bold: true
     color: GuiConfig.style.textColorOfEnabledItem2
     elide: Text.ElideRight

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import customItems 1.0
 import ".."
 
 // A legend line of a ring chart: colour bar, name, value and share.
@@ -19,12 +20,11 @@ RowLayout {
     }
     Column {
         Layout.fillWidth: true
-        Text {
+        ThemedText {
             width: parent.width
             text: root.name
             elide: Text.ElideRight
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
+            font.pixelSize: TextRoles.caption
             color: GuiConfig.style.textColorOfEnabledItem2
         }
         PageText {

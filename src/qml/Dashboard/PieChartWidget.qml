@@ -48,27 +48,25 @@ ChartBlock {
             Column {
                 anchors.centerIn: parent
                 width: 0.7 * root.chartSize
-                Text {
+                ThemedText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: root.unitText(root.pieChartModel.totalValue)
                     // The total shrinks inside the ring rather than being elided.
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 0.7 * GuiConfig.style.itemTextSize
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: 1.4 * GuiConfig.style.itemTextSize
+                    font.pixelSize: TextRoles.ringFigure
                     font.bold: true
                     color: GuiConfig.style.textColorOfEnabledItem2
                 }
-                Text {
+                ThemedText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: root.pieChartModel.totalName
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
+                    font.pixelSize: TextRoles.caption
                     color: GuiConfig.style.textColorOfEnabledItem2
                 }
             }

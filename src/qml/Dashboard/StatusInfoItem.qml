@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import customItems 1.0
 import ".."
 
 // A server state: its name, a round mark (tick or cross) and the state's text.
@@ -21,10 +22,9 @@ RowLayout {
         Layout.preferredHeight: 20
         radius: 10
         color: root.status ? GuiConfig.style.borderColorOfSuccessStatus : GuiConfig.style.borderColorOfErrorStatus
-        Text {
+        ThemedText {
             anchors.centerIn: parent
             text: root.status ? "\u2713" : "\u2715"
-            font.pixelSize: 14
             font.bold: true
             color: "white"
         }

@@ -17,7 +17,7 @@ Item {
     implicitHeight: valueText.height + nameText.height + GuiConfig.style.itemSpacing
     implicitWidth: Math.max(valueText.implicitWidth, 4 * GuiConfig.style.itemHeight)
 
-    Text {
+    ThemedText {
         id: valueText
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - GuiConfig.style.itemSpacing
@@ -26,12 +26,11 @@ Item {
         // A figure is never elided: in a narrow block it is drawn smaller instead.
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 0.8 * GuiConfig.style.itemTextSize
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: 1.8 * GuiConfig.style.itemTextSize
+        font.pixelSize: TextRoles.figure
         font.bold: true
         color: root.valueColor
     }
-    Text {
+    ThemedText {
         id: nameText
         anchors.top: valueText.bottom
         anchors.horizontalCenter: parent.horizontalCenter
@@ -41,10 +40,9 @@ Item {
         // A caption is read whole: a word longer than the cell is drawn smaller until it fits,
         // and only below the least size is it broken over two lines.
         wrapMode: Text.Wrap
-        font.family: GuiConfig.style.itemTextFont
         font.pixelSize: Math.max(0.7 * nameSize, Math.min(nameSize, Math.floor(nameSize * width / Math.max(1, longestWord.width))))
         color: root.textColor
-        readonly property real nameSize: 0.9 * GuiConfig.style.itemTextSize
+        readonly property real nameSize: TextRoles.caption
     }
     TextMetrics {
         id: longestWord

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import customItems 1.0
 
 // A row of figures with a separator between them. Each figure is as wide as its caption's longest
 // word and the caption's insets need, and the room left is shared
@@ -25,8 +26,8 @@ DashboardBlock {
     // The captions' font at full size (TextInfoItem draws them at 0.9 of the item text).
     FontMetrics {
         id: words
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
+        font.family: TextRoles.family
+        font.pixelSize: TextRoles.caption
     }
 
     Row {

@@ -258,13 +258,11 @@ RuleEditorPage {
         onClicked: root.addPending()
     }
 
-    Text {
+    ThemedText {
         visible: pending.count > 0
         text: qsTr("List of group rules")
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
         color: GuiConfig.style.textColorOfBlockHeader
     }
     PendingRulesList {

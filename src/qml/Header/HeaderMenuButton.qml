@@ -29,12 +29,10 @@ Rectangle {
             source: root.iconSource
             color: mouse.containsMouse ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfBlockHeader
         }
-        Text {
+        ThemedText {
             id: label
             anchors.verticalCenter: parent.verticalCenter
             text: root.buttonText
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             color: mouse.containsMouse ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.textColorOfEnabledItem2
         }
     }

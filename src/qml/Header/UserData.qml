@@ -28,15 +28,14 @@ Row {
     }
     Column {
         spacing: 0.8 * GuiConfig.style.itemSpacing
-        Text {
+        ThemedText {
             id: nameLabel
             text: root.name
             // Quieter than the value and still readable: plain grey read at 4:1 on white, 2.6:1 on dark.
             color: ThemeLogic.quietText(GuiConfig.style.textColorOfEnabledItem2)
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize * 6 / 7
+            font.pixelSize: TextRoles.label
         }
-        Text {
+        ThemedText {
             id: valueLabel
             width: 0.4 * GuiConfig.style.widthOfPageGridColumn
             text: root.value
@@ -44,8 +43,6 @@ Row {
             maximumLineCount: 2
             elide: Text.ElideRight
             color: GuiConfig.style.textColorOfEnabledItem2
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
         }
     }
     Text { id: nameMeasure; visible: false; text: root.name; font: nameLabel.font }

@@ -74,7 +74,7 @@ Rectangle {
         pointer = mouse.mapToItem(null, mouse.mouseX, mouse.mouseY)
         pointerMoved(pointer)
     }
-    Text {
+    ThemedText {
         id: label
         anchors.left: parent.left
         anchors.leftMargin: root.labelLeft
@@ -83,8 +83,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: root.isMinimal ? "" : qsTranslate("ShellLogic", root.text)
         elide: Text.ElideRight
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.menuButtonTextSize
+        font.pixelSize: TextRoles.menu
         color: root.labelColor
     }
     Text { id: measure; visible: false; text: qsTranslate("ShellLogic", root.text); font: label.font }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import customItems 1.0
 
 // The entries of a collapsed section, opened beside its button while hovered.
 Popup {
@@ -30,14 +31,13 @@ Popup {
         }
     }
     contentItem: Column {
-        Text {
+        ThemedText {
             id: titleText
             height: GuiConfig.style.itemHeightWithSpacings
             leftPadding: GuiConfig.style.itemSpacing
             verticalAlignment: Text.AlignVCenter
             text: qsTranslate("ShellLogic", root.title)
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.menuButtonTextSize
+            font.pixelSize: TextRoles.menu
             color: GuiConfig.style.textColorOfMenuButton
         }
         Rectangle { width: root.width; height: 1; color: GuiConfig.style.menuButtonUnderMouseColor }
@@ -50,14 +50,13 @@ Popup {
                 color: hovered || isCurrent ? GuiConfig.style.menuButtonUnderMouseColor : "transparent"
                 onHoveredChanged: root.inside = hovered
                 onClicked: root.entryClicked(index, externalModelIndex)
-                Text {
+                ThemedText {
                     id: entryText
                     anchors.left: parent.left
                     anchors.leftMargin: GuiConfig.style.itemSpacing
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTranslate("ShellLogic", subName)
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: GuiConfig.style.menuButtonTextSize
+                    font.pixelSize: TextRoles.menu
                     color: GuiConfig.style.textColorOfMenuButton
                     Component.onCompleted: root.widest = Math.max(root.widest, implicitWidth)
                 }

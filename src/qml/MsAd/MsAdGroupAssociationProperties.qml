@@ -86,13 +86,11 @@ AdminPropertyPage {
         wide: true
         onClicked: page.addPending()
     }
-    Text {
+    ThemedText {
         Layout.fillWidth: true
         visible: page.pending.length > 0
         text: qsTr("List of associations")
         horizontalAlignment: Text.AlignHCenter
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
         color: GuiConfig.style.textColorOfBlockHeader
     }
     ListView {
@@ -106,22 +104,18 @@ AdminPropertyPage {
             width: pendingList.width
             height: GuiConfig.style.itemHeightWithSpacings
             spacing: GuiConfig.style.itemSpacing
-            Text {
+            ThemedText {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: qsTr("Group name") + ": " + modelData.group
                 elide: Text.ElideRight
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
                 color: GuiConfig.style.textColorOfEnabledItem2
             }
-            Text {
+            ThemedText {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 text: qsTr("Kestrova role") + ": " + CatalogueNames.settingName("role", modelData.role)
                 elide: Text.ElideRight
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
                 color: GuiConfig.style.textColorOfEnabledItem2
             }
             CustomIconedButton {

@@ -256,8 +256,8 @@ Item {
     }
     FontMetrics {
         id: descriptionFont
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
+        font.family: TextRoles.family
+        font.pixelSize: TextRoles.body
     }
     readonly property real descriptionMinimum: Math.ceil(8 * descriptionFont.averageCharacterWidth)
 }

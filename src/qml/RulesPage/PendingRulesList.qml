@@ -32,14 +32,12 @@ ListView {
             Layout.preferredWidth: 0.3 * parent.width
             onTextChanged: if (list.namesEditable && text !== model.name) list.model.setProperty(index, "name", text)
         }
-        Text {
+        ThemedText {
             text: RuleLogic.entrySummary(model[list.targetRole], model)
             elide: Text.ElideMiddle
             // Without a name field it starts where the labels above start their text.
             leftPadding: list.namesEditable ? 0 : (GuiConfig.style.itemHeight - GuiConfig.style.itemTextSize) / 2
             Layout.fillWidth: true
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             color: GuiConfig.style.textColorOfEnabledItem2
             CustomToolTip { text: parent.text; visible: tipArea.containsMouse }
             MouseArea { id: tipArea; anchors.fill: parent; hoverEnabled: true }

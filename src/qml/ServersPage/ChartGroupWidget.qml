@@ -90,7 +90,7 @@ Column {
             DashboardWidgetTitle {
                 width: parent.width
                 text: block.entry.title
-                font.pixelSize: GuiConfig.style.itemTextSize
+                font.pixelSize: TextRoles.body
             }
             DashboardChart {
                 id: chart
@@ -103,7 +103,7 @@ Column {
                     visible: block.hasSamples
                     format: root.timeFormat
                     tickCount: root.tickCount
-                    labelsFont.pixelSize: 0.7 * GuiConfig.style.itemTextSize
+                    labelsFont.pixelSize: TextRoles.denseAxis
                     labelsAngle: -45
                 }
                 ChartValueAxis {

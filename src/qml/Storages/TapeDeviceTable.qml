@@ -103,8 +103,8 @@ C1.TableView {
     }
     FontMetrics {
         id: metrics
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
+        font.family: TextRoles.family
+        font.pixelSize: TextRoles.body
     }
     function selectedRows() {
         var out = []
@@ -130,7 +130,7 @@ C1.TableView {
         // The title whole on one line, with its full room and with the least.
         implicitWidth: Math.ceil(view.measure(fullTitle)) + 4 * GuiConfig.style.itemSpacing
         readonly property int tightWidth: Math.ceil(view.measure(fullTitle)) + 2 * TableViewLogic.leastInset
-        Text {
+        ThemedText {
             id: title
             anchors.fill: parent
             anchors.leftMargin: parent.inset
@@ -139,8 +139,6 @@ C1.TableView {
             horizontalAlignment: parent.standsRight ? Text.AlignRight : Text.AlignLeft
             text: ColumnWidths.titleText(styleData.value, width, view.measure, view.headerLines)
             elide: Text.ElideRight
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             color: ThemeLogic.textOn(GuiConfig.style, parent.color)
         }
         EdgeLine { lineColor: title.color; visible: parent.role >= 0 }

@@ -87,8 +87,8 @@ CustomPageInStackView {
                 selectByMouse: true
                 textFormat: TextEdit.RichText
                 wrapMode: TextEdit.NoWrap
-                font.family: "DejaVu Sans Mono"
-                font.pixelSize: GuiConfig.style.itemTextSize
+                font.family: TextRoles.monoFamily
+                font.pixelSize: TextRoles.body
                 // The figure colours read on the block in both themes; the pills' border amber does not.
                 text: Logic.pageHtml(root.shownLines(), GuiConfig.style.textColorOfErrorFigure,
                                      GuiConfig.style.textColorOfWarningFigure, GuiConfig.style.textColorOfEnabledItem2)

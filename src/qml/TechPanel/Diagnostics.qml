@@ -52,12 +52,10 @@ CustomPageInStackView {
                         RowLayout {
                             Layout.fillWidth: true
                             spacing: 2 * GuiConfig.style.itemSpacing
-                            Text {
+                            ThemedText {
                                 Layout.fillWidth: true
                                 text: modelData[0]
                                 wrapMode: Text.WordWrap
-                                font.family: GuiConfig.style.itemTextFont
-                                font.pixelSize: GuiConfig.style.itemTextSize
                                 color: GuiConfig.style.textColorOfEnabledItem2
                             }
                             DefButton {

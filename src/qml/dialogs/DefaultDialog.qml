@@ -14,7 +14,7 @@ FramedDialog {
     implicitHeight: 300
     header: Item {
         height: GuiConfig.style.headerHeight
-        Text {
+        ThemedText {
             anchors.fill: parent
             anchors.leftMargin: GuiConfig.style.itemSpacing
             anchors.rightMargin: GuiConfig.style.itemSpacing
@@ -22,8 +22,6 @@ FramedDialog {
             verticalAlignment: Text.AlignVCenter
             text: root.headerText
             font.bold: true
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -40,7 +40,7 @@ CustomBigDialog {
     height: parent ? Math.min(parent.height - 2 * GuiConfig.style.itemSpacing, 22 * GuiConfig.style.itemHeight) : 500
 
     CustomModelAdapter { id: tableModel }
-    TextMetrics { id: metrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
+    TextMetrics { id: metrics; font.family: TextRoles.family; font.pixelSize: TextRoles.body }
 
     function cell(row, column) { return tableModel.get(row, column) }
     function rowCells(row) {
@@ -244,8 +244,8 @@ CustomBigDialog {
                     verticalAlignment: Text.AlignVCenter
                     text: modelData
                     elide: Text.ElideRight
-                    font.family: GuiConfig.style.itemTextFont
-                    font.pixelSize: GuiConfig.style.itemTextSize
+                    font.family: TextRoles.family
+                    font.pixelSize: TextRoles.body
                     font.bold: true
                     color: GuiConfig.style.textColorOfEnabledItem2
                 }
@@ -261,8 +261,8 @@ CustomBigDialog {
                 anchors.centerIn: parent
                 visible: tableModel.count === 0 && !busy.running
                 text: root.isBrowsable ? qsTr("This folder is empty") : qsTr("No resources")
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
+                font.family: TextRoles.family
+                font.pixelSize: TextRoles.body
                 color: GuiConfig.style.textColorOfEnabledItem2
             }
             ListView {
@@ -307,7 +307,7 @@ CustomBigDialog {
                         }
                         Repeater {
                             model: root.isBrowsable ? 1 : root.headerList.length
-                            Text {
+                            ThemedText {
                                 width: root.isBrowsable ? rowItem.width - GuiConfig.style.itemHeight
                                      : (root.columnWidths[index] === undefined ? 0 : root.columnWidths[index])
                                 height: rowItem.height
@@ -315,8 +315,6 @@ CustomBigDialog {
                                 verticalAlignment: Text.AlignVCenter
                                 elide: Text.ElideRight
                                 text: rowItem.cells["col" + index] === undefined ? "" : rowItem.cells["col" + index]
-                                font.family: GuiConfig.style.itemTextFont
-                                font.pixelSize: GuiConfig.style.itemTextSize
                                 color: rowItem.selected ? GuiConfig.style.textColorOfEnabledItem2
                                                         : GuiConfig.style.textColorOfEnabledItem2
                             }
@@ -348,8 +346,8 @@ CustomBigDialog {
             text: qsTr("Chosen: %1").arg(root.getParamsForJson([]) === "" ? root.currentPath
                                                                              : root.getParamsForJson([]))
             elide: Text.ElideMiddle
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
+            font.family: TextRoles.family
+            font.pixelSize: TextRoles.body
             color: GuiConfig.style.textColorOfEnabledItem2
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import customItems 1.0
 import dialogs 1.0
 import ".."
 
@@ -17,7 +18,7 @@ CustomBigDialog {
     onAboutToShow: refit()
 
     ListModel { id: model }
-    TextMetrics { id: metrics; font.family: GuiConfig.style.itemTextFont; font.pixelSize: GuiConfig.style.itemTextSize }
+    TextMetrics { id: metrics; font.family: TextRoles.family; font.pixelSize: TextRoles.body }
 
     function textWidth(s) { metrics.text = s; return metrics.advanceWidth }
     // The width of the rows: the labels in one column, each field as wide as the longest of

@@ -209,6 +209,17 @@ Item {
             compare(xhr.responseText.match(/"qrc:\/qml\/[^"]*\.qml"/g), null, row.tag)
         }
 
+        // A page's texts take their fonts from the theme's text roles: a family or a size spelt
+        // out on a page stays behind when the theme changes its text.
+        function test_fontsFromTheTheme_data() { return pageRows() }
+        function test_fontsFromTheTheme(row) {
+            var xhr = new XMLHttpRequest()
+            xhr.open("GET", row.url, false)
+            xhr.send()
+            verify(xhr.responseText.length > 0, row.url)
+            compare(xhr.responseText.match(/\b[Ff]ont\.(family|pixelSize): *(["0-9]|GuiConfig\.style\.item)[^\n]*/g), null, row.tag)
+        }
+
         function test_page_data() { return pageRows() }
         function test_page(row) {
             var component = Qt.createComponent(row.url)

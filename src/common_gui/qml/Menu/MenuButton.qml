@@ -11,7 +11,7 @@ Rectangle {
     // The menu's text colour, or the dark text where the band under it is too bright for it.
     property color textColor: ThemeLogic.readableOn(color,
                                                     [GuiConfig.style.textColorOfMenuButton, GuiConfig.style.textColorStatus])
-    property int textSize: GuiConfig.style.menuButtonTextSize
+    property int textSize: TextRoles.menu
     // The entry of the shown page; set on click.
     property bool isCurrent: false
     // The menu is collapsed: icon only.
@@ -48,7 +48,7 @@ Rectangle {
         restColor: root.color
         keepsIconRoom: false
     }
-    Text {
+    ThemedText {
         id: label
         anchors.left: marks.right
         anchors.leftMargin: GuiConfig.style.itemSpacing
@@ -56,7 +56,6 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: root.isMinimal ? "" : root.buttonText
         elide: Text.ElideRight
-        font.family: GuiConfig.style.itemTextFont
         font.pixelSize: root.textSize
         color: root.textColor
     }

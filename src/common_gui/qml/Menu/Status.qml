@@ -55,14 +55,13 @@ Item {
             radius: GuiConfig.style.itemRadius
             color: root.background
             border.color: root.borderColor
-            Text {
+            ThemedText {
                 id: label
                 anchors.centerIn: parent
                 width: root.width > 0 ? Math.min(Math.ceil(measure.implicitWidth), root.labelRoom) : Math.ceil(measure.implicitWidth)
                 text: root.text
                 wrapMode: Text.Wrap
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: 0.9 * GuiConfig.style.itemTextSize
+                font.pixelSize: TextRoles.caption
                 // The menu's text colour, or the dark text on a box too bright for it.
                 color: ThemeLogic.readableOn(labelBox.color.a > 0 ? labelBox.color : GuiConfig.style.menuBackgroundColor,
                                              [GuiConfig.style.textColorOfMenuButton, GuiConfig.style.textColorStatus])

@@ -29,12 +29,10 @@ Rectangle {
             source: imageSource.addResourceSource
             color: GuiConfig.style.backgroundColorOfDefaultItem
         }
-        Text {
+        ThemedText {
             id: label
             anchors.verticalCenter: parent.verticalCenter
             text: root.buttonText
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             // The theme's accent text: the accent fill itself is too faint for text on a dark group.
             color: GuiConfig.style.textColorOfEnabledItem3
         }

@@ -54,12 +54,11 @@ BusyIndicator {
                 }
             }
         }
-        Text {
+        ThemedText {
             anchors.centerIn: parent
             visible: root.percentOn && root.running
             text: root.textPercent
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize - 1
+            font.pixelSize: TextRoles.progress
             color: GuiConfig.style.textColorOfEnabledItem2
         }
     }

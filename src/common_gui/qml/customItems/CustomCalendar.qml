@@ -33,13 +33,11 @@ C1.Calendar {
         dayDelegate: Rectangle {
             radius: GuiConfig.style.itemRadius
             color: styleData.selected ? GuiConfig.style.backgroundColorOfDefaultItem : "transparent"
-            Text {
+            ThemedText {
                 anchors.right: parent.right
                 anchors.rightMargin: GuiConfig.style.itemSpacing
                 anchors.verticalCenter: parent.verticalCenter
                 text: styleData.date.getDate()
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
                 color: styleData.selected ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem)
                      : (styleData.visibleMonth && styleData.valid) ? GuiConfig.style.textColorOfEnabledItem2
                      : GuiConfig.style.textColorOfDisabledItem2

@@ -14,8 +14,8 @@ ChartView {
     backgroundColor: GuiConfig.style.backgroundColorOfPageBlock
     titleColor: GuiConfig.style.textColorOfEnabledItem2
     titleFont.bold: true
-    titleFont.pixelSize: GuiConfig.style.itemTextSize
-    titleFont.family: GuiConfig.style.itemTextFont
+    titleFont.pixelSize: TextRoles.body
+    titleFont.family: TextRoles.family
 
     PieSeries {
         id: series
@@ -32,8 +32,8 @@ ChartView {
             labelVisible: true
             labelPosition: PieSlice.LabelOutside
             labelColor: GuiConfig.style.textColorOfEnabledItem2
-            labelFont.family: GuiConfig.style.itemTextFont
-            labelFont.pixelSize: GuiConfig.style.itemTextSize
+            labelFont.family: TextRoles.family
+            labelFont.pixelSize: TextRoles.body
         }
         PieSlice {
             label: qsTr("Free")
@@ -44,15 +44,13 @@ ChartView {
             labelVisible: true
             labelPosition: PieSlice.LabelOutside
             labelColor: GuiConfig.style.textColorOfEnabledItem2
-            labelFont.family: GuiConfig.style.itemTextFont
-            labelFont.pixelSize: GuiConfig.style.itemTextSize
+            labelFont.family: TextRoles.family
+            labelFont.pixelSize: TextRoles.body
         }
     }
-    Text {
+    ThemedText {
         anchors.centerIn: parent
         text: root.valueText
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
         color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

@@ -37,7 +37,7 @@ ColumnLayout {
         return LayoutLogic.alignColumn(root.children, GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize, root.width)
     }
 
-    Text {
+    ThemedText {
         visible: root.headerText !== ""
         Layout.fillWidth: true
         Layout.preferredHeight: GuiConfig.style.itemHeight
@@ -45,8 +45,6 @@ ColumnLayout {
         text: root.headerText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
         color: root.enabled ? GuiConfig.style.textColorOfBlockHeader : ThemeLogic.disabledText(GuiConfig.style.textColorOfBlockHeader)
     }
 

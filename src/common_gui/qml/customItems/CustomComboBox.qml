@@ -23,8 +23,8 @@ ComboBox {
     width: parent ? parent.width - 2 * GuiConfig.style.itemSpacing : implicitWidth
     height: GuiConfig.style.itemHeight
     implicitHeight: GuiConfig.style.itemHeight
-    font.family: GuiConfig.style.itemTextFont
-    font.pixelSize: GuiConfig.style.itemTextSize
+    font.family: TextRoles.family
+    font.pixelSize: TextRoles.body
     leftPadding: GuiConfig.style.itemHeight / 3
     // As wide as its longest entry and the indicator, so a short list (units, days) is never
     // shown blank or cut where the layout can give it that room.

@@ -7,8 +7,8 @@ ComboBox {
     id: root
     width: 3.5 * GuiConfig.style.itemHeight
     height: GuiConfig.style.itemHeight
-    font.family: GuiConfig.style.itemTextFont
-    font.pixelSize: GuiConfig.style.itemTextSize
+    font.family: TextRoles.family
+    font.pixelSize: TextRoles.body
     contentItem: Text {
         text: root.displayText
         font: root.font

@@ -2,9 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 
 // A centred heading for a grid, in the colour of the blocks' headings.
-Text {
-    font.family: GuiConfig.style.itemTextFont
-    font.pixelSize: GuiConfig.style.itemTextSize
+ThemedText {
     color: GuiConfig.style.textColorOfBlockHeader
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

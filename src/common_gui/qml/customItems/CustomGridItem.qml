@@ -28,11 +28,9 @@ Rectangle {
             height: root.height / 2
             color: root.active ? ThemeLogic.textOn(GuiConfig.style, root.color) : GuiConfig.style.backgroundColorOfDefaultItem
         }
-        Text {
+        ThemedText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.name
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             color: root.active ? ThemeLogic.textOn(GuiConfig.style, root.color) : GuiConfig.style.backgroundColorOfDefaultItem
         }
     }

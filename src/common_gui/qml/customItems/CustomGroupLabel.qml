@@ -2,12 +2,10 @@ import QtQuick 2.15
 import "ThemeLogic.js" as ThemeLogic
 
 // A plain text line among a group's fields, starting where their labels' texts start.
-Text {
+ThemedText {
     text: "no text"
     leftPadding: (GuiConfig.style.itemHeight - GuiConfig.style.itemTextSize) / 2
     rightPadding: leftPadding
-    font.family: GuiConfig.style.itemTextFont
-    font.pixelSize: GuiConfig.style.itemTextSize
     color: enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
     function getLabelLength() { return 0 }
     function setLabelWidth(width) {}

@@ -74,14 +74,12 @@ Rectangle {
         source: root.icon
         color: root.iconColor
     }
-    Text {
+    ThemedText {
         id: labelText
         visible: root.labelShown
         anchors.verticalCenter: parent.verticalCenter
         x: root.isNext ? 2 * root.s : image.x + image.width + root.s
         text: root.label
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
         color: root.labelColor
     }
     // A press puts the tooltip away until the pointer leaves: what the click opens (a drop-down,

@@ -68,8 +68,8 @@ Rectangle {
     }
     TextMetrics {
         id: metrics
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
+        font.family: TextRoles.family
+        font.pixelSize: TextRoles.body
     }
 
     CustomIconedButtonWithLabel {
@@ -137,13 +137,11 @@ Rectangle {
                         color: !row.on ? GuiConfig.style.textColorOfDisabledItem2
                              : row.hot ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem) : GuiConfig.style.backgroundColorOfDefaultItem
                     }
-                    Text {
+                    ThemedText {
                         anchors.left: rowIcon.right
                         anchors.leftMargin: GuiConfig.style.itemSpacing
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.action[0]
-                        font.family: GuiConfig.style.itemTextFont
-                        font.pixelSize: GuiConfig.style.itemTextSize
                         color: !row.on ? GuiConfig.style.textColorOfDisabledItem2
                              : row.hot ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem) : GuiConfig.style.textColorOfEnabledItem2
                     }

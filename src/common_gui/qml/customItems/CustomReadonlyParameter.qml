@@ -52,8 +52,8 @@ Item {
         // A value the object does not have reads as a dash, as on the record details, not as
         // a blank that looks like a value still loading.
         text: root.text === "" ? "\u2014" : root.elided ? metrics.elidedText : root.text
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
+        font.family: TextRoles.family
+        font.pixelSize: TextRoles.body
         // Read-only, not disabled: as readable as an editable field's text.
         color: GuiConfig.style.textColorOfEnabledItem2
         background: Item {}

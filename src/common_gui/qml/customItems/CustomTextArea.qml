@@ -19,7 +19,7 @@ ThemedScrollView {
     property alias horizontalAlignment: area.horizontalAlignment
     property alias verticalAlignment: area.verticalAlignment
     // The text's size.
-    property int pixelSize: GuiConfig.style.itemTextSize
+    property int pixelSize: TextRoles.body
     property alias textArea: area
     // The style's own prompt text, found once the area is made.
     property Item prompt: null
@@ -59,7 +59,7 @@ ThemedScrollView {
         // As a one-line field's: a prompt, not text the user typed.
         placeholderTextColor: ThemeLogic.quietText(GuiConfig.style.textColorOfEnabledItem2)
         color: root.textAreaFGColor
-        font.family: GuiConfig.style.itemTextFont
+        font.family: TextRoles.family
         font.pixelSize: root.pixelSize
         wrapMode: TextEdit.Wrap
         selectByMouse: true

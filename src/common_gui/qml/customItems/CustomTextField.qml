@@ -77,8 +77,8 @@ TextField {
     Keys.onPressed: if (!readOnly && event.text !== "") refuse(event.text, false)
     implicitHeight: GuiConfig.style.itemHeight
     height: GuiConfig.style.itemHeight
-    font.family: GuiConfig.style.itemTextFont
-    font.pixelSize: GuiConfig.style.itemTextSize
+    font.family: TextRoles.family
+    font.pixelSize: TextRoles.body
     color: defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2
          : enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
     placeholderTextColor: ThemeLogic.quietText(defaultColors ? GuiConfig.style.defaultTextColorOfEnabledItem2

@@ -41,24 +41,22 @@ Rectangle {
         width: labelText.width + GuiConfig.style.itemSpacing
         height: labelText.height
         color: root.color
-        Text {
+        ThemedText {
             id: labelText
             anchors.centerIn: parent
             text: root.label
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize - 2
+            font.pixelSize: TextRoles.small
             color: GuiConfig.style.backgroundColorOfDefaultItem
         }
     }
-    Text {
+    ThemedText {
         id: promtText
         visible: root.promt !== ""
         anchors.top: field.bottom
         anchors.topMargin: 2 * GuiConfig.style.itemSpacing
         x: 2 * GuiConfig.style.itemSpacing
         text: root.promt
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize - 2
+        font.pixelSize: TextRoles.small
         color: GuiConfig.style.textColorOfDisabledItem2
     }
 }

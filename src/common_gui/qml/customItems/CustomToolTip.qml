@@ -27,11 +27,9 @@ ToolTip {
     enter: null
     exit: null
     width: metrics.width > maxTextWidth ? maxTextWidth + 2 * GuiConfig.style.itemSpacing : implicitWidth
-    contentItem: Text {
+    contentItem: ThemedText {
         id: label
         text: root.text
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
         color: root.toolTipTextColor
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         horizontalAlignment: root.toolTipTextHAlignment

@@ -1,11 +1,9 @@
 import QtQuick 2.15
 
 // The one line that stands in for a table, chart or card with nothing to show.
-Text {
+ThemedText {
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.WordWrap
-    font.family: GuiConfig.style.itemTextFont
-    font.pixelSize: GuiConfig.style.itemTextSize
     // The page's own text colour: the disabled grey all but vanishes on the page in both themes.
     color: GuiConfig.style.textColorOfEnabledItem2
 }

@@ -53,15 +53,13 @@ Popup {
             width: ListView.view.width
             height: popup.rowHeight
             color: entryMouse.containsMouse ? GuiConfig.style.backgroundColorOfDefaultItem : "transparent"
-            Text {
+            ThemedText {
                 id: entryText
                 x: popup.textIndent
                 width: entry.width - x - GuiConfig.style.itemSpacing
                 anchors.verticalCenter: entry.verticalCenter
                 elide: Text.ElideRight
                 text: modelData
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
                 color: entryMouse.containsMouse ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem) : GuiConfig.style.textColorOfEnabledItem2
             }
             MouseArea {

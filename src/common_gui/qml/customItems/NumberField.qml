@@ -32,7 +32,7 @@ Item {
     signal plusClicked()
     height: GuiConfig.style.itemHeight
 
-    Text {
+    ThemedText {
         id: refusalText
         objectName: "numberRefusal"
         visible: root.refusal !== ""
@@ -40,8 +40,7 @@ Item {
         width: root.width
         text: root.refusal
         wrapMode: Text.WordWrap
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize - 2
+        font.pixelSize: TextRoles.small
         color: GuiConfig.style.menuWarningColor
     }
     RowLayout {
@@ -63,7 +62,7 @@ Item {
             rightPadding: root.mark !== "" ? unit.implicitWidth + 2 * GuiConfig.style.itemSpacing : GuiConfig.style.itemSpacing
             onTextEdited: root.edited()
             onEditingFinished: root.finished()
-            Text {
+            ThemedText {
                 id: unit
                 objectName: "unitMark"
                 visible: root.mark !== ""
@@ -71,8 +70,6 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: GuiConfig.style.itemSpacing
                 anchors.verticalCenter: parent.verticalCenter
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
                 color: field.enabled ? GuiConfig.style.textColorOfEnabledItem2 : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
             }
         }

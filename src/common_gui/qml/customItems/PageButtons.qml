@@ -45,12 +45,11 @@ CustomRowLayout {
         radius: GuiConfig.style.itemRadius
         color: textMouse.pressed ? GuiConfig.style.backgroundColorOfClickedTableButton
              : textMouse.containsMouse ? GuiConfig.style.backgroundColorOfHoverTableButton : "transparent"
-        Text {
+        ThemedText {
             id: pageText
             anchors.centerIn: parent
             text: (root.pageNumber + 1) + " / " + root.pageCount
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize - 2
+            font.pixelSize: TextRoles.small
             color: GuiConfig.style.textColorOfEnabledItem2
         }
         MouseArea {
@@ -107,8 +106,8 @@ CustomRowLayout {
         contentItem: TextField {
             id: field
             placeholderText: qsTr("Page")
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
+            font.family: TextRoles.family
+            font.pixelSize: TextRoles.body
             color: GuiConfig.style.textColorOfEnabledItem2
             background: Item {}
             function acceptable(t) {

@@ -52,15 +52,13 @@ Rectangle {
         color: root.accent
     }
     FontMetrics { id: lineMetrics; font: label.font }
-    Text {
+    ThemedText {
         id: label
         x: icon.x + icon.width + root.pad
         y: root.pad
         width: Math.max(0, root.width - x - root.pad)
         text: root.keepsLines ? root.notice : root.notice.replace(/\s*\n\s*/g, " ")
         wrapMode: Text.WordWrap
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
         color: GuiConfig.style.textColorOfEnabledItem2
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 
-// A text in the theme's font and size.
+// A text in the theme's font: the body size, or the size of the role a text names
+// (font.pixelSize: TextRoles.caption).
 Text {
-    font.family: GuiConfig.style.itemTextFont
-    font.pixelSize: GuiConfig.style.itemTextSize
+    font.family: TextRoles.family
+    font.pixelSize: TextRoles.body
 }

@@ -69,10 +69,9 @@ Rectangle {
         height: 1.5 * root.delegateSize
         color: "transparent"
         border.color: GuiConfig.style.backgroundColorOfDefaultItem
-        Text {
+        ThemedText {
             anchors.centerIn: parent
             text: ":"
-            font.pixelSize: GuiConfig.style.itemTextSize
             color: GuiConfig.style.textColorOfEnabledItem2
         }
     }

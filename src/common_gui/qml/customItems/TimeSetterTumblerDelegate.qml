@@ -14,8 +14,8 @@ QtObject {
         width: root.size
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        font.family: GuiConfig.style.itemTextFont
-        font.pixelSize: GuiConfig.style.itemTextSize
+        font.family: TextRoles.family
+        font.pixelSize: TextRoles.body
         color: modelData < root.minimum ? GuiConfig.style.textColorOfDisabledItem2 : GuiConfig.style.textColorOfEnabledItem2
         opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
     }

@@ -180,15 +180,14 @@ Dialog {
                 color: ThemeLogic.textOn(GuiConfig.style, iconTile.color)
             }
         }
-        Text {
+        ThemedText {
             x: root.tileSize + 3 * GuiConfig.style.itemSpacing
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 2 * x
             text: root.headerText
             wrapMode: Text.WordWrap
             horizontalAlignment: root.withContent ? Text.AlignHCenter : Text.AlignLeft
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize + 8
+            font.pixelSize: TextRoles.dialogTitle
             color: GuiConfig.style.textColorOfEnabledItem2
         }
         ClickableImage {
@@ -218,8 +217,8 @@ Dialog {
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             horizontalAlignment: Text.AlignHCenter
             text: root.mainMessage
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
+            font.family: TextRoles.family
+            font.pixelSize: TextRoles.body
             color: GuiConfig.style.textColorOfEnabledItem2
         }
         Flickable {
@@ -237,8 +236,8 @@ Dialog {
                 readOnly: true
                 selectByMouse: true
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
+                font.family: TextRoles.family
+                font.pixelSize: TextRoles.body
                 color: GuiConfig.style.textColorOfEnabledItem2
             }
             Text {

@@ -18,11 +18,9 @@ Dialog {
     }
     header: Item {
         height: GuiConfig.style.headerHeight
-        Text {
+        ThemedText {
             anchors.centerIn: parent
             text: root.headerText
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             color: GuiConfig.style.textColorOfEnabledItem2
         }
     }

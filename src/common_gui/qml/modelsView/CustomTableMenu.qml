@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import customItems 1.0
 
 // The row context menu (and its submenu): one line per entry, kept inside its table.
 Popup {
@@ -81,12 +82,10 @@ Popup {
             width: root.width - 2 * root.padding
             height: GuiConfig.style.itemHeightWithSpacings
             color: area.containsMouse || index === root.currentIndex ? GuiConfig.style.backgroundColorOfHoverItem : "transparent"
-            Text {
+            ThemedText {
                 anchors.verticalCenter: parent.verticalCenter
                 x: GuiConfig.style.itemSpacing
                 text: model.text + (model.opensSubmenu ? "  \u25B8" : "")
-                font.family: GuiConfig.style.itemTextFont
-                font.pixelSize: GuiConfig.style.itemTextSize
                 color: model.on !== false ? GuiConfig.style.textColorOfEnabledItem2 : GuiConfig.style.textColorOfDisabledItem2
             }
             MouseArea {

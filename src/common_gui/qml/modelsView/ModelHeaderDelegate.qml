@@ -344,19 +344,18 @@ Rectangle {
                          + (sorted ? sortMarkMetrics.advanceWidth : 0))
         layoutDirection: Qt.RightToLeft
         spacing: 2
-        Text {
+        ThemedText {
             id: sortMark
             visible: marks.sorted
             text: root.sortingType === ModelHeaderDelegate.SortingType.Asc ? "\u25B2" : "\u25BC"
             color: root.textColor
-            font.pixelSize: GuiConfig.style.itemTextSize - 2
+            font.pixelSize: TextRoles.small
         }
-        Text {
+        ThemedText {
             id: filterMark
             visible: root.isFiltered
             text: "\u25BD"
             color: GuiConfig.style.backgroundColorOfDefaultItem
-            font.pixelSize: GuiConfig.style.itemTextSize
         }
     }
     Rectangle {

@@ -115,7 +115,7 @@ Item {
                     : root.painted ? root.painted.border : "transparent"
         color: root.conditionFunction ? root.conditionFunction(1, root.role, styleData.value, styleData.row, root)
              : root.painted ? root.painted.background : "transparent"
-        Text {
+        ThemedText {
             id: label
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * badge.inner)
@@ -126,8 +126,6 @@ Item {
             // pages do: a blank reads as a value not yet loaded.
             text: root.convertedText === "" ? "\u2014"
                 : root.showsMinutes ? root.minutesText : root.convertedText
-            font.family: GuiConfig.style.itemTextFont
-            font.pixelSize: GuiConfig.style.itemTextSize
             // The status fills are light in every theme: their text is the theme's status text
             // colour, never the page text colour (light on a light fill in the dark theme).
             color: badge.color.a > 0 ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2

@@ -71,7 +71,7 @@ CustomTreeView {
             border.color: GuiConfig.style.backgroundColorOfDefaultItem
             border.width: 1
             readonly property int status: cell.status
-            Text {
+            ThemedText {
                 anchors.centerIn: parent
                 visible: cell.status === 2
                 text: "\u2713"
