@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as C1
 import QtQuick.Controls 2.15 as C2
 import customItems 1.0
-import dialogs 1.0
 import "TableViewLogic.js" as Logic
 
 // The table control of every table page: SQL composition from named filters, paging, server
@@ -10,7 +9,8 @@ import "TableViewLogic.js" as Logic
 // confirmed actions over selected rows, per-user column settings and CSV export. The view holds
 // the state and the calls pages make; its parts do the work: TableColumnFit (layout and widths),
 // TableColumnSettings (shown columns and their order), TableQuery (filters, query and paging),
-// TableChosenRows (the chosen rows), TableContextMenu and TableExportDialog.
+// TableChosenRows (the chosen rows), TableContextMenu, TableEmptyState (what stands in for rows)
+// and TableDialogs.
 C1.TableView {
     id: view
 
@@ -96,20 +96,15 @@ C1.TableView {
     // The rows come only when the user asks for them (a search): until then nothing is read, and
     // the table shows no wait mark and is not waited for.
     property bool rowsOnRequest: false
-    // The table's dialogs, each made the first time it is asked for (madeConfirmDialog(),
-    // madeExportDialog(), madeSettingsDialog()) and null before: a table page opens without
-    // dialogs it may never show.
-    // The confirmation that runs actions on the selected rows.
-    readonly property alias customTableDialog: confirmLoader.item
+    // The table's dialogs (TableDialogs), each null until made: madeConfirmDialog(),
+    // madeExportDialog(), madeSettingsDialog().
+    readonly property alias customTableDialog: dialogs.confirmDialog
+    readonly property alias exportDialog: dialogs.exportDialog
+    readonly property alias settingsDialog: dialogs.settingsDialog
+    property alias settingsModel: dialogs.columnsModel
     // The action that marks a menu entry as opening a submenu.
     readonly property var openSubMenuAction: __openSubMenu
-    // The column settings list: one row per column, with whether it is shown.
-    property alias settingsModel: columnSettings
-    // The "Export table to file" dialog.
-    readonly property alias exportDialog: exportLoader.item
-    // The column settings.
-    readonly property alias settingsDialog: settingsLoader.item
-    readonly property alias emptyPicture: emptyPicture
+    readonly property alias emptyPicture: emptyPart.picture
     // The one line a loaded table without rows shows ("No clients yet"); none when empty.
     property string emptyText: ""
     // Why the user may not add rows here (set by the toolbar from its Add button); the empty
@@ -119,11 +114,11 @@ C1.TableView {
     property string changeRefusal: ""
     readonly property bool changeRefusalShown: changeRefusal !== "" && modelIsLoaded && rowCount > 0
                                                && queryError === ""
-    readonly property alias emptyLine: emptyLine
+    readonly property alias emptyLine: emptyPart.line
     // Why the catalogue could not give this table its rows (the model's last failed read); the
     // table says so rather than showing an empty grid as if there were nothing.
     readonly property string queryError: modelApi && modelApi.queryError !== undefined ? modelApi.queryError : ""
-    readonly property alias queryErrorLine: queryErrorLine
+    readonly property alias queryErrorLine: emptyPart.errorLine
     // The row menu and its submenu.
     property alias contextMenu: contextPart.menu
     property alias contextSubmenu: contextPart.subMenu
@@ -189,51 +184,9 @@ C1.TableView {
         onRightClicked: view.__rightClick(row)
     }
 
-    // Only over a loaded table without rows: behind rows it would show through them. The line
-    // stands below the picture, the two centred together under the header, never one drawn over
-    // the other; a table too low for both shows the line alone, never over what lies below it.
-    Column {
-        id: emptyState
-        readonly property bool shown: view.modelIsLoaded && view.rowCount === 0
-        readonly property real headerHeight: view.__listView.headerItem ? view.__listView.headerItem.height : 0
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: headerHeight / 2
-        spacing: GuiConfig.style.itemSpacing
-        Image {
-            id: emptyPicture
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: emptyState.shown && view.height - emptyState.headerHeight
-                     >= implicitHeight + (emptyLine.visible ? emptyState.spacing + emptyLine.height : 0)
-            source: GuiConfig.style.pagePlaceholderPath
-            opacity: 0.05
-        }
-        EmptyStateText {
-            id: emptyLine
-            objectName: "emptyText"
-            width: view.width - 2 * GuiConfig.style.itemSpacing
-            visible: emptyState.shown && text !== "" && view.queryError === ""
-            text: view.addRefusal === "" ? view.emptyText
-                  : view.emptyText + "\n" + qsTr("You may not add here.") + " " + view.addRefusal
-        }
-    }
-    // Over the rows of an earlier read too, so it stands on a block of its own.
-    Rectangle {
-        visible: view.queryError !== ""
-        anchors.centerIn: parent
-        width: Math.min(view.width - 2 * GuiConfig.style.itemSpacing,
-                        queryErrorLine.implicitWidth + 2 * GuiConfig.style.itemSpacing)
-        height: queryErrorLine.height + 2 * GuiConfig.style.itemSpacing
-        color: GuiConfig.style.backgroundColorOfPageBlock
-        border.color: GuiConfig.style.frameColorOfItem
-        radius: GuiConfig.style.itemRadius
-        z: 1
-        EmptyStateText {
-            id: queryErrorLine
-            objectName: "queryError"
-            anchors.centerIn: parent
-            width: parent.width - 2 * GuiConfig.style.itemSpacing
-            text: qsTr("The table could not be read from the catalogue.") + "\n" + view.queryError.split("\n")[0]
-        }
+    TableEmptyState {
+        id: emptyPart
+        view: view
     }
     onQueryErrorChanged: if (queryError !== "") busy.stop()
     CustomBusyIndicator {
@@ -241,51 +194,13 @@ C1.TableView {
         anchors.centerIn: parent
         running: false
     }
-    Loader {
-        id: confirmLoader
-        active: false
-        sourceComponent: CustomDialog {
-            onActionDone: {
-                view.selection.clear()
-                var text = typeof view.__doneText === "function" ? view.__doneText(succeededRuns) : view.__doneText
-                if (text !== "" && allSucceeded)
-                    Notifier.showInfo(text)
-                view.__doneText = ""
-            }
-        }
+    TableDialogs {
+        id: dialogs
+        view: view
     }
-    Loader {
-        id: settingsLoader
-        active: false
-        sourceComponent: TableSettingsDialog {
-            settingsModel: columnSettings
-            tableName: view.name
-            multiselectionEnabled: view.multiSelectionAllowed
-            multiselectionChecked: view.selectionMode !== C1.SelectionMode.SingleSelection
-            onDelegateClicked: view.__setColumnVisible(id, checked)
-            onMultiselectionClicked: view.__toggleSelectionMode()
-        }
-    }
-    ListModel { id: columnSettings }
-    Loader {
-        id: exportLoader
-        active: false
-        sourceComponent: TableExportDialog {
-            tableView: view
-        }
-    }
-    function madeConfirmDialog() {
-        confirmLoader.active = true
-        return confirmLoader.item
-    }
-    function madeExportDialog() {
-        exportLoader.active = true
-        return exportLoader.item
-    }
-    function madeSettingsDialog() {
-        settingsLoader.active = true
-        return settingsLoader.item
-    }
+    function madeConfirmDialog() { return dialogs.madeConfirm() }
+    function madeExportDialog() { return dialogs.madeExport() }
+    function madeSettingsDialog() { return dialogs.madeSettings() }
     Timer {
         id: refreshTimer
         interval: view.timerInterval
