@@ -261,8 +261,11 @@ rounds2_step(uint64_t a, uint64_t b, uint64_t& c, uint64_t& d, uint64_t e, uint6
 // Sixteen rounds to a loop pass, their words at fixed offsets from a pointer that steps: unrolled
 // further, the routine outgrows the processor's decoded-instruction cache and its speed comes to
 // depend on where the linker puts it (half speed at some addresses). wk holds the doubled constants
-// from wk[160].
-T_AVX2 inline void two_blocks(const unsigned char* p1, const unsigned char* p2, uint64_t* state, uint64_t* wk)
+// from wk[160]. Not instrumented by the sanitizers: their checks hold each memory operand's address
+// in a register of its own, and the rounds' statement, which takes twelve, has none to spare (GCC
+// refuses it as impossible constraints).
+T_AVX2 __attribute__((no_sanitize("address", "undefined"))) inline void
+two_blocks(const unsigned char* p1, const unsigned char* p2, uint64_t* state, uint64_t* wk)
 {
     const __m256i mask = _mm256_set_epi8(8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
                                          12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7);
