@@ -83,10 +83,12 @@ QVariant execSecretStatement(QSqlQuery& query, const QString& statement, const S
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         const QString text = result ? QString::fromUtf8(PQresultErrorMessage(result))
                                     : QString::fromUtf8(PQerrorMessage(conn));
-        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        // The error fields live in the result: copied before it is freed.
+        const char* field = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        const QString state = field ? QString::fromLatin1(field) : QString();
         PQclear(result);
         const QSqlError error(QStringLiteral("QPSQL: Unable to create query"), text,
-                              QSqlError::StatementError, state ? QString::fromLatin1(state) : QString());
+                              QSqlError::StatementError, state);
         throwDBException(message, secretSafeError(error, secrets.values()), QString());
     }
     QVariant first;
