@@ -30,13 +30,17 @@ CustomPageInStackView {
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: GuiConfig.style.itemSpacing
+        anchors.leftMargin: GuiConfig.style.itemSpacing
+        anchors.rightMargin: GuiConfig.style.itemSpacing
+        // Not shown, it takes no room: the table's anchor need not ask whether it shows.
+        anchors.topMargin: shown ? GuiConfig.style.itemSpacing : 0
+        height: shown ? implicitHeight : 0
         table: view
     }
     CustomTableView {
         id: view
         property string query: root.query
-        anchors.top: refusalNotice.visible ? refusalNotice.bottom : buttons.bottom
+        anchors.top: refusalNotice.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

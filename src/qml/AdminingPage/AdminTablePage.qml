@@ -66,29 +66,36 @@ CustomPageInStackView {
         id: bar
         table: view
     }
+    // A notice not shown takes no room, so the anchors below need not ask which notices show: a
+    // binding that asked read a sibling already gone while the page was torn down. The room
+    // follows what calls for a notice, not `visible`, which flips during the teardown.
     PageNotice {
         id: hintNotice
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         // Edge to edge with the table under it.
-        anchors.topMargin: GuiConfig.style.itemSpacing
+        anchors.topMargin: page.hintShown ? GuiConfig.style.itemSpacing : 0
+        height: page.hintShown ? implicitHeight : 0
         visible: page.hintShown
         notice: page.hint
     }
     RefusalNotice {
         id: refusalNotice
-        anchors.top: hintNotice.visible ? hintNotice.bottom : bar.bottom
+        anchors.top: hintNotice.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: GuiConfig.style.itemSpacing
+        anchors.leftMargin: GuiConfig.style.itemSpacing
+        anchors.rightMargin: GuiConfig.style.itemSpacing
+        anchors.topMargin: shown ? GuiConfig.style.itemSpacing : 0
+        height: shown ? implicitHeight : 0
         table: view
     }
     CustomTableView {
         id: view
         property string query: page.query
         emptyText: page.emptyText
-        anchors.top: refusalNotice.visible ? refusalNotice.bottom : hintNotice.visible ? hintNotice.bottom : bar.bottom
+        anchors.top: refusalNotice.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

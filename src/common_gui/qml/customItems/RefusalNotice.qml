@@ -4,6 +4,8 @@ import QtQuick 2.15
 // toolbar's refused Add tells the table); the empty table says it in its own line instead.
 PageNotice {
     property var table: null
-    visible: table !== null && table.changeRefusalShown
+    // Whether the rows call for it; unlike `visible`, it does not flip while the page is torn down.
+    readonly property bool shown: table !== null && table.changeRefusalShown
+    visible: shown
     notice: table !== null ? table.changeRefusal : ""
 }
