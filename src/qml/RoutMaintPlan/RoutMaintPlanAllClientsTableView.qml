@@ -30,7 +30,7 @@ RmpPicker {
            + "(SELECT os_type FROM os_types WHERE os_types.id = os_type_id), "
            + "(SELECT distributor FROM os_distributors WHERE os_distributors.id = os_distributor), hwid, (now()-last_online)<'"
            + Number(Authorizer.clientTimeout()) + " sec', mac, ipv4, ipv6, lsf_flag, ls_pool, lrl_flag, storage_capacity, "
-           + "last_online, description, hash, centralized_restore, client_side_backup, client_side_restore, version "
+           + "last_online, description, NULL AS hash, centralized_restore, client_side_backup, client_side_restore, version "
            + "FROM clients WHERE client_id>1 %1 ORDER BY client_id"
     emptyText: qsTr("No clients yet")
 }

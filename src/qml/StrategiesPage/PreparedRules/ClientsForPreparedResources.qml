@@ -31,7 +31,7 @@ TablePage {
     query: "SELECT client_id, hostname, group_id, "
         + "(SELECT os_type FROM os_types WHERE os_types.id = os_type_id), "
         + "(SELECT distributor FROM os_distributors WHERE os_distributors.id = os_distributor), hwid, mac, ipv4, ipv6, "
-        + "lsf_flag, ls_pool, lrl_flag, storage_capacity, last_online, description, hash, centralized_restore, "
+        + "lsf_flag, ls_pool, lrl_flag, storage_capacity, last_online, description, NULL AS hash, centralized_restore, "
         + "client_side_backup, client_side_restore, version FROM clients WHERE client_id>1 AND (now()-last_online)<'"
         + Authorizer.clientTimeout() + " sec' %1 ORDER BY client_id"
     table {
