@@ -4,7 +4,10 @@
 #include "catalogue_helpers.h"
 #include "catalogue_session.h"
 #include "exceptions.h"
+#include "session.h"
 #include "sqlbuilders.h"
+
+#include <utility>
 
 namespace ksmtest {
 
@@ -21,6 +24,16 @@ inline int addPoolRow(const QString& name, int type, int mediaServer = 1)
                       .arg(KSGUI::sqlQuoted(name), QString::number(type), QString::number(mediaServer)))
         .toInt();
 }
+
+// Every role a session may hold, by name, for tests that try a read as each.
+inline const std::pair<const char*, uint8_t> everyRole[] = {
+    {"user", KSGUI::User},
+    {"maintainer", KSGUI::Maintainer},
+    {"administrator", KSGUI::Administrator},
+    {"auditor", KSGUI::Auditor},
+    {"supervisor", KSGUI::Supervisor},
+    {"super user", KSGUI::SuperUser},
+};
 
 inline QStringList mediaServerLog()
 {

@@ -231,16 +231,8 @@ TEST_F(CloudStorages, SecretsAreMaskedForRolesThatMayNotEditThem)
     const int id =
         run(KSDbEnum::AddCloudStorage, cloud(QStringLiteral("c"), QStringLiteral("cloud one"))).toInt();
     ASSERT_GT(id, 0);
-    const std::pair<const char*, uint8_t> roles[] = {
-        {"user", KSGUI::User},
-        {"maintainer", KSGUI::Maintainer},
-        {"administrator", KSGUI::Administrator},
-        {"auditor", KSGUI::Auditor},
-        {"supervisor", KSGUI::Supervisor},
-        {"super user", KSGUI::SuperUser},
-    };
     int masked = 0;
-    for (const auto& [name, flags] : roles) {
+    for (const auto& [name, flags] : everyRole) {
         SCOPED_TRACE(name);
         SessionState::instance().authRef().role_flags = flags;
         if (!KSDbEnum::getInstance()->checkUsersPermissions(KSDbEnum::GetCloudStorage))
