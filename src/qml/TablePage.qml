@@ -30,9 +30,8 @@ CustomPageInStackView {
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: GuiConfig.style.itemSpacing
-        anchors.rightMargin: GuiConfig.style.itemSpacing
-        // Not shown, it takes no room: the table's anchor need not ask whether it shows.
+        // Edge to edge with the table under it. Not shown, it takes no room: the table's anchor
+        // need not ask whether it shows.
         anchors.topMargin: shown ? GuiConfig.style.itemSpacing : 0
         height: shown ? implicitHeight : 0
         table: view

@@ -85,8 +85,7 @@ CustomPageInStackView {
         anchors.top: hintNotice.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: GuiConfig.style.itemSpacing
-        anchors.rightMargin: GuiConfig.style.itemSpacing
+        // Edge to edge with the table under it, as the hint.
         anchors.topMargin: shown ? GuiConfig.style.itemSpacing : 0
         height: shown ? implicitHeight : 0
         table: view
