@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import "qrc:/qml/"
 import "qrc:/qml/ShellLogic.js" as ShellLogic
@@ -185,10 +186,18 @@ SessionCase {
                 ++questions
             else if (!notice)
                 ++othersClosed
-            if (answer)
+            if (answer) {
                 mouseClick(answer)
-            else
+            } else {
+                // A key goes to the window that has the focus. On a loaded machine a top-level
+                // dialog just closed may leave none for a moment, and the key would be lost:
+                // a user presses Escape in the window again.
+                if (!tc.Window.active && tc.Window.window) {
+                    tc.Window.window.requestActivate()
+                    waitUntil(function () { return tc.Window.active }, 5000)
+                }
                 keyClick(Qt.Key_Escape)
+            }
             // A question answered Yes may start work that shows a notice or another question.
             waitUntil(function () { return !answer || !p.visible }, 5000)
         }
