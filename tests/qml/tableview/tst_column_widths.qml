@@ -153,6 +153,12 @@ Item {
             column.host = true
             return column
         }
+        // A title over narrower values whose distinct letters take `cut`, however little they save.
+        function cutTitle(column, readable, cut) {
+            column.readable = readable
+            column.cut = cut
+            return column
+        }
         function rareColumn(content, header) {
             var c = textColumn(content, header)
             c.rare = true
@@ -273,6 +279,22 @@ Item {
                 { tag: "a domain name gives way where the others' least leaves it no room whole", available: 300,
                   caps: { short: 100, least: 80 }, columns: [F(145, 120, 60), hostColumn(startColumn(T(150, 60), 80)), T(300, 60)],
                   out: [120, 90, 90] },
+                { tag: "a row's name shows whole where titles over Yes give their two lines for it", available: 290,
+                  caps: { short: 120, least: 90 },
+                  columns: [F(30, 30, 40), T(130, 60), cutTitle(F(20, 20, 90, 80, 80), 80, 50),
+                            cutTitle(F(20, 20, 90, 80, 80), 80, 50)], out: [40, 130, 60, 60] },
+                { tag: "no title is cut for a name that stays cut", available: 300,
+                  caps: { short: 120, least: 90 },
+                  columns: [F(30, 30, 40), T(200, 60), cutTitle(F(20, 20, 90, 80, 80), 80, 50),
+                            cutTitle(F(20, 20, 90, 80, 80), 80, 50)], out: [40, 100, 80, 80] },
+                { tag: "titles over narrower values are cut rather than scroll", available: 230,
+                  caps: { short: 120, least: 90 },
+                  columns: [F(30, 30, 40), T(130, 60), cutTitle(F(20, 20, 90, 80, 80), 80, 50),
+                            cutTitle(F(20, 20, 90, 80, 80), 80, 50)], out: [40, 90, 50, 50] },
+                { tag: "the table scrolls where even those titles' letters do not fit", available: 220,
+                  caps: { short: 120, least: 90 },
+                  columns: [F(30, 30, 40), T(130, 60), cutTitle(F(20, 20, 90, 80, 80), 80, 50),
+                            cutTitle(F(20, 20, 90, 80, 80), 80, 50)], out: [40, 180, 80, 80], sideways: true },
             ]
         }
         function test_column_widths(d) {

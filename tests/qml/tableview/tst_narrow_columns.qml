@@ -112,8 +112,37 @@ Item {
                 "Cartridge mounts", "Description"]
         }
     }
+    // A policy's pools for replication in an 800-px window: a pool's name beside Yes/No columns
+    // under two-word titles.
+    Component {
+        id: replicaPoolsView
+        CustomTableView {
+            property string query: "SELECT a FROM t %1"
+            width: 740
+            height: 300
+            columns: ["ID", "Имя пула", "Действие с копией", "Условия включены", "По заполнению", "Порог заполнения",
+                "По периоду", "Период", "Начало работы", "Конец работы"]
+        }
+    }
     TableViewCase {
         name: "TableNarrowColumns"
+
+        // A row's name shows whole where titles over Yes and No give up their second line's
+        // words for it; the table does not scroll, and the titles keep the letters that tell
+        // them apart.
+        function test_a_rows_name_whole_beside_titles_over_yes() {
+            var v = makeView(replicaPoolsView)
+            v.modelApi.rows.append({ col0: 1, col1: "Cloud archive", col2: "Копирование", col3: true, col4: true, col5: 80,
+                                     col6: true, col7: "1 день", col8: "01:00", col9: "05:00" })
+            v.modelApi.modelIsLoaded()
+            tryVerify(function () { return cellsOf(v, "Cloud archive").length > 0 && cellsOf(v, "Cloud archive")[0].width > 0 })
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width && !cellsOf(v, "Cloud archive")[0].textAlias.truncated },
+                      10000, "fits with the pool's name whole: " + shownWidth(v) + " in " + v.viewport.width)
+            waitForRendering(v)
+            verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
+            verify(!cellsOf(v, "Копирование")[0].textAlias.truncated, "the action is whole")
+            compare(User.layoutFaults(v).filter(function (f) { return f.indexOf("room:") === 0 || f.indexOf("widths:") === 0 }), [])
+        }
 
         // A crowded table shows each title and value down to its first word (six and eight letters
         // of a longer one), or else scrolls sideways with them whole: never "Non-…" over figures.

@@ -16,7 +16,7 @@
 //            title that needs more is cut and shows whole in its tooltip);
 //            `floor` the title cut to the first words no other title of the table starts with;
 //            `readable` to the first letters no other title starts with and its first word
-//            (distinctLetters)
+//            (distinctLetters); `cut` to those letters however little the cut saves
 // and `caps` holds `value` (the values a text column keeps whole before any column is
 // squeezed), `short` (what a crowded text column keeps of its values), `squeezed` (what one most
 // rows leave empty keeps; `short` too when not given), `sideways` (the widest a text column
@@ -48,12 +48,15 @@
 //     in the cell's tooltip; a path its last name; never below their values' readable start,
 //     `start`), the longest first, their titles to the letters that tell them apart; domain
 //     names only where the others' least leaves no room for them whole:
-//     a table shows all its columns with no sideways scrolling as long as they read;
+//     a table shows all its columns with no sideways scrolling as long as they read; then
+//     titles over narrower values down to `cut`;
 //  8. the table scrolls sideways with its values and titles whole (a long text up to
 //     `caps.sideways`) rather than cut a text or a title below its readable start,
 //     and no column cut by the view's edge before it is scrolled (see toEdge).
 // Whatever the step, a column whose values are cut takes first the room any other column (in
-// sight, in a sideways table) has past its values whole and its title on two lines (see toCut).
+// sight, in a sideways table) has past its values whole and its title on two lines (see toCut),
+// then, where that shows it whole, what a title over narrower values gives cut to `cut`
+// (titlesForValues).
 
 // The caps of a view whose rows are `itemHeight` high, `available` wide: those of the tables and
 // of the trees alike.
@@ -145,7 +148,7 @@ function fit(columns, available, caps) {
             var title = c.padded && caps.paddedTitle !== undefined ? by(caps.paddedTitle) : less
             return { fixed: c.fixed, rare: c.rare, host: c.host, content: values(c.content), least: values(c.least),
                      name: values(c.name), start: values(c.start), header: title(c.header), wrapped: title(c.wrapped),
-                     floor: title(c.floor), readable: title(c.readable) }
+                     floor: title(c.floor), readable: title(c.readable), cut: title(c.cut) }
         }), available, thinCaps(caps, less))
         if (!thin.sideways)
             return thin
@@ -226,8 +229,15 @@ function fitWhole(columns, available, caps) {
         return c.fixed ? w : Math.min(w, Math.max(c.readable || 0, c.name || 0, c.start || 0,
                                                   Math.min(c.content || 0, caps.least || Infinity)))
     })
+    // Past that, a title over narrower values is cut for a value still cut (see titlesForValues).
+    var titleCut = columns.map(function (c, i) {
+        var content = c.content || 0
+        var values = c.fixed ? Math.min(c.least || content, content) : content
+        return c.cut > 0 && c.cut < coarse[i] ? Math.max(values, c.cut) : coarse[i]
+    })
     var done = function (widths) {
-        return { sideways: false, widths: toCut(wholeFirst(widths, lowest, cutAt, columns), coarse, cutAt, widths.length) }
+        var out = toCut(wholeFirst(widths, lowest, cutAt, columns), coarse, cutAt, widths.length)
+        return { sideways: false, widths: titlesForValues(out, titleCut, cutAt) }
     }
     if (sum(want) <= available)
         return done(spread(want, weights, available))
@@ -260,6 +270,11 @@ function fitWhole(columns, available, caps) {
             return done(levelled(squeezed, least(true), available))
         if (sum(least(false)) <= available)
             return done(levelled(squeezed, least(false), available))
+        // Then titles over narrower values to their letters however little that saves, rather
+        // than scroll.
+        var cutTitles = least(false).map(function (w, i) { return Math.min(w, titleCut[i]) })
+        if (sum(cutTitles) <= available)
+            return done(levelled(least(false), cutTitles, available))
     }
     var most = caps.sideways || Infinity
     var widths = columns.map(function (c, i) {
@@ -361,6 +376,40 @@ function toCut(widths, need, whole, count) {
                 most = k
         out[most] -= 1
     }
+    return out
+}
+
+// `widths` with the texts still cut (narrower than `whole`) shown whole, the smallest lack first,
+// from the room the others have past `least` (their values whole, a title over narrower values cut
+// to the letters that tell it apart): a row's name whole rather than a title whole over "Yes".
+// Only a value the room shows whole takes it: a title is not cut for a value that stays cut.
+function titlesForValues(widths, least, whole) {
+    var out = widths.slice()
+    var cut = []
+    for (var i = 0; i < out.length; ++i)
+        if (whole[i] > out[i])
+            cut.push(i)
+    if (cut.length === 0)
+        return out
+    var spare = function (j) { return cut.indexOf(j) >= 0 ? 0 : Math.max(0, Math.floor(out[j] - least[j])) }
+    cut.sort(function (a, b) { return whole[a] - out[a] - (whole[b] - out[b]) || a - b })
+    cut.forEach(function (c) {
+        var lack = Math.ceil(whole[c] - out[c]), room = 0
+        for (var j = 0; j < out.length; ++j)
+            room += spare(j)
+        if (lack > room)
+            return
+        // Taken a pixel at a time from the column with the most room left.
+        for (var left = lack; left > 0; --left) {
+            var most = -1
+            for (var k = 0; k < out.length; ++k)
+                if (spare(k) > 0 && (most < 0 || spare(k) > spare(most)))
+                    most = k
+            out[most] -= 1
+        }
+        out[c] += lack
+        cut = cut.filter(function (x) { return x !== c })
+    })
     return out
 }
 

@@ -123,6 +123,10 @@ Rectangle {
     readonly property int readableWidth: Math.min(cutWidth(letters), cutAt(twoLineLetters))
     readonly property string letters: Widths.distinctLetters(fullTitle, tableView && tableView.columns ? tableView.columns : [])
     readonly property real twoLineLetters: Widths.twoLineCutWidth(fullTitle, letters, measure)
+    // The narrowest a title is cut to for a value beside it that is cut, its column's values being
+    // narrower: its distinct letters, on two lines where that is narrower, however little the cut
+    // saves ("Услови…" over "Да" so that the row's name shows whole).
+    readonly property int leastCutWidth: Math.min(readableWidth, widthFor(Math.min(measure(letters), twoLineLetters)))
     // Narrower than its letters on one line, the title needs the second line of a header row.
     readonly property bool needsTwoLines: width > 0 && width < widthFor(measure(letters)) && widthFor(twoLineLetters) <= width
     onNeedsTwoLinesChanged: if (tableView && tableView.updateHeaderLines) tableView.updateHeaderLines()
@@ -172,10 +176,10 @@ Rectangle {
         interval: 0
         onTriggered: root.keepTitleReadable()
     }
-    // Widens the column back to readableWidth, less the room it may give up beside the title,
+    // Widens the column back to leastCutWidth, less the room it may give up beside the title,
     // when it was made narrower.
     function keepTitleReadable() {
-        var least = readableWidth - Logic.spareInset(2 * GuiConfig.style.itemSpacing)
+        var least = leastCutWidth - Logic.spareInset(2 * GuiConfig.style.itemSpacing)
         if (!tableView || !header || header.column < 0 || width <= 0 || width >= least)
             return
         var column = tableView.getColumn(header.column)

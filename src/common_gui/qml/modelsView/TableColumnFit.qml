@@ -178,7 +178,8 @@ Item {
                              header: header ? header.implicitWidth : column.width,
                              wrapped: header ? header.wrappedWidth : 0,
                              floor: header ? header.floorWidth : 0,
-                             readable: header ? header.readableWidth : 0 })
+                             readable: header ? header.readableWidth : 0,
+                             cut: header ? header.leastCutWidth : 0 })
             if (cells.paths)
                 paths.push(role)
             texts[role] = { cells: cells.widest <= 0 ? [] : cells.least < cells.widest ? [cells.widest - room, cells.least - room]
