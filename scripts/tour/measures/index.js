@@ -85,6 +85,7 @@ function measure(root, bounds, options) {
         TableWidths.tableWidths(found, sayAs("widths"), metrics)
         UnreadableColumns.unreadableColumns(found, sayAs("unreadable"), metrics)
         CutBesideCut.cutBesideCut(found, sayAs("room"), metrics)
+        RoomWhileCut.roomWhileCut(found, sayAs("room"), metrics)
     } finally {
         metrics.destroy()
     }
@@ -101,7 +102,6 @@ function measure(root, bounds, options) {
     BareNotices.bareNotices(found, sayAs("notice"))
     NoticeEdges.noticeEdges(found, sayAs("notice"))
     CrowdedColumns.crowdedColumns(found, sayAs("gaps"))
-    RoomWhileCut.roomWhileCut(found, sayAs("room"))
     TableFit.tableFitFaults(found, sayAs("columns"), options.atDefaultSize === true)
     Pills.pillFaults(found, sayAs("pill"))
     CrammedRows.crammedRows(root, sayAs("crammed"))

@@ -116,10 +116,13 @@ Item {
     }
 
     // A name and a crypto column `nameWidth` and `otherWidth` wide, with the values `name` and
-    // `other`: cells and titles keep 6 px beside their texts, a cell elides its value.
+    // `other`: cells and titles keep 6 px beside their texts, a cell elides its value, or keeps
+    // it whole where `whole` says so (a figure, a status).
     Component {
         id: roomList
         C1.TableView {
+            id: roomTable
+            property bool whole: false
             property int nameWidth: 60
             property int otherWidth: 200
             property string name: "Servers weekly"
@@ -138,6 +141,7 @@ Item {
             itemDelegate: Item {
                 property alias textAlias: label
                 property string convertedText: String(styleData.value)
+                readonly property bool keptWhole: roomTable.whole
                 implicitWidth: label.implicitWidth + 12
                 Text {
                     id: label
@@ -256,7 +260,8 @@ Item {
         // cut text has room past its least that would show it whole: the room should have gone
         // to the cut value. Room within the margin, or a value too long for any room
         // the table has, is no fault; a table that scrolls sideways while its columns need less
-        // than its view is one.
+        // than its view is one, and so is one whose long texts, cut to their start, would fit it:
+        // only values that are never cut (figures, statuses) may make a table scroll.
         function test_value_cut_beside_room_data() {
             return [{ tag: "cut beside room", props: {},
                       found: ["\"Name\" value \"Servers weekly\" cut while \"Crypto\" has N px past its values and title"] },
@@ -271,8 +276,13 @@ Item {
                     { tag: "cut a little beside a cut text at its least", shortBy: 6, found: [],
                       props: { name: "Supervisors group", other: "Backups of every office file server, kept for a month",
                                otherWidth: 75 } },
-                    { tag: "scrolls with values that need it", found: [],
+                    { tag: "scrolls with long texts that fit cut to their start",
+                      found: ["scrolls sideways while its columns fit at their least: N px of the N in view"],
                       props: { nameWidth: 200, otherWidth: 200, name: "Servers weekly, all the file servers of every office",
+                               other: "GOST R 34.12-2015 Kuznyechik, 256-bit key" } },
+                    { tag: "scrolls with values that are never cut", found: [],
+                      props: { nameWidth: 200, otherWidth: 200, whole: true,
+                               name: "Servers weekly, all the file servers of every office",
                                other: "GOST R 34.12-2015 Kuznyechik, 256-bit key" } }]
         }
         function test_value_cut_beside_room(d) {
