@@ -205,6 +205,11 @@ CustomPageInStackView {
         onTriggered: {
             var t = [], d = []
             for (var i = 0; i < groupRepeater.count; ++i) {
+                // A page made in steps makes its groups one after another.
+                if (groupRepeater.itemAt(i) === null) {
+                    restart()
+                    return
+                }
                 t.push(groupRepeater.itemAt(i).groupTitle)
                 d.push(groupRepeater.itemAt(i))
             }
