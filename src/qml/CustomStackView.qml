@@ -25,12 +25,120 @@ CustomSplitView {
     // The page on top has a hint: the header offers it (showHint) while the pane is closed.
     readonly property bool hasHint: hintList.length === 2
     readonly property alias infoHelp: infoHelp
+    // Pages opened with open() (the menu's, the header's, the status lines') are made in steps
+    // while the event loop runs, rather than in one block of the GUI thread; push() makes them
+    // at once.
+    property bool asynchronous: false
+    // The open under way: its incubator, the page below it, and what to do once the page is made.
+    property var __opening: null
+    // The pages this stack made itself by incubation; StackView hands such pages back on pop
+    // instead of destroying them.
+    property var __made: []
 
-    function push(item, titleText, args) {
+    // Opens a page as push() does; with `asynchronous` the page is made in steps, the page shown
+    // is hidden at once (the new page's table empties the shared model) and the stack takes the
+    // page, its title and its arguments once it is made; `made(page)` runs after that.
+    function open(item, titleText, args, made) {
+        cancelOpen()
+        var component = item
+        if (typeof item === "string")
+            component = asynchronous ? Qt.createComponent(item, Component.Asynchronous) : null
+        if (!asynchronous || !component || component.status === Component.Error) {
+            var page = push(item, titleText, args)
+            if (made)
+                made(page)
+            return
+        }
+        var below = stackView.currentItem
+        if (below)
+            below.visible = false
+        var opening = { component: component, incubator: null, below: below, item: item,
+                        title: titleText, args: args, made: made }
+        __opening = opening
+        if (component.status === Component.Ready)
+            __incubate(opening)
+        else
+            component.statusChanged.connect(function () { __componentReady(opening) })
+    }
+    function __componentReady(opening) {
+        if (opening.component.status === Component.Loading || opening.incubator !== null)
+            return
+        if (__opening !== opening)
+            return
+        if (opening.component.status === Component.Ready) {
+            __incubate(opening)
+        } else {
+            // Made at once instead, with what a document that does not load gives there.
+            __opening = null
+            __restoreBelow(opening)
+            var page = push(opening.item, opening.title, opening.args)
+            if (opening.made)
+                opening.made(page)
+        }
+    }
+    function __incubate(opening) {
+        opening.incubator = opening.component.incubateObject(cradle, {}, Qt.Asynchronous)
+        if (opening.incubator.status !== Component.Ready)
+            opening.incubator.onStatusChanged = function (status) { __pageMade(opening) }
+        else
+            __pageMade(opening)
+    }
+    function __pageMade(opening) {
+        var status = opening.incubator.status
+        if (status === Component.Loading || __opening !== opening)
+            return
+        __opening = null
+        var page = opening.incubator.object
+        if (status !== Component.Ready || !page) {
+            __restoreBelow(opening)
+            page = push(opening.item, opening.title, opening.args)
+        } else {
+            var m = __made.slice()
+            m.push(page)
+            __made = m
+            push(page, opening.title, opening.args, typeof opening.item === "string" ? opening.item : "")
+        }
+        if (opening.made)
+            opening.made(page)
+    }
+    function __restoreBelow(opening) {
+        if (opening.below && opening.below === stackView.currentItem)
+            opening.below.visible = true
+    }
+    // Drops the open under way. Its page is finished at once and destroyed unseen: left to
+    // finish later, its table would empty the shared model under the page opened next.
+    function cancelOpen() {
+        var opening = __opening
+        if (!opening)
+            return
+        __opening = null
+        __restoreBelow(opening)
+        if (!opening.incubator)
+            return
+        if (opening.incubator.status === Component.Loading)
+            opening.incubator.forceCompletion()
+        if (opening.incubator.object)
+            opening.incubator.object.destroy()
+    }
+    // A stack thrown away (another section, a theme change) leaves no page being made.
+    Component.onDestruction: cancelOpen()
+    // A page StackView gives back (popped, cleared) that the stack made itself goes with it.
+    function __release(page) {
+        var at = __made.indexOf(page)
+        if (at < 0)
+            return
+        var m = __made.slice()
+        m.splice(at, 1)
+        __made = m
+        page.destroy()
+    }
+
+    function push(item, titleText, args, source) {
         if (titleText === undefined)
             titleText = ""
         if (args === undefined)
             args = []
+        cancelOpen()
         if (stackView.currentItem)
             stackView.currentItem.visible = false
         var page = stackView.push(item, {}, StackView.Immediate)
@@ -38,7 +146,7 @@ CustomSplitView {
         t.push("")
         titles = t
         var s = sources.slice()
-        s.push(typeof item === "string" ? item : "")
+        s.push(source !== undefined ? source : typeof item === "string" ? item : "")
         sources = s
         if (page && typeof page.set === "function")
             page.set(args)
@@ -59,14 +167,17 @@ CustomSplitView {
         titles = t
     }
     function pop() {
+        cancelOpen()
         if (stackView.depth <= (loaderMode ? 0 : 1))
             return
-        if (stackView.currentItem)
-            stackView.currentItem.visible = false
+        var popped = stackView.currentItem
+        if (popped)
+            popped.visible = false
         if (stackView.depth === 1)
             stackView.clear(StackView.Immediate)
         else
             stackView.pop(StackView.Immediate)
+        __release(popped)
         var t = titles.slice()
         t.pop()
         titles = t
@@ -77,7 +188,11 @@ CustomSplitView {
             title.text = t.length > 0 ? t[t.length - 1] : ""
     }
     function clear() {
+        cancelOpen()
+        var made = __made
         stackView.clear(StackView.Immediate)
+        __made = []
+        made.forEach(function (page) { page.destroy() })
         titles = []
         sources = []
         title.text = ""
@@ -188,6 +303,18 @@ CustomSplitView {
                 interval: 4000
                 onTriggered: savedNotice.visible = false
             }
+        }
+        // Where an open makes its page, at the size it will have on the stack: unseen and out of
+        // the user's reach until the stack takes it.
+        Item {
+            id: cradle
+            anchors.top: frame.top
+            anchors.topMargin: stackView.depth > 0 ? GuiConfig.style.itemHeightWithSpacings + GuiConfig.style.spacingOfPageBlock : 0
+            anchors.left: frame.left
+            anchors.right: frame.right
+            anchors.bottom: frame.bottom
+            opacity: 0
+            enabled: false
         }
         StackView {
             id: stackView

@@ -95,7 +95,7 @@ Item {
                 loader.setSource(pageSources.menuStackView)
             loader.item.clear()
             // The menu entry names the page in the title bar: most list pages carry no title.
-            loader.item.push(url, title ? qsTranslate("ShellLogic", title) : "")
+            loader.item.open(url, title ? qsTranslate("ShellLogic", title) : "")
             return
         }
         loader.source = ""
@@ -133,18 +133,25 @@ Item {
         setPrePage()
         var stack = prePageStack()
         if (sourceToLoad === 2 || sourceToLoad === 3) {
-            var page = stack.push(pageSources.url(entry[0][0]))
-            var table = findTableView(page)
-            if (!table) {
-                console.warn("Can't find table view for loader element")
-                return
-            }
-            table.setSQLFilter([[entry[0][2], ""]])
-        } else {
-            for (var i = 0; i < entry.length; ++i)
-                stack.push(pageSources.url(entry[i][0]), entry[i][1])
+            stack.open(pageSources.url(entry[0][0]), "", [], function (page) {
+                var table = findTableView(page)
+                if (!table) {
+                    console.warn("Can't find table view for loader element")
+                    return
+                }
+                table.setSQLFilter([[entry[0][2], ""]])
+                stack.setTitle(headerText)
+            })
+            return
         }
-        stack.setTitle(headerText)
+        // Each document in turn, each opened once the one before is on the stack.
+        var next = function (i) {
+            if (i === entry.length)
+                stack.setTitle(headerText)
+            else
+                stack.open(pageSources.url(entry[i][0]), entry[i][1], [], function () { next(i + 1) })
+        }
+        next(0)
     }
     // Opens a header page over the dashboard, which discards the stack shown: when one of its
     // pages holds values the user typed, only once the user agrees to lose them.
@@ -160,7 +167,7 @@ Item {
     }
     function showOverDashboard(entry, args) {
         setPrePage()
-        prePageStack().push(entry[0], entry[1], args)
+        prePageStack().open(entry[0], entry[1], args)
     }
     function openSettingsPage(index) {
         var entry = menuComponent[index]
@@ -221,6 +228,8 @@ Item {
         anchors.bottom: parent.bottom
         clip: true
         asynchronous: false
+        // Pages opened on a section's stack are made in steps; the section itself loads at once.
+        onLoaded: if (isStack(item)) item.asynchronous = true
     }
     Item {
         id: popupAnchor

@@ -214,8 +214,14 @@ SessionCase {
             closePopups()
             win().openSection(how[1] === "section" ? Number(how[2]) : 0)
             stack().showInitialItem()
-            if (how[1] === "settings")
+            if (how[1] === "settings") {
                 win().openSettingsPage(Number(how[2]))
+                // The page is made while the event loop runs.
+                if (!waitUntil(function () { return stack().depth > 1 }, 15000)) {
+                    why = key + " did not open"
+                    return null
+                }
+            }
             return settled(stack().topPage)
         }
         var route = routeOf(key)

@@ -135,7 +135,7 @@ MainDocument {
             var editor = openEditor(data)
             chooseInHeaderMenu(2, "Local configuration")
             verify(!win().discardQuestion || !win().discardQuestion.visible, "an untouched editor asks nothing")
-            tryCompare(win().loaderItem.topPage, "pageName", "Local configuration")
+            tryVerify(function () { return win().loaderItem.topPage.pageName === "Local configuration" })
             win().loaderItem.pop()
 
             editor = openEditor(data)
@@ -166,7 +166,7 @@ MainDocument {
             tryVerify(function () { return win().discardQuestion.opened })
             User.click(testCase, win().discardQuestion.firstButton)
             tryCompare(win().discardQuestion, "visible", false)
-            tryCompare(win().loaderItem.topPage, "pageName", "Local configuration")
+            tryVerify(function () { return win().loaderItem.topPage.pageName === "Local configuration" })
             win().loaderItem.pop()
             compare(win().loaderItem.topPage.pageName, "Dashboard")
         }

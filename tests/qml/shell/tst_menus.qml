@@ -141,7 +141,7 @@ MainDocument {
             session(0x11, superUserTables)
             win().openFromMenu(findPageSources().poolTableView, ["page"], "Pools")
             var stack = win().loaderItem
-            compare(stack.depth, 1)
+            tryCompare(stack, "depth", 1)
             var p = stack.push(stepPage, "Pools", ["x"])
             compare(p.got, ["x"])
             compare(stack.depth, 2)
@@ -154,6 +154,42 @@ MainDocument {
             stack.loaderMode = true
             stack.pop()
             compare(stack.depth, 0, "loader mode pops to empty")
+        }
+
+        // A page the user opens is made while the event loop runs: the page shown hides at once,
+        // the new one goes on the stack with its title and arguments once made. Going back
+        // before then drops it; a made page popped goes for good, not back to where it was made
+        // (where its table would still take the shared model's rows).
+        property Item madePage: null
+        function test_openMakesThePageInSteps() {
+            session(0x11, superUserTables)
+            win().openFromMenu(findPageSources().poolTableView, ["page"], "Pools")
+            var stack = win().loaderItem
+            tryCompare(stack, "depth", 1)
+            var below = stack.topPage
+            tryVerify(function () { return below.visible })
+            verify(stack.asynchronous)
+
+            stack.open(stepPage, "Pools", ["y"])
+            compare(stack.depth, 1, "not on the stack before it is made")
+            verify(!below.visible, "the page shown hides at once")
+            stack.pop()
+            compare(stack.depth, 1)
+            verify(below.visible, "going back before the page is made shows the page below again")
+
+            stack.open(stepPage, "Pools", ["y"])
+            stack.open(stepPage, "Pools", ["z"])
+            tryCompare(stack, "depth", 2)
+            madePage = stack.topPage
+            compare(madePage.got, ["z"])
+            compare(stack.titleText, "2 / 3 :  Pools")
+            compare(stack.titles, ["Pools", "2 / 3 :  Pools"])
+            verify(madePage.visible && !below.visible)
+
+            stack.pop()
+            compare(stack.depth, 1)
+            verify(below.visible)
+            tryVerify(function () { return madePage === null }, 5000, "the popped page is destroyed")
         }
 
         // A list page opened from a submenu has the entry's name in its title bar, whether or not
@@ -238,7 +274,7 @@ MainDocument {
             var stack = win().loaderItem
             win().openUrgentBackup()
             win().openUrgentBackup()
-            compare(stack.depth, 2)
+            tryCompare(stack, "depth", 2)
             compare(stack.topPage.pageName, "Urgent backup")
             compare(stack.titleText, "Urgent backup")
         }

@@ -34,8 +34,8 @@ SessionCase {
         tryCompare(dash, "rpoWindow", 4)
 
         shell.win().openSettingsPage(1)
+        tryVerify(function () { return shell.stack().topPage.pageName === "Local configuration" })
         var local = shell.stack().topPage
-        tryCompare(local, "pageName", "Local configuration")
         waitForRendering(local)
         var other = data.value()
         User.retype(tc, local[data.box].field, other)

@@ -211,8 +211,8 @@ SessionCase {
         GuiConfig.setLang("En")
         tryVerify(shell.onMainWindow)
         shell.win().openSettingsPage(1)
+        tryVerify(function () { return shell.stack().topPage.pageName === "Local configuration" })
         var local = shell.stack().topPage
-        tryCompare(local, "pageName", "Local configuration")
         waitForRendering(local)
         compare(shell.find(local.exitSwitch, function (i) { return i.text === "Exit without confirmation:" }) !== null, true)
         var shown = [["LocalSettings", "Exit without confirmaiton", "Exit without confirmation"],

@@ -245,8 +245,8 @@ SessionCase {
         var before = snapshot()
         shell.logIn(Catalogue.user, Catalogue.password)
         shell.win().openSettingsPage(1)
+        tryVerify(function () { return shell.stack().topPage.pageName === "Local configuration" })
         var local = shell.stack().topPage
-        tryCompare(local, "pageName", "Local configuration")
         waitForRendering(local)
         User.retype(tc, local.langBox.field, "Ru")
         tryCompare(local.langBox, "currentText", "Ru", 5000)
