@@ -365,16 +365,16 @@ QString selectOf(int rows)
         .arg(tableOf(rows));
 }
 
-// Turns the loop until done() and, for a page that opens, until the first frame drawn after;
-// false when the time allowed ran out.
+// Turns the loop until done() and, for a page that opens, until the first frame drawn after its
+// rows came (`framesAtRows`: the frames drawn when they came); false when the time allowed ran
+// out. A page made in steps may have drawn its rows before it was handed over.
 bool untilDrawn(QEventLoop& loop, QTimer& giveUp, const std::function<bool()>& done, const int& frames,
-                bool drawn)
+                bool drawn, const int& framesAtRows)
 {
     giveUp.start(300000);
     while (!done() && giveUp.isActive())
         loop.exec();
-    const int framesBefore = frames;
-    while (drawn && frames == framesBefore && giveUp.isActive())
+    while (drawn && frames <= framesAtRows && giveUp.isActive())
         loop.exec();
     const bool inTime = giveUp.isActive();
     giveUp.stop();
@@ -471,8 +471,10 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, &swapLoop, &QEventLoop::quit);
     // A swap resets the proxy or tells it changed cells.
-    auto swapped = [&swaps, &swapLoop] {
+    int frames = 0, framesAtRows = 0;
+    auto swapped = [&swaps, &swapLoop, &frames, &framesAtRows] {
         ++swaps;
+        framesAtRows = frames;
         swapLoop.quit();
     };
     // Tied to the loop, so the next table size's model signals no longer reach this one's.
@@ -480,11 +482,13 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     QObject::connect(proxy, &QAbstractItemModel::rowsInserted, &swapLoop, swapped);
     QObject::connect(proxy, &QAbstractItemModel::rowsRemoved, &swapLoop, swapped);
     QObject::connect(proxy, &QAbstractItemModel::dataChanged, &swapLoop, swapped);
-    int frames = 0;
     QObject::connect(&view, &QQuickWindow::frameSwapped, &swapLoop, [&frames, &swapLoop] {
         ++frames;
         swapLoop.quit();
     });
+    // A page made in steps may hold its rows, drawn, before it is handed over: the hand-over ends
+    // the wait too.
+    QObject::connect(page, SIGNAL(tableChanged()), &swapLoop, SLOT(quit()));
 
     // The model's backends: every client backend but the benchmark's two (the refresh threads'
     // connections and the idle ones of the GUI thread).
@@ -540,7 +544,8 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
         start(kind);
         if (kind != Unchanged) {
             if (!untilDrawn(
-                    swapLoop, giveUp, [&] { return swappedIn(kind, before); }, frames, opensPage(kind)))
+                    swapLoop, giveUp, [&] { return swappedIn(kind, before); }, frames, opensPage(kind),
+                    framesAtRows))
                 std::fprintf(stderr, "%s: no swap or no frame within the time allowed\n", kindNames[kind]);
             cost.wallDone();
         }
@@ -829,18 +834,23 @@ int freshPage(int rows, const QString& env)
         loop.quit();
     });
     QAbstractItemModel* proxy = model.getModel();
-    QObject::connect(proxy, &QAbstractItemModel::modelReset, &loop, &QEventLoop::quit);
+    int framesAtRows = 0;
+    QObject::connect(proxy, &QAbstractItemModel::modelReset, &loop, [&loop, &frames, &framesAtRows] {
+        framesAtRows = frames;
+        loop.quit();
+    });
     view.show();
     if (!waitUntil([&frames] { return frames > 0; }, 60000))
         return 1;
     QQuickItem* page = view.rootObject();
+    QObject::connect(page, SIGNAL(tableChanged()), &loop, SLOT(quit()));
     auto loaded = [page, proxy, rows] {
         QObject* table = page->property("table").value<QObject*>();
         return table && table->property("modelIsLoaded").toBool() && proxy->rowCount() == rows;
     };
     CostMeter cost(backendsBut(listing, QString()));
     QMetaObject::invokeMethod(page, "openPage");
-    if (!untilDrawn(loop, giveUp, loaded, frames, true))
+    if (!untilDrawn(loop, giveUp, loaded, frames, true, framesAtRows))
         return 1;
     cost.wallDone();
     waitForPools(model);
