@@ -16,6 +16,9 @@
 //   all changed     a refresh in which every row changed (one cell each);
 //   one changed     a refresh in which one row changed;
 //   unchanged       a refresh in which nothing changed (nothing is handed to the GUI thread).
+// Before these, what the cells cost: the shown table lets go of its rows and lays a screen of
+// them out again from the rows the model holds, until the first frame drawn, with its own cells
+// and with cells of one text each (the GUI thread's CPU and the wall time, per-round ratios).
 // A page that opens (the first four) costs from the page's start until the first frame drawn
 // with its rows (wall); a refresh until the view has swapped the new rows in, its redraw
 // afterwards in neither side; both until the result replaced is freed (CPU). The
@@ -266,6 +269,42 @@ struct StallMeter
     }
 };
 
+// The shown table's rows let go of and laid out again from the rows the model holds, with the
+// given cell, until the first frame drawn after: the GUI thread's CPU and the wall time, ms.
+struct LayoutCost
+{
+    double gui = 0, wall = 0;
+};
+
+LayoutCost layOutRows(QQuickView& view, QObject* table, const QVariant& cell)
+{
+    table->setProperty("__cleared", false);
+    table->setProperty("itemDelegate", cell);
+    spin(100); // the rows torn down and that frame drawn
+    QEventLoop loop;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    int frames = 0;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, [&frames, &loop] {
+        ++frames;
+        loop.quit();
+    });
+    QElapsedTimer wall;
+    const qint64 cpu = threadCpuNs();
+    wall.start();
+    table->setProperty("__cleared", true);
+    giveUp.start(60000);
+    while (frames == 0 && giveUp.isActive())
+        loop.exec();
+    LayoutCost c;
+    c.gui = (threadCpuNs() - cpu) / 1e6;
+    c.wall = wall.nsecsElapsed() / 1e6;
+    if (frames == 0)
+        std::fprintf(stderr, "rows laid out: no frame within the time allowed\n");
+    return c;
+}
+
 void exec(PGconn* conn, const QString& sql)
 {
     PGresult* r = PQexec(conn, sql.toUtf8().constData());
@@ -463,6 +502,32 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
     // A soft filter that keeps every row: the most work for the filter and the view.
     model.setSoftFilter(2, QStringLiteral("ORG"));
     spin(50);
+
+    // A screen of rows laid out again, the table's own cells beside one-text cells, in rounds
+    // after a warm-up, the first side alternating; the table keeps its own cells afterwards.
+    std::vector<double> layoutOwn, layoutPlain, layoutGui, layoutWall;
+    {
+        QObject* table = page->property("table").value<QObject*>();
+        const QVariant own = table->property("itemDelegate"), plainCell = page->property("plainCell");
+        for (int round = -1; round < ksbench::rounds(); ++round) {
+            LayoutCost o, p;
+            if (round % 2 == 0) {
+                o = layOutRows(view, table, own);
+                p = layOutRows(view, table, plainCell);
+            } else {
+                p = layOutRows(view, table, plainCell);
+                o = layOutRows(view, table, own);
+            }
+            if (round < 0)
+                continue;
+            layoutOwn.push_back(o.gui);
+            layoutPlain.push_back(p.gui);
+            layoutGui.push_back(o.gui / p.gui);
+            layoutWall.push_back(o.wall / p.wall);
+        }
+        layOutRows(view, table, own);
+    }
+    const std::string layoutLoad = loadAverage();
 
     int swaps = 0;
     // Ends the wait the moment the swap is told.
@@ -695,6 +760,13 @@ bool measure(QQmlEngine* engine, Model& model, PGconn* conn, PGconn* reading, in
                 "heap thresholds glibc's own, as in ksm\n  load average (uptime) before the rounds: %s; "
                 "after: %s\n",
                 rows, qPrintable(table), ksbench::rounds(), loadBefore.c_str(), loadAfter.c_str());
+    std::printf("  a screen of rows laid out again from the rows held, until the first frame drawn "
+                "(window 1200x800), the table's own cells / one-text cells; load average after: %s\n",
+                layoutLoad.c_str());
+    ksbench::printSpread("  GUI thread CPU, own cells", ksbench::spread(layoutOwn), " ms", "");
+    ksbench::printSpread("  GUI thread CPU, one-text cells", ksbench::spread(layoutPlain), " ms", "");
+    ksbench::printSpread("  GUI thread CPU", ksbench::spread(layoutGui), "x", "(own / one-text)");
+    ksbench::printSpread("  wall", ksbench::spread(layoutWall), "x", "(own / one-text)");
     std::vector<Cost> allPlain;
     for (int k = 0; k < Kinds; ++k)
         if (k != ColdLoad)
