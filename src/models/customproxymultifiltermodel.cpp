@@ -825,7 +825,7 @@ void CustomProxyMultifilterModel::setSource(UniversalModel* source, RowOrderPtr 
     QVector<int> roles;
     for (int c = 0; c < columns; ++c)
         if (mOrder->changedColumns & (quint64(1) << std::min(c, 63)))
-            roles.append(UniversalModel::firstColumnRole + c);
+            roles << UniversalModel::firstColumnRole + c << UniversalModel::firstFaceRole + c;
     for (const auto& range : mOrder->changedRows)
         emit dataChanged(index(range.first, 0), index(std::min(range.second, common - 1), columns - 1),
                          roles);

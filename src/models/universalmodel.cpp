@@ -755,8 +755,10 @@ bool sameResults(const ResultData* a, const ResultData* b)
 
 UniversalModel::UniversalModel(QObject* parent, QSqlDatabase db) : QSqlRelationalTableModel(parent, db)
 {
-    for (int i = 0; i < namedColumns; ++i)
+    for (int i = 0; i < namedColumns; ++i) {
         mRoleNames.insert(firstColumnRole + i, QStringLiteral("col%1").arg(i).toUtf8());
+        mRoleNames.insert(firstFaceRole + i, QStringLiteral("face%1").arg(i).toUtf8());
+    }
     setEditStrategy(QSqlTableModel::OnManualSubmit);
 }
 
@@ -769,6 +771,8 @@ QVariant UniversalModel::data(const QModelIndex& index, int role) const
 {
     if (!mData || !index.isValid() || role < firstColumnRole)
         return QVariant();
+    if (role >= firstFaceRole)
+        return cellFace(mData->value(index.row(), role - firstFaceRole)).toMap();
     return mData->value(index.row(), role - firstColumnRole);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One SQL result buffer of a table model: the rows of the last query, addressed by QML through
 // the roles col0 to col69, and a plain table model for the relational and table modes.
+#include "cellface.h"
 #include "rowmemory.h"
 
 #include <QHash>
@@ -227,11 +228,14 @@ class UniversalModel : public QSqlRelationalTableModel
 public:
     static constexpr int firstColumnRole = Qt::UserRole; // column n is role 256 + n
     static constexpr int namedColumns = 70;
+    // The face of column n's cell (cellface.h), role "face<n>": what a view shows of it.
+    static constexpr int firstFaceRole = firstColumnRole + 1024;
 
     UniversalModel(QObject* parent, QSqlDatabase db);
 
     QHash<int, QByteArray> roleNames() const override;
-    // The cell of the index's row and of column role - 256; the index's own column is ignored.
+    // The cell of the index's row and of column role - 256, or its face; the index's own column
+    // is ignored.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

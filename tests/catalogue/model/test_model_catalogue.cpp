@@ -7,6 +7,7 @@
 #include "qt_print.h"
 #include "rowmemory.h"
 #include "session.h"
+#include "universalmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -858,6 +859,8 @@ TEST_F(ModelCatalogue, SwapTellsTheColumnsThatChanged)
     load(QStringLiteral("SELECT id, name, note FROM role_rows ORDER BY id"));
     QAbstractItemModel* proxy = model->getModel();
     QSignalSpy changed(proxy, &QAbstractItemModel::dataChanged);
+    // Each column's role, and its face's.
+    const int face = UniversalModel::firstFaceRole - UniversalModel::firstColumnRole;
     const int id = 256, name = 257, note = 258;
     struct Case
     {
@@ -866,12 +869,14 @@ TEST_F(ModelCatalogue, SwapTellsTheColumnsThatChanged)
         QVector<int> roles;
     };
     const Case cases[] = {
-        {"UPDATE role_rows SET name = 'new' WHERE id = 3", {{2, 2}}, {name}},
-        {"UPDATE role_rows SET note = NULL WHERE id = 3", {{2, 2}}, {note}},
-        {"UPDATE role_rows SET name = 'x', note = 'y' WHERE id IN (1, 40)", {{0, 0}, {39, 39}}, {name, note}},
-        {"UPDATE role_rows SET note = 'z'", {{0, 149}}, {note}},
-        {"UPDATE role_rows SET name = name || '.' WHERE id % 2 = 0", {{0, 149}}, {name}},
-        {"DELETE FROM role_rows WHERE id = 1", {{0, 148}}, {id, name}},
+        {"UPDATE role_rows SET name = 'new' WHERE id = 3", {{2, 2}}, {name, name + face}},
+        {"UPDATE role_rows SET note = NULL WHERE id = 3", {{2, 2}}, {note, note + face}},
+        {"UPDATE role_rows SET name = 'x', note = 'y' WHERE id IN (1, 40)",
+         {{0, 0}, {39, 39}},
+         {name, name + face, note, note + face}},
+        {"UPDATE role_rows SET note = 'z'", {{0, 149}}, {note, note + face}},
+        {"UPDATE role_rows SET name = name || '.' WHERE id % 2 = 0", {{0, 149}}, {name, name + face}},
+        {"DELETE FROM role_rows WHERE id = 1", {{0, 148}}, {id, id + face, name, name + face}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.statement);
@@ -1324,6 +1329,8 @@ TEST_F(ModelCatalogue, ColumnsBeyondSeventyHaveNoRoleName)
     const auto roles = model->getModel()->roleNames();
     EXPECT_EQ(roles.value(256 + 69), "col69");
     EXPECT_FALSE(roles.contains(256 + 70));
+    EXPECT_EQ(roles.value(UniversalModel::firstFaceRole + 69), "face69");
+    EXPECT_FALSE(roles.contains(UniversalModel::firstFaceRole + 70));
     EXPECT_EQ(model->getModel()->columnCount(), 75);
     EXPECT_EQ(model->getInt(0, 69), 69);
     EXPECT_EQ(model->getInt(0, 74), 74);
