@@ -166,8 +166,8 @@ function resourceName(value) {
 
 // A cell of a column whose values are of `kind`: "name" (a catalogue name), "resource", a schedule
 // field ("min", "hour", "dom", "mon", "dow"), "tapeArgument", or anything else for the table's
-// default text.
-function cellText(kind, value) {
+// default text: `shown` where the cell gives it (ModelItemDelegate.defaultText).
+function cellText(kind, value, shown) {
     if (kind === "name")
         return shownName(value)
     if (kind === "resource")
@@ -179,7 +179,7 @@ function cellText(kind, value) {
     // A key of another row where the catalogue writes 0 for none (no rule, no task): an empty cell.
     if (kind === "key" && (value === null || value === undefined || Number(value) === 0))
         return ""
-    return Cells.cellText(value)
+    return shown !== undefined ? shown : Cells.cellText(value)
 }
 
 // The keys that the local settings store (theme file names, language codes, PostgreSQL's SSL

@@ -115,11 +115,11 @@ CustomPageInStackView {
             readonly property bool isStatus: statusText !== ""
             readonly property var ownText: isStatus ? page.statusTextOf : page.cellTexts[role]
             rightAligned: (ownText === undefined || page.figureColumns.indexOf(role) >= 0)
-                          && TableViewLogic.alignsRight(styleData.value, convertedText)
+                          && alignsRight()
             convertedText: ownText !== undefined ? ownText(styleData.value)
                            : role === page.userNameColumn && typeof styleData.value === "string"
                              && Authorizer.checkDomainUsers(styleData.value)
-                             ? Authorizer.makeDomainUserName(styleData.value) : TableViewLogic.cellText(styleData.value)
+                             ? Authorizer.makeDomainUserName(styleData.value) : defaultText()
             conditionFunction: isStatus ? page.statusColours : null
             textAlias.color: isStatus ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }

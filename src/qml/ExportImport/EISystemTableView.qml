@@ -25,6 +25,6 @@ RowEditorTablePage {
     query: "SELECT id, (SELECT type FROM export_import_task_types WHERE id = export_import_system_list.type), fqdn, hwid, description FROM export_import_system_list %1"
     // The type reads as the editor's combo names it; sorting and filters keep the stored name.
     table.itemDelegate: ModelItemDelegate {
-        convertedText: CatalogueNames.cellText(role === 1 ? "name" : "", styleData.value)
+        convertedText: CatalogueNames.cellText(role === 1 ? "name" : "", styleData.value, defaultText())
     }
 }

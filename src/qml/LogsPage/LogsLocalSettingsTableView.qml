@@ -61,10 +61,10 @@ AdminTablePage {
     ]
     // The level and logging type names are catalogue data shown translated.
     table.itemDelegate: ModelItemDelegate {
-        convertedText: typeof styleData.value !== "string" ? TableViewLogic.cellText(styleData.value)
+        convertedText: typeof styleData.value !== "string" ? defaultText()
                        : role === (page.clients ? 7 : 6) ? qsTranslate("LogsLogic", styleData.value)
                        : role === (page.clients ? 4 : 3) ? CatalogueNames.settingName("level", styleData.value)
-                       : TableViewLogic.cellText(styleData.value)
+                       : defaultText()
         textAlias.color: GuiConfig.style.textColorOfEnabledItem2
     }
     Connections {

@@ -5,5 +5,5 @@ import "../CatalogueNames.js" as CatalogueNames
 // The role column shows the role's translated name.
 ModelItemDelegate {
     convertedText: role === 1 && typeof styleData.value === "string" ? CatalogueNames.settingName("role", styleData.value)
-                                                                     : TableViewLogic.cellText(styleData.value)
+                                                                     : defaultText()
 }

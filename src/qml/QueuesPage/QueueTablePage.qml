@@ -65,7 +65,7 @@ CustomPageInStackView {
         statusMap: { var m = {}; m[page.statusColumn] = page.statusNames; return m }
         itemDelegate: ModelItemDelegate {
             readonly property bool isStatus: role === page.statusColumn && StatusColours.kindOf(page.statusKinds, styleData.value) !== ""
-            convertedText: CatalogueNames.cellText(page.cellKind(role), styleData.value)
+            convertedText: CatalogueNames.cellText(page.cellKind(role), styleData.value, defaultText())
             conditionFunction: isStatus ? page.colours : null
             textAlias.color: isStatus ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }

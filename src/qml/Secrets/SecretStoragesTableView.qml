@@ -37,7 +37,7 @@ RowEditorTablePage {
     // The storage type is catalogue data shown translated.
     table.itemDelegate: ModelItemDelegate {
         convertedText: role === 2 && typeof styleData.value === "string" ? CatalogueNames.settingName("storage", styleData.value)
-                                                                          : TableViewLogic.cellText(styleData.value)
+                                                                          : defaultText()
         textAlias.color: GuiConfig.style.textColorOfEnabledItem2
     }
     table.contextMenuList: [

@@ -90,7 +90,7 @@ AdminPropertyPage {
         columns: [qsTr("User ID"), qsTr("User name"), qsTr("User group name")]
         itemDelegate: ModelItemDelegate {
             convertedText: role === 1 && typeof styleData.value === "string" && Authorizer.checkDomainUsers(styleData.value)
-                           ? Authorizer.makeDomainUserName(styleData.value) : TableViewLogic.cellText(styleData.value)
+                           ? Authorizer.makeDomainUserName(styleData.value) : defaultText()
         }
     }
 }

@@ -263,7 +263,7 @@ CustomPageInStackView {
             convertedText: role === Logic.COL.traffic
                            ? Logic.trafficText(styleData.value, rowValue(view.modelApi, Logic.COL.status),
                                                rowValue(view.modelApi, Logic.COL.progress))
-                           : CatalogueNames.cellText(Logic.columnKind(role), styleData.value)
+                           : CatalogueNames.cellText(Logic.columnKind(role), styleData.value, defaultText())
             conditionFunction: kind !== "" ? root.statusColours : null
             textAlias.color: kind !== "" ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }

@@ -64,7 +64,7 @@ TablePage {
             convertedText: styleData.value instanceof Date ? Qt.formatTime(styleData.value, "hh:mm")
                          : root.timeColumns.indexOf(role) !== -1 && typeof styleData.value === "string"
                            ? String(styleData.value).substring(0, 5)
-                         : TableViewLogic.cellText(styleData.value)
+                         : defaultText()
         }
         contextMenuList: {
             var list = [[qsTr("Add"), root.add, root.mayAdd]]

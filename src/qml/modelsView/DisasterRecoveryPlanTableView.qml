@@ -99,7 +99,7 @@ TablePage {
         })
         itemDelegate: ModelItemDelegate {
             readonly property string kind: role === 7 ? StatusColours.kindOf(PlanLogic.CHECK_STATUS_KINDS, styleData.value) : ""
-            convertedText: CatalogueNames.cellText(role === 4 || role === 7 ? "name" : role === 5 ? "resource" : "", styleData.value)
+            convertedText: CatalogueNames.cellText(role === 4 || role === 7 ? "name" : role === 5 ? "resource" : "", styleData.value, defaultText())
             conditionFunction: kind !== "" ? root.colours : null
             textAlias.color: kind !== "" ? GuiConfig.style.textColorStatus : GuiConfig.style.textColorOfEnabledItem2
         }

@@ -109,7 +109,7 @@ TablePage {
         itemDelegate: ModelItemDelegate {
             figureRoles: [0]
             convertedText: role === 2 && typeof styleData.value === "string" && Authorizer.checkDomainUsers(styleData.value)
-                           ? Authorizer.makeDomainUserName(styleData.value) : TableViewLogic.cellText(styleData.value)
+                           ? Authorizer.makeDomainUserName(styleData.value) : defaultText()
         }
         contextMenuList: [[qsTr("Delete administrator"), root.remove, root.mayDelete]]
     }

@@ -117,7 +117,7 @@ RuleListPage {
             convertedText: role === 4 ? root.capacityText(styleData.value, Utils.convertForHumanFromBytes)
                            : interval && GuiConfig.lang() !== "En" && styleData.value
                            ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
-                           : CatalogueNames.cellText(kind, styleData.value)
+                           : CatalogueNames.cellText(kind, styleData.value, defaultText())
             paintedValues: root.statusPills
         }
     }

@@ -133,7 +133,7 @@ RuleListPage {
             convertedText: role === 7 ? root.capacityText(styleData.value)
                            : interval && GuiConfig.lang() !== "En" && styleData.value
                            ? Utils.translateInterval(String(styleData.value)).split("\n")[0]
-                           : CatalogueNames.cellText(kind, styleData.value)
+                           : CatalogueNames.cellText(kind, styleData.value, defaultText())
             paintedValues: root.statusPills
         }
     }

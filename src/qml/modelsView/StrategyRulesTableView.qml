@@ -123,7 +123,7 @@ TablePage {
         })
         itemDelegate: ModelItemDelegate {
             figureRoles: [0, 1, 3, 11]
-            convertedText: CatalogueNames.cellText(role === 6 ? "name" : "", styleData.value)
+            convertedText: CatalogueNames.cellText(role === 6 ? "name" : "", styleData.value, defaultText())
         }
         contextMenuList: [].concat(root.shows.add ? [[qsTr("Add"), root.add, root.mayAdd]] : [])
             .concat(root.shows.cloneEdit ? [[qsTr("Clone"), root.clone, root.mayClone], [qsTr("Edit"), root.edit, root.mayEdit]] : [])

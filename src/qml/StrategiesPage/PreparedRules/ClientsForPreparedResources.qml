@@ -46,7 +46,7 @@ TablePage {
         itemDelegate: ModelItemDelegate {
             figureRoles: [0, 2, 12]
             convertedText: role === 10 ? Names.keyName(root.poolNames, styleData.value)
-                         : TableViewLogic.cellText(styleData.value)
+                         : defaultText()
         }
     }
 }

@@ -112,7 +112,7 @@ CustomPageInStackView {
         columns: [qsTr("Client ID"), qsTr("Client name"), qsTr("HWID"), qsTr("Resource type")]
         itemDelegate: ModelItemDelegate {
             figureRoles: [0]
-            convertedText: CatalogueNames.cellText(role === 3 ? "name" : "", styleData.value)
+            convertedText: CatalogueNames.cellText(role === 3 ? "name" : "", styleData.value, defaultText())
         }
     }
     CustomBusyIndicator {

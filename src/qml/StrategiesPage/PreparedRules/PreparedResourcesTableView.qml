@@ -186,7 +186,7 @@ CustomPageInStackView {
             convertedText: role === 7 ? root.rpoOf(raw)
                          : role === 5 && styleData.value === "Not protected" ? root.notProtectedText
                          : role === 6 && styleData.value === "No" ? root.noText
-                         : TableViewLogic.cellText(styleData.value)
+                         : defaultText()
             paintedValues: ({
                 "5:Not protected": { background: GuiConfig.style.colorOfErrorStatus, border: GuiConfig.style.borderColorOfErrorStatus },
                 "6:No": { background: GuiConfig.style.colorOfErrorStatus, border: GuiConfig.style.borderColorOfErrorStatus }
