@@ -5,8 +5,9 @@
 // Catches a form of another shape: cards of other widths or off the middle, fields starting at
 // another column (than the form's or the run's first form's), blank labels, mixed colons, buttons
 // wider than their caption, taller than the fields or crammed under a field, numbers ending
-// apart, rows over rows, values under a label's blank, captions out of line with the labels
-// (kind "form").
+// apart, rows over rows, values under a label's blank, captions out of line with the labels,
+// a schedule drawn by another editor than the run's first, a form's list standing outside its
+// cards (kind "form").
 
 // Where a row's field starts in the window: its first field or input, or a switch's knob.
 function fieldStart(row) {
@@ -168,6 +169,37 @@ function captionFaults(card, say) {
                 + " of the labels' text")
     })
 }
+// How a schedule is drawn: the rows under its summary line (the item that shows its cron text)
+// whose field a switch turns on, one after the other. Every schedule of a run is drawn alike: its
+// fields typed, or each behind a switch, not one way on one form and the other on the next.
+function scheduleShape(summary) {
+    var column = summary.parent, switched = 0, after = false
+    for (var i = 0; column && i < column.children.length; ++i) {
+        var row = column.children[i]
+        if (row === summary) {
+            after = true
+            continue
+        }
+        if (!after || !row.visible || row.height <= 0)
+            continue
+        var knob = Pages.shownItems(row, function (it) { return it.checkable === true && it.indicator !== undefined })
+        if (knob.length === 0)
+            break
+        ++switched
+    }
+    return switched
+}
+function scheduleFaults(page, say, shared, shot) {
+    Pages.shownItems(page, function (it) { return typeof it.cronTemplateString === "string" }).forEach(function (summary) {
+        var shape = scheduleShape(summary)
+        var said = function (n) { return n === 0 ? "typed fields" : n + " fields behind switches" }
+        if (shared.schedule === undefined)
+            shared.schedule = { shape: shape, shot: shot }
+        else if (shared.schedule.shape !== shape)
+            say(summary, "schedule drawn with " + said(shape) + " where the schedule of " + shared.schedule.shot + " has "
+                + said(shared.schedule.shape))
+    })
+}
 // One form layout: every card of a property page as wide as the others (and as those of the
 // run's other forms, given `shared`), centred under the title bar; in every card the fields, a
 // switch's knob among them, start at one column, the same on every form of the run; every field
@@ -180,6 +212,8 @@ function formFaults(root, say, shared, shot) {
         var page = stack.topPage, bar = stack.titleBar
         if (!page || !page.visible || !bar)
             return
+        if (shared)
+            scheduleFaults(page, say, shared, shot)
         // A form's cards: those holding labelled rows (a hub's tile groups are no form).
         var cards = Pages.pageBlocks(page).filter(function (b) {
             if (b.kind !== "card")
@@ -192,6 +226,19 @@ function formFaults(root, say, shared, shot) {
             return
         var b = Rects.rectOf(bar, 0, 0, bar.width, Math.max(1, bar.height))
         var first = cards[0]
+        // A list of the form (devices to choose from) stands in a card, or at least on the
+        // cards' edges: one between the cards' and the frame's edges belongs to neither.
+        var from = Math.min.apply(null, cards.map(function (c) { return c.rect.x }))
+        var to = Math.max.apply(null, cards.map(function (c) { return c.rect.x + c.rect.w }))
+        Pages.pageBlocks(page).forEach(function (block) {
+            var r = block.rect
+            var on = function (left, right) { return Math.abs(r.x - left) <= 1 && Math.abs(r.x + r.w - right) <= 1 }
+            if (block.kind !== "table" || on(from, to) || on(b.x, b.x + b.w))
+                return
+            if (r.x < from - 1 || r.x + r.w > to + 1)
+                say(block.item, "list " + Math.round(r.x) + "–" + Math.round(r.x + r.w) + " outside the form's cards, which span "
+                    + Math.round(from) + "–" + Math.round(to))
+        })
         var rows = []
         cards.forEach(function (card) {
             var r = card.rect

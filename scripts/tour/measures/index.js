@@ -23,6 +23,7 @@
 .import "Rail.js" as Rail
 .import "RawValues.js" as RawValues
 .import "RoomWhileCut.js" as RoomWhileCut
+.import "Rings.js" as Rings
 .import "SidewaysViews.js" as SidewaysViews
 .import "SortMarks.js" as SortMarks
 .import "TableFit.js" as TableFit
@@ -109,9 +110,11 @@ function measure(root, bounds, options) {
     Plurals.pluralFaults(found, sayAs("plural"))
     PickLists.pickLists(found, sayAs("pick"))
     Frame.frameFaults(root, sayAs("frame"))
+    Frame.headerFaults(root, sayAs("frame"), options.forms, options.shot)
     Forms.formFaults(root, sayAs("form"), options.forms, options.shot)
     found.windowColour = Colours.colourAbove(root, options.windowColour || Qt.rgba(1, 1, 1, 1))
     Contrast.contrastFaults(found, sayAs("contrast"))
+    Rings.rings(found, sayAs("ring"))
     HitAreas.hitAreaFaults(found, sayAs("hit"))
     Ground.groundFaults(root, sayAs("ground"), options.pageColour)
     Hubs.hubFaults(found, sayAs("hub"))

@@ -39,6 +39,27 @@ Item {
     Component { id: localCounts; Chart { localizeNumbers: true; valueFormat: "%d" } }
     Component { id: localWhole; Chart { localizeNumbers: true; valueFormat: "%.0f" } }
 
+    // A ring on a dark block: room left in a light grey glares, the theme's quiet grey does not,
+    // and a coloured part is no quiet one.
+    component Ring: Rectangle {
+        property color room: "#D9D9D9"
+        width: 300
+        height: 300
+        color: "#404040"
+        ChartView {
+            anchors.fill: parent
+            backgroundColor: "transparent"
+            legend.visible: false
+            PieSeries {
+                holeSize: 0.8
+                PieSlice { label: "Used"; value: 384; color: "#00A58A" }
+                PieSlice { label: "Available"; value: 1664; color: room }
+            }
+        }
+    }
+    Component { id: glaringRing; Ring {} }
+    Component { id: quietRing; Ring { room: "#606060" } }
+
     TestCase {
         name: "MeasuresCharts"
         when: windowShown
@@ -50,6 +71,17 @@ Item {
                     { tag: "a count format with the session's numbers", chart: localCounts,
                       found: ["value axis draws no figures: its format \"%d\" with the session's numbers"] },
                     { tag: "whole figures with the session's numbers", chart: localWhole, found: [] }]
+        }
+        function test_grey_ring_parts_data() {
+            return [{ tag: "light grey on a dark block", ring: glaringRing,
+                      found: ["grey ring part \"Available\" 7.35:1 against its block (a quiet part at most 3:1)"] },
+                    { tag: "the theme's quiet grey", ring: quietRing, found: [] }]
+        }
+        function test_grey_ring_parts(d) {
+            var ring = createTemporaryObject(d.ring, page)
+            waitForRendering(ring)
+            compare(Measures.measure(ring, { x: 0, y: 0, width: page.width, height: page.height })
+                        .filter(function (f) { return f.kind === "ring" }).map(function (f) { return f.detail }), d.found)
         }
         function test_odd_ticks(d) {
             var chart = createTemporaryObject(d.chart, page)

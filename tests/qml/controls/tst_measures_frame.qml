@@ -16,8 +16,9 @@ Item {
         property alias titleBar: bar
         property Item topPage: null
         property var titles: []
+        property bool barShown: true
         anchors.fill: parent
-        Rectangle { id: bar; x: 10; y: 10; width: 580; height: 40; color: "#00757A" }
+        Rectangle { id: bar; visible: barShown; x: 10; y: 10; width: 580; height: 40; color: "#00757A" }
     }
     component View: Flickable { contentWidth: width; contentHeight: height; clip: true }
     // Qt 5.15's split view leaves its handles behind when it goes, as each test's item does;
@@ -113,6 +114,106 @@ Item {
             }
         }
     }
+    // A section's first page, titled, with its stack's bar hidden; a stack in a pane keeps none.
+    Component {
+        id: untitledSection
+        Item {
+            anchors.fill: parent
+            Stack {
+                id: section
+                titles: ["Backups"]
+                barShown: false
+                topPage: Item { parent: section; y: 10; width: 600; height: 390 }
+            }
+            Stack {
+                id: pane
+                property bool framed: false
+                titles: ["Pool"]
+                barShown: false
+                topPage: Item { parent: pane; y: 10; width: 600; height: 390 }
+            }
+        }
+    }
+    component HeaderButton: Rectangle {
+        readonly property string tooltipText: "tip"
+        function getWidthWithLabel() { return width }
+        width: 30
+        height: 30
+    }
+    // The window's header: buttons at its right, the hint's among them while `withHint`.
+    component Header: Rectangle {
+        id: header
+        property bool withHint: true
+        readonly property Item hintButton: hint
+        function button(i) { return null }
+        width: 600
+        height: 40
+        // The hint's button among the others: they move over when it goes.
+        HeaderButton { id: hint; x: 510; visible: header.withHint }
+        HeaderButton { x: header.withHint ? 540 : 510 }
+        HeaderButton { x: 570 }
+        // The service mode's mark at the left comes and goes with the mode.
+        HeaderButton { x: 10; visible: !header.withHint }
+    }
+    Component { id: headerWithHint; Header {} }
+    Component { id: headerWithoutHint; Header { withHint: false } }
+    // A schedule's summary line, and the rows under it: typed fields, or fields behind switches.
+    component ScheduleSummary: Text {
+        property string cronTemplateString: "* * * * *"
+        text: "Selected: cron expression * * * * *"
+    }
+    component SwitchedRow: Item {
+        width: 280
+        height: 30
+        Item {
+            property bool checkable: true
+            property Item indicator: Item { width: 30; height: 16 }
+            x: 120
+            width: 40
+            height: 20
+        }
+    }
+    component Schedule: Item {
+        id: schedule
+        property bool switched: false
+        y: 60
+        width: 600
+        height: 340
+        Column {
+            ScheduleSummary {}
+            Row { label: "Minute:"; visible: !schedule.switched }
+            Row { label: "Hour:"; visible: !schedule.switched }
+            SwitchedRow { visible: schedule.switched }
+            SwitchedRow { visible: schedule.switched }
+            Row { label: "Duration:" }
+        }
+    }
+    Component { id: typedSchedule; Stack { id: stack; topPage: Schedule { parent: stack } } }
+    Component { id: switchedSchedule; Stack { id: stack; topPage: Schedule { parent: stack; switched: true } } }
+    // A list a form's page shows: a table of the controls library, as the measures tell one.
+    component DeviceList: Rectangle {
+        property var __horizontalScrollBar: null
+        property var __listView: null
+        height: 60
+        color: "white"
+    }
+    // A form's card with a list under it: between the card's and the frame's edges, or in it.
+    component FormWithList: Item {
+        id: form
+        property bool inCard: false
+        y: 60
+        width: 600
+        height: 340
+        CustomGroup {
+            x: 150
+            height: form.inCard ? 140 : 60
+            Row { y: 10; label: "Name:" }
+            DeviceList { visible: form.inCard; x: 10; y: 60; width: 280 }
+        }
+        DeviceList { visible: !form.inCard; x: 50; y: 80; width: 500 }
+    }
+    Component { id: listOutsideCard; Stack { id: stack; topPage: FormWithList { parent: stack } } }
+    Component { id: listInCard; Stack { id: stack; topPage: FormWithList { parent: stack; inCard: true } } }
     Component {
         id: frameFine
         Stack {
@@ -342,6 +443,25 @@ Item {
             compare(found(frameFine, "frame"), [])
         }
 
+        function test_titled_page_keeps_its_bar() {
+            compare(found(untitledSection, "frame"), ["Item: page titled \"Backups\" shown without its title bar"])
+        }
+
+        // Across the shots of a run, the header's buttons at its right stay where they stood.
+        function test_header_buttons_keep_their_places() {
+            var shared = {}
+            var measure = function (component, shot) {
+                var item = createTemporaryObject(component, page)
+                waitForRendering(item)
+                return Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height }, { forms: shared, shot: shot })
+                        .filter(function (f) { return f.kind === "frame" }).map(function (f) { return f.detail })
+            }
+            compare(measure(headerWithHint, "main-window"), [])
+            compare(measure(headerWithHint, "page-tasks"), [])
+            compare(measure(headerWithoutHint, "section-RepositoryPage"),
+                    ["header's buttons stand 30, 90 px from its right end where on main-window they stand 30, 60, 90"])
+        }
+
         function test_forms() {
             compare(found(formFaults, "form"), [
                 "CustomGroup: card 320 px wide where the form's first is 300",
@@ -379,6 +499,29 @@ Item {
             compare(measure(formFine, "page-second"), [])
             compare(measure(wideForm, "page-wide"), ["card 320 px wide where the cards of page-first are 300",
                                                      "fields start 150 px into their card where those of page-first start at 120"])
+        }
+
+        function test_form_lists_stand_in_their_cards() {
+            compare(found(listOutsideCard, "form").filter(function (f) { return f.indexOf("list") >= 0 }),
+                    ["DeviceList: list 50–550 outside the form's cards, which span 150–450"])
+            compare(found(listInCard, "form").filter(function (f) { return f.indexOf("list") >= 0 }), [])
+        }
+
+        // Across the shots of a run, every schedule is drawn by one editor: its fields typed, or
+        // each behind a switch.
+        function test_schedules_of_a_run_drawn_alike() {
+            var shared = {}
+            var measure = function (component, shot) {
+                var item = createTemporaryObject(component, page)
+                waitForRendering(item)
+                return Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height }, { forms: shared, shot: shot })
+                        .filter(function (f) { return f.kind === "form" && f.detail.indexOf("schedule") === 0 })
+                        .map(function (f) { return f.detail })
+            }
+            compare(measure(typedSchedule, "page-policyProperties"), [])
+            compare(measure(typedSchedule, "page-reportProperties"), [])
+            compare(measure(switchedSchedule, "page-routMaintPlanProperties"),
+                    ["schedule drawn with 2 fields behind switches where the schedule of page-policyProperties has typed fields"])
         }
 
         function test_contrast() {
