@@ -25,8 +25,9 @@ CustomStackView {
             readonly property var colors: ({
                 success: GuiConfig.style.borderColorOfSuccessStatus, process: GuiConfig.style.borderColorOfProcessStatus,
                 error: GuiConfig.style.borderColorOfErrorStatus, neutral: GuiConfig.style.tableViewRowBorderColor,
-                accent: GuiConfig.style.backgroundColorOfDefaultItem, grey: "lightgrey", text: GuiConfig.style.textColorOfEnabledItem2,
-                // Room left is a quiet fill: the row border's grey glared on the dark theme's blocks.
+                accent: GuiConfig.style.backgroundColorOfDefaultItem, grey: GuiConfig.style.backgroundColorOfDisabledItem, text: GuiConfig.style.textColorOfEnabledItem2,
+                // Room left and figures not known are a quiet fill: a light grey glared on the
+                // dark theme's blocks.
                 room: GuiConfig.style.backgroundColorOfDisabledItem
             })
             // Figures are text on a block: the theme's figure colours stay readable on it, where

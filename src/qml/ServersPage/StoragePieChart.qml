@@ -3,7 +3,7 @@ import "../Dashboard"
 import "../Dashboard/DashboardLogic.js" as DashLogic
 
 // One kind of storage of a media server: total, used and available, shown when it has any. The
-// room available is the theme's quiet fill, as on the dashboard.
+// room available, and a figure not known, are the theme's quiet fill, as on the dashboard.
 PieChartWidget {
     id: root
     property string chartTitle: ""
@@ -20,7 +20,7 @@ PieChartWidget {
     pieChartModel: DashLogic.pie(chartTitle, qsTr("Total"), total,
                                  [{ label: qsTr("Used"), value: used, color: GuiConfig.style.backgroundColorOfDefaultItem },
                                   { label: qsTr("Available"), value: available, color: GuiConfig.style.backgroundColorOfDisabledItem }],
-                                 "lightgrey")
+                                 GuiConfig.style.backgroundColorOfDisabledItem)
 
     function valueOf(key) {
         var v = MediaDashboard.getParam(key)
