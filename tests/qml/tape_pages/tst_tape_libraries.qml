@@ -215,15 +215,21 @@ TapeWindow {
                 }, 5000, "every field ends left of the scrollbar")
                 var group = p.formGroup.mapToItem(scroll.viewport, 0, 0)
                 verify(group.x >= 0 && group.x + p.formGroup.width <= scroll.viewport.width, "the group too")
-                var headings = findAll(p, function (o) { return o.title !== undefined && o.buttons !== undefined })
-                compare(headings.length, 2)
+                // The listed devices stand in the form's card, each under its caption.
+                var captions = ["Medium changers", "Tape drives"].map(function (text) {
+                    var found = findAll(p.formGroup, function (o) { return o.text === qsTranslate("TapeLibrariesProperties", text) && o.visible })
+                    compare(found.length, 1, text)
+                    return found[0]
+                })
                 var tables = [p.changerTable, p.driveTable]
+                var card = p.formGroup.mapToItem(p, 0, 0)
                 for (var i = 0; i < 2; ++i) {
-                    var bottom = headings[i].mapToItem(p, 0, headings[i].height).y
-                    verify(bottom <= tables[i].mapToItem(p, 0, 0).y, headings[i].title + " above its table")
+                    verify(captions[i].mapToItem(p, 0, captions[i].height).y <= tables[i].mapToItem(p, 0, 0).y,
+                           captions[i].text + " above its table")
+                    var t = tables[i].mapToItem(p, 0, 0)
+                    verify(t.x >= card.x && t.x + tables[i].width <= card.x + p.formGroup.width
+                           && t.y + tables[i].height <= card.y + p.formGroup.height, captions[i].text + " in the card")
                 }
-                verify(p.formGroup.mapToItem(p, 0, p.formGroup.height).y <= headings[0].mapToItem(p, 0, 0).y,
-                       "the form ends above the first heading")
                 shot("library-addition-ru-800x700")
             })
         }
