@@ -153,6 +153,10 @@ var allowed = [
       path: /\/TapeDrivesProperties\/ContentItem#PropertyPage\/CustomScrollView\/ScrollViewHelper\/(ScrollContent\/)?TapeDeviceTable\/ScrollViewHelper\/ListView$/,
       why: "the media server's drives show the nine values that tell a drive apart, more than an 800-px window holds even cut to their short start, so the list scrolls sideways with every value whole",
       own: "the drive addition page's table \"AddingDrivesModelProperties\", an empty list in the default column visibility: every column of the drive listing shown" },
+    { shot: "page-tapeLibrariesProperties", kind: "sideways",
+      path: /\/TapeLibrariesProperties\/ContentItem#PropertyPage\/CustomScrollView\/ScrollViewHelper\/ScrollContent\/CustomGroup\/ContentItem#CustomGroup\/CustomColumnLayout\/TapeDeviceTable\/ScrollViewHelper\/ListView$/,
+      why: "the media server's changers and drives show the nine values of its listing that tell a device apart, more than a form's card in an 800-px window holds even cut to their short start, so the lists in the card scroll sideways with every value whole",
+      own: "the library addition page's tables \"AddingRobotsModel\" and \"AddingDrivesModel\", empty lists in the default column visibility: every column of the changer and drive listings shown" },
 ]
 // Why the finding (its kind, path and detail) on the shot named n stays; "" when nothing excuses it.
 function excuse(n, finding) {
