@@ -157,6 +157,11 @@ var allowed = [
       path: /\/TapeLibrariesProperties\/ContentItem#PropertyPage\/CustomScrollView\/ScrollViewHelper\/ScrollContent\/CustomGroup\/ContentItem#CustomGroup\/CustomColumnLayout\/TapeDeviceTable\/ScrollViewHelper\/ListView$/,
       why: "the media server's changers and drives show the nine values of its listing that tell a device apart, more than a form's card in an 800-px window holds even cut to their short start, so the lists in the card scroll sideways with every value whole",
       own: "the library addition page's tables \"AddingRobotsModel\" and \"AddingDrivesModel\", empty lists in the default column visibility: every column of the changer and drive listings shown" },
+    { shot: "page-routMaintPlanProperties", kind: "form",
+      path: /\/RoutMaintPlanProperties\/.*/,
+      why: "a maintenance plan's schedule turns each cron field on with a switch of its own, where the other schedules type their fields",
+      detail: /^schedule drawn with [0-9]+ fields behind switches where the schedule of .* has typed fields$/,
+      own: "the maintenance plan page's group \"Plan schedule\": \"Minute: \", \"Hour: \", \"Day of month: \" (switch, spin box), \"Month: \", \"Day of week: \" (switch, list), all switches off by default" },
 ]
 // Why the finding (its kind, path and detail) on the shot named n stays; "" when nothing excuses it.
 function excuse(n, finding) {

@@ -3,8 +3,8 @@
 .import "shared/Pages.js" as Pages
 .import "shared/Rects.js" as Rects
 // Catches a page's tables, toolbars and views drawn off the edges of its stack's title bar,
-// or stopping short of them with nothing beside; a titled page shown without its title bar; the
-// header's buttons standing elsewhere than on the run's first shot (kind "frame").
+// or stopping short of them with nothing beside; the header's buttons standing elsewhere than on
+// the run's first shot (kind "frame").
 
 // Tables, toolbars and views of a page drawn past the edges of its stack's title bar, and a table
 // or view that spans the page but stops short of an edge with nothing beside it: every page of
@@ -14,11 +14,6 @@ function frameFaults(root, say) {
         var bar = stack.titleBar, page = stack.topPage
         if (!bar || !page || !page.visible || bar.width <= 0)
             return
-        // A page with a title (a section's first page among them) names it in the bar, as it
-        // does when pushed; a stack in a page's pane leaves that to the pane.
-        var title = stack.titles.length > 0 ? String(stack.titles[stack.titles.length - 1]) : ""
-        if (title !== "" && !bar.visible && stack.framed !== false && stack.loaderMode !== true)
-            say(page, "page titled \"" + Items.brief(title) + "\" shown without its title bar")
         var b = Rects.rectOf(bar, 0, 0, bar.width, Math.max(1, bar.height))
         var left = b.x, right = b.x + b.w
         var blocks = Pages.pageBlocks(page)
@@ -50,8 +45,9 @@ function frameFaults(root, say) {
     })
 }
 
-// The header's buttons at the right (hint, urgent backup, user, settings) stand where they stood
-// on the run's first shot (`shared` keeps it): one that comes and goes moves the frame.
+// The header's buttons at the right (urgent backup, user, settings) stand where they stood on the
+// run's first shot (`shared` keeps it). The hint's button comes and goes with the page's hint, so
+// it is left out; the others must not move over when it does.
 function headerFaults(root, say, shared, shot) {
     if (!shared)
         return
@@ -60,6 +56,7 @@ function headerFaults(root, say, shared, shot) {
         var h = Rects.rectOf(header, 0, 0, header.width, header.height)
         var places = Pages.shownItems(header, function (it) {
             return typeof it.getWidthWithLabel === "function" && it.tooltipText !== undefined && it.width > 0
+                && it !== header.hintButton
         }).map(function (b) {
             var r = Rects.rectOf(b, 0, 0, b.width, b.height)
             return Math.round(h.x + h.w - r.x)

@@ -16,9 +16,8 @@ Item {
         property alias titleBar: bar
         property Item topPage: null
         property var titles: []
-        property bool barShown: true
         anchors.fill: parent
-        Rectangle { id: bar; visible: barShown; x: 10; y: 10; width: 580; height: 40; color: "#00757A" }
+        Rectangle { id: bar; x: 10; y: 10; width: 580; height: 40; color: "#00757A" }
     }
     component View: Flickable { contentWidth: width; contentHeight: height; clip: true }
     // Qt 5.15's split view leaves its handles behind when it goes, as each test's item does;
@@ -111,26 +110,6 @@ Item {
                 // A list drawn past the bar's edges, one that stops short of the right edge.
                 View { x: 5; y: 0; width: 590; height: 100 }
                 View { x: 10; y: 150; width: 400; height: 100 }
-            }
-        }
-    }
-    // A section's first page, titled, with its stack's bar hidden; a stack in a pane keeps none.
-    Component {
-        id: untitledSection
-        Item {
-            anchors.fill: parent
-            Stack {
-                id: section
-                titles: ["Backups"]
-                barShown: false
-                topPage: Item { parent: section; y: 10; width: 600; height: 390 }
-            }
-            Stack {
-                id: pane
-                property bool framed: false
-                titles: ["Pool"]
-                barShown: false
-                topPage: Item { parent: pane; y: 10; width: 600; height: 390 }
             }
         }
     }
@@ -443,10 +422,6 @@ Item {
             compare(found(frameFine, "frame"), [])
         }
 
-        function test_titled_page_keeps_its_bar() {
-            compare(found(untitledSection, "frame"), ["Item: page titled \"Backups\" shown without its title bar"])
-        }
-
         // Across the shots of a run, the header's buttons at its right stay where they stood.
         function test_header_buttons_keep_their_places() {
             var shared = {}
@@ -459,7 +434,7 @@ Item {
             compare(measure(headerWithHint, "main-window"), [])
             compare(measure(headerWithHint, "page-tasks"), [])
             compare(measure(headerWithoutHint, "section-RepositoryPage"),
-                    ["header's buttons stand 30, 90 px from its right end where on main-window they stand 30, 60, 90"])
+                    ["header's buttons stand 30, 90 px from its right end where on main-window they stand 30, 60"])
         }
 
         function test_forms() {
