@@ -7,10 +7,7 @@ import KSDb 1.0
 // times of day. "add" takes the owner's id, "clone" a row and its owner, "edit" a row.
 EditorPage {
     id: root
-    // The page's name in the warning about unknown arguments.
-    property string logName: ""
     property bool cloneAllowed: false
-    property int getCommand: -1
     // The owner's name by its id (%1), and the form's heading that names it: the title says only
     // what is edited, and a window is always one owner's.
     property string ownerQuery: ""
@@ -34,12 +31,8 @@ EditorPage {
         return cloneAllowed && args[0] === "clone" && args.length === 3
     }
     function set(args) {
-        if (!known(args)) {
-            console.warn("[Warn] " + logName + ": unknown args:", JSON.stringify(args))
-            root.closed()
+        if (openAs(known(args) ? args[0] : "", args) === "")
             return
-        }
-        editorState = args[0]
         if (editorState === "add") {
             ownerId = args[1]
             return
@@ -72,11 +65,7 @@ EditorPage {
         return [ownerId, backupField.getValue(), restoreField.getValue(), startText, endText]
     }
     function save() {
-        var r = editorState === "edit" ? commands.run(updateCommand, [windowId, values()]) : commands.run(addCommand, values())
-        if (!r.ok)
-            return false
-        root.closed()
-        return true
+        return send(windowId, values())
     }
 
     CustomGroup {

@@ -1,36 +1,92 @@
 import QtQuick 2.15
 import KSDb 1.0
 
-// A property page that adds a catalogue row or changes one: Apply is allowed by the permission of
-// the add or the update command, as the page's state says, and saves.
+// The base of every editor: a property page that adds, clones or changes a catalogue row. It reads
+// how it was opened (`editorState`), saves through the add or the update command and says what it
+// refuses, each one way; Apply is allowed by the role's right to the command it would run.
 PropertyPage {
     id: root
-    applyEnabled: KSDb.checkUsersPermissions(root.editorState === "edit" ? root.updateCommand : root.addCommand)
-    onApplyClicked: root.save()
-
+    // "add", "clone", "edit" or a page's own ("passwd", "client"); "" until set() has read it.
     property string editorState: ""
-    property int addCommand: -1
-    property int updateCommand: -1
-    // The texts of the warnings the page's checks name by key.
+    readonly property bool adding: editorState === "add"
+    readonly property bool editing: editorState === "edit"
+    property var addCommand: undefined
+    property var updateCommand: undefined
+    // Reads the row `load` shows.
+    property var getCommand: undefined
+    // Whether Apply updates a stored row (an edit, a page's own state of one) rather than adds one.
+    property bool updating: editing
+    readonly property var saveCommand: updating ? updateCommand : addCommand
+    // Whether the role's right to the save command decides if Apply is offered.
+    property bool roleChecked: true
+    readonly property bool permitted: !roleChecked || saveCommand === undefined || KSDb.checkUsersPermissions(saveCommand)
+    // The row being changed or cloned.
+    property var key: 0
+    // The texts of the refusals the page's checks name by key, and the translation context of the
+    // texts the page's logic gives.
     property var warningTexts: ({})
+    property string refusalContext: ""
+
+    applyEnabled: permitted
+    onApplyClicked: root.save()
 
     // Sends what the page shows; false where the page or the catalogue refused it.
     function save() { return false }
+    // Takes the state the page's logic read from `args`; one it could not read ("") is logged and
+    // closes the page. Gives the state.
+    function openAs(state, args) {
+        if (state === "") {
+            console.warn("[Warn] " + String(root).split("_QML")[0] + ": unknown args:", JSON.stringify(args))
+            closed()
+            return ""
+        }
+        editorState = state
+        return state
+    }
+    // Whether an edit was given the row's client, its third argument; without it the page goes.
+    function editRowGiven(args) {
+        var who = String(root).split("_QML")[0]
+        QmlAsserts.withStackPop(args[2] !== undefined, who + " Edit args[2] !== undefined", new Error().stack)
+        return args[2] !== undefined
+    }
+    // Reads row `id` through the get command and shows it.
+    function load(id) {
+        key = id
+        var r = commands.run(getCommand, [id])
+        if (r.ok && r.value)
+            show(r.value)
+    }
+    // Fills the fields from the row `load` read.
+    function show(row) {}
+    // A stored value as a field's text; an empty column reads "".
+    function textOf(value) { return value === null || value === undefined ? "" : String(value) }
 
-    function warn(text) { Notifier.showWarning(text) }
-    // Shows the warning a check named, if any; true when there was one.
-    function warned(warning) {
-        if (warning === "")
+    function warn(text) { Notifier.showWarning(text, "", []) }
+    // Shows a refusal of the page's checks, if any: a key of `warningTexts`, or a text of the
+    // logic's (in `refusalContext`), alone or with its arguments ([text, arguments...]). True when
+    // there was one.
+    function refused(r) {
+        if (!r || r.length === 0)
             return false
-        warn(warningTexts[warning])
+        if (typeof r === "string" && warningTexts.hasOwnProperty(r)) {
+            warn(warningTexts[r])
+            return true
+        }
+        var parts = typeof r === "string" ? [r] : r
+        var text = qsTranslate(refusalContext, parts[0])
+        for (var i = 1; i < parts.length; ++i)
+            text = text.arg(parts[i])
+        warn(text)
         return true
     }
-    // Adds `values` as a new row, or makes them row `id`'s; the page closes once the catalogue took
-    // them. False where it refused.
-    function send(id, values) {
-        var r = editorState === "edit" ? commands.run(updateCommand, [id, values]) : commands.run(addCommand, values)
+    // Adds `values` as a new row, or makes them row `id`'s; `added(id)` runs after an add, and the
+    // page closes once the catalogue took them. False where it refused: the page keeps what was typed.
+    function send(id, values, added) {
+        var r = updating ? commands.run(updateCommand, [id, values]) : commands.run(addCommand, values)
         if (!r.ok)
             return false
+        if (!updating && added)
+            added(r.value)
         closed()
         return true
     }
@@ -38,7 +94,7 @@ PropertyPage {
     // is not listed cannot be edited: the page says `unavailable` and closes, and it is false.
     function chooseListed(box, ids, id, unavailable) {
         var at = ids.map(String).indexOf(String(id))
-        if (at === -1 && editorState === "edit") {
+        if (at === -1 && editing) {
             warn(unavailable)
             closed()
             return false

@@ -8,9 +8,6 @@ EditorPage {
 
     property var ownerId: 0
     property var scheduleId: 0
-    property int getCommand: -1
-    // The owner as the log names it ("Rule", "Policy").
-    property string ownerKind: ""
     // How many values a stored schedule holds, its owner first.
     property int storedLength: 0
 
@@ -23,8 +20,7 @@ EditorPage {
 
     function set(args) {
         var known = args && args.length >= 2 && (args[0] === "add" || args[0] === "edit")
-        editorState = openedState(known ? args[0] : "", args, ownerKind + "ExtraScheduleProperties")
-        if (editorState === "")
+        if (openAs(known ? args[0] : "", args) === "")
             return
         prepare()
         if (editorState === "add") {
@@ -42,11 +38,6 @@ EditorPage {
         var v = values()
         if (v === null)
             return false
-        var sent = [ownerId].concat(v)
-        var r = editorState === "add" ? commands.run(addCommand, sent) : commands.run(updateCommand, [scheduleId, sent])
-        if (!r.ok)
-            return false
-        root.closed()
-        return true
+        return send(scheduleId, [ownerId].concat(v))
     }
 }

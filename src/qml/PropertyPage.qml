@@ -62,20 +62,6 @@ CustomPageInStackView {
         return LayoutLogic.alignColumns(columns, GuiConfig.style.itemHeight, GuiConfig.style.itemTextSize)
     }
     function markTyped() { typedValues = true }
-    // The state an editor was opened in (`state`, as its logic read `args`); "" once the page has
-    // closed itself over arguments it does not understand. `who` names the editor in the log.
-    function openedState(state, args, who) {
-        if (state === "") {
-            console.warn("[Warn] " + who + ": unknown args:", JSON.stringify(args))
-            closed()
-        }
-        return state
-    }
-    // Whether an edit was given the row's client, its third argument; without it the page goes.
-    function editRowGiven(args, who) {
-        QmlAsserts.withStackPop(args[2] !== undefined, who + " Edit args[2] !== undefined", new Error().stack)
-        return args[2] !== undefined
-    }
 
     focus: true
     Keys.onReturnPressed: applyByKey()

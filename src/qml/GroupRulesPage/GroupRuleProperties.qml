@@ -22,7 +22,6 @@ RuleEditorPage {
     property int groupId: -1
     // The client of the rule edited: the update takes it back, each member keeping its own.
     property var storedClient: 0
-    readonly property bool editing: editorState === "edit"
     property var groupIds: []
 
     nameField: nameRow
@@ -56,10 +55,9 @@ RuleEditorPage {
     // ------------------------------------------------------------------ opening
 
     function set(args) {
-        var s = openedState(GroupRuleLogic.stateOf(args), args, "GroupRuleProperties")
+        var s = openAs(GroupRuleLogic.stateOf(args), args)
         if (s === "")
             return
-        editorState = s
         loadPools()
         loadUserGroups()
         loadClientGroups()

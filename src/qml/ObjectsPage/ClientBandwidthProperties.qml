@@ -6,7 +6,6 @@ import ".."
 BandwidthWindowProperties {
     pageName: "Client bandwidth properties"
     title: qsTr("Client bandwidth properties")
-    logName: "ClientBandwidthProperties"
     cloneAllowed: true
     getCommand: KSDb.GetClientBandwidth
     addCommand: KSDb.AddClientBandwidth

@@ -67,11 +67,10 @@ EditorPage {
     // ------------------------------------------------------------------ opening
 
     function set(args) {
-        var s = openedState(Logic.stateOf(args), args, "RemoteReplicationProperties")
+        var s = openAs(Logic.stateOf(args), args)
         if (s === "")
             return
-        editorState = s
-        if (s === "edit" && !editRowGiven(args, "RemoteReplicationProperties"))
+        if (s === "edit" && !editRowGiven(args))
             return
         loadSources(s === "edit" ? Number(args[2]) : -1)
         poolBox.setModel(commands.lookUp("SELECT id, pool_name FROM pool_list where pool_type = 4 ORDER BY pool_name ASC",
@@ -276,7 +275,7 @@ EditorPage {
     }
     function save() {
         var f = form()
-        return !warned(Logic.applyWarning(f)) && send(ruleId, Logic.values(f))
+        return !refused(Logic.applyWarning(f)) && send(ruleId, Logic.values(f))
     }
     function openSelector(type) {
         selectorType = type

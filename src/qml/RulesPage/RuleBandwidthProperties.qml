@@ -6,7 +6,6 @@ import ".."
 BandwidthWindowProperties {
     pageName: "Rule bandwidth properties"
     title: qsTr("Rule bandwidth properties")
-    logName: "RuleBandwidthProperties"
     getCommand: KSDb.GetRuleBandwidth
     addCommand: KSDb.AddRuleBandwidth
     updateCommand: KSDb.UpdateRuleBandwidth

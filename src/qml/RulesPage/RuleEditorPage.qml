@@ -94,12 +94,12 @@ EditorPage {
     function toSave(saveWarning) {
         var f = root.form()
         var list = root.entries()
-        if (warned(saveWarning(f, list)))
+        if (refused(saveWarning(f, list)))
             return null
         var fromFields = list.length === 0
         if (fromFields)
             list = [RuleLogic.entryOf(f)]
-        if (warned(RuleLogic.entriesWarning(list, bufferField.valid())))
+        if (refused(RuleLogic.entriesWarning(list, bufferField.valid())))
             return null
         return { form: f, list: list, fromFields: fromFields }
     }

@@ -12,7 +12,6 @@ ExtraScheduleProperties {
     getCommand: KSDb.GetRuleExtraSchedule
     addCommand: KSDb.AddRuleExtraSchedule
     updateCommand: KSDb.UpdateRuleExtraSchedule
-    ownerKind: "Rule"
     storedLength: 6
 
     readonly property alias cron: cron

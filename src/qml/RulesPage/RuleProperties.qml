@@ -53,15 +53,14 @@ RuleEditorPage {
     // ------------------------------------------------------------------ opening
 
     function set(args) {
-        var s = openedState(RuleLogic.stateOf(args), args, "RuleProperties")
+        var s = openAs(RuleLogic.stateOf(args), args)
         if (s === "")
             return
-        editorState = s
         loading = true
         loadPools()
         loadUserGroups()
         if (s === "edit") {
-            if (!editRowGiven(args, "RuleProperties"))
+            if (!editRowGiven(args))
                 return
             ruleId = args[1]
             if (!loadClients(Number(args[2])) || !checkLookUps())
@@ -228,7 +227,7 @@ RuleEditorPage {
     // ------------------------------------------------------------------ pending resources and save
 
     function addPending() {
-        if (warned(RuleLogic.addWarning(form())))
+        if (refused(RuleLogic.addWarning(form())))
             return false
         pending.append(RuleLogic.entryOf(form()))
         return true

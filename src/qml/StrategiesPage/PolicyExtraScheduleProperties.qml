@@ -13,7 +13,6 @@ ExtraScheduleProperties {
     getCommand: KSDb.GetPolicyExtraSchedule
     addCommand: KSDb.AddPolicyExtraSchedule
     updateCommand: KSDb.UpdatePolicyExtraSchedule
-    ownerKind: "Policy"
     storedLength: 7
 
     readonly property alias cron: cron

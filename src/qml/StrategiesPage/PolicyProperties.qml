@@ -64,10 +64,9 @@ EditorPage {
     }
 
     function set(args) {
-        var s = openedState(PolicyLogic.policyStateOf(args), args, "PolicyProperties")
+        var s = openAs(PolicyLogic.policyStateOf(args), args)
         if (s === "")
             return
-        editorState = s
         loadLookUps()
         if (s === "add") {
             poolChosen()
@@ -127,7 +126,7 @@ EditorPage {
     }
     function save() {
         var f = form()
-        return !warned(PolicyLogic.policyWarning(f)) && send(policyId, PolicyLogic.policyValues(f))
+        return !refused(PolicyLogic.policyWarning(f)) && send(policyId, PolicyLogic.policyValues(f))
     }
 
     FormGrid {

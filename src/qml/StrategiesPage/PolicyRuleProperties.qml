@@ -46,12 +46,11 @@ EditorPage {
 
 
     function set(args) {
-        var s = openedState(PolicyLogic.ruleStateOf(args), args, "PolicyRuleProperties")
+        var s = openAs(PolicyLogic.ruleStateOf(args), args)
         if (s === "")
             return
-        editorState = s
         if (s === "edit") {
-            if (!editRowGiven(args, "PolicyRuleProperties"))
+            if (!editRowGiven(args))
                 return
             ruleId = args[1]
             loadClients(Number(args[2]))
@@ -145,7 +144,7 @@ EditorPage {
             Notifier.showError(qsTr("Wrong strategy ID"))
             return false
         }
-        return !warned(w)
+        return !refused(w)
     }
     function addToList() {
         if (!check())

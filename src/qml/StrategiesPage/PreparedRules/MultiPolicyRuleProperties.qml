@@ -34,10 +34,9 @@ EditorPage {
     readonly property alias ksfdSettings: ksfdSettings
 
     function set(args) {
-        var s = openedState(PolicyLogic.multiStateOf(args), args, "MultiPolicyRuleProperties")
+        var s = openAs(PolicyLogic.multiStateOf(args), args)
         if (s === "")
             return
-        editorState = s
         policyId = args[1]
         keys = args[2] || []
         modules = args[3] || []
