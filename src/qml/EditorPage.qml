@@ -79,14 +79,17 @@ PropertyPage {
         warn(text)
         return true
     }
-    // Adds `values` as a new row, or makes them row `id`'s; `added(id)` runs after an add, and the
-    // page closes once the catalogue took them. False where it refused: the page keeps what was typed.
-    function send(id, values, added) {
-        var r = updating ? commands.run(updateCommand, [id, values]) : commands.run(addCommand, values)
+    // Adds `values` as a new row, or makes them row `id`'s; once the catalogue took them `then`
+    // (if given) runs with its answer and the page closes. False where it refused: the page keeps
+    // what was typed.
+    function send(id, values, then) { return saveWith(updating ? [id, values] : values, then) }
+    // As `send`, with the save command's arguments as they are.
+    function saveWith(args, then) {
+        var r = commands.run(saveCommand, args)
         if (!r.ok)
             return false
-        if (!updating && added)
-            added(r.value)
+        if (then)
+            then(r.value)
         closed()
         return true
     }

@@ -56,3 +56,11 @@ function follow(c, edited) {
     }
     return field
 }
+
+// "add" for ("add", …) of `addLength` values, "edit" for ("edit", …) of `editLength`, where
+// `fits(state, args)` (if given) takes them too; "" for anything else.
+function addOrEdit(args, addLength, editLength, fits) {
+    var kind = args && args.length > 0 ? String(args[0]) : ""
+    var s = kind === "add" && args.length === addLength ? "add" : kind === "edit" && args.length === editLength ? "edit" : ""
+    return s !== "" && (!fits || fits(s, args)) ? s : ""
+}

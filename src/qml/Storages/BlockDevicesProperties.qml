@@ -8,11 +8,14 @@ import ".."
 
 // Attaches a block device of a media server to a block-device pool (the server does it), or
 // edits a device's description and parallel workers.
-StoragePropertyPage {
+EditorPage {
     id: page
     readonly property ServerRequests requests: ServerRequests {}
     pageName: "Block device properties"
-    title: mode === "Add" ? qsTranslate("BlockDevicesTableView", "Add block device") : qsTr("Block device properties")
+    // The server adds a device; the role's right to the update does not grey Apply.
+    updateCommand: KSDb.UpdateBlockDeviceStorage
+    roleChecked: false
+    title: adding ? qsTranslate("BlockDevicesTableView", "Add block device") : qsTr("Block device properties")
     readonly property alias pool: pool
     readonly property alias path: path
     readonly property alias overwrite: overwrite
@@ -26,12 +29,12 @@ StoragePropertyPage {
         if (v)
             workers.setValue(Number(v[3]))
     }
-    function send() {
+    function addDevice() {
         requests.ran(KSServ.MSG_ADD_BLOCK_DEVICE_AS_STORAGE_IN_POOL,
                      [pool.currentText, path.text, overwrite.checked ? "OVERWRITE_FILESYSTEM" : "NO OVERWRITE FILESYSTEM", description.text])
         closed()
     }
-    function apply() {
+    function save() {
         if (pool.currentText === "") {
             Notifier.showWarning(qsTr("Pool name is invalid!"))
             return
@@ -40,13 +43,12 @@ StoragePropertyPage {
             Notifier.showWarning(qsTr("Block device storage path can't be empty!"))
             return
         }
-        if (mode === "Edit") {
-            if (commands.run(KSDb.UpdateBlockDeviceStorage, [pools.recordId, description.text, workers.getValue()]).value)
-                closed()
+        if (editing) {
+            saveWith([pools.recordId, description.text, workers.getValue()])
         } else if (overwrite.checked) {
-            dialog.ask(qsTr("Overwrite filesystem"), qsTr("Data of the selected block device will be overwritten. Continue?"), page.send)
+            dialog.ask(qsTr("Overwrite filesystem"), qsTr("Data of the selected block device will be overwritten. Continue?"), page.addDevice)
         } else {
-            send()
+            addDevice()
         }
     }
     function directoryOf(p) {
@@ -62,15 +64,15 @@ StoragePropertyPage {
     StorageForm {
         id: form
         headerText: qsTr("Block device")
-        CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: page.mode === "Add"; onSelected: path.text = "/dev/"; Layout.fillWidth: true }
+        CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: page.adding; onSelected: path.text = "/dev/"; Layout.fillWidth: true }
         CustomTextFieldWithLabel {
-            id: path; label: qsTr("Path at media server: "); text: "/dev/"; isRequiredField: true; isReadOnly: page.mode !== "Add"; Layout.fillWidth: true
-            hasMenu: page.mode === "Add"
+            id: path; label: qsTr("Path at media server: "); text: "/dev/"; isRequiredField: true; isReadOnly: !page.adding; Layout.fillWidth: true
+            hasMenu: page.adding
             menuEnabled: pool.currentText !== ""
             onMenuClicked: selector.showStorages(pools.hwidOf(pool.currentText), selector.blockDevice, page.directoryOf(path.text))
         }
-        CustomSwitchWithLabel { id: overwrite; label: qsTr("Overwrite filesystem: "); visible: page.mode === "Add"; Layout.fillWidth: true }
-        CustomSpinBoxWithLabel { id: workers; label: qsTr("Parallel workers: "); min: 0; max: 10; value: 2; visible: page.mode === "Edit"; Layout.fillWidth: true }
+        CustomSwitchWithLabel { id: overwrite; label: qsTr("Overwrite filesystem: "); visible: page.adding; Layout.fillWidth: true }
+        CustomSpinBoxWithLabel { id: workers; label: qsTr("Parallel workers: "); min: 0; max: 10; value: 2; visible: page.editing; Layout.fillWidth: true }
         CustomTextAreaWithLabel {
             id: description; label: qsTr("Description"); Layout.fillWidth: true
             Component.onCompleted: customTextArea.placeholder = qsTr("Enter description")

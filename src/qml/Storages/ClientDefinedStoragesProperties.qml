@@ -4,9 +4,10 @@ import customItems 1.0
 import KSDb 1.0
 import "StorageLogic.js" as Logic
 import ".."
+import "../EditorState.js" as EditorState
 
 // A storage of a client-defined pool: its metadata pool, name and storage method.
-StoragePropertyPage {
+EditorPage {
     id: page
     pageName: "Client defined storages properties"
     title: qsTr("Client defined storage properties")
@@ -24,7 +25,7 @@ StoragePropertyPage {
     readonly property var cloudFields: [host, port, bucket, secure, accessKey, secretKey]
 
     function set(args) {
-        if (openedAs(args, 1, 2) === "")
+        if (openAs(EditorState.addOrEdit(args, 1, 2), args) === "")
             return
         var pools = commands.lookUp("SELECT pool_name FROM pool_list WHERE pool_type = 5", "pool_name").map(String)
         if (pools.length === 0) {
@@ -70,12 +71,12 @@ StoragePropertyPage {
     // Without the experimental logic the stored method stays as it is; new storages get the default.
     function method() {
         if (!experimental)
-            return mode === "Edit" ? storedMethod : "{}"
+            return editing ? storedMethod : "{}"
         return Logic.methodJson(cloudShown ? "Cloud" : "Default",
                                 { "cloud-host": host.text, "cloud-port": port.text, "cloud-bucket": bucket.text,
                                   "cloud-secure": secure.currentText, "access-key": accessKey.text, "secret-key": secretKey.text })
     }
-    function apply() {
+    function save() {
         if (name.text === "") {
             Notifier.showWarning(qsTr("Name field cannot be empty!"))
             return
@@ -89,18 +90,18 @@ StoragePropertyPage {
             return
         }
         var values = [pool.currentText, metadataPool.currentText, name.text, method(), description.text]
-        save(storageId, values)
+        send(storageId, values)
     }
     CustomGroup {
         Layout.fillWidth: true
         CustomColumnLayout {
             id: form
             headerText: qsTr("Client defined storage")
-            CustomComboBoxWithLabel { id: pool; label: qsTr("Client defined pool name: "); enabled: page.mode === "Add"; onSelected: page.loadMetadataPools(); Layout.fillWidth: true }
+            CustomComboBoxWithLabel { id: pool; label: qsTr("Client defined pool name: "); enabled: page.adding; onSelected: page.loadMetadataPools(); Layout.fillWidth: true }
             CustomComboBoxWithLabel { id: metadataPool; label: qsTr("Meta data pool name: "); Layout.fillWidth: true }
             CustomTextFieldWithLabel { id: name; label: qsTr("Storage name: "); isRequiredField: true; Layout.fillWidth: true }
             CustomComboBoxWithLabel {
-                id: storageType; label: qsTr("Storage type: "); visible: page.experimental; enabled: page.mode === "Add"
+                id: storageType; label: qsTr("Storage type: "); visible: page.experimental; enabled: page.adding
                 model: [qsTr("Default"), qsTr("Cloud")]; Layout.fillWidth: true
                 Component.onCompleted: setCurrentIndex(0)
             }

@@ -4,13 +4,14 @@ import customItems 1.0
 import KSDb 1.0
 import KSServ 1.0
 import ".."
+import "../EditorState.js" as EditorState
 
 // The S3 store of one cloud pool; the bucket list comes from the server.
-StoragePropertyPage {
+EditorPage {
     id: page
     readonly property ServerRequests requests: ServerRequests {}
     pageName: "Cloud properties"
-    title: mode === "Add" ? qsTranslate("CloudsTableView", "Add cloud storage") : qsTr("Cloud storage properties")
+    title: adding ? qsTranslate("CloudsTableView", "Add cloud storage") : qsTr("Cloud storage properties")
     property string cloudId: ""
     property var buckets: []
     property var fuse: ({})
@@ -25,7 +26,7 @@ StoragePropertyPage {
     readonly property alias temporary: temporary
 
     function set(args) {
-        if (openedAs(args, 1, 2) === "")
+        if (openAs(EditorState.addOrEdit(args, 1, 2), args) === "")
             return
         var r = ResourceContainer.createSqlQueryResource("SELECT pool_list.pool_name, media_servers.available_s3_fuse_client FROM pool_list JOIN media_servers ON media_servers.id = pool_list.media_server WHERE pool_list.pool_type = 3 "
                     + (editing ? "" : " AND pool_list.id NOT IN (SELECT pool FROM s3_clouds) ") + " ORDER BY pool_name ASC")
@@ -97,7 +98,7 @@ StoragePropertyPage {
                 manual.checked ? bucket.currentText : Utils.getS3DefaultBucketName(), autoCreation.checked,
                 workers.getValue(), temporary.checked]
     }
-    function apply() {
+    function save() {
         var warn = pool.currentText === "" ? qsTr("Pool name is invalid!")
                  : name.text === "" ? qsTr("Cloud name can't be empty!")
                  : endpoint.text === "" ? qsTr("Endpoint URL field can't be empty!")
@@ -107,7 +108,7 @@ StoragePropertyPage {
             Notifier.showWarning(warn)
             return
         }
-        save(cloudId, values())
+        send(cloudId, values())
     }
     CustomGroup {
         Layout.fillWidth: true

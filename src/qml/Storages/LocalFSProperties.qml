@@ -7,7 +7,7 @@ import "../dialogs"
 import ".."
 
 // A new directory of a file-system pool (the server sets it up) or the description of one.
-StoragePropertyPage {
+EditorPage {
     id: page
     readonly property ServerRequests requests: ServerRequests {}
     pageName: "Local FS properties"
@@ -22,7 +22,7 @@ StoragePropertyPage {
     function set(args) {
         pools.open(args)
     }
-    function apply() {
+    function save() {
         if (pool.currentText === "") {
             Notifier.showWarning(qsTr("Pool name is invalid!"))
             return
@@ -31,11 +31,11 @@ StoragePropertyPage {
             Notifier.showWarning(qsTr("Local storage path can't be empty!"))
             return
         }
-        if (mode === "Add") {
+        if (adding) {
             requests.ran(KSServ.MSG_ADD_LOCAL_FILESYSTEM_AS_STORAGE_IN_POOL, [pool.currentText, path.text, description.text])
             closed()
         } else {
-            save(pools.recordId, [path.text, pool.currentText, description.text])
+            send(pools.recordId, [path.text, pool.currentText, description.text])
         }
     }
     StoragePoolChoice { id: pools; poolType: 1; form: page; read: KSDb.GetLCStorage }
@@ -47,11 +47,11 @@ StoragePropertyPage {
     StorageForm {
         id: form
         headerText: qsTr("Local file storage")
-        CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: page.mode === "Add"; onSelected: path.text = "/"; Layout.fillWidth: true }
+        CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: page.adding; onSelected: path.text = "/"; Layout.fillWidth: true }
         CustomTextFieldWithLabel {
             id: path; label: qsTr("Path at media server: "); text: "/"; isRequiredField: true; isReadOnly: true; Layout.fillWidth: true
             hasMenu: true
-            menuEnabled: page.mode === "Add" && pool.currentText !== ""
+            menuEnabled: page.adding && pool.currentText !== ""
             onMenuClicked: selector.showStorages(pools.hwidOf(pool.currentText), selector.fileSystem, path.text)
         }
         CustomTextAreaWithLabel {

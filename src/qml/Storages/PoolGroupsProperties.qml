@@ -3,9 +3,10 @@ import QtQuick.Layouts 1.15
 import customItems 1.0
 import KSDb 1.0
 import ".."
+import "../EditorState.js" as EditorState
 
 // A dynamic pool group: its name, selection policy and load limits.
-StoragePropertyPage {
+EditorPage {
     id: page
     pageName: "Pool group properties"
     title: qsTr("Pool group properties")
@@ -17,7 +18,7 @@ StoragePropertyPage {
     readonly property alias poolTasks: poolTasks
 
     function set(args) {
-        if (openedAs(args, 1, 2, function (m, a) { return m === "Add" || (a[1] !== undefined && Number(a[1]) !== 0) }) === "Edit") {
+        if (openAs(EditorState.addOrEdit(args, 1, 2, function (m, a) { return m === "add" || (a[1] !== undefined && Number(a[1]) !== 0) }), args) === "edit") {
             groupId = String(args[1])
             var r = ResourceContainer.createSqlQueryResource("SELECT * FROM dynamic_pool_groups WHERE id=" + Number(groupId))
             if (r) {
@@ -38,12 +39,12 @@ StoragePropertyPage {
         return [name.text, poolTasks.getValue(), msTasks.getValue(), cpu.getValue(), inOps.getValue(), outOps.getValue(),
                 period.getValue(), description.text, policy.getCurrentIndex() + 1]
     }
-    function apply() {
+    function save() {
         if (name.text.trim() === "") {
             Notifier.showWarning(qsTr("Pool group name can't be empty!"))
             return
         }
-        save(groupId, values())
+        send(groupId, values())
     }
     CustomGroup {
         Layout.fillWidth: true

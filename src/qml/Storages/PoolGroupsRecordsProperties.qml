@@ -4,9 +4,10 @@ import customItems 1.0
 import KSDb 1.0
 import "../CatalogueNames.js" as CatalogueNames
 import ".."
+import "../EditorState.js" as EditorState
 
 // One pool of a pool group and whether it takes part; a membership's pool never changes.
-StoragePropertyPage {
+EditorPage {
     id: page
     title: qsTr("Pool in dynamic group")
     addCommand: KSDb.AddPoolInDynamicGroup
@@ -26,15 +27,15 @@ StoragePropertyPage {
     }
     function set(args) {
         var names = []
-        if (openedAs(args, 2, 4, function (m, a) {
-            return m === "Add" ? a[1] !== undefined && Number(a[1]) !== 0 : String(a[2]) !== "" && String(a[3]) !== ""
-        }) === "")
+        if (openAs(EditorState.addOrEdit(args, 2, 4, function (m, a) {
+            return m === "add" ? a[1] !== undefined && Number(a[1]) !== 0 : String(a[2]) !== "" && String(a[3]) !== ""
+        }), args) === "")
             return
         if (editing)
             recordId = String(args[2])
         groupId = String(args[1])
         names = commands.lookUp("SELECT pool_list.pool_name FROM pool_list WHERE pool_list.pool_type != 5 "
-                    + (mode === "Add" ? " EXCEPT ALL SELECT dynamic_pool_groups_records_view.pool_name FROM dynamic_pool_groups_records_view " : "")
+                    + (adding ? " EXCEPT ALL SELECT dynamic_pool_groups_records_view.pool_name FROM dynamic_pool_groups_records_view " : "")
                     + " ORDER BY pool_name ASC", "pool_name")
         if (names.length === 0) {
             Notifier.showWarning(qsTr("There are no available pools."))
@@ -42,7 +43,7 @@ StoragePropertyPage {
             return
         }
         pool.setNames(names)
-        if (mode === "Edit")
+        if (editing)
             pool.setCurrentText(String(args[3]))
         else
             pool.setCurrentIndex(0)
@@ -60,7 +61,7 @@ StoragePropertyPage {
         var on = value("SELECT enabled FROM dynamic_pool_groups_records WHERE pool=" + id + " AND dynamic_pool_group=" + Number(groupId), "enabled")
         status.checked = on === "TRUE" || on === "true"
     }
-    function apply() {
+    function save() {
         if (pool.currentText === "") {
             Notifier.showWarning(qsTr("Pool name can't be empty!"))
             return
@@ -70,12 +71,12 @@ StoragePropertyPage {
             return
         }
         var values = [Number(groupId), pool.currentText, status.checked]
-        save(recordId, values)
+        send(recordId, values)
     }
     StorageForm {
         id: form
         headerText: qsTr("Pool in group")
-        CustomComboBoxWithLabel { id: pool; label: qsTr("Pool name: "); enabled: page.mode === "Add"; onCurrentTextChanged: page.showPool(); Layout.fillWidth: true }
+        CustomComboBoxWithLabel { id: pool; label: qsTr("Pool name: "); enabled: page.adding; onCurrentTextChanged: page.showPool(); Layout.fillWidth: true }
         // The pool's own values, read here and changed on the pool's page.
         CustomReadonlyParameter { id: poolType; label: qsTr("Pool type: "); Layout.fillWidth: true }
         CustomReadonlyParameter { id: mediaServer; label: qsTr("Media server: "); Layout.fillWidth: true }

@@ -8,7 +8,7 @@ import "../CatalogueNames.js" as Names
 import ".."
 
 // Adds, clones or edits a pool; the fields shown and sent follow the chosen pool type.
-StoragePropertyPage {
+EditorPage {
     id: page
     readonly property ServerRequests requests: ServerRequests {}
     pageName: "Pool properties"
@@ -141,17 +141,16 @@ StoragePropertyPage {
         if (!loadLists())
             return
         if (kind === "add" && args.length <= 2) {
-            mode = "Add"
+            editorState = "add"
             if (args.length === 2)
                 mediaServerBox.setCurrentText(String(args[1]))
             loadMetadataPools()
         } else if ((kind === "clone" || kind === "edit") && args.length === 2 && args[1] !== undefined && args[1] !== null) {
-            mode = kind === "clone" ? "Clone" : "Edit"
+            editorState = kind
             poolId = String(args[1])
             fill(commands.run(KSDb.GetPool, [poolId]).value)
         } else {
-            console.warn("[Warn] PoolProperties: unknown args:", JSON.stringify(args))
-            Qt.callLater(page.closed)
+            openAs("", args)
         }
         page.alignLabels()
     }
@@ -212,10 +211,10 @@ StoragePropertyPage {
         return {
             name: nameField.text, type: type, mediaServer: mediaServerBox.currentText,
             compression: compressionBox.currentText,
-            firstCompression: mode === "Edit" ? storedCompression : compressions.length > 0 ? compressions[0] : "",
+            firstCompression: editing ? storedCompression : compressions.length > 0 ? compressions[0] : "",
             description: description.text, retentionOn: retentionOn.checked, retention: retention.getValue(),
             freeSpaceCheck: freeSpace.checked, splitOn: splitOn.checked, split: split.getValue(),
-            poolId: mode === "Add" ? 0 : Number(poolId), blockSize: blockSize.getValue(),
+            poolId: adding ? 0 : Number(poolId), blockSize: blockSize.getValue(),
             transferBuffer: transferBuffer.getValue(), algorithm: hashBox.currentText,
             algorithmIndex: hashBox.getCurrentIndex(), blockSizeText: blockSizeChoice.currentText,
             hashLength: hashLengthBox.currentText, metadataPool: metadataBox.currentText, cleaning: cleaning.checked,
@@ -226,7 +225,7 @@ StoragePropertyPage {
         }
     }
     function values() { return Logic.poolValues(formValues()) }
-    function apply() {
+    function save() {
         if (nameField.text.trim() === "") {
             Notifier.showWarning(qsTr("Pool's name field can't be empty!"))
             return false
@@ -241,19 +240,11 @@ StoragePropertyPage {
         }
         if (shown.metadata && !checkMetadata())
             return false
-        var list = values()
-        if (!editing) {
-            // A refused command has told the user why; the form stays open as typed.
-            if (commands.run(KSDb.AddPool, list).value)
-                closed()
-            return true
-        }
-        if (!commands.run(KSDb.UpdatePool, [poolId, list]).value)
-            return true
-        if (shown.metadata && moveMetadata.checked)
-            moveMeta()
-        closed()
-        return true
+        // A refused command has told the user why; the form stays open as typed.
+        return send(poolId, values(), function () {
+            if (editing && shown.metadata && moveMetadata.checked)
+                moveMeta()
+        })
     }
     function moveMeta() {
         if (storedMetadataId === "0") {

@@ -4,9 +4,10 @@ import customItems 1.0
 import KSDb 1.0
 import "StorageLogic.js" as Logic
 import ".."
+import "../EditorState.js" as EditorState
 
 // Where the backups of one rule or strategy are copied or moved, and when.
-StoragePropertyPage {
+EditorPage {
     id: page
     title: qsTr("Replication properties")
     addCommand: KSDb.AddPoolOperation
@@ -25,7 +26,7 @@ StoragePropertyPage {
     readonly property alias windowEnd: windowEnd
 
     function set(args) {
-        if (openedAs(args, 4, 5) === "")
+        if (openAs(EditorState.addOrEdit(args, 4, 5), args) === "")
             return
         ownerId = String(args[1]); ownerPool = String(args[2]); kind = Number(args[3])
         period.setPeriodList(commands.listOf(KSDb.GetPeriodList, [true]), commands.listOf(KSDb.GetPeriodList, []))
@@ -64,7 +65,7 @@ StoragePropertyPage {
         return Logic.operationValues(Number(ownerId), pools.currentText, action.getCurrentIndex() === 1, criterion,
                                      capacity.getValue(), period.getValue(), windowStart.text, windowEnd.text)
     }
-    function apply() {
+    function save() {
         if (pools.currentText === "") {
             Notifier.showWarning(qsTr("There are no available pools for current action."))
             return
@@ -75,10 +76,10 @@ StoragePropertyPage {
         id: form
         headerText: qsTr("Replication")
         CustomComboBoxWithLabel {
-            id: action; label: qsTr("Action type: "); model: [qsTr("Copy"), qsTr("Move")]; enabled: page.mode === "Add"; Layout.fillWidth: true
+            id: action; label: qsTr("Action type: "); model: [qsTr("Copy"), qsTr("Move")]; enabled: page.adding; Layout.fillWidth: true
             Component.onCompleted: setCurrentIndex(0)
         }
-        CustomComboBoxWithLabel { id: pools; label: qsTr("Pools list: "); enabled: page.mode === "Add"; Layout.fillWidth: true }
+        CustomComboBoxWithLabel { id: pools; label: qsTr("Pools list: "); enabled: page.adding; Layout.fillWidth: true }
         CustomComboBoxWithLabel {
             id: criteria; label: qsTr("Criteria of execution: "); Layout.fillWidth: true
             model: [qsTr("After backup creation"), qsTr("Reaching the capacity percentage"), qsTr("Periodically"), qsTr("One of the criteries")]

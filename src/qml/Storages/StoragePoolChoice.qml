@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../EditorState.js" as EditorState
 
 // The pools of one type whose media server is a registered client with the same MAC address,
 // with that client's hardware id (the file selector browses the media server by it).
@@ -24,12 +25,12 @@ QtObject {
     // Opens the form: ("add") offers these pools, ("edit", id) shows the stored path, pool and
     // description and gives the stored values; undefined otherwise.
     function open(args) {
-        var mode = form.openedAs(args, 1, 2, function (m, a) { return m === "Add" || (a[1] !== undefined && a[1] !== null) })
+        var mode = form.openAs(EditorState.addOrEdit(args, 1, 2, function (m, a) { return m === "add" || (a[1] !== undefined && a[1] !== null) }), args)
         if (mode === "")
             return undefined
         load()
         form.pool.setNames(names)
-        if (mode === "Add") {
+        if (mode === "add") {
             form.pool.setCurrentIndex(0)
             return undefined
         }

@@ -60,7 +60,7 @@ StorageWindow {
             p.path.text = dev
             p.overwrite.checked = true
             var from = SimServer.requests().length
-            p.apply()
+            p.save()
             verify(p.dialog.opened || p.dialog.visible)
             compare(sentSince(from, dev).length, 0)
             p.dialog.accept()
@@ -105,7 +105,7 @@ StorageWindow {
             p.pool.setCurrentText(f.bd)
             p.path.text = dev
             top.warningTexts = []
-            p.apply()
+            p.save()
             tryVerify(function () { return top.warningTexts.length > 0 }, 5000, "a warning")
             verify(top.warningTexts[top.warningTexts.length - 1].indexOf("It has file system already") !== -1,
                    top.warningTexts.join(" | "))

@@ -16,12 +16,12 @@ StorageWindow {
             var p = page("qrc:/qml/Storages/PoolGroupsProperties.qml", ["add"])
             p.name.text = name
             p.policy.setCurrentIndex(1)
-            p.apply()
+            p.save()
             var id = one("SELECT id FROM dynamic_pool_groups WHERE name = '" + name + "' AND pool_selection_policy = 2 AND max_pool_tasks = 10")
             var e = page("qrc:/qml/Storages/PoolGroupsProperties.qml", ["edit", id])
             compare(e.name.text, name)
             e.poolTasks.setValue(3)
-            e.apply()
+            e.save()
             one("SELECT id FROM dynamic_pool_groups WHERE id = " + id + " AND max_pool_tasks = 3")
             // A member: the add page offers only pools of no group, and never client-defined ones.
             var m = page("qrc:/qml/Storages/PoolGroupsRecordsProperties.qml", ["add", id])
@@ -29,7 +29,7 @@ StorageWindow {
             m.pool.setCurrentText(f.fs)
             verify(!m.status.checked)
             m.status.checked = true
-            m.apply()
+            m.save()
             var rec = one("SELECT id FROM dynamic_pool_groups_records WHERE dynamic_pool_group = " + id + " AND pool = " + f.fsId + " AND enabled")
             var records = page("qrc:/qml/Storages/PoolGroupsRecordsTableView.qml", [["dynamic_pool_group", id], ["group_name", name]])
             loaded(records, 1)

@@ -111,13 +111,13 @@ StorageWindow {
             p.capacity.setValue(55)
             p.windowStart.text = "02:00"
             p.windowEnd.text = "04:30"
-            p.apply()
+            p.save()
             var id = one("SELECT id FROM global_schedule_replication WHERE rule = " + rule + " AND pool = (SELECT id FROM pool_list WHERE pool_name = '" + dest + "') AND capacity = 55 AND capacity_enabled AND period_enabled AND execution_criteria_enabled")
             var e = page("qrc:/qml/Storages/PoolsForReplicsProperties.qml", ["edit", rule, ownPool, 0, id])
             compare(e.criteria.getCurrentIndex(), 3)
             compare(e.windowStart.text, "02:00")
             e.criteria.setCurrentIndex(1)
-            e.apply()
+            e.save()
             one("SELECT id FROM global_schedule_replication WHERE id = " + id + " AND capacity_enabled AND NOT period_enabled")
             t.table.updateModel()
             tryVerify(function () { return rowOf(t.table, 0, id) >= 0 }, 15000)

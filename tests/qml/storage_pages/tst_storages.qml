@@ -40,7 +40,7 @@ StorageWindow {
             p.description.setText("Pages test")
             var from = SimServer.requests().length
             var closed = closedSpy(p)
-            p.apply()
+            p.save()
             compare(closed.count, 1)
             compare(sentSince(from, path), [line("ADD LOCAL FILESYSTEM AS STORAGE IN POOL:", [f.fs, path, "Pages test"])])
             var id = one("SELECT id FROM storage_local_catalogs WHERE path = '" + path + "' AND pool = " + f.fsId + " AND description = 'Pages test'")
@@ -52,7 +52,7 @@ StorageWindow {
             var e = page("qrc:/qml/Storages/LocalFSProperties.qml", ["edit", id])
             compare(e.path.text, path)
             e.description.setText("Changed")
-            e.apply()
+            e.save()
             one("SELECT id FROM storage_local_catalogs WHERE id = " + id + " AND description = 'Changed'")
         }
 
@@ -104,7 +104,7 @@ StorageWindow {
             verify(sent[0].indexOf("https://s3.pages-" + f.n) !== -1)
             p.bucket.setCurrentText("projects-2024")
             shot("cloud-properties")
-            p.apply()
+            p.save()
             var id = one("SELECT id FROM s3_clouds WHERE name = 'Store " + f.n + "' AND bucket_name = 'projects-2024' AND secret_key_access = 'SECRET" + f.n + "'")
             // Edit lists the cloud's existing buckets by its id, its own first.
             from = SimServer.requests().length
@@ -136,7 +136,7 @@ StorageWindow {
             p.loadMetadataPools()
             compare(p.metadataPool.currentText, f.fs)
             p.name.text = name
-            p.apply()
+            p.save()
             var id = one("SELECT id FROM client_defined_storages WHERE name = '" + name + "' AND method = '{}' AND metadata_fs_pool = " + f.fsId)
             // A cloud method stays as it is when the page edits the storage without the experimental logic.
             var method = Logic.methodJson("Cloud", { "cloud-host": "h", "cloud-port": "1", "cloud-bucket": "b", "cloud-secure": "on", "access-key": "a", "secret-key": "s" })
@@ -144,7 +144,7 @@ StorageWindow {
             var e = page("qrc:/qml/Storages/ClientDefinedStoragesProperties.qml", ["edit", id])
             compare(e.name.text, name)
             e.description.setText("Edited")
-            e.apply()
+            e.save()
             one("SELECT id FROM client_defined_storages WHERE id = " + id + " AND description = 'Edited' AND method = '" + method + "'")
             var t = page("qrc:/qml/Storages/ClientDefinedStoragesTableView.qml", [["id", id]])
             loaded(t, 1)
