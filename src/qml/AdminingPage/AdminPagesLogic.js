@@ -61,14 +61,14 @@ function unauthorisedMediaServersQuery(status, nullV4, nullV6) {
 // ---------------------------------------------------------------- users
 
 // The first refusal of the user page, or null. `f` holds the typed values; `nameAllowed` is the
-// catalogue's name check (not asked in "Passwd"); `passwordValidation` returns [ok, message].
+// catalogue's name check (not asked in "passwd"); `passwordValidation` returns [ok, message].
 function userRefusal(state, f, restricted, nameAllowed, passwordValidation) {
-    if (state === "Passwd")
+    if (state === "passwd")
         return passwordRefusal(f.password, f.check, passwordValidation)
     var lower = f.name.toLowerCase()
     if (!userNamePattern.test(f.name) || restricted.indexOf(lower) !== -1 || !nameAllowed)
         return [QT_TRANSLATE_NOOP("AdminPagesLogic", "User name \"%1\" is restricted!"), f.name]
-    if (state === "Add") {
+    if (state === "add") {
         if (f.email === "" || f.password === "")
             return [QT_TRANSLATE_NOOP("AdminPagesLogic", "E-mail or password fields can't be empty!")]
         var v = passwordValidation(f.password)
@@ -93,7 +93,7 @@ function passwordRefusal(password, check, passwordValidation) {
 
 function userValues(state, f) {
     var values = [f.name, f.group, f.fullName, f.address, f.tel, f.office, f.email]
-    if (state === "Add")
+    if (state === "add")
         values.push(f.password)
     return values
 }

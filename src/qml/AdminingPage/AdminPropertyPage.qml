@@ -8,23 +8,14 @@ import "AdminPagesLogic.js" as Logic
 
 // A property page of the administration: one block of labelled fields in the common frame, and
 // the command seam. A refused or failed apply keeps the page and everything typed in it.
-PropertyPage {
+EditorPage {
     id: page
     default property alias fields: form.data
     property alias form: form
     readonly property alias refusalLine: refusal
     property string headerText: qsTr("Properties")
+    refusalContext: "AdminPagesLogic"
     function allowed(command) { return KSDb.checkUsersPermissions(command) }
-    // Shows a refusal of the page logic ([text, arguments...]); true when there was one.
-    function refused(r) {
-        if (!r)
-            return false
-        var text = qsTranslate("AdminPagesLogic", r[0])
-        for (var i = 1; i < r.length; ++i)
-            text = text.arg(r[i])
-        Notifier.showWarning(text, "", [])
-        return true
-    }
     // A greyed Apply says why. Most pages here grey it only for the role's right to the command;
     // a page that greys it for other reasons too says which part is the role's.
     property bool roleRefuses: !applyEnabled

@@ -2,9 +2,10 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import KSDb 1.0
 import customItems 1.0
+import "../EditorState.js" as EditorState
 
 // Adds a client by host and hardware id, or changes a client's settings.
-AddEditPropertyPage {
+AdminPropertyPage {
     id: page
     pageName: "Client properties"
     title: qsTr("Client properties")
@@ -13,8 +14,11 @@ AddEditPropertyPage {
     readonly property alias settings: settings
     addCommand: KSDb.AddClient
     updateCommand: KSDb.UpdateClientSettings
-    logName: "ClientProperties"
 
+    function set(args) {
+        if (openAs(EditorState.addOrEdit(args, 1, 2), args) === "edit")
+            load(args[1])
+    }
     function load(id) {
         clientId = id
         settings.load(id)
@@ -25,17 +29,17 @@ AddEditPropertyPage {
         f.hwid = hwidField.text
         return f
     }
-    function apply() {
+    function save() {
         var f = typed()
         if (adding && (f.host === "" || f.hwid === "")) {
-            Notifier.showWarning(qsTr("Host and HWID fields can't be empty!"), "", [])
+            warn(qsTr("Host and HWID fields can't be empty!"))
             return
         }
         if (!adding && !settings.capacityField.isTextOk()) {
-            Notifier.showWarning(qsTr("Storage capacity can't be empty!"), "", [])
+            warn(qsTr("Storage capacity can't be empty!"))
             return
         }
-        save([f.host, f.hwid, f.group, f.pool, f.description], settings.args(clientId))
+        saveWith(adding ? [f.host, f.hwid, f.group, f.pool, f.description] : settings.args(clientId))
     }
 
     CustomTextFieldWithLabel {

@@ -13,7 +13,6 @@ GroupPropertyPage {
     addCommand: KSDb.AddClientGroups
     updateCommand: KSDb.UpdateClientGroups
     getCommand: KSDb.GetClientGroups
-    logName: "ClientsGroupProperties"
     nameLabel: qsTr("Client group's name:")
     nameEditable: Number(page.groupId) !== 1
     emptyNameText: qsTr("Client group name field can't be empty!")

@@ -1,13 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
+import "../EditorState.js" as EditorState
 
 // Adds or changes a group of clients or users: its name, the page's own fields, the colours the
 // group lists draw it in (stored, not edited here) and its description.
-AddEditPropertyPage {
+AdminPropertyPage {
     id: page
     property var groupId: 0
-    property int getCommand: -1
     property alias nameLabel: nameField.label
     property alias nameEditable: nameField.enabled
     property string emptyNameText: ""
@@ -24,6 +24,10 @@ AddEditPropertyPage {
     // The stored group's values in the order the add and update commands take them.
     function valuesOf(f) { return [] }
 
+    function set(args) {
+        if (openAs(EditorState.addOrEdit(args, 1, 2), args) === "edit")
+            load(args[1])
+    }
     function load(id) {
         groupId = Number(id)
         var r = commands.run(getCommand, [id])
@@ -41,14 +45,14 @@ AddEditPropertyPage {
         return typedOwn({ name: nameField.text, font: fontField.text, background: backgroundField.text,
                           description: descriptionField.text })
     }
-    function apply() {
+    function save() {
         var f = typed()
         if (f.name === "") {
-            Notifier.showWarning(emptyNameText, "", [])
+            warn(emptyNameText)
             return
         }
         var values = valuesOf(f)
-        save(values, [groupId, values])
+        send(groupId, values)
     }
 
     CustomTextFieldWithLabel {

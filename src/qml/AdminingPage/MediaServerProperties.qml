@@ -3,17 +3,21 @@ import QtQuick.Layouts 1.15
 import KSDb 1.0
 import customItems 1.0
 import "AdminPagesLogic.js" as Logic
+import "../EditorState.js" as EditorState
 
 // Adds a media server or changes its weight and description; the host name stays.
-AddEditPropertyPage {
+AdminPropertyPage {
     id: page
     pageName: "Media server properties"
     title: qsTr("Media server properties")
     property string hostName: ""
     addCommand: KSDb.AddMediaServer
     updateCommand: KSDb.UpdateMediaServer
-    logName: "MediaServerProperties"
 
+    function set(args) {
+        if (openAs(EditorState.addOrEdit(args, 1, 2), args) === "edit")
+            load(args[1])
+    }
     function load(host) {
         hostName = host
         hostField.setText(host)
@@ -23,11 +27,11 @@ AddEditPropertyPage {
         weightField.setText(String(r.value[7]))
         descriptionField.setText(r.value[5] === undefined || r.value[5] === null ? "" : r.value[5])
     }
-    function apply() {
+    function save() {
         var host = adding ? hostField.text : hostName
         if (refused(Logic.mediaServerRefusal(host, weightField.text)))
             return
-        save([host, descriptionField.text, weightField.text], [host, [descriptionField.text, weightField.text]])
+        saveWith(adding ? [host, descriptionField.text, weightField.text] : [host, [descriptionField.text, weightField.text]])
     }
 
     CustomTextFieldWithLabel {

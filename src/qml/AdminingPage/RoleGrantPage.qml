@@ -9,7 +9,6 @@ AdminPropertyPage {
     id: page
     // The translation context of the holding page, for the texts every such page shares.
     property string context: ""
-    property int addCommand: -1
     // The pair's check; -1 where the role is held without a place.
     property int checkCommand: -1
     // The users offered, and the places (client groups, media servers) with their column.
@@ -33,7 +32,7 @@ AdminPropertyPage {
             closed()
         }
     }
-    function apply() {
+    function save() {
         var i = userField.getCurrentIndex()
         var args = withPlace ? [storedNames[i], placeField.currentText] : [storedNames[i]]
         if (i < 0 || (withPlace && args[1] === "")) {
@@ -52,7 +51,6 @@ AdminPropertyPage {
         if (commands.run(addCommand, args).ok)
             closed()
     }
-    onApplyClicked: apply()
 
     Component.onCompleted: {
         storedNames = commands.lookUp(usersQuery, "username")

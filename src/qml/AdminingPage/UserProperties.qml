@@ -3,26 +3,30 @@ import QtQuick.Layouts 1.15
 import KSDb 1.0
 import customItems 1.0
 import "AdminPagesLogic.js" as Logic
+import "../EditorState.js" as EditorState
 import "../CatalogueNames.js" as Names
 
 // Adds a user, changes one, or changes a user's password.
-AddEditPropertyPage {
+AdminPropertyPage {
     id: page
     pageName: "User properties"
     title: adding ? qsTranslate("Users", "Add user") : qsTr("User properties")
     property string userName: ""
     property var restrictedNames: restricted.array.slice()
-    readonly property bool passwd: state === "Passwd"
+    readonly property bool passwd: editorState === "passwd"
 
-    // Add and Edit come from the base page.
-    states: [State { name: "Passwd" }]
-    keyedStates: ({ "edit": "Edit", "passwd": "Passwd" })
+    // A password change updates the user too.
+    updating: !adding
     addCommand: KSDb.AddUser
     updateCommand: passwd ? KSDb.ChangeUserPassword : KSDb.UpdateUser
-    logName: "UserProperties"
     // A new user's catalogue role may not log in until the user holds a role.
     notice: adding ? qsTr("The new user can log in once given a role: supervisor, maintainer, administrator or auditor.") : ""
 
+    function set(args) {
+        var s = args && args.length === 2 && args[0] === "passwd" ? "passwd" : EditorState.addOrEdit(args, 1, 2)
+        if (openAs(s, args) !== "" && s !== "add")
+            load(args[1])
+    }
     function load(name) {
         userName = name
         var r = commands.run(KSDb.GetUser, [name])
@@ -44,7 +48,7 @@ AddEditPropertyPage {
                  group: groupField.currentText, fullName: fullNameField.text, address: addressField.text,
                  tel: telField.text, office: officeField.text, email: emailField.text }
     }
-    function apply() {
+    function save() {
         var f = typed()
         var nameAllowed = true
         if (!passwd) {
@@ -53,12 +57,12 @@ AddEditPropertyPage {
                 return
             nameAllowed = check.value === true
         }
-        if (refused(Logic.userRefusal(state, f, restrictedNames, nameAllowed,
+        if (refused(Logic.userRefusal(editorState, f, restrictedNames, nameAllowed,
                                       function (p) { return Utils.passwordValidation(p) })))
             return
-        var values = Logic.userValues(state, f)
+        var values = Logic.userValues(editorState, f)
         // Nothing on the page shows a new password took: say so.
-        save(values, passwd ? [userName, f.password] : [userName, values], !passwd ? null : function () {
+        send(userName, passwd ? f.password : values, !passwd ? null : function () {
             Notifier.showInfo(qsTr("The password of user %1 is changed").arg(userName))
         })
     }
@@ -75,16 +79,16 @@ AddEditPropertyPage {
         id: nameField
         Layout.fillWidth: true
         label: qsTr("User name:")
-        isRequiredField: page.state === "Add"
-        enabled: page.state === "Add"
+        isRequiredField: page.adding
+        enabled: page.adding
         textInputValidator: RegularExpressionValidator { regularExpression: Logic.userNamePattern }
     }
     CustomTextFieldWithLabel {
         id: passwordField
         Layout.fillWidth: true
-        visible: page.state !== "Edit"
+        visible: !page.editing
         label: qsTr("Password:")
-        isRequiredField: page.state === "Add"
+        isRequiredField: page.adding
         isPassword: true
         textField.hasEye: false
         textField.masked: !showPassword.checked
@@ -117,7 +121,7 @@ AddEditPropertyPage {
     CustomSwitchWithLabel {
         id: showPassword
         Layout.fillWidth: true
-        visible: page.state !== "Edit"
+        visible: !page.editing
         label: qsTr("Show password:")
         checked: false
     }

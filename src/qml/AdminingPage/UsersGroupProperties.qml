@@ -10,7 +10,6 @@ GroupPropertyPage {
     addCommand: KSDb.AddUsersGroups
     updateCommand: KSDb.UpdateUsersGroups
     getCommand: KSDb.GetUsersGroups
-    logName: "UsersGroupProperties"
     nameLabel: qsTr("Notification group's name:")
     nameEditable: page.groupId < 1 || page.groupId > 4
     emptyNameText: qsTr("Notification group name field can't be empty!")

@@ -15,7 +15,6 @@ AdminPropertyPage {
     pageName: "Disaster recovery plan properties"
     title: qsTr("Disaster recovery plan properties")
     headerText: qsTr("Disaster recovery plan")
-    property string editorState: ""
     property var planId: undefined
     // The stored check status, sent back unchanged by an edit.
     property var checkStatus: undefined
@@ -34,7 +33,9 @@ AdminPropertyPage {
     readonly property alias prioritySpin: priority
     readonly property alias descriptionArea: description
     readonly property alias lockedLine: locked
-    applyEnabled: allowed(editorState === "edit" ? KSDb.UpdateDisaterRecoveryPlan : KSDb.AddDisaterRecoveryPlan)
+    addCommand: KSDb.AddDisaterRecoveryPlan
+    updateCommand: KSDb.UpdateDisaterRecoveryPlan
+    refusalContext: "DisasterRecoveryPlanProperties"
 
     function loadClients() {
         var q = "SELECT client_id, hwid, format('%s (%s)', hostname, hwid) AS cl_hw FROM clients WHERE client_id <> 1 "
@@ -51,12 +52,8 @@ AdminPropertyPage {
             root.closed()
             return
         }
-        editorState = PlanLogic.stateOf(args)
-        if (editorState === "") {
-            console.warn("DisasterRecoveryPlanProperties: unknown arguments", JSON.stringify(args))
-            root.closed()
+        if (openAs(PlanLogic.stateOf(args), args) === "")
             return
-        }
         if (editorState === "add") {
             var client = PlanLogic.filterValue(args[1], "client")
             var module = PlanLogic.filterValue(args[1], "resource_type")
@@ -113,20 +110,14 @@ AdminPropertyPage {
         var path = field === 0 ? resourceRow.text : destinationRow.text
         selector.show(hwid, moduleBox.currentText, selector.convertToDirPath(path), field === 0)
     }
-    onApplyClicked: {
-        var bad = PlanLogic.refusal(modules.length, resourceRow.text, destinationRow.text)
-        if (bad !== "") {
-            Notifier.showWarning(qsTranslate("DisasterRecoveryPlanProperties", bad), "", [])
-            return
-        }
+    function save() {
+        if (refused(PlanLogic.refusal(modules.length, resourceRow.text, destinationRow.text)))
+            return false
         var at = clientBox.getCurrentIndex()
         var values = PlanLogic.planValues(clientIds[Math.max(at, 0)], moduleBox.currentText, resourceRow.text,
                                           destinationRow.text, autorun.checked, priority.getValue(), description.text,
                                           checkStatus)
-        var r = editorState === "edit" ? commands.run(KSDb.UpdateDisaterRecoveryPlan, [planId, values])
-                                       : commands.run(KSDb.AddDisaterRecoveryPlan, values)
-        if (r.ok)
-            root.closed()
+        return send(planId, values)
     }
 
     FilesSelectorDialog {

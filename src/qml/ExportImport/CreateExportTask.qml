@@ -56,7 +56,6 @@ AdminPropertyPage {
             closed()
         return r.ok
     }
-    onApplyClicked: save()
 
     EmptyChoiceCheck {
         id: noRuleCheck

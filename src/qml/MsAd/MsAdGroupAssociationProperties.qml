@@ -49,7 +49,7 @@ AdminPropertyPage {
         l.splice(index, 1)
         pending = l
     }
-    function apply() {
+    function save() {
         if (pending.length === 0 && !addPending())
             return
         var unique = commands.run(KSDb.CheckMsAdGroupsUnique, pending.map(function (p) { return p.group }))
@@ -66,7 +66,6 @@ AdminPropertyPage {
                 return
         closed()
     }
-    onApplyClicked: apply()
 
     CustomTextFieldWithLabel {
         id: groupField

@@ -78,7 +78,7 @@ AdminPropertyPage {
             [qsTr("OS distributor"), text(distributor === "Error" ? "" : distributor)]
         ]
     }
-    function apply() {
+    function save() {
         if (!capacityField.isTextOk()) {
             Notifier.showWarning(qsTr("Storage capacity can't be empty!"), "", [])
             return
@@ -90,7 +90,6 @@ AdminPropertyPage {
         seted(pageSources.clientBandwidthTableView, qsTr("Bandwidth of client: %1").arg(hostname), [["client", clientId]])
     }
     function drpSettings() { seted(pageSources.dRPSettingsProperties, qsTr("DRP Settings: ") + clientName, [clientId]) }
-    onApplyClicked: apply()
 
     PageSources { id: pageSources }
 

@@ -58,7 +58,6 @@ AdminPropertyPage {
             closed()
         return r.ok
     }
-    onApplyClicked: save()
 
     CustomComboBoxWithLabel {
         id: storageBox

@@ -103,7 +103,7 @@ Item {
             var name = tag("cgroup")
             var p = open(pageSources.clientsGroupProperties, ["add"])
             p.form.children[1].setText(name)
-            p.apply()
+            p.save()
             var args = sent[sent.length - 1]
             compare(args[0], KSDb.AddClientGroups)
             compare(args[1][0], name)
@@ -164,14 +164,14 @@ Item {
             var p = open(pageSources.mediaServerProperties, ["add"])
             p.form.children[1].setText(host)
             p.form.children[2].setText("0")
-            p.apply()
+            p.save()
             compare(sent, [])
             p.form.children[2].setText("5")
-            p.apply()
+            p.save()
             compare(sent[sent.length - 1], [KSDb.AddMediaServer, [host, "", "5"]])
             var e = open(pageSources.mediaServerProperties, ["edit", host])
             compare(e.form.children[2].text, "5")
-            e.apply()
+            e.save()
             compare(sent[sent.length - 1], [KSDb.UpdateMediaServer, [host, ["", "5"]]])
         }
 

@@ -301,7 +301,7 @@ Item {
                 if (!p.unlimited)
                     p.capacityField.setValue(250)
                 compare(p.capacityField.input.text, limits[i].shown)
-                p.apply()
+                p.save()
                 var a = sent[sent.length - 1]
                 compare(a[0], KSDb.UpdateClientSettings)
                 compare(a[1][0], cid)
@@ -310,11 +310,11 @@ Item {
             }
             p.unlimited = false
             p.capacityField.setValue(250)
-            p.apply()
+            p.save()
             compare(Number(Catalogue.value("SELECT storage_capacity FROM clients WHERE client_id = " + cid)), 250)
             var before = sent.length
             p.capacityField.input.text = ""
-            p.apply()
+            p.save()
             compare(sent.length, before)
             compare(lastWarning()[0], "Storage capacity can't be empty!")
         }

@@ -23,26 +23,26 @@ Item {
             var ok = { name: "anna", password: "Secret1!", check: "Secret1!", email: "a@b.cd", tel: "" }
             function w(over) { var f = JSON.parse(JSON.stringify(ok)); for (var k in over) f[k] = over[k]; return f }
             return [
-                { tag: "add fine", state: "Add", f: ok, allowed: true, out: null },
-                { tag: "reserved word", state: "Add", f: w({ name: "select" }), allowed: true,
+                { tag: "add fine", state: "add", f: ok, allowed: true, out: null },
+                { tag: "reserved word", state: "add", f: w({ name: "select" }), allowed: true,
                   out: ["User name \"%1\" is restricted!", "select"] },
-                { tag: "super user's name", state: "Add", f: w({ name: "kestrova" }), allowed: true,
+                { tag: "super user's name", state: "add", f: w({ name: "kestrova" }), allowed: true,
                   out: ["User name \"%1\" is restricted!", "kestrova"] },
-                { tag: "refused by the catalogue check", state: "Add", f: w({ name: "a_b" }), allowed: false,
+                { tag: "refused by the catalogue check", state: "add", f: w({ name: "a_b" }), allowed: false,
                   out: ["User name \"%1\" is restricted!", "a_b"] },
-                { tag: "capital letters", state: "Edit", f: w({ name: "Anna" }), allowed: true,
+                { tag: "capital letters", state: "edit", f: w({ name: "Anna" }), allowed: true,
                   out: ["User name \"%1\" is restricted!", "Anna"] },
-                { tag: "add without e-mail", state: "Add", f: w({ email: "" }), allowed: true,
+                { tag: "add without e-mail", state: "add", f: w({ email: "" }), allowed: true,
                   out: ["E-mail or password fields can't be empty!"] },
-                { tag: "add with a weak password", state: "Add", f: w({ password: "x" }), allowed: true, out: ["too short"] },
-                { tag: "edit without e-mail", state: "Edit", f: w({ email: "" }), allowed: true, out: ["E-mail can't be empty!"] },
-                { tag: "bad e-mail", state: "Edit", f: w({ email: "nobody" }), allowed: true, out: ["E-mail isn't correct!"] },
-                { tag: "bad telephone", state: "Edit", f: w({ tel: "12ab" }), allowed: true,
+                { tag: "add with a weak password", state: "add", f: w({ password: "x" }), allowed: true, out: ["too short"] },
+                { tag: "edit without e-mail", state: "edit", f: w({ email: "" }), allowed: true, out: ["E-mail can't be empty!"] },
+                { tag: "bad e-mail", state: "edit", f: w({ email: "nobody" }), allowed: true, out: ["E-mail isn't correct!"] },
+                { tag: "bad telephone", state: "edit", f: w({ tel: "12ab" }), allowed: true,
                   out: ["Telephone number isn't correct!"] },
-                { tag: "telephone fine", state: "Edit", f: w({ tel: "+7 495 123 4567" }), allowed: true, out: null },
-                { tag: "passwords differ", state: "Passwd", f: w({ check: "other" }), allowed: true,
+                { tag: "telephone fine", state: "edit", f: w({ tel: "+7 495 123 4567" }), allowed: true, out: null },
+                { tag: "passwords differ", state: "passwd", f: w({ check: "other" }), allowed: true,
                   out: ["Password can't be empty or it doesn't match in fields!"] },
-                { tag: "password change fine", state: "Passwd", f: ok, allowed: false, out: null },
+                { tag: "password change fine", state: "passwd", f: ok, allowed: false, out: null },
             ]
         }
         function test_userRefusal(d) {
@@ -57,8 +57,8 @@ Item {
         }
         function test_userValues() {
             var f = { name: "n", group: "g", fullName: "f", address: "a", tel: "t", office: "o", email: "e", password: "p" }
-            compare(Logic.userValues("Add", f), ["n", "g", "f", "a", "t", "o", "e", "p"])
-            compare(Logic.userValues("Edit", f), ["n", "g", "f", "a", "t", "o", "e"])
+            compare(Logic.userValues("add", f), ["n", "g", "f", "a", "t", "o", "e", "p"])
+            compare(Logic.userValues("edit", f), ["n", "g", "f", "a", "t", "o", "e"])
         }
 
         // An add page whose user is already chosen saves that choice: Apply, pressed without touching

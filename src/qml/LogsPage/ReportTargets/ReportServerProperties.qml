@@ -28,7 +28,7 @@ AdminPropertyPage {
         if (names.length > 0)
             typeField.setCurrentIndex(0)
     }
-    function apply() {
+    function save() {
         var refusal = Logic.serverRefusal(hostField.text, portField.text)
         if (refusal !== "") {
             Notifier.showWarning(qsTranslate("ReportTargetsLogic", refusal), "", [])
@@ -39,7 +39,6 @@ AdminPropertyPage {
              Logic.serverArgs(hostField.text, portField.text, index >= 0 ? connectionTypeIds[index] : "", descriptionField.text))
         closed()
     }
-    onApplyClicked: apply()
 
     CustomTextFieldWithLabel {
         id: hostField

@@ -58,7 +58,7 @@ AdminPropertyPage {
         var i = field.getCurrentIndex()
         return i >= 0 && i < ids.length ? ids[i] : ""
     }
-    function apply() {
+    function save() {
         var refusal = Logic.targetRefusal(tlsSwitch.checked, pathField.text)
         if (refusal !== "") {
             Notifier.showWarning(qsTranslate("ReportTargetsLogic", refusal), "", [])
@@ -69,7 +69,6 @@ AdminPropertyPage {
                               tlsSwitch.checked, pathField.text, enableSwitch.checked, descriptionField.text))
         closed()
     }
-    onApplyClicked: apply()
 
     CustomComboBoxWithLabel {
         id: serverField
