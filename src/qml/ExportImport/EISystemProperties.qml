@@ -7,7 +7,7 @@ import "ExportImportLogic.js" as Logic
 import "../CatalogueNames.js" as Names
 
 // Adds or changes a remote system: its role, the FQDN and HWID of its server.
-RecordPropertyPage {
+AdminPropertyPage {
     id: page
     pageName: "Export/import system properties"
     title: qsTr("Export/import system properties")
@@ -39,9 +39,8 @@ RecordPropertyPage {
     // True when the command ran; a check or a failed command keeps the page.
     function save() {
         var f = typed()
-        return write(Logic.systemRefusal(f), Logic.systemValues(f))
+        return !refused(Logic.systemRefusal(f)) && send(key, Logic.systemValues(f))
     }
-    onApplyClicked: save()
 
     CustomComboBoxWithLabel {
         id: typeBox

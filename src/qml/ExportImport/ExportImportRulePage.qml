@@ -7,7 +7,7 @@ import "ExportImportLogic.js" as Logic
 // The frame of the export and import rule editors: the rule's name and remote system, the
 // editor's own fields, then whether the rule runs at once and its description. An editor opened
 // without remote systems closes at once.
-RecordPropertyPage {
+AdminPropertyPage {
     id: page
     default property alias ruleFields: own.data
     property var systems: ({ ids: [], data: [] })
@@ -45,7 +45,7 @@ RecordPropertyPage {
     }
     // Shows the status and description of a stored rule.
     function showRule(status, description) {
-        if (state === "Edit")
+        if (editing)
             runSwitch.checked = Number(status) === Logic.RUN_STATUS
         descriptionField.setText(textOf(description))
     }
@@ -77,7 +77,7 @@ RecordPropertyPage {
         id: runSwitch
         label: qsTranslate("ExportRuleProperties", "Run after creation")
         checked: true
-        visible: page.state !== "Edit"
+        visible: !page.editing
     }
     DescriptionArea { id: descriptionField }
 }

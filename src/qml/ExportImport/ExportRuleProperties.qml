@@ -87,12 +87,11 @@ ExportImportRulePage {
     // True when the rule was written; a check or a failed command keeps the page.
     function save() {
         var f = typed()
-        return write(Logic.exportRuleRefusal(f), Logic.exportRuleValues(f), function (id) {
-            if (f.runAfterCreation)
+        return !refused(Logic.exportRuleRefusal(f)) && send(key, Logic.exportRuleValues(f), function (id) {
+            if (!editing && f.runAfterCreation)
                 starter.start(id)
         })
     }
-    onApplyClicked: save()
 
     ExportRuleStarter { id: starter }
     CustomComboBoxWithLabel {

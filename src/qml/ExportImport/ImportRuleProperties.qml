@@ -76,9 +76,8 @@ ExportImportRulePage {
     }
     function save() {
         var f = typed()
-        return write(Logic.importRuleRefusal(f), Logic.importRuleValues(f))
+        return !refused(Logic.importRuleRefusal(f)) && send(key, Logic.importRuleValues(f))
     }
-    onApplyClicked: save()
 
     CustomTextFieldWithLabel {
         id: hwidField

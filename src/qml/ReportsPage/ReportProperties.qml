@@ -11,7 +11,7 @@ import "ReportLogic.js" as Logic
 // Adds or changes a scheduled report: its owner, schedule, validity period, the group and
 // addresses it goes to, and the clients it covers. The clients change in the catalogue only when
 // the report is saved.
-RecordPropertyPage {
+AdminPropertyPage {
     id: page
     pageName: "Report properties"
     title: qsTr("Report properties")
@@ -103,9 +103,8 @@ RecordPropertyPage {
     }
     function save() {
         var f = typed()
-        return write(Logic.refusal(f), Logic.values(f))
+        return !refused(Logic.refusal(f)) && send(key, Logic.values(f))
     }
-    onApplyClicked: save()
 
     PageSources { id: pageSources }
     CustomDialog {
@@ -118,13 +117,13 @@ RecordPropertyPage {
         Layout.fillWidth: true
         label: qsTr("Report name: ")
         isRequiredField: true
-        isReadOnly: page.state === "Edit"
+        isReadOnly: page.editing
     }
     CustomComboBoxWithLabel {
         id: ownerBox
         Layout.fillWidth: true
         label: qsTr("Owner: ")
-        enabled: page.state !== "Edit"
+        enabled: !page.editing
     }
     DescriptionArea { id: descriptionField }
     CronView {

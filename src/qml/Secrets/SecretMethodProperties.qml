@@ -7,7 +7,7 @@ import "SecretLogic.js" as Logic
 
 // Adds, clones or changes a secret method. The token goes straight from the command's answer
 // into its field and back; a session without the super-user role reads only the mask.
-RecordPropertyPage {
+AdminPropertyPage {
     id: page
     pageName: "Secret method properties"
     title: qsTr("Secret method properties")
@@ -48,9 +48,8 @@ RecordPropertyPage {
     function save() {
         var f = { name: nameField.text.trim(), storage: storageBox.currentText, description: descriptionField.text,
                   token: tokenField.text, method: methodField.text.trim() }
-        return write(Logic.methodRefusal(f), Logic.methodValues(f))
+        return !refused(Logic.methodRefusal(f)) && send(key, Logic.methodValues(f))
     }
-    onApplyClicked: save()
 
     CustomTextFieldWithLabel {
         id: nameField
@@ -63,7 +62,7 @@ RecordPropertyPage {
         id: storageBox
         Layout.fillWidth: true
         label: qsTr("Secret storage name")
-        enabled: page.state !== "Edit" && model.length > 0
+        enabled: !page.editing && model.length > 0
     }
     CustomTextFieldWithLabel {
         id: tokenField

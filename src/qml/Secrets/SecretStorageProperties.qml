@@ -7,7 +7,7 @@ import "SecretLogic.js" as Logic
 import "../CatalogueNames.js" as CatalogueNames
 
 // Adds or changes a secret storage; its type is fixed once the storage exists.
-RecordPropertyPage {
+AdminPropertyPage {
     id: page
     pageName: "Secret storage properties"
     title: qsTr("Secret storage properties")
@@ -40,9 +40,8 @@ RecordPropertyPage {
     function save() {
         var f = { name: nameField.text.trim(), type: typeBox.currentText, cacert: certificateField.text,
                   description: descriptionField.text }
-        return write(Logic.storageRefusal(f), Logic.storageValues(f))
+        return !refused(Logic.storageRefusal(f)) && send(key, Logic.storageValues(f))
     }
-    onApplyClicked: save()
 
     CustomTextFieldWithLabel {
         id: nameField
@@ -55,7 +54,7 @@ RecordPropertyPage {
         id: typeBox
         Layout.fillWidth: true
         label: qsTr("Secret storage type")
-        enabled: page.state !== "Edit" && page.types.length > 0
+        enabled: !page.editing && page.types.length > 0
     }
     CustomTextAreaWithLabel {
         id: certificateField
