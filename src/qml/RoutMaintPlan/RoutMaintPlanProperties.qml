@@ -7,11 +7,10 @@ import "RmpLogic.js" as Logic
 import "qrc:/common_gui/qml/customItems/InputLogic.js" as InputLogic
 
 // A routine maintenance plan: its cron-like schedule, the window length, validity and name.
-PropertyPage {
+EditorPage {
     id: root
     pageName: "Maintenance plan properties"
     title: qsTr("Maintenance plan properties")
-    property string editorState: ""
     property var planId: undefined
     property int loadedStatus: 1
     // False while a loaded duration could not be shown unchanged and the user has not set one.
@@ -35,7 +34,10 @@ PropertyPage {
     readonly property alias endRow: endRow
     readonly property alias startCalendar: startRow.calendar
     readonly property alias template: template
-    applyEnabled: KSDb.checkUsersPermissions(editorState === "edit" ? KSDb.UpdateRoutMaintPlan : KSDb.AddRoutMaintPlan)
+    addCommand: KSDb.AddRoutMaintPlan
+    updateCommand: KSDb.UpdateRoutMaintPlan
+    // The refusal texts live in this page's translation context.
+    refusalContext: "RoutMaintPlanProperties"
 
     function formFields() {
         return {
@@ -66,12 +68,8 @@ PropertyPage {
         dowBox.setModel(weekdays)
         dowBox.setCurrentIndex(0)
         setDuration(3, 1)
-        editorState = Logic.stateOf(args)
-        if (editorState === "") {
-            console.warn("RoutMaintPlanProperties: unknown arguments", JSON.stringify(args))
-            root.closed()
+        if (openAs(Logic.stateOf(args), args) === "")
             return
-        }
         if (editorState === "add")
             return
         planId = args[1]
@@ -98,26 +96,11 @@ PropertyPage {
         enable.checked = f.enabled
         description.setText(f.description)
     }
-    onApplyClicked: {
+    function save() {
         // Read before the fields: finishing the spin box's input counts as a change.
         var known = durationKnown
         var f = formFields()
-        if (refused(Logic.refusal(f.name, f.start, f.end, known, loadedDuration)))
-            return
-        var values = Logic.valuesOf(f)
-        var r = editorState === "edit" ? commands.run(KSDb.UpdateRoutMaintPlan, [planId, values]) : commands.run(KSDb.AddRoutMaintPlan, values)
-        if (r.ok)
-            root.closed()
-    }
-    // The refusal texts live in this page's translation context.
-    function refused(r) {
-        if (!r)
-            return false
-        var text = qsTranslate("RoutMaintPlanProperties", r[0])
-        for (var i = 1; i < r.length; ++i)
-            text = text.arg(r[i])
-        Notifier.showWarning(text, "", [])
-        return true
+        return !refused(Logic.refusal(f.name, f.start, f.end, known, loadedDuration)) && send(planId, Logic.valuesOf(f))
     }
 
 

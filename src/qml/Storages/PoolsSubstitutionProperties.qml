@@ -5,10 +5,9 @@ import PoolSubstitutions 1.0
 import ".."
 
 // One new substitution: the pool to replace and the one used instead.
-PropertyPage {
+EditorPage {
     id: page
     applyEnabled: PoolSubstitutions.permitted() && page.names.length > 0
-    onApplyClicked: page.apply()
     pageName: "Pool substitution properties"
     title: qsTr("Pools substitution properties")
     property var resource: null
@@ -18,16 +17,13 @@ PropertyPage {
     readonly property alias substitution: substitution
 
     function set(args) {
-        if (!args || args.length !== 1 || String(args[0]) !== "add") {
-            console.warn("[Warn] PoolsSubstitutionProperties: unknown args:", JSON.stringify(args))
-            Qt.callLater(page.closed)
-        }
+        openAs(args && args.length === 1 && String(args[0]) === "add" ? "add" : "", args)
     }
     function idOf(name) {
         var i = names.indexOf(name)
         return i < 0 ? 0 : Number(ids[i])
     }
-    function apply() {
+    function save() {
         if (PoolSubstitutions.add(idOf(pool.currentText), idOf(substitution.currentText)))
             closed()
     }

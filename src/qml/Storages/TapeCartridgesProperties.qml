@@ -8,14 +8,15 @@ import "../CatalogueNames.js" as CatalogueNames
 import ".."
 
 // Adds one cartridge or edits one or several; the server writes the rows.
-PropertyPage {
+EditorPage {
     id: page
-    applyEnabled: page.permitted && page.mode !== ""
-    onApplyClicked: page.apply()
     pageName: "Tape cartriges properties"
     title: qsTr("Tape cartridge properties")
 
-    property string mode: ""           // Add, Clone, Edit or MultiEdit
+    // "multiedit" changes several cartridges at once.
+    addCommand: KSDb.AddCartrige
+    updateCommand: KSDb.UpdateCartrige
+    updating: editing || editorState === "multiedit"
     property var ids: []
     property var poolsResource: null
     property var typesResource: null
@@ -27,23 +28,19 @@ PropertyPage {
     readonly property alias volumeTag: volumeTag
     readonly property alias description: description
     readonly property alias dialog: dialog
-    readonly property bool permitted: mode === "Edit" || mode === "MultiEdit"
-                                      ? KSDb.checkUsersPermissions(KSDb.UpdateCartrige)
-                                      : KSDb.checkUsersPermissions(KSDb.AddCartrige)
 
     function set(args) {
         var kind = args && args.length > 0 ? String(args[0]) : ""
         var list = args && args.length > 1 ? (Array.isArray(args[1]) || typeof args[1] === "object" ? Array.prototype.slice.call(args[1]) : [args[1]]) : []
         if (kind === "add") {
-            mode = "Add"
+            openAs("add", args)
         } else if ((kind === "edit" || kind === "clone") && list.length > 0) {
             ids = list.map(String)
-            mode = kind === "clone" ? "Clone" : (ids.length > 1 ? "MultiEdit" : "Edit")
-            if (mode !== "MultiEdit")
+            openAs(kind === "clone" ? "clone" : (ids.length > 1 ? "multiedit" : "edit"), args)
+            if (editorState !== "multiedit")
                 fill(commands.run(KSDb.GetCartrige, [ids[0]]).value)
         } else {
-            console.warn("[Warn] TapeCartridgesProperties: unknown args:", JSON.stringify(args))
-            Qt.callLater(page.closed)
+            openAs("", args)
         }
     }
     function fill(values) {
@@ -51,7 +48,7 @@ PropertyPage {
             return
         type.setCurrentText(String(values[0]))
         pool.setCurrentText(String(values[1]))
-        volumeTag.text = mode === "Clone" ? "" : String(values[2])
+        volumeTag.text = editorState === "clone" ? "" : String(values[2])
         description.text = String(values[3])
     }
     function loadLookUps() {
@@ -73,8 +70,8 @@ PropertyPage {
         var i = poolNames.indexOf(pool.currentText)
         return i < 0 ? null : { id: String(poolIds[i]), name: String(poolNames[i]), type: Number(poolTypes[i]) }
     }
-    function apply() {
-        if (mode !== "MultiEdit" && volumeTag.text.trim() === "") {
+    function save() {
+        if (editorState !== "multiedit" && volumeTag.text.trim() === "") {
             Notifier.showWarning(qsTr("Volume tag name can't be empty!"))
             return
         }
@@ -83,9 +80,9 @@ PropertyPage {
             Notifier.showWarning(qsTr("Pool is invalid!"))
             return
         }
-        if (mode === "Edit" || mode === "MultiEdit") {
+        if (updating) {
             if (link.ran(KSServ.MSG_CHANGE_TAPE_LIBRARY_CARTRIDGES,
-                       [mode === "Edit" ? volumeTag.text : "", p.id, description.text].concat(ids)))
+                       [editing ? volumeTag.text : "", p.id, description.text].concat(ids)))
                 closed()
             return
         }
@@ -129,9 +126,9 @@ PropertyPage {
         CustomColumnLayout {
             id: form
             headerText: qsTr("Cartridge")
-            CustomComboBoxWithLabel { id: type; label: qsTr("Type"); visible: page.mode !== "MultiEdit"; enabled: page.mode === "Add" || page.mode === "Clone"; Layout.fillWidth: true }
+            CustomComboBoxWithLabel { id: type; label: qsTr("Type"); visible: page.editorState !== "multiedit"; enabled: !page.updating; Layout.fillWidth: true }
             CustomComboBoxWithLabel { id: pool; label: qsTr("Pool"); Layout.fillWidth: true }
-            CustomTextFieldWithLabel { id: volumeTag; label: qsTr("Volume tag"); isRequiredField: true; visible: page.mode !== "MultiEdit"; Layout.fillWidth: true }
+            CustomTextFieldWithLabel { id: volumeTag; label: qsTr("Volume tag"); isRequiredField: true; visible: page.editorState !== "multiedit"; Layout.fillWidth: true }
             CustomTextFieldWithLabel { id: description; label: qsTr("Description"); Layout.fillWidth: true }
         }
     }
