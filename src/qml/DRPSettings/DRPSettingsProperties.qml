@@ -57,7 +57,7 @@ AdminPropertyPage {
     // The stored period; one the control cannot show unchanged is refused on Apply.
     property string loadedPeriod: ""
     property bool periodTouched: false
-    onApplyClicked: {
+    function save() {
         if (!periodTouched && loadedPeriod !== "" && InputLogic.parsePeriod(loadedPeriod) === null) {
             Notifier.showWarning(qsTr("The check period \"%1\" can't be shown here; choose a period first.")
                                  .arg(loadedPeriod), "", [])

@@ -16,10 +16,9 @@ LogsSettingsPage {
             return
         loadValues(Logic.generalTables[kind], " ORDER BY id LIMIT 1")
     }
-    function apply() {
+    function save() {
         // Applying to every machine drops the local settings in the same transaction as the update.
         if (commands.run(KSDb.UpdateLogSettings, ["1", Logic.generalValues(kind, currentValues()), applyAllSwitch.checked]).ok)
             closed()
     }
-    onApplyClicked: apply()
 }

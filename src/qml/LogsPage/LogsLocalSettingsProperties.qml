@@ -8,24 +8,20 @@ LogsSettingsPage {
     pageName: "Local log settings properties"
     title: qsTr("Local log settings")
     machineShown: true
-    states: [State { name: "Add" }, State { name: "AddSpecific" }, State { name: "Edit" }]
-    property var key: null
+    addCommand: KSDb.AddLogSettings
+    updateCommand: KSDb.UpdateLogSettings
     property var primaryHosts: []
     property bool machineAllowsApply: true
-    applyEnabled: allowed(state === "Edit" ? KSDb.UpdateLogSettings : KSDb.AddLogSettings) && canEdit
+    applyEnabled: permitted && canEdit
                   && typeAllowsApply && machineAllowsApply
 
     function set(args) {
         var first = args && args.length > 0 ? args[0] : ""
-        if (!((first === "add" && args.length >= 2) || ((first === "addSpecific" || first === "edit") && args.length >= 4))) {
-            console.log("[Warn] LogsLocalSettingsProperties.qml: unknown args:", JSON.stringify(args))
-            closed()
+        if (openAs((first === "add" && args.length >= 2) || ((first === "addSpecific" || first === "edit") && args.length >= 4) ? first : "", args) === "")
             return
-        }
         kind = (args[1] === true || Number(args[1]) === 1) ? 1 : 0
-        state = first === "add" ? "Add" : first === "addSpecific" ? "AddSpecific" : "Edit"
         var machines = []
-        if (state === "Add") {
+        if (adding) {
             var r = commands.run(kind === 1 ? KSDb.GetAvailableClientsForLogSettings : KSDb.GetAvailableMSForLogSettings, [])
             machines = r.ok && r.value ? r.value : []
         } else {
@@ -38,11 +34,11 @@ LogsSettingsPage {
             return
         }
         machineField.setModel(machines)
-        machineField.enabled = state === "Add"
+        machineField.enabled = adding
         if (!loadLists())
             return
         primaryHosts = commands.lookUp(Logic.primaryHostsQuery, "hostname")
-        if (state === "Edit")
+        if (editing)
             loadRow()
         checkMachine()
     }
@@ -56,13 +52,9 @@ LogsSettingsPage {
         if (refused)
             Notifier.showWarning(qsTr("'Remote Server' type can't be set for primary or secondary server"), "", [])
     }
-    function apply() {
-        var values = Logic.localValues(kind, machineField.field.text, currentValues())
-        var r = state === "Edit" ? commands.run(KSDb.UpdateLogSettings, [key, values]) : commands.run(KSDb.AddLogSettings, values)
-        if (r.ok)
-            closed()
+    function save() {
+        return send(key, Logic.localValues(kind, machineField.field.text, currentValues()))
     }
-    onApplyClicked: apply()
     Connections {
         target: page.typeField
         function onSelected(text) { page.checkMachine() }

@@ -53,7 +53,7 @@ AdminPropertyPage {
         types = next
         current += delta
     }
-    onApplyClicked: {
+    function save() {
         if (!Logic.sameOrder(types, initialTypes))
             serverExec(KSServ.MSG_SET_SERVICE_TASKS_PRIORITIES, types)
         root.closed()

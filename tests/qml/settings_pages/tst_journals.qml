@@ -43,7 +43,7 @@ Item {
             var p = open(pageSources.logsGeneralSettingsProperties, [], [KSDb.UpdateLogSettings])
             p.set([1])
             verify(p.levels.length > 0)
-            p.apply()
+            p.save()
             var update = sent.filter(function (s) { return s[0] === KSDb.UpdateLogSettings })
             compare(update.length, 1)
             compare(update[0][1][0], "1")
@@ -52,7 +52,7 @@ Item {
             compare(update[0][1][2], false)
             // Applied to every machine: the local settings go in the same command's transaction.
             p.applyAllSwitch.checked = true
-            p.apply()
+            p.save()
             update = sent.filter(function (s) { return s[0] === KSDb.UpdateLogSettings })
             compare(update.length, 2)
             compare(update[1][1][2], true)
