@@ -296,15 +296,11 @@ function knownName(value) {
 }
 
 // Cells that hold a key of another table (a client's pool) show that row's name; the
-// query reads the key as "key" and the name as "name". `container` is the ResourceContainer.
-function namesByKey(container, query) {
+// query reads the key as "key" and the name as "name". `commands` is the page's Commands.
+function namesByKey(commands, query) {
     var names = {}
-    var res = container.createSqlQueryResource(query)
-    if (!res)
-        return names
-    var keys = res.get(["key"])
-    var values = res.get(["name"])
-    container.remove(res.id())
+    var read = commands.lookUpColumns(query, ["key", "name"])
+    var keys = read.key, values = read.name
     for (var i = 0; i < keys.length && i < values.length; ++i)
         names[String(keys[i])] = values[i]
     return names
@@ -349,17 +345,12 @@ var CAPACITY_SWITCHES = ["clients_capacity_limits", "global_schedule_capacity_li
 var UNLIMITED = QT_TRANSLATE_NOOP("CatalogueNames", "Unlimited")
 var GiB = 1073741824
 
-// Whether the switch `param` (one of CAPACITY_SWITCHES) limits capacities; `container` is the
-// ResourceContainer. A switch the catalogue lacks limits, as the editors read it.
-function capacityLimited(container, param) {
+// Whether the switch `param` (one of CAPACITY_SWITCHES) limits capacities; `commands` is the
+// page's Commands. A switch the catalogue lacks limits, as the editors read it.
+function capacityLimited(commands, param) {
     if (CAPACITY_SWITCHES.indexOf(param) === -1)
         return true
-    var res = container.createSqlQueryResource("select value from global_configuration where param = '" + param + "'")
-    if (!res)
-        return true
-    var value = res.get("value")
-    container.remove(res.id())
-    return String(value) !== "false"
+    return String(commands.lookUpValue("select value from global_configuration where param = '" + param + "'", "value")) !== "false"
 }
 function capacityText(limited, value, sizeText) {
     if (!limited)

@@ -35,25 +35,46 @@ QtObject {
     function lookUp(query, column) {
         return lookUpColumns(query, [column])[column]
     }
-    // The named columns of one SQL look-up, by name, each empty where it could not be read; the
-    // resource goes at once.
-    function lookUpColumns(query, names) {
+    // The named columns of one SQL look-up, by name, each empty (or `failed`, where given) where
+    // it could not be read; the resource goes at once.
+    function lookUpColumns(query, names, failed) {
         var res = ResourceContainer.createSqlQueryResource(query)
         var columns = {}
         names.forEach(function (name) {
             var values = res ? res.get([name]) : []
-            columns[name] = !values || (values.length === 1 && values[0] === "Error") ? [] : values
+            columns[name] = !values || (values.length === 1 && values[0] === "Error") ? (failed || []) : values
         })
         if (res)
             ResourceContainer.remove(res.id())
         return columns
     }
     function lookUpValue(query, column) {
+        return lookUpRow(query, [column])[column]
+    }
+    // The named values of the first row of one SQL look-up, by name ("Error" where there is no
+    // such row or column); the resource goes at once.
+    function lookUpRow(query, names) {
         var res = ResourceContainer.createSqlQueryResource(query)
-        if (!res)
-            return undefined
-        var value = res.get(column)
-        ResourceContainer.remove(res.id())
-        return value
+        var row = {}
+        names.forEach(function (name) { row[name] = res ? res.get(name) : undefined })
+        if (res)
+            ResourceContainer.remove(res.id())
+        return row
+    }
+    // Runs a statement whose answer nobody reads (a delete, an insert); a failure is logged by
+    // the catalogue layer.
+    function write(statement) {
+        lookUpRow(statement, [])
+    }
+    // Sets `column` to `value` (null for NULL) in each row of `table` whose `keyColumn` is one of `keys`, through
+    // one writer; a failure is shown by the catalogue layer.
+    function update(table, column, value, keyColumn, keys) {
+        var writer = ResourceContainer.createSqlQueryResource("")
+        if (!writer)
+            return
+        var list = keys !== null && typeof keys === "object" && keys.length !== undefined ? keys : [keys]
+        for (var i = 0; i < list.length; ++i)
+            writer.post([table, column, value, keyColumn, String(list[i])])
+        ResourceContainer.remove(writer.id())
     }
 }

@@ -30,14 +30,7 @@ Item {
         var statement = Authorizer.withSqlValue(prevLoginStr, name)
         if (statement === "")
             return
-        var resource = ResourceContainer.createSqlQueryResource(statement)
-        if (!resource)
-            return
-        var values = resource.get(["data_time"])
-        if (values === undefined || values === null) {
-            ResourceContainer.remove(resource.id())
-            return
-        }
+        var values = shellCommands.lookUp(statement, "data_time")
         var html = ShellLogic.prevLoginHtml(values, GuiConfig.style.itemSpacing, {
             okHead: qsTr("Last successful authentication: "),
             okNone: qsTr("There were no successful authentication attempts"),
@@ -47,12 +40,12 @@ Item {
         }, function (d, f) { return Qt.formatDate(d, f) }, function (d, f) { return Qt.formatTime(d, f) })
         notifier().show(CustomSmallDialog.Type.Info, html, "", [["title", qsTr("Previous login attempts")]])
         needShowPrevLoginDialog = false
-        ResourceContainer.remove(resource.id())
     }
 
     ImageSources { id: imageSource }
     PageSources { id: pageSources }
     ViewParamsData { id: viewParamsData }
+    Commands { id: shellCommands; who: "Previous logins" }
 
     Loader {
         id: loader

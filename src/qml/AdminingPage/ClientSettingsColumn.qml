@@ -21,7 +21,7 @@ CustomColumnLayout {
     property bool adding: false
     // The description right under the group; else it comes last, with its placeholder.
     property bool descriptionFirst: false
-    property bool unlimited: !Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
+    property bool unlimited: commands !== null && !Names.capacityLimited(commands, "clients_capacity_limits")
     // The quota as loaded: while limits are off the field only says so, and Apply keeps the quota.
     property var storedCapacity: 0
     readonly property alias groupField: groupField

@@ -20,7 +20,7 @@ HostsPage {
     unauthorisedTitle: qsTr("Unauthorised clients")
     countUnauthorised: function () { return DataWatcher.unauthorizedClients() }
     logsTable: "clients_logging_configuration"
-    readonly property bool capacityLimited: Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
+    readonly property bool capacityLimited: Names.capacityLimited(commands, "clients_capacity_limits")
     cellTexts: ({ 14: function (v) {
         return Names.capacityText(page.capacityLimited, v, Utils.convertForHumanFromBytes)
     } })
@@ -35,11 +35,9 @@ HostsPage {
     }
     function logsSettings() {
         var id = Number(table.getCurrent(0)), host = String(table.getCurrent(1))
-        var row = logsLookUp(" SELECT " + Authorizer.sqlQuoted(host) + " IN (SELECT hostname FROM media_servers) clientInMS, ( "
+        var row = commands.lookUpRow(" SELECT " + Authorizer.sqlQuoted(host) + " IN (SELECT hostname FROM media_servers) clientInMS, ( "
                              + id + "  IN (SELECT client_id FROM clients_logging_configuration)) clientHasSettings",
                              ["clientInMS", "clientHasSettings"])
-        if (!row)
-            return
         if (row.clientInMS === true) {
             Notifier.showInfo(qsTr("Current client can't be set separate from related media server. Please choose the media server with the same name and apply logs setting for it."), "", [])
             return

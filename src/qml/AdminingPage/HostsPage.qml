@@ -17,19 +17,6 @@ EditingTablePage {
 
     function unauthorised() { seted(unauthorisedPage, unauthorisedTitle, []) }
     function recountUnauthorised() { unauthorisedCount = countUnauthorised() }
-    // The one row of an SQL look-up about the current host's log settings, by column; null (after
-    // an assertion) where the catalogue could not answer.
-    function logsLookUp(query, columns) {
-        var res = ResourceContainer.createSqlQueryResource(query)
-        if (!res) {
-            QmlAsserts.withInterrupt(false, "wrong request to DB table " + logsTable, new Error().stack)
-            return null
-        }
-        var row = {}
-        columns.forEach(function (c) { row[c] = res.get(c) })
-        ResourceContainer.remove(res.id())
-        return row
-    }
     // Opens the local log settings of a media server (kind 0) or a client (kind 1): the host's
     // own where it has them, new ones otherwise.
     function openLogSettings(has, kind, id, label, editTitle, newTitle) {

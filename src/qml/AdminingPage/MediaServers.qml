@@ -26,11 +26,10 @@ HostsPage {
     }
     function logsSettings() {
         var id = Number(table.getCurrent(0)), host = String(table.getCurrent(1))
-        var row = logsLookUp("SELECT EXISTS ( SELECT FROM media_servers_logging_configuration WHERE media_server_id = "
+        var row = commands.lookUpRow("SELECT EXISTS ( SELECT FROM media_servers_logging_configuration WHERE media_server_id = "
                              + id + " )", ["exists"])
-        if (row)
-            openLogSettings(row.exists === true, 0, id, host, qsTr("Edit local log setting for the media server: %1"),
-                            qsTr("Add local log setting for the media server: %1"))
+        openLogSettings(row.exists === true, 0, id, host, qsTr("Edit local log setting for the media server: %1"),
+                        qsTr("Add local log setting for the media server: %1"))
     }
     function remove() {
         table.multiAction(qsTr("Delete selected media servers?"), 1, KSDb.DeleteMediaServer)

@@ -34,10 +34,7 @@ AdminPropertyPage {
         var id = commands.lookUpValue("SELECT id FROM " + tableName + " WHERE client=" + clientId, "id")
         if (id === undefined || id === "Error") {
             console.warn("DRPSettingsProperties: no autocheck settings for client", clientId)
-            var res = ResourceContainer.createSqlQueryResource(
-                        "INSERT INTO " + tableName + " (client) VALUES (" + clientId + ")")
-            if (res)
-                ResourceContainer.remove(res.id())
+            commands.write("INSERT INTO " + tableName + " (client) VALUES (" + clientId + ")")
             Notifier.showInfo(qsTr("Autocheck settings for client was added"), "", [tableName])
         }
         var r = commands.run(KSDb.GetCheckDisaterRecPlan, [clientId])

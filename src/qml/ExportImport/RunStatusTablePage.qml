@@ -24,12 +24,7 @@ RowEditorTablePage {
     signal switched(bool on, var ids)
 
     function writeStatus(ids, on) {
-        var writer = ResourceContainer.createSqlQueryResource("")
-        if (!writer)
-            return
-        for (var i = 0; i < ids.length; ++i)
-            writer.post([statusTable, "status", String(Logic.statusOfSwitch(on)), "id", String(ids[i])])
-        ResourceContainer.remove(writer.id())
+        commands.update(statusTable, "status", String(Logic.statusOfSwitch(on)), "id", ids)
     }
     function switchStatus(on) {
         var ids = table.getSelected(0)

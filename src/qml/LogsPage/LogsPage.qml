@@ -16,14 +16,7 @@ CustomStackView {
         TileHubPage {
             id: page
             pageName: "Logs"
-            readonly property bool auditExists: {
-                var res = ResourceContainer.createSqlQueryResource(Logic.auditExistsQuery)
-                if (!res)
-                    return false
-                var exists = res.get("exists") === true
-                ResourceContainer.remove(res.id())
-                return exists
-            }
+            readonly property bool auditExists: commands.lookUpValue(Logic.auditExistsQuery, "exists") === true
             groups: Logic.logGroups({
                 perm: function (mask) { return Authorizer.checkUserPermission(mask) },
                 experimental: GuiConfig.experimentalLogic(),

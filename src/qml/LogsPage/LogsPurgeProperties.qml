@@ -66,19 +66,15 @@ AdminPropertyPage {
         switchedOn = s
     }
     function readSizes() {
-        var res = ResourceContainer.createSqlQueryResource(Logic.sizesQuery)
-        if (!res)
-            return
+        var names = [0, 1, 2, 3, 4, 5].map(function (i) { return "size" + i })
+        var read = commands.lookUpRow(Logic.sizesQuery, names)
         var bytes = []
-        for (var i = 0; i < 6; ++i) {
-            var b = res.get("size" + i)
-            if (b === "Error" || b === undefined) {
-                ResourceContainer.remove(res.id())
+        for (var i = 0; i < names.length; ++i) {
+            var b = read[names[i]]
+            if (b === "Error" || b === undefined)
                 return
-            }
             bytes.push(Number(b))
         }
-        ResourceContainer.remove(res.id())
         showSizes(bytes)
     }
     // The six journals' byte counts; the total is their sum, rounded as each is.

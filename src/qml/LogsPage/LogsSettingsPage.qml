@@ -90,14 +90,9 @@ AdminPropertyPage {
     }
     // Shows the settings row of `table` that `choice` (an SQL clause) picks.
     function loadValues(table, choice) {
-        var res = ResourceContainer.createSqlQueryResource(
-                    "SELECT log_level, log_file_max_size, log_file_max_rotate, logging_type, report_target, log_locally FROM "
-                    + table + choice)
-        if (!res)
-            return
-        var row = ["log_level", "log_file_max_size", "log_file_max_rotate", "logging_type", "report_target", "log_locally"]
-                  .map(function (c) { return res.get(c) })
-        ResourceContainer.remove(res.id())
+        var columns = ["log_level", "log_file_max_size", "log_file_max_rotate", "logging_type", "report_target", "log_locally"]
+        var read = commands.lookUpRow("SELECT " + columns.join(", ") + " FROM " + table + choice, columns)
+        var row = columns.map(function (c) { return read[c] })
         if (row[0] !== "Error")
             showValues(row)
     }

@@ -48,13 +48,8 @@ AdminPropertyPage {
         // Named columns: the password hash is no role's to read.
         var columns = ["client_id", "hostname", "hwid", "mac", "ipv4", "ipv6", "last_online", "storage_capacity",
                        "centralized_restore", "version", "os_type_id", "os_distributor"]
-        var res = ResourceContainer.createSqlQueryResource("SELECT " + columns.join(", ") + " FROM clients WHERE client_id = "
-                                                           + Number(clientId))
-        if (!res)
-            return
-        var row = {}
-        columns.forEach(function (c) { row[c] = res.get(c) })
-        ResourceContainer.remove(res.id())
+        var row = commands.lookUpRow("SELECT " + columns.join(", ") + " FROM clients WHERE client_id = " + Number(clientId),
+                                     columns)
         hostname = text(row.hostname)
         var osType = commands.lookUpValue("SELECT os_type FROM os_types WHERE id = " + Number(row.os_type_id), "os_type")
         var distributor = commands.lookUpValue("SELECT distributor FROM os_distributors WHERE id = " + Number(row.os_distributor),

@@ -93,18 +93,13 @@ Item {
     // A client whose host is also a media server shares that server's log settings.
     function logsSettings() {
         var id = tree.args[1], name = tree.args[2]
-        var res = ResourceContainer.createSqlQueryResource(
+        var res = commands.lookUpRow(
                     "SELECT id AS msId, id in (SELECT media_server_id FROM media_servers_logging_configuration) AS msHasSettings, "
                     + "(clients.client_id IN (SELECT client_id FROM clients_logging_configuration)) clientHasSettings "
                     + "FROM media_servers RIGHT JOIN clients ON clients.hostname = media_servers.hostname WHERE clients.client_id = "
-                    + Number(id))
-        if (!res) {
-            QmlAsserts.withInterrupt(false, "wrong request to DB table clients_logging_configuration", new Error().stack)
-            return
-        }
-        var msId = Number(res.get("msId")), msHas = res.get("msHasSettings") === true
-        var clientHas = res.get("clientHasSettings") === true
-        ResourceContainer.remove(res.id())
+                    + Number(id), ["msId", "msHasSettings", "clientHasSettings"])
+        var msId = Number(res.msId), msHas = res.msHasSettings === true
+        var clientHas = res.clientHasSettings === true
         var isClient = !(msId > 0)
         var what = isClient ? qsTr("client") : qsTr("media server")
         var label = name + " (" + selectedHwid + ")"

@@ -26,9 +26,7 @@ QueueTablePage {
 
     // 4 is the cloud queue's error status.
     function deleteErrors() {
-        var res = ResourceContainer.createSqlQueryResource("DELETE FROM s3_cloud_task_queue WHERE status=4")
-        if (res)
-            ResourceContainer.remove(res.id())
+        commands.write("DELETE FROM s3_cloud_task_queue WHERE status=4")
         table.updateModel()
     }
 

@@ -104,12 +104,7 @@ CustomPageInStackView {
         calendar.open()
     }
     function writeStoreUntil(value) {
-        var r = ResourceContainer.createSqlQueryResource("SELECT 1")
-        var ids = table.getSelected(0)
-        for (var i = 0; r && i < ids.length; ++i)
-            r.post(["repository", "store_until", value, "record_id", String(ids[i])])
-        if (r)
-            ResourceContainer.remove(r.id())
+        commands.update("repository", "store_until", value, "record_id", table.getSelected(0))
         table.updateModel()
     }
     function exportBackup() {

@@ -6,8 +6,8 @@ import "../CatalogueNames.js" as Names
 RmpPicker {
     id: page
     // The pool by name, the group by its id as the column's title says; the rows keep their keys.
-    readonly property var poolNames: Names.namesByKey(ResourceContainer, Names.POOL_NAMES)
-    readonly property bool capacityLimited: Names.capacityLimited(ResourceContainer, "clients_capacity_limits")
+    readonly property var poolNames: Names.namesByKey(commands, Names.POOL_NAMES)
+    readonly property bool capacityLimited: Names.capacityLimited(commands, "clients_capacity_limits")
     cellTexts: ({
         11: function (v) { return Names.keyName(page.poolNames, v) },
         13: function (v) { return Names.capacityText(page.capacityLimited, v, Utils.convertForHumanFromBytes) }

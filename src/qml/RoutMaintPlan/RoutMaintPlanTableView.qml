@@ -46,11 +46,7 @@ CustomPageInStackView {
         root.seted(pageSources.routMaintPlanProperties, qsTr("Edit maintenance plan: %1").arg(selectedName()), ["edit", selectedId()])
     }
     function switchStatus(on) {
-        var writer = ResourceContainer.createSqlQueryResource("")
-        var ids = view.getSelected(0)
-        for (var i = 0; i < ids.length; ++i)
-            writer.post(["routine_maintenance_plan", "status", on ? "2" : "1", "id", ids[i]])
-        ResourceContainer.remove(writer.id())
+        commands.update("routine_maintenance_plan", "status", on ? "2" : "1", "id", view.getSelected(0))
         view.updateModel()
     }
     function setStatus(on) {

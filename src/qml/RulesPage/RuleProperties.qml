@@ -262,9 +262,7 @@ RuleEditorPage {
             }
         }
         if (saved > 0 && clientCapacityLimited)
-            ResourceContainer.createSqlQueryResource("").post(["clients", "storage_capacity",
-                                                               String(clientCapacityField.getValue()), "client_id",
-                                                               String(clientId)])
+            commands.update("clients", "storage_capacity", String(clientCapacityField.getValue()), "client_id", clientId)
         if (saved < list.length)
             return false
         root.closed()

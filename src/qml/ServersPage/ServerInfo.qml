@@ -30,21 +30,13 @@ CustomPageInStackView {
     function lookUpHost(id) {
         if (typeof ResourceContainer === "undefined")
             return ""
-        var resource = ResourceContainer.createSqlQueryResource("SELECT hostname FROM media_servers WHERE id = " + id)
-        if (!resource)
-            return ""
-        var host = resource.get("hostname")
-        ResourceContainer.remove(resource.id())
+        var host = commands.lookUpValue("SELECT hostname FROM media_servers WHERE id = " + id, "hostname")
         return host === undefined || host === null || host === "Error" ? "" : String(host)
     }
     function periodSeconds() {
         if (typeof ResourceContainer === "undefined")
             return 0
-        var resource = ResourceContainer.createSqlQueryResource("SELECT value FROM global_configuration WHERE param = 'monitoring_period'")
-        if (!resource)
-            return 0
-        var v = parseInt(resource.get("value"))
-        ResourceContainer.remove(resource.id())
+        var v = parseInt(commands.lookUpValue("SELECT value FROM global_configuration WHERE param = 'monitoring_period'", "value"))
         return isNaN(v) ? 0 : v
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4 as C1
 import KSDb 1.0
 import KSServ 1.0
 import modelsView 1.0
+import ".."
 import "ServersLogic.js" as Logic
 import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
@@ -14,6 +15,7 @@ CustomTreeView {
     property var pageSources: null
     // The first node is selected a moment after the tree is made; until then the right side is empty.
     readonly property bool figuresLoaded: !firstSelection.running
+    readonly property Commands commands: Commands { who: "Servers" }
 
     model: TreeModel.getServerModel()
     headerVisible: false
@@ -39,20 +41,15 @@ CustomTreeView {
     }
     function openLogSettings() {
         var id = args[1], host = args[2]
-        var resource = ResourceContainer.createSqlQueryResource(
-                    "SELECT EXISTS ( SELECT FROM media_servers_logging_configuration\n        WHERE media_server_id = " + id + " )")
-        if (!resource) {
-            QmlAsserts.withInterrupt(false, "wrong request to DB table media_servers_logging_configuration", new Error().stack)
-            return
-        }
-        var exists = String(resource.get("exists")) === "true"
+        var exists = String(commands.lookUpValue(
+                    "SELECT EXISTS ( SELECT FROM media_servers_logging_configuration\n        WHERE media_server_id = " + id + " )",
+                    "exists")) === "true"
         if (exists)
             open("logsLocalSettingsProperties", qsTr("Edit local log setting for the media server: %1").arg(host),
                  ["edit", 0, id, host])
         else
             open("logsLocalSettingsProperties", qsTr("Add local log setting for the media server: %1").arg(host),
                  ["addSpecific", 0, id, host])
-        ResourceContainer.remove(resource.id())
     }
 
     contextMenuZeroLevelList: [

@@ -29,11 +29,10 @@ StorageTablePage {
     function add() {
         if (!canAdd)
             return
-        var r = ResourceContainer.createSqlQueryResource("SELECT EXISTS (SELECT pool_name FROM pool_list WHERE pool_type = 5) , (SELECT pool_name FROM pool_list WHERE pool_type IN (1) limit 1) availablePools")
-        var exists = r ? String(r.get("exists")) : "false"
-        var fs = r ? r.get("availablepools") : ""
-        if (r)
-            ResourceContainer.remove(r.id())
+        var r = commands.lookUpRow("SELECT EXISTS (SELECT pool_name FROM pool_list WHERE pool_type = 5) , (SELECT pool_name FROM pool_list WHERE pool_type IN (1) limit 1) availablePools",
+                                   ["exists", "availablepools"])
+        var exists = String(r.exists)
+        var fs = r.availablepools
         if (exists !== "true") {
             Notifier.showWarning(qsTr("There are no available client defined pools"))
             return

@@ -28,18 +28,12 @@ EditorPage {
     function set(args) {
         if (openAs(EditorState.addOrEdit(args, 1, 2), args) === "")
             return
-        var r = ResourceContainer.createSqlQueryResource("SELECT pool_list.pool_name, media_servers.available_s3_fuse_client FROM pool_list JOIN media_servers ON media_servers.id = pool_list.media_server WHERE pool_list.pool_type = 3 "
-                    + (editing ? "" : " AND pool_list.id NOT IN (SELECT pool FROM s3_clouds) ") + " ORDER BY pool_name ASC")
-        var names = r ? r.get(["pool_name"]) : undefined
-        var flags = r ? r.get(["available_s3_fuse_client"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        if (!editing && (names === undefined || names === null)) {
-            QmlAsserts.withStackPop("CloudsProperties pools !== undefined")
-            return
-        }
+        var read = commands.lookUpColumns("SELECT pool_list.pool_name, media_servers.available_s3_fuse_client FROM pool_list JOIN media_servers ON media_servers.id = pool_list.media_server WHERE pool_list.pool_type = 3 "
+                    + (editing ? "" : " AND pool_list.id NOT IN (SELECT pool FROM s3_clouds) ") + " ORDER BY pool_name ASC",
+                    ["pool_name", "available_s3_fuse_client"])
+        var names = read.pool_name, flags = read.available_s3_fuse_client
         var map = {}
-        for (var i = 0; names && names[0] !== "Error" && i < names.length; ++i)
+        for (var i = 0; i < names.length; ++i)
             map[String(names[i])] = String(flags[i]) === "true"
         fuse = map
         if (editing) {

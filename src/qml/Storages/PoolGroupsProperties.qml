@@ -20,19 +20,19 @@ EditorPage {
     function set(args) {
         if (openAs(EditorState.addOrEdit(args, 1, 2, function (m, a) { return m === "add" || (a[1] !== undefined && Number(a[1]) !== 0) }), args) === "edit") {
             groupId = String(args[1])
-            var r = ResourceContainer.createSqlQueryResource("SELECT * FROM dynamic_pool_groups WHERE id=" + Number(groupId))
-            if (r) {
-                name.text = String(r.get("name"))
-                poolTasks.setValue(Number(r.get("max_pool_tasks")))
-                msTasks.setValue(Number(r.get("max_media_server_tasks")))
-                cpu.setValue(Number(r.get("max_cpu_usage")))
-                inOps.setValue(Number(r.get("max_in_block_operations")))
-                outOps.setValue(Number(r.get("max_out_block_operations")))
-                period.setValue(Number(r.get("calculation_period")))
-                description.setText(textOf(r.get("description")))
-                policy.setCurrentIndex(Number(r.get("pool_selection_policy")) - 1)
-                ResourceContainer.remove(r.id())
-            }
+            var r = commands.lookUpRow("SELECT * FROM dynamic_pool_groups WHERE id=" + Number(groupId),
+                                       ["name", "max_pool_tasks", "max_media_server_tasks", "max_cpu_usage",
+                                        "max_in_block_operations", "max_out_block_operations", "calculation_period",
+                                        "description", "pool_selection_policy"])
+            name.text = String(r.name)
+            poolTasks.setValue(Number(r.max_pool_tasks))
+            msTasks.setValue(Number(r.max_media_server_tasks))
+            cpu.setValue(Number(r.max_cpu_usage))
+            inOps.setValue(Number(r.max_in_block_operations))
+            outOps.setValue(Number(r.max_out_block_operations))
+            period.setValue(Number(r.calculation_period))
+            description.setText(textOf(r.description))
+            policy.setCurrentIndex(Number(r.pool_selection_policy) - 1)
         }
     }
     function values() {

@@ -10,7 +10,6 @@ EditorPage {
     applyEnabled: PoolSubstitutions.permitted() && page.names.length > 0
     pageName: "Pool substitution properties"
     title: qsTr("Pools substitution properties")
-    property var resource: null
     property var ids: []
     property var names: []
     readonly property alias pool: pool
@@ -34,17 +33,14 @@ EditorPage {
         CustomComboBoxWithLabel { id: substitution; label: qsTr("Use this one instead: "); Layout.fillWidth: true }
     }
     Component.onCompleted: {
-        resource = ResourceContainer.createSqlQueryResource("SELECT id, pool_name FROM pool_list WHERE pool_type != 5 ORDER BY pool_name ASC")
-        var n = resource ? resource.get(["pool_name"]) : []
-        if (n && n.length > 0 && n[0] !== "Error") {
-            ids = resource.get(["id"])
-            names = n.map(String)
-        }
+        var read = commands.lookUpColumns("SELECT id, pool_name FROM pool_list WHERE pool_type != 5 ORDER BY pool_name ASC",
+                                          ["id", "pool_name"])
+        ids = read.id
+        names = read.pool_name.map(String)
         pool.setNames(names)
         substitution.setNames(names)
         pool.setCurrentIndex(0)
         substitution.setCurrentIndex(Math.min(1, names.length - 1))
         page.alignLabels()
     }
-    Component.onDestruction: if (resource) ResourceContainer.remove(resource.id())
 }

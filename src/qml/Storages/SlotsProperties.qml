@@ -60,13 +60,10 @@ PropertyPage {
         var text = Authorizer.withSqlValue(statement, device)
         if (text === "")
             return null
-        var r = ResourceContainer.createSqlQueryResource(text)
-        if (!r)
-            return null
-        var ids = r.get([statement.indexOf("changer_id") >= 0 ? "changer_id" : "lt_id"])
-        var devices = r.get(["device"])
-        ResourceContainer.remove(r.id())
-        if (!ids || ids.length === 0 || ids[0] === "Error")
+        var key = statement.indexOf("changer_id") >= 0 ? "changer_id" : "lt_id"
+        var read = commands.lookUpColumns(text, [key, "device"])
+        var ids = read[key], devices = read.device
+        if (ids.length === 0)
             return null
         return { id: Number(ids[0]), device: devices && devices.length > 0 ? String(devices[0]) : device }
     }

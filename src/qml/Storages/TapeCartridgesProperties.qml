@@ -18,8 +18,6 @@ EditorPage {
     updateCommand: KSDb.UpdateCartrige
     updating: editing || editorState === "multiedit"
     property var ids: []
-    property var poolsResource: null
-    property var typesResource: null
     property var poolIds: []
     property var poolNames: []
     property var poolTypes: []
@@ -52,18 +50,16 @@ EditorPage {
         description.text = String(values[3])
     }
     function loadLookUps() {
-        typesResource = ResourceContainer.createSqlQueryResource("SELECT tt_id, type FROM tape_types ORDER BY tt_id")
-        var types = typesResource ? typesResource.get(["type"]) : []
+        var types = commands.lookUp("SELECT tt_id, type FROM tape_types ORDER BY tt_id", "type")
         // Shown by name ("CLEAN" reads "Cleaning"); the request takes the stored type.
-        types = types && types[0] !== "Error" ? Array.prototype.map.call(types, String) : []
+        types = Array.prototype.map.call(types, String)
         type.setModel(CatalogueNames.settingNames("tapeType", types), types)
-        poolsResource = ResourceContainer.createSqlQueryResource(
-                    "select pool_list.id, pool_list.pool_name, pool_list.pool_type, clients.hwid FROM pool_list JOIN media_servers ON media_servers.id = pool_list.media_server JOIN clients ON media_servers.hostname = clients.hostname where pool_type IN (2,6) and (clients.mac = media_servers.mac) ORDER BY pool_name ASC")
-        var idsOf = poolsResource ? poolsResource.get(["id"]) : []
-        var ok = idsOf && idsOf.length > 0 && idsOf[0] !== "Error"
-        poolIds = ok ? idsOf : []
-        poolNames = ok ? poolsResource.get(["pool_name"]) : []
-        poolTypes = ok ? poolsResource.get(["pool_type"]) : []
+        var pools = commands.lookUpColumns(
+                    "select pool_list.id, pool_list.pool_name, pool_list.pool_type, clients.hwid FROM pool_list JOIN media_servers ON media_servers.id = pool_list.media_server JOIN clients ON media_servers.hostname = clients.hostname where pool_type IN (2,6) and (clients.mac = media_servers.mac) ORDER BY pool_name ASC",
+                    ["id", "pool_name", "pool_type"])
+        poolIds = pools.id
+        poolNames = pools.pool_name
+        poolTypes = pools.pool_type
         pool.setModel(poolNames)
     }
     function chosenPool() {
@@ -135,11 +131,5 @@ EditorPage {
 
     Component.onCompleted: {
         loadLookUps()
-    }
-    Component.onDestruction: {
-        if (poolsResource)
-            ResourceContainer.remove(poolsResource.id())
-        if (typesResource)
-            ResourceContainer.remove(typesResource.id())
     }
 }

@@ -18,7 +18,6 @@ TapePage {
     serviceNoticeText: qsTr("Please switch on service mode in global configuration to continue working with tape cartridges.")
 
     property var typeSpace: ({})
-    property var typesResource: null
     readonly property alias table: table
     readonly property int selected: table.selectionCount
     readonly property bool canAdd: serviceMode && KSDb.checkUsersPermissions(KSDb.AddCartrige)
@@ -87,9 +86,8 @@ TapePage {
               [["record_id", records]])
     }
     function loadTypes() {
-        typesResource = ResourceContainer.createSqlQueryResource("select type, total_space from tape_types")
-        var names = typesResource ? typesResource.get(["type"]) : []
-        var space = typesResource ? typesResource.get(["total_space"]) : []
+        var read = commands.lookUpColumns("select type, total_space from tape_types", ["type", "total_space"])
+        var names = read.type, space = read.total_space
         var map = {}
         for (var i = 0; names && i < names.length; ++i)
             map[names[i]] = Number(space[i]) / (1024 * 1024 * 1024)
@@ -218,8 +216,4 @@ TapePage {
     }
 
     Component.onCompleted: loadTypes()
-    Component.onDestruction: {
-        if (typesResource)
-            ResourceContainer.remove(typesResource.id())
-    }
 }

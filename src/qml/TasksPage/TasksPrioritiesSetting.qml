@@ -28,14 +28,11 @@ AdminPropertyPage {
     property var serverExec: function (command, args) { return requests.ask(command, args) }
 
     function load() {
-        var res = ResourceContainer.createSqlQueryResource(
+        var read = commands.lookUpColumns(
                     "SELECT service_task_type, priority, interruptible, high_load_attribute, description "
-                    + "FROM service_task_settings ORDER BY priority DESC")
-        if (!res)
-            return
-        var t = res.get(["service_task_type"]), p = res.get(["priority"]), d = res.get(["description"])
-        ResourceContainer.remove(res.id())
-        if (t.length === 1 && t[0] === "Error")
+                    + "FROM service_task_settings ORDER BY priority DESC", ["service_task_type", "priority", "description"])
+        var t = read.service_task_type, p = read.priority, d = read.description
+        if (t.length === 0)
             return
         var map = {}
         for (var i = 0; i < t.length; ++i)

@@ -17,12 +17,7 @@ CustomPageInStackView {
     function set(args) {}
     // The values of one column of a look-up; ["Error"] when the look-up failed.
     function sql(query, column) {
-        var res = ResourceContainer.createSqlQueryResource(query)
-        if (!res)
-            return ["Error"]
-        var values = res.get([column])
-        ResourceContainer.remove(res.id())
-        return values
+        return commands.lookUpColumns(query, [column], ["Error"])[column]
     }
     function runTest() {
         var out = test(sql)

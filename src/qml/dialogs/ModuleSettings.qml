@@ -25,7 +25,6 @@ ParameterDialog {
     readonly property string restoreSeparator: Logic.RESTORE_SEPARATOR
     readonly property string noMethod: Logic.NO_METHOD
     readonly property string secretMethodParameter: Logic.SECRET_METHOD
-    property var secretMethodsResource: null
     property bool filledFromAPI: false
     // Why the form shows catalogue defaults for a client that was asked; empty otherwise.
     property string notice: ""
@@ -51,20 +50,15 @@ ParameterDialog {
     }
 
     function loadSecretMethods() {
-        if (secretMethodsResource !== null)
-            ResourceContainer.remove(secretMethodsResource.id())
-        secretMethodsResource = ResourceContainer.createSqlQueryResource(
+        var read = commands.lookUpColumns(
                     "SELECT id, format('%s / %s',\n(SELECT name FROM secret_storages WHERE id=storage), name)\n"
-                    + "as formatted_name FROM secret_methods")
-        var ids = secretMethodsResource.get(["id"])
-        var names = secretMethodsResource.get(["formatted_name"])
-        var failed = ids.length === 1 && ids[0] === "Error"
-        secretIds = failed ? [] : ids
-        secretNames = failed ? [] : names
+                    + "as formatted_name FROM secret_methods", ["id", "formatted_name"])
+        secretIds = read.id
+        secretNames = read.id.length === 0 ? [] : read.formatted_name
         return Logic.secretChoices(secretNames)
     }
     function secretId(value) {
-        return Logic.secretId(value, secretMethodsResource === null ? null : secretIds, secretNames)
+        return Logic.secretId(value, secretIds, secretNames)
     }
 
     function appendCatalogueRows(module, values) {
@@ -304,7 +298,6 @@ ParameterDialog {
     }
 
     Component.onCompleted: initDefault(moduleName, hwid)
-    Component.onDestruction: if (secretMethodsResource !== null) ResourceContainer.remove(secretMethodsResource.id())
 
     contentItem: ColumnLayout {
         spacing: GuiConfig.style.itemSpacing

@@ -20,7 +20,6 @@ PropertyPage {
     property var clientIds: []
     property var clientHwids: []
     property var poolSizes: []
-    property var hwidResource: null
     property bool archivingVisible: false
     property var periodsRaw: []
     readonly property var limits: Utils.transferBufferSizeLimits()
@@ -54,8 +53,8 @@ PropertyPage {
         if (!loadLookUps())
             return
         if (args && args.length === 2) {
-            var hwid = hwidResource ? hwidResource.get(["client_id", String(args[1]), "hwid"]) : "Error"
-            if (hwid === undefined || String(hwid) === "Error" || String(hwid) === "") {
+            var hwid = clientHwids[clientIds.indexOf(String(args[1]))]
+            if (hwid === undefined || String(hwid) === "") {
                 Notifier.showWarning(qsTr("Current client is unavailable. View is closed."))
                 closed()
                 return
@@ -70,12 +69,11 @@ PropertyPage {
         return requests.answer(isServer ? requests.run(command, args) : commands.run(command, args))
     }
     function loadLookUps() {
-        var p = ResourceContainer.createSqlQueryResource("SELECT pool_list.id, pool_name, pool_file_system_extention.transfer_buffer_size AS fsBuffer, pool_block_device_extention.transfer_buffer_size AS bdBuffer, pool_cloud_extention.transfer_buffer_size AS clBuffer, pool_tape_library_ltfs_extention.transfer_buffer_size AS ltfsBuffer, pool_tape_library_native_extention.transfer_buffer_size AS nativeBuffer FROM pool_list LEFT JOIN pool_file_system_extention ON pool_file_system_extention.pool = pool_list.id LEFT JOIN pool_block_device_extention ON pool_block_device_extention.pool = pool_list.id LEFT JOIN pool_cloud_extention ON pool_cloud_extention.pool = pool_list.id LEFT JOIN pool_tape_library_ltfs_extention ON pool_tape_library_ltfs_extention.pool = pool_list.id LEFT JOIN pool_tape_library_native_extention ON pool_tape_library_native_extention.pool = pool_list.id ORDER BY pool_name ASC")
-        var names = p ? p.get(["pool_name"]) : []
-        var kinds = p ? ["fsbuffer", "bdbuffer", "clbuffer", "ltfsbuffer", "nativebuffer"].map(function (c) { return p.get([c]) }) : []
-        if (p)
-            ResourceContainer.remove(p.id())
-        if (!names || names.length === 0 || names[0] === "Error") {
+        var p = commands.lookUpColumns("SELECT pool_list.id, pool_name, pool_file_system_extention.transfer_buffer_size AS fsBuffer, pool_block_device_extention.transfer_buffer_size AS bdBuffer, pool_cloud_extention.transfer_buffer_size AS clBuffer, pool_tape_library_ltfs_extention.transfer_buffer_size AS ltfsBuffer, pool_tape_library_native_extention.transfer_buffer_size AS nativeBuffer FROM pool_list LEFT JOIN pool_file_system_extention ON pool_file_system_extention.pool = pool_list.id LEFT JOIN pool_block_device_extention ON pool_block_device_extention.pool = pool_list.id LEFT JOIN pool_cloud_extention ON pool_cloud_extention.pool = pool_list.id LEFT JOIN pool_tape_library_ltfs_extention ON pool_tape_library_ltfs_extention.pool = pool_list.id LEFT JOIN pool_tape_library_native_extention ON pool_tape_library_native_extention.pool = pool_list.id ORDER BY pool_name ASC",
+                                       ["pool_name", "fsbuffer", "bdbuffer", "clbuffer", "ltfsbuffer", "nativebuffer"])
+        var names = p.pool_name
+        var kinds = ["fsbuffer", "bdbuffer", "clbuffer", "ltfsbuffer", "nativebuffer"].map(function (c) { return p[c] })
+        if (names.length === 0) {
             Notifier.showWarning(qsTr("There are no available pools."))
             closed()
             return false
@@ -85,12 +83,10 @@ PropertyPage {
         pools.setCurrentIndex(0, true)
         poolChosen()
         var timeout = String(Authorizer.clientTimeout())
-        var c = ResourceContainer.createSqlQueryResource("select client_id, hostname, hwid, format('%s (%s)', hostname, hwid) AS cl_hw from clients where client_id != 1 AND (now()-last_online)<'" + timeout + " sec' order by hostname;")
-        var ids = c ? c.get(["client_id"]) : [], hw = c ? c.get(["hwid"]) : [], shown = c ? c.get(["cl_hw"]) : []
-        if (c)
-            ResourceContainer.remove(c.id())
-        hwidResource = ResourceContainer.createSqlQueryResource("SELECT client_id, hwid FROM clients where client_id != 1 AND (now()-last_online)<'" + timeout + " sec';")
-        if (!ids || ids.length === 0 || ids[0] === "Error") {
+        var c = commands.lookUpColumns("select client_id, hostname, hwid, format('%s (%s)', hostname, hwid) AS cl_hw from clients where client_id != 1 AND (now()-last_online)<'" + timeout + " sec' order by hostname;",
+                                       ["client_id", "hwid", "cl_hw"])
+        var ids = c.client_id, hw = c.hwid, shown = c.cl_hw
+        if (ids.length === 0) {
             Notifier.showWarning(qsTr("There are no available clients. View is closed."))
             closed()
             return false
@@ -233,5 +229,4 @@ PropertyPage {
             }
         }
     }
-    Component.onDestruction: if (hwidResource) ResourceContainer.remove(hwidResource.id())
 }

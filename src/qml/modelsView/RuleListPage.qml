@@ -72,7 +72,7 @@ TablePage {
     // as the editors do.
     property string capacitySwitch: ""
     readonly property bool capacityLimited: capacitySwitch === ""
-                                            || CatalogueNames.capacityLimited(ResourceContainer, capacitySwitch)
+                                            || CatalogueNames.capacityLimited(commands, capacitySwitch)
     // A capacity cell: `sizeText` words a limited one's bytes, by default as the gigabytes the
     // rule lists' titles name.
     function capacityText(value, sizeText) {
@@ -99,11 +99,7 @@ TablePage {
     function edit() {}
     // The switch has flipped already: every selected row takes its state through one writer.
     function switchStatus(on) {
-        var writer = ResourceContainer.createSqlQueryResource("")
-        var keys = table.getSelected(statusKeyColumn)
-        for (var i = 0; i < keys.length; ++i)
-            writer.post([statusTable, "status", String(RuleLogic.statusOfSwitch(on)), statusKey, String(keys[i])])
-        ResourceContainer.remove(writer.id())
+        commands.update(statusTable, "status", String(RuleLogic.statusOfSwitch(on)), statusKey, table.getSelected(statusKeyColumn))
         table.updateModel()
     }
     function setStatus(on) {

@@ -5,6 +5,7 @@
 #include "qmlregistration.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -33,6 +34,18 @@ void keepLibrariesLoaded()
         dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+// Every QML document and script the program carries, as qrc URLs.
+QStringList appDocuments()
+{
+    QStringList urls;
+    for (QDirIterator it(QStringLiteral(":/qml"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        urls << QStringLiteral("qrc") + it.next();
+    urls.sort();
+    return urls;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -51,6 +64,7 @@ int main(int argc, char** argv)
             QQmlContext* ctx = engine->rootContext();
             ctx->setContextProperty(QStringLiteral("GuiConfig"), GuiConfig::getInstance());
             ksmtest::exposeScreenshotDir(ctx);
+            ctx->setContextProperty(QStringLiteral("appDocuments"), appDocuments());
         });
     keepLibrariesLoaded();
     return failed;

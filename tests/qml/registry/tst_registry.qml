@@ -209,6 +209,25 @@ Item {
             compare(xhr.responseText.match(/"qrc:\/qml\/[^"]*\.qml"/g), null, row.tag)
         }
 
+        // The catalogue is read and written from QML through Commands alone: a resource made by
+        // hand elsewhere is a second way, whose failures and clean-up the page handles its own way.
+        function test_catalogueThroughCommands_data() {
+            return appDocuments.map(function (url) {
+                return { tag: url.replace("qrc:/qml/", ""), url: url, seam: /\/Commands\.qml$/.test(url) }
+            })
+        }
+        function test_catalogueThroughCommands(row) {
+            var xhr = new XMLHttpRequest()
+            xhr.open("GET", row.url, false)
+            xhr.send()
+            verify(xhr.responseText.length > 0, row.url)
+            compare(/\bcreateSqlQueryResource\b/.test(xhr.responseText), row.seam, row.tag)
+        }
+        function test_everyDocumentListed() {
+            verify(appDocuments.indexOf("qrc:/qml/Commands.qml") !== -1)
+            verify(appDocuments.indexOf("qrc:/qml/CatalogueNames.js") !== -1)
+        }
+
         // A page's texts take their fonts from the theme's text roles: a family or a size spelt
         // out on a page stays behind when the theme changes its text.
         function test_fontsFromTheTheme_data() { return pageRows() }

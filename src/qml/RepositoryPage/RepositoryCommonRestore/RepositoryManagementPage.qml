@@ -127,11 +127,9 @@ CustomPageInStackView {
         var statement = Authorizer.withSqlValue("SELECT client_id, hwid, format('%s (%s)', hostname, hwid) AS host FROM clients WHERE centralized_restore='t' AND EXTRACT (EPOCH FROM now() - last_online) < " + timeout
                 + " AND (hwid = %1 OR (client_id > 1 AND group_id IN (SELECT group_id FROM clients WHERE hwid = %1) AND client_id IN (SELECT client FROM " + list
                 + ") AND group_id IN (SELECT id FROM client_groups WHERE shared='t'))) ORDER BY client_id", hwid)
-        var r = ResourceContainer.createSqlQueryResource(statement)
-        var ids = r ? r.get(["client_id"]) : [], hwids = r ? r.get(["hwid"]) : [], hosts = r ? r.get(["host"]) : []
-        if (r)
-            ResourceContainer.remove(r.id())
-        if (!ids || ids.length === 0 || ids[0] === "Error") {
+        var read = commands.lookUpColumns(statement, ["client_id", "hwid", "host"])
+        var ids = read.client_id, hwids = read.hwid, hosts = read.host
+        if (ids.length === 0) {
             Notifier.showWarning(qsTr("No available clients to restore data. View is closed."),
                                  qsTr("Restore is possible only for an online client with centralized restore or a client in a shared group which also includes at least one online client with centralized restore."), [])
             closed()

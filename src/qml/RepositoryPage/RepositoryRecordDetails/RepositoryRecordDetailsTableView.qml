@@ -93,13 +93,8 @@ CustomPageInStackView {
             loader.item.setSQLFilter(args.length > 1 ? args[1] : [])
     }
     function presentFunctions() {
-        var r = ResourceContainer.createSqlQueryResource("SELECT proname FROM pg_proc WHERE proname IN ('"
-                                                         + Logic.DETAIL_FUNCTIONS.join("', '") + "')")
-        if (!r)
-            return []
-        var names = r.get(["proname"])
-        ResourceContainer.remove(r.id())
-        var present = names.length === 1 && names[0] === "Error" ? [] : names.map(String)
+        var present = commands.lookUp("SELECT proname FROM pg_proc WHERE proname IN ('"
+                                      + Logic.DETAIL_FUNCTIONS.join("', '") + "')", "proname").map(String)
         if (present.length < Logic.DETAIL_FUNCTIONS.length)
             console.warn("Backup details: the catalogue lacks some of", Logic.DETAIL_FUNCTIONS.join(", "),
                          "(a superuser login creates them); their columns stay empty")

@@ -12,7 +12,7 @@ TablePage {
     stepNumber: 1
     maxSteps: 2
     // The pool by name, the group by its id as the column's title says; the rows keep their keys.
-    readonly property var poolNames: Names.namesByKey(ResourceContainer, Names.POOL_NAMES)
+    readonly property var poolNames: Names.namesByKey(commands, Names.POOL_NAMES)
 
     function set(args) {
         table.setSQLFilter([])

@@ -38,12 +38,7 @@ CustomPageInStackView {
     // Only a Supervisor's or SuperUser's session makes the table, before it opens this page; until
     // then the list shows no rows rather than a statement the catalogue refuses.
     function preparedTableExists() {
-        var res = ResourceContainer.createSqlQueryResource(PolicyLogic.PREPARED_TABLE_EXISTS)
-        if (!res)
-            return false
-        var exists = res.get("present") === true
-        ResourceContainer.remove(res.id())
-        return exists
+        return commands.lookUpValue(PolicyLogic.PREPARED_TABLE_EXISTS, "present") === true
     }
     function rpoOf(lastBackup) {
         var t = PolicyLogic.rpoCell(lastBackup, new Date(), rpoField.getCount(), rpoField.curIndex)
