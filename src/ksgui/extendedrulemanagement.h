@@ -6,6 +6,20 @@
 
 namespace KSGUI {
 
+// A rule command's values: the row's own, then the module's and the common-module extension
+// value lists.
+struct ExtendedRuleValues
+{
+    QVariantList rule;
+    QVariantList module;
+    QVariantList common;
+};
+
+// Splits `columnCount` row values and the two lists after them; a list of any other length, or
+// no list where a list belongs, is refused before anything is written. `what` names the values in
+// the refusal ("rule", "policy rule").
+ExtendedRuleValues splitExtendedRuleValues(const QVariantList& values, int columnCount, const QString& what);
+
 class ExtendedRuleManagement : public DBDataManagementAbstract
 {
 public:

@@ -57,19 +57,6 @@ QString membersQuery(uint id)
         .arg(id);
 }
 
-void checkRuleValues(const QVariantList& values)
-{
-    KSGUI_CHECK(values.size() == RuleDataManagement::valueCount, QString(),
-                QStringLiteral("%1 rule values expected, got %2")
-                    .arg(RuleDataManagement::valueCount)
-                    .arg(values.size()));
-    for (int position : {RuleDataManagement::columnCount, RuleDataManagement::columnCount + 1}) {
-        const int type = values.at(position).userType();
-        KSGUI_CHECK(type == QMetaType::QVariantList || type == QMetaType::QStringList, QString(),
-                    QStringLiteral("a list at position %1").arg(position));
-    }
-}
-
 // The key of a referenced row by its name; a missing value stands for no row.
 QVariant keyOfName(const NameLookup& lookup, const QVariant& name)
 {
@@ -93,10 +80,11 @@ QString insertText(const QVariant& value)
 int addGroupRule(int groupId, const QVariantList& values)
 {
     KSGUI_CHECK(groupId > 0, QString(), QStringLiteral("groupId"));
-    checkRuleValues(values);
-    QVariantList rule = values.mid(0, RuleDataManagement::columnCount);
-    const QVariantList moduleValues = values.at(RuleDataManagement::columnCount).toList();
-    const QVariantList commonValues = values.at(RuleDataManagement::columnCount + 1).toList();
+    const ExtendedRuleValues split =
+        splitExtendedRuleValues(values, RuleDataManagement::columnCount, QStringLiteral("rule"));
+    QVariantList rule = split.rule;
+    const QVariantList& moduleValues = split.module;
+    const QVariantList& commonValues = split.common;
     const QString module = rule.at(ResourceType).toString();
 
     TransactionGuard transaction;
@@ -141,7 +129,7 @@ int addGroupRule(int groupId, const QVariantList& values)
 bool updateGroupRule(uint id, const QVariantList& values)
 {
     KSGUI_CHECK(id != 0, QString(), QStringLiteral("id != 0"));
-    checkRuleValues(values);
+    splitExtendedRuleValues(values, RuleDataManagement::columnCount, QStringLiteral("rule"));
     // All members in one transaction: the client check and the rewrite see the same rows, and a
     // failing member leaves none of them changed.
     TransactionGuard transaction;

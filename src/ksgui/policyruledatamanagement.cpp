@@ -50,31 +50,10 @@ const QHash<QString, ColumnReference>& policyRuleReferences()
     return map;
 }
 
-struct PolicyRuleValues
+// The ten values of the commands split into the row and the two extension lists.
+ExtendedRuleValues splitValues(const QVariantList& values)
 {
-    QVariantList rule;
-    QVariantList module;
-    QVariantList common;
-};
-
-// The ten values of the commands split into the row and the two extension lists; any other
-// shape is refused before anything is written.
-PolicyRuleValues splitValues(const QVariantList& values)
-{
-    KSGUI_CHECK(values.size() == PolicyRuleDataManagement::valueCount, QString(),
-                QStringLiteral("%1 policy rule values expected, got %2")
-                    .arg(PolicyRuleDataManagement::valueCount)
-                    .arg(values.size()));
-    for (int position : {PolicyRuleDataManagement::columnCount, PolicyRuleDataManagement::columnCount + 1}) {
-        const int type = values.at(position).userType();
-        KSGUI_CHECK(type == QMetaType::QVariantList || type == QMetaType::QStringList, QString(),
-                    QStringLiteral("a list at position %1").arg(position));
-    }
-    PolicyRuleValues split;
-    split.rule = values.mid(0, PolicyRuleDataManagement::columnCount);
-    split.module = values.at(PolicyRuleDataManagement::columnCount).toList();
-    split.common = values.at(PolicyRuleDataManagement::columnCount + 1).toList();
-    return split;
+    return splitExtendedRuleValues(values, PolicyRuleDataManagement::columnCount, QStringLiteral("policy rule"));
 }
 
 // The editors show a script the rule holds as NULL as an empty field and send it back empty: an
@@ -117,7 +96,7 @@ PolicyRuleDataManagement::PolicyRuleDataManagement()
 
 int PolicyRuleDataManagement::create(const QVariantList& values)
 {
-    const PolicyRuleValues split = splitValues(values);
+    const ExtendedRuleValues split = splitValues(values);
     if (!select(split.rule, 4).isEmpty())
         throwDBException(QObject::tr("Current policy has the same rule already"), QString(), QString());
 
@@ -140,7 +119,7 @@ bool PolicyRuleDataManagement::update(const QString& key, const QVariantList& va
 {
     const uint id = checkedPolicyRuleId(key);
     const QString idText = QString::number(id);
-    const PolicyRuleValues split = splitValues(values);
+    const ExtendedRuleValues split = splitValues(values);
 
     TransactionGuard transaction;
     CustomSqlQuery& query = transaction.query();

@@ -26,7 +26,6 @@ public:
     void validateValues(const QVariantList& values) override;
 
     static constexpr int columnCount = 8;
-    static constexpr int valueCount = 10;
 };
 
 QString getPolicyRuleTableName();

@@ -127,11 +127,6 @@ bool isNumber(int type)
            type == QMetaType::ULongLong || type == QMetaType::Double;
 }
 
-bool isList(const QVariant& value)
-{
-    return value.userType() == QMetaType::QVariantList || value.userType() == QMetaType::QStringList;
-}
-
 // Whether a value may stand at a position of that kind at all; the content rules come after.
 bool fitsKind(const QVariant& value, Kind kind)
 {
@@ -171,33 +166,10 @@ const char* kindName(Kind kind)
     return "";
 }
 
-struct RuleValues
+// The 43 values of the commands split into the row and the two extension lists.
+ExtendedRuleValues splitValues(const QVariantList& values)
 {
-    QVariantList rule;
-    QVariantList module;
-    QVariantList common;
-};
-
-// The 43 values of the commands split into the row and the two extension lists; a list of any
-// other length, or no list where a list belongs, is refused before anything is written.
-RuleValues splitValues(const QVariantList& values)
-{
-    KSGUI_CHECK(values.size() == RuleDataManagement::valueCount, QString(),
-                QStringLiteral("%1 rule values expected, got %2")
-                    .arg(RuleDataManagement::valueCount)
-                    .arg(values.size()));
-    for (int position : {RuleDataManagement::columnCount, RuleDataManagement::columnCount + 1})
-        KSGUI_CHECK(isList(values.at(position)), QString(),
-                    QStringLiteral("%1 at position %2 is not a list")
-                        .arg(position == RuleDataManagement::columnCount
-                                 ? QStringLiteral("module values")
-                                 : QStringLiteral("common module values"))
-                        .arg(position));
-    RuleValues split;
-    split.rule = values.mid(0, RuleDataManagement::columnCount);
-    split.module = values.at(RuleDataManagement::columnCount).toList();
-    split.common = values.at(RuleDataManagement::columnCount + 1).toList();
-    return split;
+    return splitExtendedRuleValues(values, RuleDataManagement::columnCount, QStringLiteral("rule"));
 }
 
 QString hostEntry(const QPair<QString, QString>& client)
@@ -214,7 +186,7 @@ RuleDataManagement::RuleDataManagement()
 
 int RuleDataManagement::create(const QVariantList& values)
 {
-    const RuleValues split = splitValues(values);
+    const ExtendedRuleValues split = splitValues(values);
     validateValues(split.rule);
 
     TransactionGuard transaction;
@@ -243,7 +215,7 @@ bool RuleDataManagement::update(const QString& key, const QVariantList& values)
 {
     const uint id = checkedRuleId(key);
     const QString idText = QString::number(id);
-    const RuleValues split = splitValues(values);
+    const ExtendedRuleValues split = splitValues(values);
     validateValues(split.rule);
 
     JoinedTransaction transaction;

@@ -30,7 +30,6 @@ public:
     static void settleBackupsOfRemovedRule(uint ruleId, bool removeBackups);
 
     static constexpr int columnCount = 41;
-    static constexpr int valueCount = 43;
 };
 
 QString getRuleTableName();
