@@ -85,12 +85,7 @@ QJsonObject MailionTreeModel::collect(const TreeItem* item) const
         shown(QStringLiteral("to"), text(item, 2));
         shown(QStringLiteral("subject"), text(item, 3));
     }
-    QJsonArray subentities;
-    for (int i = 0; i < item->childCount(); ++i) {
-        const QJsonObject sub = collect(item->child(i));
-        if (!sub.isEmpty())
-            subentities.append(sub);
-    }
+    const QJsonArray subentities = collectChildren(item);
     return QJsonObject{{QStringLiteral("entity_type"), type},
                        {QStringLiteral("associated_file_path"), text(item, 4)},
                        {QStringLiteral("is_granular_restorable"), true},

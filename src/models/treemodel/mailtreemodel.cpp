@@ -59,6 +59,17 @@ QString MailTreeModel::getTextOfParent(const QModelIndex& index, int roleN) cons
     return getText(parent(index), roleN);
 }
 
+QJsonArray MailTreeModel::collectChildren(const TreeItem* item) const
+{
+    QJsonArray documents;
+    for (int i = 0; i < item->childCount(); ++i) {
+        const QJsonObject document = collect(item->child(i));
+        if (!document.isEmpty())
+            documents.append(document);
+    }
+    return documents;
+}
+
 QString MailTreeModel::text(const TreeItem* item, int cell)
 {
     const CustomType* value = cellOf(item->data(cell));

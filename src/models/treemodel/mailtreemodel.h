@@ -52,6 +52,8 @@ protected:
     virtual void readEntity(const QJsonObject& entity, TreeItem* parent) = 0;
     // The selection document of `item` and its ticked descendants; empty when it is not ticked.
     virtual QJsonObject collect(const TreeItem* item) const = 0;
+    // The selection documents of `item`'s ticked children, in their order.
+    QJsonArray collectChildren(const TreeItem* item) const;
     // Reads the model's record; called by the module's constructor, as the reading is its own.
     void loadRecord();
     // A row of `cells` texts (padded to the cell count) appended to `parent`, or made the root

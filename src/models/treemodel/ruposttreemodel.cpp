@@ -87,12 +87,7 @@ QJsonObject RupostTreeModel::collect(const TreeItem* item) const
     }
     if (type == QLatin1String("rupost") || type == QLatin1String("user") ||
         type == QLatin1String("storage")) {
-        QJsonArray subentities;
-        for (int i = 0; i < item->childCount(); ++i) {
-            const QJsonObject sub = collect(item->child(i));
-            if (!sub.isEmpty())
-                subentities.append(sub);
-        }
+        QJsonArray subentities = collectChildren(item);
         if (type == QLatin1String("storage")) {
             const QJsonArray systemFile = jsonArray(text(item, 4));
             if (!systemFile.isEmpty())

@@ -1,15 +1,13 @@
 #include "treemodel.h"
 
 #include "authorizer.h"
-#include "mailionproxytreemodel.h"
 #include "mailiontreemodel.h"
+#include "mailproxytreemodel.h"
 #include "modelslog.h"
 #include "objectstreemodel.h"
 #include "poolhandoff.h"
-#include "rupostproxytreemodel.h"
 #include "ruposttreemodel.h"
 #include "serverstreemodel.h"
-#include "workmailproxytreemodel.h"
 #include "workmailtreemodel.h"
 
 #include <QCoreApplication>
@@ -116,17 +114,17 @@ QAbstractItemModel* TreeModel::getRupostModel(int recordId)
 
 QAbstractItemModel* TreeModel::getMailionProxyModel()
 {
-    return setProxy(new MailionProxyTreeModel);
+    return setProxy(new MailProxyTreeModel(MailionTreeModel::staticMetaObject, false));
 }
 
 QAbstractItemModel* TreeModel::getWorkmailProxyModel()
 {
-    return setProxy(new WorkmailProxyTreeModel);
+    return setProxy(new MailProxyTreeModel(WorkmailTreeModel::staticMetaObject, true));
 }
 
 QAbstractItemModel* TreeModel::getRupostProxyModel()
 {
-    return setProxy(new RupostProxyTreeModel);
+    return setProxy(new MailProxyTreeModel(RupostTreeModel::staticMetaObject, true));
 }
 
 QAbstractItemModel* TreeModel::getMailProxyModel()

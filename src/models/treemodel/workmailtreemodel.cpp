@@ -95,12 +95,6 @@ QJsonObject WorkmailTreeModel::collect(const TreeItem* item) const
                                           {QStringLiteral("subentities"), letters}}});
         return out;
     }
-    QJsonArray subentities;
-    for (int i = 0; i < item->childCount(); ++i) {
-        const QJsonObject sub = collect(item->child(i));
-        if (!sub.isEmpty())
-            subentities.append(sub);
-    }
-    out.insert(QStringLiteral("subentities"), subentities);
+    out.insert(QStringLiteral("subentities"), collectChildren(item));
     return out;
 }

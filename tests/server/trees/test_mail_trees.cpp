@@ -4,8 +4,8 @@
 #include "catalogue_fixture.h"
 #include "catalogue_session.h"
 #include "guiconfig.h"
-#include "mailionproxytreemodel.h"
 #include "mailiontreemodel.h"
+#include "mailproxytreemodel.h"
 #include "notifier.h"
 #include "reference_file.h"
 #include "ruposttreemodel.h"
@@ -237,7 +237,7 @@ TEST_F(MailTrees, TicksAtFourLevels)
     EXPECT_TRUE(model.hasChosenElement());
     EXPECT_EQ(model.getStatus(QModelIndex()), 0) << "an invalid index has no cell";
 
-    MailionProxyTreeModel proxy;
+    MailProxyTreeModel proxy(MailionTreeModel::staticMetaObject, false);
     watchModel(&proxy);
     proxy.setSourceModel(&model);
     ASSERT_EQ(proxy.rowCount(), 1) << "only boris leads to a chosen row";
