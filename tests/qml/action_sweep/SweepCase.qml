@@ -31,6 +31,24 @@ SessionCase {
 
     // The pages a user opens, by their keys.
     readonly property PageSources registry: PageSources {}
+    // Every page a user opens: the main menu's sections (the developer's page aside), the header's
+    // settings pages and its settings and user menus, and the registry's pages.
+    function pageKeys() {
+        var sections = win().urlArray.map(function (u) { return "qrc:/qml/" + u })
+        var keys = []
+        for (var i = 0; i < sections.length - 1; ++i)
+            keys.push("section-" + i)
+        return keys.concat(["settings-0", "settings-1", "settings-3", "menu-settings", "menu-user"])
+            .concat(Routes.pageKeys(registry, sections))
+    }
+
+    // The catalogue login the sweep works as once the demo is made: the catalogue superuser,
+    // or a demo user with its own login.
+    property string loginUser: ""
+    property string loginPassword: ""
+    function logIn() {
+        shell.logIn(loginUser || Catalogue.user, loginUser ? loginPassword : Catalogue.password)
+    }
 
     // Notices shown since the login, and of them the errors (warnings, errors and assertions) with
     // the last one's text.
@@ -127,6 +145,11 @@ SessionCase {
         })
         verify(menu !== null, "the main menu's list")
         tryVerify(function () { return menu.count > 0 }, 5000, "the main menu refilled")
+        if (loginUser !== "") {
+            // The errors the catalogue gives this login's sessions are read from its log.
+            Catalogue.watchSessions(loginUser)
+            logIn()
+        }
         ready = true
     }
 
@@ -208,7 +231,13 @@ SessionCase {
     // Walks the route as the user does (Routes.js) and returns the page it ends on once its
     // tables have loaded, or null with the reason in `why`.
     property string why: ""
+    // Why a route step's control was greyed (its refusal text), when that is why it was not
+    // reached; "" otherwise.
+    property string refusedBy: ""
+    property int errorsBeforeReach: 0
     function reach(key) {
+        refusedBy = ""
+        errorsBeforeReach = errorNotices
         var how = /^(section|settings)-([0-9]+)$/.exec(key)
         if (how) {
             closePopups()
@@ -279,8 +308,10 @@ SessionCase {
             target = Routes.control(top, a[1])
             return target !== null && target.enabled && shown(target)
         }
-        if (!waitUntil(found, 15000)) {
-            why = what + " is not shown or not enabled"
+        if (!waitUntil(found, a[0] === "tile" || !refusedControl(top, a[1]) ? 15000 : 1000)) {
+            var greyed = a[0] === "tile" ? null : refusedControl(top, a[1])
+            refusedBy = greyed ? String(greyed.refusal) : ""
+            why = what + (greyed ? " is greyed: " + refusedBy : " is not shown or not enabled")
             return null
         }
         // Scrolled to, as a user scrolls a long page to a button below its end.
@@ -289,7 +320,14 @@ SessionCase {
         if (a[0] === "menu") {
             var entry = readyEntry(target, Routes.shownText(a[2]))
             if (!entry) {
-                why = what + " is not offered"
+                // Greyed for a demo user's role: its menu's entries carry no refusal of their own.
+                var greyedEntry = loginUser !== "" && target.popup.opened && Routes.findIn(target.popup.contentItem, function (it) {
+                    return it.action !== undefined && it.action && String(it.action[0]) === Routes.shownText(a[2]) && !it.on
+                })
+                refusedBy = greyedEntry ? "the entry is greyed" : ""
+                why = what + (greyedEntry ? " is greyed" : " is not offered")
+                if (target.popup.opened)
+                    target.popup.close()
                 return null
             }
             mouseClick(entry)
@@ -301,6 +339,11 @@ SessionCase {
             return null
         }
         return stack().topPage
+    }
+    // The control `key` of `page` when it is shown greyed with the refusal of the user's role.
+    function refusedControl(page, key) {
+        var c = Routes.control(page, key)
+        return c && !c.enabled && shown(c) && c.refusal !== undefined && String(c.refusal) !== "" ? c : null
     }
     // The enabled entry `text` of toolbar menu `menu`, open, once a press on it would reach it;
     // null when it is not offered. Found anew each time: a refresh that changes what the page
@@ -488,16 +531,72 @@ SessionCase {
         return table
     }
 
+    // With a demo user's login: why `key`'s page was not reached, when its role is why (a control
+    // on the way greyed with its refusal, or hidden from the role; a page that closed itself
+    // saying so; a row the role's lists do not hold); "" when it is a fault.
+    function roleReason(key) {
+        if (loginUser === "")
+            return ""
+        if (refusedBy !== "" || / is not shown or not enabled$| no such row$/.test(why))
+            return why
+        return why === "the page closed itself" && errorNotices > errorsBeforeReach ? why + ": " + lastError : ""
+    }
+    // With a demo user's login, the buttons `page` shows: one its role may not use (it carries
+    // the refusal) yet offered is a fault; those greyed with their refusal are the role's
+    // expected refusals, logged.
+    function checkRefusals(key, page, faults) {
+        if (loginUser === "")
+            return
+        shell.findAll(page, function (i) {
+            return typeof i.refusal === "string" && i.hoveredWhileDisabled !== undefined && i.refusal !== "" && shown(i)
+        }).forEach(function (b) {
+            var name = b.state || b.label || b.buttonText || String(b)
+            if (b.enabled)
+                fault(faults, key + ": " + name + " is offered though the role may not: \"" + b.refusal + "\"")
+            else
+                console.log("SWEEP ROLE REFUSAL " + key + ": " + name + ": " + b.refusal)
+        })
+    }
+    // With a demo user's login, the statements the catalogue refused its sessions since the last
+    // look, each a fault of `key`'s page.
+    function checkStatements(key, faults) {
+        if (loginUser !== "")
+            Catalogue.refusedStatements().forEach(function (r) { fault(faults, key + ": the catalogue refused " + r) })
+    }
+
     function sweepPage(key, faults) {
         console.log("SWEEP page " + key + (share.of > 1 ? " share " + (share.index + 1) + " of " + share.of : "")
                     + " at cpu " + Catalogue.cpuSeconds().toFixed(2))
+        sweepPageAs(key, faults)
+        checkStatements(key, faults)
+    }
+    // The page of `key` reached, its buttons' refusals checked; null, noted, when not reached.
+    function reachChecked(key, faults) {
+        var page = reach(key)
+        if (!page && roleReason(key) !== "")
+            console.log("SWEEP NOT FOR ROLE " + key + ": " + roleReason(key))
+        else if (!page)
+            fault(faults, key + " is not reached: " + why)
+        else
+            checkRefusals(key, page, faults)
+        return page
+    }
+    // Only opens the page of `key` (a header menu: opens and closes it), as the sweep reaches it.
+    function openPage(key, faults) {
+        console.log("SWEEP open " + key + " at cpu " + Catalogue.cpuSeconds().toFixed(2))
+        if (/^menu-/.test(key))
+            Menus.openHeaderMenu(tc, key)
+        else
+            reachChecked(key, faults)
+        closePopups()
+        checkStatements(key, faults)
+    }
+    function sweepPageAs(key, faults) {
         if (/^menu-/.test(key))
             return Menus.sweepHeaderMenu(tc, key, faults)
-        var page = reach(key)
-        if (!page) {
-            fault(faults, key + " is not reached: " + why)
+        var page = reachChecked(key, faults)
+        if (!page)
             return
-        }
         page = Menus.sweepMenus(tc, key, page, faults)
         if (page)
             Menus.sweepTables(tc, key, page, faults)

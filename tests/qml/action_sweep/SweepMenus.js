@@ -12,6 +12,8 @@ function sweepMenus(sw, key, page, faults) {
         // chosen rows is off until one is, and a page that reloads its table chooses none.
         sw.chooseFirstTableRow(page)
         var menu = sw.toolbarMenus(page)[m]
+        if (menu && !menu.enabled && menu.refusal)
+            console.log("SWEEP ROLE REFUSAL " + key + ": menu " + menu.state + ": " + menu.refusal)
         if (!menu || !menu.enabled || !menu.contextMenuList || menu.contextMenuList.length === 0)
             continue
         var name = "menu " + menu.state
@@ -37,6 +39,8 @@ function sweepMenus(sw, key, page, faults) {
             var entry = Array.prototype.filter.call(menu.popup.contentItem.children,
                                                     function (c) { return c.action !== undefined })[e]
             if (!entry || !entry.on) {
+                if (entry)
+                    console.log("SWEEP GREYED " + key + ": " + name + " > " + entry.action[0])
                 menu.popup.close()
                 continue
             }
@@ -408,5 +412,5 @@ function loggedOut(sw, what, faults) {
         sw.fault(faults, what + " does not show the login page")
         return
     }
-    sw.shell.logIn(Catalogue.user, Catalogue.password)
+    sw.logIn()
 }

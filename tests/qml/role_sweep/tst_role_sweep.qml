@@ -1,0 +1,88 @@
+import QtQuick 2.15
+import QtTest 1.15
+import KSDb 1.0
+import "qrc:/qml/ShellLogic.js" as ShellLogic
+import "../action_sweep"
+import "../action_sweep/SweepPlan.js" as Plan
+
+// Every page each demo role reaches, as that role with its own catalogue login (the demo's users,
+// made as run-demo makes them): each page opened, and the menus of each swept (SweepCase). A page
+// the role reaches that does not open, a button the role may not use yet offered, a statement the
+// catalogue refused the role's sessions (its log, as run-demo reads it after a tour), an entry
+// that does nothing and a QML runtime error fail. A page a control on the way keeps from the role,
+// greyed with its refusal, is the role's, and logged.
+SweepCase {
+    id: tc
+    name: "RoleSweep"
+
+    // The parts, each a ctest test of its own: for each role, `open` parts that open its pages
+    // and `sweep` parts that sweep their menus. The sum of the roles' parts.
+    readonly property int rowParts: 52
+    readonly property var roles: [
+        { user: "ivanova", role: "administrator", open: 3, sweep: 10 },
+        { user: "petrov", role: "maintainer", open: 3, sweep: 10 },
+        { user: "sidorov", role: "supervisor", open: 3, sweep: 10 },
+        { user: "smirnova", role: "auditor", open: 3, sweep: 10 }
+    ]
+
+    // The pages the logged-in role reaches: the main menu's sections and pages it shows (what a
+    // menu entry or tile of the role opens, ShellLogic), the header's settings pages it offers
+    // and its menus.
+    function rolePages() {
+        var env = {
+            perm: function (mask) { return Authorizer.checkUserPermission(mask) },
+            table: function (t) { return KSDb.checkUsersPermissions(KSDb.Count, t) },
+            experimental: GuiConfig.experimentalLogic(),
+            msAd: GuiConfig.isUsedMsAd()
+        }
+        var sections = win().urlArray.map(function (u) { return "qrc:/qml/" + u })
+        var keys = []
+        for (var key in registry)
+            keys.push(key)
+        return pageKeys().filter(function (k) {
+            var section = /^section-([0-9]+)$/.exec(k)
+            if (section) {
+                var named = keys.filter(function (r) { return registry[r] === sections[Number(section[1])] })
+                return named.length === 0 || ShellLogic.reachablePageKeys(env, named).length > 0
+            }
+            if (k === "settings-0")
+                return Authorizer.isSuperUser()
+            return /^(settings|menu)-/.test(k) || ShellLogic.reachablePageKeys(env, [k]).length > 0
+        })
+    }
+
+    function test_sweep_data() {
+        var rows = []
+        roles.forEach(function (r) {
+            for (var o = 0; o < r.open; ++o)
+                rows.push({ tag: "part " + (rows.length + 1), user: r.user, role: r.role, kind: "open", index: o, of: r.open })
+            for (var s = 0; s < r.sweep; ++s)
+                rows.push({ tag: "part " + (rows.length + 1), user: r.user, role: r.role, kind: "sweep", index: s, of: r.sweep })
+        })
+        compare(rows.length, rowParts, "the roles' parts")
+        return rows
+    }
+    function test_sweep(data) {
+        loginUser = data.user + Catalogue.pid
+        loginPassword = "demo"
+        prepare()
+        verify(Number(Catalogue.value("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + loginUser + "'")) > 0,
+               "the " + data.role + "'s own catalogue login in use")
+        var pages = rolePages()
+        console.log("SWEEP ROLE " + data.role + " reaches " + pages.length + " pages: " + pages.join(" "))
+        faultList = []
+        if (data.kind === "open") {
+            pages.filter(function (k, i) { return i % data.of === data.index }).forEach(function (key) {
+                share = { index: 0, of: 1, next: 0 }
+                openPage(key, faultList)
+            })
+        } else {
+            Plan.dealt(Plan.units(pages), data.of)[data.index].forEach(function (u) {
+                share = { index: u.index, of: u.of, next: 0 }
+                sweepPage(u.key, faultList)
+            })
+        }
+        console.log("SWEEP done at cpu " + Catalogue.cpuSeconds().toFixed(2))
+        compare(faultList, [], "faults of the " + data.role + "'s pages")
+    }
+}
