@@ -117,7 +117,8 @@ CustomPageInStackView {
             enabled: root.actions.create
             contextMenuList: [
                 [qsTr("Manual selection"), "", root.manual, root.actions.create],
-                [qsTr("Automatic scanning"), "", root.automatic, root.actions.create]
+                [qsTr("Automatic scanning"), "", root.automatic,
+                 root.actions.create && KSDb.refusal(KSDb.AutoFillPreparedResourcesTable) === ""]
             ]
         }
         CustomIconedGroupButtonWithLabel {
