@@ -558,10 +558,17 @@ SessionCase {
         })
     }
     // With a demo user's login, the statements the catalogue refused its sessions since the last
-    // look, each a fault of `key`'s page.
+    // look: one its grants refused is a fault of `key`'s page; other errors (a row other rows
+    // refer to, which the program says so) are logged.
     function checkStatements(key, faults) {
-        if (loginUser !== "")
-            Catalogue.refusedStatements().forEach(function (r) { fault(faults, key + ": the catalogue refused " + r) })
+        if (loginUser === "")
+            return
+        Catalogue.refusedStatements().forEach(function (r) {
+            if (/^(ERROR|FATAL): permission denied/.test(r))
+                fault(faults, key + ": the catalogue refused " + r)
+            else
+                console.log("SWEEP CATALOGUE ERROR " + key + ": " + r)
+        })
     }
 
     function sweepPage(key, faults) {
