@@ -20,7 +20,8 @@ RunStatusTablePage {
     addCommand: KSDb.AddReport
     updateCommand: KSDb.UpdateReport
     removeCommand: KSDb.DeleteReport
-    readonly property bool mayRun: Authorizer.checkUserPermission(Logic.SWITCH_MASK)
+    // Run and Wait update the report's row: the roles that may update a report.
+    readonly property bool mayRun: Authorizer.checkUserPermission(Logic.SWITCH_MASK) && allowed(updateCommand)
     runEnabled: mayRun && selected > 0
 
     // The editor's title names no report.
