@@ -4,6 +4,7 @@ import KSDb 1.0
 import "qrc:/qml/ShellLogic.js" as ShellLogic
 import "../action_sweep"
 import "../action_sweep/SweepPlan.js" as Plan
+import "../action_sweep/SweepJudge.js" as Judge
 
 // Every page each demo role reaches, as that role with its own catalogue login (the demo's users,
 // made as run-demo makes them): each page opened, and the menus of each swept (SweepCase). A page
@@ -18,6 +19,11 @@ SweepCase {
     // The parts, each a ctest test of its own: for each role, `open` parts that open its pages
     // and `sweep` parts that sweep their menus. The sum of the roles' parts.
     readonly property int rowParts: 52
+    // A role sees only its own part of the task queue, which may hold no task of a status.
+    refusals: Judge.EXPECTED_REFUSALS.concat([
+        { entry: /menu DeleteButton > (Error|Obsoleted|Finished)$/, message: /^No tasks for delete\.$/,
+          reason: "the role's part of the queue holds no task of that status" }
+    ])
     readonly property var roles: [
         { user: "ivanova", role: "administrator", open: 3, sweep: 10 },
         { user: "petrov", role: "maintainer", open: 3, sweep: 10 },
