@@ -19,7 +19,8 @@ CustomPageInStackView {
     readonly property bool canAdd: KSDb.checkUsersPermissions(KSDb.AddRoutMaintPlan)
     readonly property bool canEdit: KSDb.checkUsersPermissions(KSDb.UpdateRoutMaintPlan)
     readonly property bool canRemove: KSDb.checkUsersPermissions(KSDb.DeleteRoutMaintPlan)
-    readonly property bool canSwitch: Authorizer.checkUserPermission(0x1c) && any
+    // Run and Wait update the plan's row: the roles that may update a plan.
+    readonly property bool canSwitch: Authorizer.checkUserPermission(0x1c) && canEdit && any
     readonly property bool one: view.selectionCount === 1 && view.rowCount > 0
     readonly property bool any: view.selectionCount > 0 && view.rowCount > 0
 
