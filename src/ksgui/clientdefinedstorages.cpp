@@ -38,6 +38,42 @@ ClientDefinedStoragesManagement::ClientDefinedStoragesManagement()
     mMaskExpressions.insert(methodColumn, sqlQuoted(secretMask())); // never empty
 }
 
+int ClientDefinedStoragesManagement::create(const QVariantList& values)
+{
+    validateValues(values);
+    QSqlQuery query(getDataBase());
+    SecretParameters secrets;
+    const QVariant id = execSecretStatement(
+        query, SqlText::simpleInsert(mTableName, valuePairs(values, secrets), mKeyColumn), secrets,
+        QObject::tr("Can`t exec ") + QStringLiteral("INSERT INTO %1").arg(mTableName));
+    if (!id.isValid())
+        throwDBException(QStringLiteral("INSERT INTO %1").arg(mTableName), QString(), QString());
+    return id.toInt();
+}
+
+bool ClientDefinedStoragesManagement::update(const QString& key, const QVariantList& values)
+{
+    KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("key"));
+    validateValues(values);
+    QSqlQuery query(getDataBase());
+    SecretParameters secrets;
+    execSecretStatement(query,
+                        SqlText::simpleUpdate(mTableName, valuePairs(values, secrets), mKeyColumn, key),
+                        secrets, QObject::tr("Can't update the params for table: %1").arg(mTableName));
+    return true;
+}
+
+SqlPairs ClientDefinedStoragesManagement::valuePairs(const QVariantList& values, SecretParameters& secrets)
+{
+    SqlPairs pairs;
+    for (int i = 0; i < mParamsList.size(); ++i) {
+        const QString& column = mParamsList.at(i);
+        pairs << qMakePair(column, column == methodColumn ? secrets.add(values.at(i).toString())
+                                                          : valueExpression(column, values.at(i)));
+    }
+    return pairs;
+}
+
 QVariantList ClientDefinedStoragesManagement::get(const QString& key)
 {
     // Only the editor of those who may change a storage shows (and sends back) its method.

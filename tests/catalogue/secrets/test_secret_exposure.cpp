@@ -1,4 +1,5 @@
-// Secrets (an S3 key, a proxy password, a directory bind password, a method's token) against the
+// Secrets (an S3 key, a proxy password, a directory bind password, a method's token, a
+// client-defined storage's method with a cloud key in it) against the
 // catalogue: when it refuses a statement that carries one, no piece of it reaches the message,
 // the notification or the log, although the catalogue quotes the refused row (each value cut to
 // 64 bytes) and an excerpt of the statement; and a page that does not show a secret does not
@@ -32,11 +33,21 @@ const QString s3Key = secret("s3");
 const QString proxyPassword = secret("proxy");
 const QString bindPassword = secret("bind");
 const QString token = secret("token");
+const QString storageKey = secret("storage");
+
+// A client-defined storage writing to a cloud, its secret key in the method.
+QVariantList clientStorage(const QString& name, const QString& description)
+{
+    return {QStringLiteral("client pool"), QStringLiteral("Default pool"), name,
+            QStringLiteral("{\"cloud\":{\"cloud-host\":\"s3\",\"access-key\":\"a\",\"secret-key\":\"%1\"}}")
+                .arg(storageKey),
+            description};
+}
 
 // No 12 characters of any secret in `text`.
 ::testing::AssertionResult holdsNoSecret(const QString& text)
 {
-    for (const QString& s : {s3Key, proxyPassword, bindPassword, token})
+    for (const QString& s : {s3Key, proxyPassword, bindPassword, token, storageKey})
         for (int i = 0; i + 12 <= s.size(); ++i)
             if (text.contains(s.mid(i, 12)))
                 return ::testing::AssertionFailure()
@@ -86,20 +97,24 @@ protected:
         SecretsCatalogue::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(exec(QStringLiteral("INSERT INTO pool_list (pool_name, pool_type, media_server) VALUES "
-                                        "('cloud pool', 3, 1), ('cloud pool 2', 3, 1)")));
+        ASSERT_TRUE(
+            exec(QStringLiteral("INSERT INTO pool_list (pool_name, pool_type, media_server) VALUES "
+                                "('cloud pool', 3, 1), ('cloud pool 2', 3, 1), ('client pool', 5, 1)")));
         // Refusals that quote the whole row.
         ASSERT_TRUE(exec(QStringLiteral(
             "ALTER TABLE s3_clouds ADD CONSTRAINT refused CHECK (region IS DISTINCT FROM 'refused'); "
             "ALTER TABLE ldap_configuration ADD CONSTRAINT refused CHECK (address IS DISTINCT FROM "
             "'refused'); "
-            "ALTER TABLE secret_methods ADD CONSTRAINT refused CHECK (method <> 'refused')")));
+            "ALTER TABLE secret_methods ADD CONSTRAINT refused CHECK (method <> 'refused'); "
+            "ALTER TABLE client_defined_storages ADD CONSTRAINT refused CHECK (description IS DISTINCT "
+            "FROM 'refused')")));
     }
 
     static QStringList storedRows()
     {
         return rows(QStringLiteral("SELECT * FROM s3_clouds ORDER BY id")) +
-               rows(QStringLiteral("SELECT * FROM secret_methods ORDER BY id"));
+               rows(QStringLiteral("SELECT * FROM secret_methods ORDER BY id")) +
+               rows(QStringLiteral("SELECT * FROM client_defined_storages ORDER BY id"));
     }
 
     // The statements this session sent while `f` ran, as the catalogue logged them.
@@ -132,6 +147,9 @@ TEST_F(SecretExposure, RefusedStatementsShowNoPieceOfTheirSecrets)
     const int method = run(KSDbEnum::AddSecretMethod, methodValues(token)).toInt();
     ASSERT_GT(method, 0);
     const QVariantList methodRow = run(KSDbEnum::GetSecretMethod, {method}).toList();
+    const int storageId =
+        run(KSDbEnum::AddClientDefinedStorage, clientStorage(QStringLiteral("s"), QString())).toInt();
+    ASSERT_GT(storageId, 0);
 
     const struct
     {
@@ -167,6 +185,12 @@ TEST_F(SecretExposure, RefusedStatementsShowNoPieceOfTheirSecrets)
               v[4] = QStringLiteral("refused");
               return v;
           }()},
+         "violates check constraint"},
+        {"new client-defined storage, its row quoted", KSDbEnum::AddClientDefinedStorage,
+         clientStorage(QStringLiteral("t"), QStringLiteral("refused")), "violates check constraint"},
+        {"changed client-defined storage, its row quoted",
+         KSDbEnum::UpdateClientDefinedStorage,
+         {QString::number(storageId), clientStorage(QStringLiteral("s"), QStringLiteral("refused"))},
          "violates check constraint"},
     };
     for (const auto& c : cases) {
@@ -219,6 +243,9 @@ TEST_F(SecretExposure, RefusedStatementsLeaveNoSecretInTheCataloguesLog)
     ASSERT_GT(method, 0);
     QVariantList refusedMethod = run(KSDbEnum::GetSecretMethod, {method}).toList();
     refusedMethod[4] = QStringLiteral("refused");
+    const int storageId =
+        run(KSDbEnum::AddClientDefinedStorage, clientStorage(QStringLiteral("s"), QString())).toInt();
+    ASSERT_GT(storageId, 0);
 
     const QString pid = scalar(QStringLiteral("SELECT pg_backend_pid()")).toString();
     QFile log(ksmtest::catalogueParams().serverLog);
@@ -232,6 +259,14 @@ TEST_F(SecretExposure, RefusedStatementsLeaveNoSecretInTheCataloguesLog)
         },
         [&] {
             run(KSDbEnum::UpdateSecretMethod, {method, refusedMethod});
+        },
+        [&] {
+            run(KSDbEnum::AddClientDefinedStorage,
+                clientStorage(QStringLiteral("t"), QStringLiteral("refused")));
+        },
+        [&] {
+            run(KSDbEnum::UpdateClientDefinedStorage,
+                {QString::number(storageId), clientStorage(QStringLiteral("s"), QStringLiteral("refused"))});
         },
         [&] {
             connectMsAdServer(
