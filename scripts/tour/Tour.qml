@@ -420,9 +420,12 @@ Item {
             s.push(function () {
                 win.userMenu.close()
                 win.openSettingsPage(entry[0])
-                if (stack().depth < 2)
-                    fail(entry[1], "opened without a title bar")
-                capture(entry[1])
+                // The page is made while the event loop runs, then pushed.
+                waitFor(function () { return stack().depth > 1 }, function (ok) {
+                    if (!ok)
+                        fail(entry[1], "opened without a title bar")
+                    capture(entry[1])
+                })
             })
             s.push(function () { stack().pop(); next() })
         })
@@ -512,15 +515,24 @@ Item {
     function serviceModeOn() {
         win.openSection(0)
         win.openSettingsPage(0)
-        var page = stack().topPage
         var done = function (ok) {
             if (!ok)
                 fail("service-mode", "the global configuration's service mode switch did not switch")
-            stack().pop()
+            if (stack().depth > 1)
+                stack().pop()
             next()
         }
-        if (DataWatcher.isServiceMode())
-            return done(true)
+        // The page is made while the event loop runs, then pushed.
+        waitFor(function () { return stack().depth > 1 }, function (made) {
+            if (!made)
+                done(false)
+            else if (DataWatcher.isServiceMode())
+                done(true)
+            else
+                switchServiceMode(stack().topPage, done)
+        })
+    }
+    function switchServiceMode(page, done) {
         var label = page && page.serviceSwitch ? page.serviceSwitch.label : ""
         var toggle = null
         waitFor(function () {
