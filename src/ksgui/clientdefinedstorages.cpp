@@ -41,25 +41,18 @@ ClientDefinedStoragesManagement::ClientDefinedStoragesManagement()
 int ClientDefinedStoragesManagement::create(const QVariantList& values)
 {
     validateValues(values);
-    QSqlQuery query(getDataBase());
     SecretParameters secrets;
-    const QVariant id = execSecretStatement(
-        query, SqlText::simpleInsert(mTableName, valuePairs(values, secrets), mKeyColumn), secrets,
-        QObject::tr("Can`t exec ") + QStringLiteral("INSERT INTO %1").arg(mTableName));
-    if (!id.isValid())
-        throwDBException(QStringLiteral("INSERT INTO %1").arg(mTableName), QString(), QString());
-    return id.toInt();
+    const SqlPairs pairs = valuePairs(values, secrets);
+    return insertWithSecrets(pairs, secrets);
 }
 
 bool ClientDefinedStoragesManagement::update(const QString& key, const QVariantList& values)
 {
     KSGUI_CHECK(!key.isEmpty(), QString(), QStringLiteral("key"));
     validateValues(values);
-    QSqlQuery query(getDataBase());
     SecretParameters secrets;
-    execSecretStatement(query,
-                        SqlText::simpleUpdate(mTableName, valuePairs(values, secrets), mKeyColumn, key),
-                        secrets, QObject::tr("Can't update the params for table: %1").arg(mTableName));
+    const SqlPairs pairs = valuePairs(values, secrets);
+    updateWithSecrets(key, pairs, secrets);
     return true;
 }
 

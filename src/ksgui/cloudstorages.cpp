@@ -84,14 +84,9 @@ int CloudStoragesManagement::create(const QVariantList& values)
         throwDBException(QObject::tr("There are no unassociated cloud pools"), QString(), QString());
     validateValues(values);
     checkPoolBinding(values.at(mParamsList.indexOf(QStringLiteral("pool"))).toString(), 0);
-    QSqlQuery query(getDataBase());
     SecretParameters secrets;
-    const QVariant id = execSecretStatement(
-        query, SqlText::simpleInsert(mTableName, valuePairs(values, secrets), mKeyColumn), secrets,
-        QObject::tr("Can`t exec ") + QStringLiteral("INSERT INTO %1").arg(mTableName));
-    if (!id.isValid())
-        throwDBException(QStringLiteral("INSERT INTO %1").arg(mTableName), QString(), QString());
-    return id.toInt();
+    const SqlPairs pairs = valuePairs(values, secrets);
+    return insertWithSecrets(pairs, secrets);
 }
 
 bool CloudStoragesManagement::update(const QString& key, const QVariantList& values)
@@ -100,11 +95,9 @@ bool CloudStoragesManagement::update(const QString& key, const QVariantList& val
                 QStringLiteral("!key.isEmpty() && !values.isEmpty()"));
     validateValues(values);
     checkPoolBinding(values.at(mParamsList.indexOf(QStringLiteral("pool"))).toString(), key.toUInt());
-    QSqlQuery query(getDataBase());
     SecretParameters secrets;
-    execSecretStatement(query,
-                        SqlText::simpleUpdate(mTableName, valuePairs(values, secrets), mKeyColumn, key),
-                        secrets, QObject::tr("Can't update the params for table: %1").arg(mTableName));
+    const SqlPairs pairs = valuePairs(values, secrets);
+    updateWithSecrets(key, pairs, secrets);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "customsqlquery.h"
 #include "dberrors.h"
 #include "exceptions.h"
+#include "secretstatement.h"
 #include "session.h"
 #include "sqlbuilders.h"
 
@@ -292,6 +293,25 @@ QVariantList DBDataManagementAbstract::get(int key)
 void DBDataManagementAbstract::remove(unsigned long key, bool flag)
 {
     remove(QString::number(key), flag);
+}
+
+int DBDataManagementAbstract::insertWithSecrets(const SqlPairs& pairs, const SecretParameters& secrets)
+{
+    QSqlQuery query(getDataBase());
+    const QVariant id =
+        execSecretStatement(query, SqlText::simpleInsert(mTableName, pairs, mKeyColumn), secrets,
+                            QObject::tr("Can`t exec ") + QStringLiteral("INSERT INTO %1").arg(mTableName));
+    if (!id.isValid())
+        throwDBException(QStringLiteral("INSERT INTO %1").arg(mTableName), QString(), QString());
+    return id.toInt();
+}
+
+void DBDataManagementAbstract::updateWithSecrets(const QString& key, const SqlPairs& pairs,
+                                                 const SecretParameters& secrets)
+{
+    QSqlQuery query(getDataBase());
+    execSecretStatement(query, SqlText::simpleUpdate(mTableName, pairs, mKeyColumn, key), secrets,
+                        QObject::tr("Can't update the params for table: %1").arg(mTableName));
 }
 
 } // namespace KSGUI

@@ -6,8 +6,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
+#include <QPair>
 
 namespace KSGUI {
+
+class SecretParameters;
 
 // A column that holds a key of another table, shown to the pages by the referenced row's
 // display column.
@@ -66,6 +70,11 @@ protected:
     // Writes every column but `kept` in one transaction (the caller's when this thread holds one),
     // after refuseChangesTo(kept, ...).
     bool updateAllBut(const QStringList& kept, const QString& key, const QVariantList& values);
+    // Inserts (answering the new key) or updates a row whose column/expression `pairs` name the
+    // secrets of `secrets` by their placeholders: the secrets travel as parameters, never as text.
+    int insertWithSecrets(const QVector<QPair<QString, QString>>& pairs, const SecretParameters& secrets);
+    void updateWithSecrets(const QString& key, const QVector<QPair<QString, QString>>& pairs,
+                           const SecretParameters& secrets);
 
     QString mTableName;
     QString mKeyColumn;
