@@ -37,7 +37,8 @@ PropertyPage {
     function openAs(state, args) {
         if (state === "") {
             console.warn("[Warn] " + String(root).split("_QML")[0] + ": unknown args:", JSON.stringify(args))
-            closed()
+            // Once the caller's set() has ended: closing destroys the page under it.
+            Qt.callLater(root.closed)
             return ""
         }
         editorState = state
