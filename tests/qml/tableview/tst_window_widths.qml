@@ -74,7 +74,9 @@ Rectangle {
                 return
             }
             verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
-            compare(User.layoutFaults(v), [])
+            // The cells take their texts for the widths the fit gave once it has run: what the
+            // user sees is the table laid out after that.
+            tryCompare({ get faults() { return User.layoutFaults(v) } }, "faults", [], 10000)
             var figures = ["43", "100.50 MiB"]
             for (var f = 0; f < figures.length; ++f)
                 verify(!cellsOf(v, figures[f])[0].textAlias.truncated, figures[f] + " is whole")
