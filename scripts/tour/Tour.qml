@@ -524,12 +524,9 @@ Item {
         }
         // The page is made while the event loop runs, then pushed.
         waitFor(function () { return stack().depth > 1 }, function (made) {
-            if (!made)
-                done(false)
-            else if (DataWatcher.isServiceMode())
-                done(true)
-            else
-                switchServiceMode(stack().topPage, done)
+            if (!made || DataWatcher.isServiceMode())
+                return done(made)
+            switchServiceMode(stack().topPage, done)
         })
     }
     function switchServiceMode(page, done) {
