@@ -37,8 +37,7 @@ PropertyPage {
     function openAs(state, args) {
         if (state === "") {
             console.warn("[Warn] " + String(root).split("_QML")[0] + ": unknown args:", JSON.stringify(args))
-            // Once the caller's set() has ended: closing destroys the page under it.
-            Qt.callLater(root.closed)
+            closed()
             return ""
         }
         editorState = state

@@ -150,7 +150,9 @@ EditorPage {
             poolId = String(args[1])
             fill(commands.run(KSDb.GetPool, [poolId]).value)
         } else {
+            // The page is gone once refused: nothing more runs on it.
             openAs("", args)
+            return
         }
         page.alignLabels()
     }
