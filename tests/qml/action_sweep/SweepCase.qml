@@ -441,7 +441,11 @@ SessionCase {
     // pop-ups are closed (a question answered Yes) and the pages it opened left; the catalogue
     // changed only rows that belong to the chosen row. Faults go to `faults`.
     function judge(key, what, b, chosen, faults) {
-        var acted = waitUntil(function () { return moved(b) }, 3000)
+        // A page the entry opens is made while the event loop runs: the user waits while it is.
+        var making = function () { return stack().__opening !== null && stack().__opening !== undefined }
+        waitUntil(function () { return moved(b) || making() }, 3000)
+        waitUntil(function () { return !making() }, 60000)
+        var acted = moved(b)
         if (!acted)
             fault(faults, key + ": " + what + " opens nothing")
         var opened = pageMoved(b) || openedPopups().length > b.popups
