@@ -276,20 +276,32 @@ struct LayoutCost
     double gui = 0, wall = 0;
 };
 
+// An event loop that ends at the next frame drawn, or when `giveUp` fires, counting the frames.
+struct FrameLoop
+{
+    QEventLoop loop;
+    QTimer giveUp;
+    int frames = 0;
+    explicit FrameLoop(QQuickWindow& view)
+    {
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, [this] {
+            ++frames;
+            loop.quit();
+        });
+    }
+};
+
 LayoutCost layOutRows(QQuickView& view, QObject* table, const QVariant& cell)
 {
     table->setProperty("__cleared", false);
     table->setProperty("itemDelegate", cell);
     spin(100); // the rows torn down and that frame drawn
-    QEventLoop loop;
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
-    int frames = 0;
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, [&frames, &loop] {
-        ++frames;
-        loop.quit();
-    });
+    FrameLoop waiting(view);
+    QEventLoop& loop = waiting.loop;
+    QTimer& giveUp = waiting.giveUp;
+    int& frames = waiting.frames;
     QElapsedTimer wall;
     const qint64 cpu = threadCpuNs();
     wall.start();
@@ -896,15 +908,10 @@ int freshPage(int rows, const QString& env)
     view.setSource(QUrl(QStringLiteral("qrc:/bench/BenchPage.qml")));
     if (view.status() != QQuickView::Ready)
         return 1;
-    QEventLoop loop;
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
-    int frames = 0;
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, [&frames, &loop] {
-        ++frames;
-        loop.quit();
-    });
+    FrameLoop waiting(view);
+    QEventLoop& loop = waiting.loop;
+    QTimer& giveUp = waiting.giveUp;
+    int& frames = waiting.frames;
     QAbstractItemModel* proxy = model.getModel();
     int framesAtRows = 0;
     QObject::connect(proxy, &QAbstractItemModel::modelReset, &loop, [&loop, &frames, &framesAtRows] {
