@@ -18,17 +18,17 @@ SweepCase {
 
     // The parts, each a ctest test of its own: for each role, `open` parts that open its pages
     // and `sweep` parts that sweep their menus. The sum of the roles' parts.
-    readonly property int rowParts: 52
+    readonly property int rowParts: 64
     // A role sees only its own part of the task queue, which may hold no task of a status.
     refusals: Judge.EXPECTED_REFUSALS.concat([
         { entry: /menu DeleteButton > (Error|Obsoleted|Finished)$/, message: /^No tasks for delete\.$/,
           reason: "the role's part of the queue holds no task of that status" }
     ])
     readonly property var roles: [
-        { user: "ivanova", role: "administrator", open: 3, sweep: 10 },
-        { user: "petrov", role: "maintainer", open: 3, sweep: 10 },
-        { user: "sidorov", role: "supervisor", open: 3, sweep: 10 },
-        { user: "smirnova", role: "auditor", open: 3, sweep: 10 }
+        { user: "ivanova", role: "administrator", open: 6, sweep: 10 },
+        { user: "petrov", role: "maintainer", open: 6, sweep: 10 },
+        { user: "sidorov", role: "supervisor", open: 6, sweep: 10 },
+        { user: "smirnova", role: "auditor", open: 6, sweep: 10 }
     ]
 
     // The pages the logged-in role reaches: the main menu's sections and pages it shows (what a
