@@ -6,8 +6,8 @@
 // another column (than the form's or the run's first form's), blank labels, mixed colons, buttons
 // wider than their caption, taller than the fields or crammed under a field, numbers ending
 // apart, rows over rows, values under a label's blank, captions out of line with the labels,
-// a schedule drawn by another editor than the run's first, a form's list standing outside its
-// cards (kind "form").
+// a schedule drawn by another editor than the run's first, a form's list standing between its
+// cards and the page's frame (kind "form").
 
 // Where a row's field starts in the window: its first field or input, or a switch's knob.
 function fieldStart(row) {
@@ -226,14 +226,24 @@ function formFaults(root, say, shared, shot) {
             return
         var b = Rects.rectOf(bar, 0, 0, bar.width, Math.max(1, bar.height))
         var first = cards[0]
-        // A list of the form (devices to choose from) stands in a card, or at least on the
-        // cards' edges: one between the cards' and the frame's edges belongs to neither.
+        // A list of the form (devices to choose from) stands in a card, on the cards' edges, or
+        // across the page: the frame's edges, or those of the column holding the cards where it
+        // stands centred under the title bar (the page's scroll bar narrows it on both sides).
+        // One between the cards' and the frame's edges belongs to neither.
         var from = Math.min.apply(null, cards.map(function (c) { return c.rect.x }))
         var to = Math.max.apply(null, cards.map(function (c) { return c.rect.x + c.rect.w }))
+        var centred = function (r) { return Math.abs((r.x - b.x) - (b.x + b.w - r.x - r.w)) <= 2 }
         Pages.pageBlocks(page).forEach(function (block) {
             var r = block.rect
             var on = function (left, right) { return Math.abs(r.x - left) <= 1 && Math.abs(r.x + r.w - right) <= 1 }
-            if (block.kind !== "table" || on(from, to) || on(b.x, b.x + b.w))
+            var column = block.item.parent
+            var spansColumn = function () {
+                if (!column || !cards.some(function (c) { return Items.isAncestor(column, c.item) }))
+                    return false
+                var c = Rects.rectOf(column, 0, 0, column.width, column.height)
+                return centred(c) && on(c.x, c.x + c.w)
+            }
+            if (block.kind !== "table" || on(from, to) || on(b.x, b.x + b.w) || spansColumn())
                 return
             if (r.x < from - 1 || r.x + r.w > to + 1)
                 say(block.item, "list " + Math.round(r.x) + "–" + Math.round(r.x + r.w) + " outside the form's cards, which span "

@@ -12,6 +12,8 @@ import ".."
 // slot counts, and the pool that receives the cartridges found in the library.
 PropertyPage {
     id: page
+    fillsPage: true
+    formWidth: width
     applyEnabled: page.canApply
     onApplyClicked: page.apply()
     pageName: "Tape libraries properties"
@@ -91,12 +93,8 @@ PropertyPage {
 
     TapeServer { id: link; closesWithoutServiceMode: page }
 
-    // The listed devices belong to the form: they stand in its card, under captions, each as high
-    // as its rows (three at least, for the line an empty one shows). The card's width follows the
+    // The form keeps its own height: the tables below share what is left. Its width follows the
     // page's column, which leaves room for the page's scrollbar.
-    function listHeight(rows) {
-        return (Math.max(3, LayoutLogic.fittedRows(rows)) + 1.5) * GuiConfig.style.tableViewRowHeight
-    }
     CustomGroup {
         id: formGroup
         Layout.fillHeight: false
@@ -130,32 +128,37 @@ PropertyPage {
                 label: qsTr("Description")
                 customTextArea.placeholder: qsTr("Enter description")
             }
-            CustomGroupLabel { Layout.fillWidth: true; text: qsTr("Medium changers") }
-            TapeDeviceTable {
-                id: changerTable
-                Layout.fillWidth: true
-                Layout.preferredHeight: page.listHeight(rowCount)
-                name: "AddingRobotsModel"
-                selectionMode: C1.SelectionMode.SingleSelection
-                keys: ["id", "scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial"]
-                titles: [qsTr("ID"), qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"),
-                         qsTr("Revision"), qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number")]
-                onClicked: page.chooseChanger(row)
-                TapeEmptyText { table: null; visible: changerTable.rowCount === 0; text: qsTr("Choose a media server to list its medium changers") }
-            }
-            CustomGroupLabel { Layout.fillWidth: true; text: qsTr("Tape drives") }
-            TapeDeviceTable {
-                id: driveTable
-                Layout.fillWidth: true
-                Layout.preferredHeight: page.listHeight(rowCount)
-                name: "AddingDrivesModel"
-                selectionMode: C1.SelectionMode.ExtendedSelection
-                keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial", "element"]
-                titles: [qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Revision"),
-                         qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number"), qsTr("Transfer element number")]
-                TapeEmptyText { table: null; visible: driveTable.rowCount === 0; text: qsTr("Choose a medium changer to list its tape drives") }
-            }
         }
+    }
+    TapeTableHeader { title: qsTr("Medium changers") }
+    // The listing's devices share the height left under the form; an empty one says what fills it.
+    component DeviceList: TapeDeviceTable {
+        id: list
+        property string emptyLine: ""
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.minimumHeight: 3 * GuiConfig.style.tableViewRowHeight
+        TapeEmptyText { table: null; visible: list.rowCount === 0; text: list.emptyLine }
+    }
+    DeviceList {
+        id: changerTable
+        name: "AddingRobotsModel"
+        selectionMode: C1.SelectionMode.SingleSelection
+        keys: ["id", "scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial"]
+        titles: [qsTr("ID"), qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"),
+                 qsTr("Revision"), qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number")]
+        onClicked: page.chooseChanger(row)
+        emptyLine: qsTr("Choose a media server to list its medium changers")
+    }
+    TapeTableHeader { title: qsTr("Tape drives") }
+    DeviceList {
+        id: driveTable
+        name: "AddingDrivesModel"
+        selectionMode: C1.SelectionMode.ExtendedSelection
+        keys: ["scsiPath", "deviceType", "vendor", "product", "revision", "devicePath", "sgPath", "serial", "element"]
+        titles: [qsTr("SCSI path"), qsTr("Device type"), qsTr("Vendor ID"), qsTr("Product ID"), qsTr("Revision"),
+                 qsTr("Device path"), qsTr("SG Device path"), qsTr("Serial number"), qsTr("Transfer element number")]
+        emptyLine: qsTr("Choose a medium changer to list its tape drives")
     }
 
     Component.onCompleted: {

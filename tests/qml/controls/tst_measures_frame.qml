@@ -176,23 +176,32 @@ Item {
         height: 60
         color: "white"
     }
-    // A form's card with a list under it: between the card's and the frame's edges, or in it.
+    // A form's card with a list: under it between the card's and the frame's edges, in it, or
+    // across a column that holds the card too, centred under the title bar (10–590) and narrowed on
+    // both sides as a page's scroll bar narrows its column; `place` says which.
     component FormWithList: Item {
         id: form
-        property bool inCard: false
+        property string place: "under"
         y: 60
         width: 600
         height: 340
-        CustomGroup {
-            x: 150
-            height: form.inCard ? 140 : 60
-            Row { y: 10; label: "Name:" }
-            DeviceList { visible: form.inCard; x: 10; y: 60; width: 280 }
+        Item {
+            x: form.place === "across" ? 25 : 0
+            width: form.place === "across" ? 550 : 600
+            height: 340
+            CustomGroup {
+                x: 150 - parent.x
+                height: form.place === "in" ? 140 : 60
+                Row { y: 10; label: "Name:" }
+                DeviceList { visible: form.place === "in"; x: 10; y: 60; width: 280 }
+            }
+            DeviceList { visible: form.place === "across"; y: 80; width: parent.width }
         }
-        DeviceList { visible: !form.inCard; x: 50; y: 80; width: 500 }
+        DeviceList { visible: form.place === "under"; x: 50; y: 80; width: 500 }
     }
     Component { id: listOutsideCard; Stack { id: stack; topPage: FormWithList { parent: stack } } }
-    Component { id: listInCard; Stack { id: stack; topPage: FormWithList { parent: stack; inCard: true } } }
+    Component { id: listInCard; Stack { id: stack; topPage: FormWithList { parent: stack; place: "in" } } }
+    Component { id: listAcrossColumn; Stack { id: stack; topPage: FormWithList { parent: stack; place: "across" } } }
     Component {
         id: frameFine
         Stack {
@@ -476,10 +485,18 @@ Item {
                                                      "fields start 150 px into their card where those of page-first start at 120"])
         }
 
-        function test_form_lists_stand_in_their_cards() {
-            compare(found(listOutsideCard, "form").filter(function (f) { return f.indexOf("list") >= 0 }),
-                    ["DeviceList: list 50–550 outside the form's cards, which span 150–450"])
-            compare(found(listInCard, "form").filter(function (f) { return f.indexOf("list") >= 0 }), [])
+        // A form's list stands in its card, or across the page's frame or column; one between the
+        // card's edges and the frame's belongs to neither.
+        function test_form_lists_stand_in_their_cards_or_across_the_page_data() {
+            return [
+                { tag: "between the card and the frame", form: listOutsideCard,
+                  faults: ["DeviceList: list 50–550 outside the form's cards, which span 150–450"] },
+                { tag: "in the card", form: listInCard, faults: [] },
+                { tag: "across the page's column", form: listAcrossColumn, faults: [] }
+            ]
+        }
+        function test_form_lists_stand_in_their_cards_or_across_the_page(d) {
+            compare(found(d.form, "form").filter(function (f) { return f.indexOf("list") >= 0 }), d.faults)
         }
 
         // Across the shots of a run, every schedule is drawn by one editor: its fields typed, or

@@ -289,9 +289,6 @@ Item {
             return [
                 { tag: "its own shot", shot: "page-tapeDrivesProperties", kind: "sideways", path: drives, excused: true },
                 { tag: "another page's shot", shot: "page-tapeLibrariesProperties", kind: "sideways", path: drives, excused: false },
-                { tag: "the library addition's lists in its card", shot: "page-tapeLibrariesProperties", kind: "sideways",
-                  path: "Window/DashboardPage/ContentItem#CustomStackView/StackView/TapeLibrariesProperties/ContentItem#PropertyPage/CustomScrollView/ScrollViewHelper/ScrollContent/CustomGroup/ContentItem#CustomGroup/CustomColumnLayout/TapeDeviceTable/ScrollViewHelper/ListView",
-                  excused: true },
                 { tag: "another kind", shot: "page-tapeDrivesProperties", kind: "cut", path: drives, excused: false },
                 { tag: "another item", shot: "page-tapeDrivesProperties", kind: "sideways", path: drives.replace("TapeDeviceTable", "PoolTable"), excused: false },
                 { tag: "the named finding", shot: "page-blockDevicesTableView", kind: "toolbar", path: row, detail: pair, excused: true },

@@ -196,7 +196,7 @@ TapeWindow {
         }
 
         // The library form sits clear of the page's scrollbar, and each table's heading sits
-        // above its table, in Russian in a small window.
+        // above its table, which spans the page, in Russian in a small window.
         function test_libraryFormClearOfTheScrollbar() {
             server()
             inRussianSmall(function () {
@@ -215,21 +215,18 @@ TapeWindow {
                 }, 5000, "every field ends left of the scrollbar")
                 var group = p.formGroup.mapToItem(scroll.viewport, 0, 0)
                 verify(group.x >= 0 && group.x + p.formGroup.width <= scroll.viewport.width, "the group too")
-                // The listed devices stand in the form's card, each under its caption.
-                var captions = ["Medium changers", "Tape drives"].map(function (text) {
-                    var found = findAll(p.formGroup, function (o) { return o.text === qsTranslate("TapeLibrariesProperties", text) && o.visible })
-                    compare(found.length, 1, text)
-                    return found[0]
-                })
+                var headings = findAll(p, function (o) { return o.title !== undefined && o.buttons !== undefined })
+                compare(headings.length, 2)
                 var tables = [p.changerTable, p.driveTable]
-                var card = p.formGroup.mapToItem(p, 0, 0)
                 for (var i = 0; i < 2; ++i) {
-                    verify(captions[i].mapToItem(p, 0, captions[i].height).y <= tables[i].mapToItem(p, 0, 0).y,
-                           captions[i].text + " above its table")
-                    var t = tables[i].mapToItem(p, 0, 0)
-                    verify(t.x >= card.x && t.x + tables[i].width <= card.x + p.formGroup.width
-                           && t.y + tables[i].height <= card.y + p.formGroup.height, captions[i].text + " in the card")
+                    var bottom = headings[i].mapToItem(p, 0, headings[i].height).y
+                    verify(bottom <= tables[i].mapToItem(p, 0, 0).y, headings[i].title + " above its table")
+                    // Nine columns need the page's width: a list held to the card's scrolls sideways.
+                    compare(Math.round(tables[i].width), Math.round(p.groupsLayout.width), headings[i].title + " across the page")
+                    verify(tables[i].width > p.formGroup.width, headings[i].title + " wider than the form's card")
                 }
+                verify(p.formGroup.mapToItem(p, 0, p.formGroup.height).y <= headings[0].mapToItem(p, 0, 0).y,
+                       "the form ends above the first heading")
                 shot("library-addition-ru-800x700")
             })
         }
