@@ -6,10 +6,18 @@
 // out, and a split view's handle that glares (kind "contrast").
 
 // Text, icons and marks a reader cannot tell from what lies under them: text below 4.5:1 (large
-// text below 3:1), an icon below 3:1, a disabled text or icon below 2:1 (greyed, still seen), and
+// text below 3:1), an icon below 3:1, a disabled text or icon below 2:1 (greyed, still seen), the
+// greyed Apply or Next of a title bar below 3:1 (the page's main action, read while it waits), and
 // the band marking the current entry of a list below 3:1 against the list; and a split view's
 // handle that glares.
-var textContrast = 4.5, largeContrast = 3, iconContrast = 3, disabledContrast = 2, bandContrast = 3
+var textContrast = 4.5, largeContrast = 3, iconContrast = 3, disabledContrast = 2, bandContrast = 3, barButtonContrast = 3
+// Whether the item is the caption or icon of a title bar's Apply (or Next) button.
+function onBarButton(item) {
+    for (var p = item.parent, n = 0; p && n < 3; p = p.parent, ++n)
+        if (Items.typeOf(p) === "ApplyButton")
+            return true
+    return false
+}
 function isLarge(item) {
     var px = item.font.pixelSize > 0 ? item.font.pixelSize : item.font.pointSize * 96 / 72
     return px >= 24 || (item.font.bold && px >= 18.66)
@@ -24,7 +32,7 @@ function contrastFaults(found, say) {
         var x = seen.x + seen.w / 2, y = seen.y + seen.h / 2
         var under = Colours.colourUnder(found, x, y, e.order)
         var ratio = Colours.contrastRatio(Colours.over(under, colour, colour.a * e.ctx.opacity), under)
-        var need = e.item.enabled ? least : disabledContrast
+        var need = e.item.enabled ? least : onBarButton(e.item) ? barButtonContrast : disabledContrast
         if (ratio < need - 0.005)
             say(e.item, (e.item.enabled ? "" : "disabled ") + what + " " + ratio.toFixed(2) + ":1 against what lies under it (at least "
                 + need + ":1)")

@@ -9,7 +9,8 @@ import "../../../scripts/tour/Allowed.js" as Allowed
 // The tour's measures of a page's parts: a toolbar that leaves a hidden action's hole or shows
 // one picture for two actions, a notice shown as a bare paragraph, a count that disagrees with
 // its word, a list to choose from that says nothing while Apply is greyed, a form's row whose
-// controls stand crammed together and a size shown as a bare count of bytes.
+// controls stand crammed together, a size shown as a bare count of bytes and a title bar's greyed
+// Apply that hardly reads.
 Item {
     id: page
     width: 900
@@ -234,6 +235,30 @@ Item {
             }
         }
     }
+    // A title bar with its greyed Apply, as pages have it, or `faded` as it was: the bar's text
+    // colour at 40 % opacity.
+    Component {
+        id: greyedApply
+        Rectangle {
+            property bool faded: false
+            width: 400
+            height: 2 * GuiConfig.style.itemHeightWithSpacings
+            color: GuiConfig.style.backgroundColorOfDefaultItem
+            Item {
+                y: parent.height
+                width: parent.width
+                ApplyButton {
+                    enabled: false
+                    Component.onCompleted: {
+                        if (faded) {
+                            iconColor = onBar
+                            opacity = 0.4
+                        }
+                    }
+                }
+            }
+        }
+    }
     Component { id: flickedThemed; FlickedCard { C2.ScrollBar.vertical: ThemedScrollBar {} } }
     Component {
         id: counted
@@ -425,6 +450,19 @@ Item {
             waitForRendering(item)
             tryVerify(function () { return JSON.stringify(findings(item, "below")) === JSON.stringify(d.found) }, 2000,
                       JSON.stringify(findings(item, "below")))
+        }
+
+        // The greyed Apply on a title bar still reads against the bar.
+        function test_greyed_title_bar_button_reads_data() {
+            return [
+                { tag: "as pages have it", faded: false, found: [] },
+                { tag: "faded to 40 %", faded: true, found: ["disabled text 2.25:1 against what lies under it (at least 3:1)"] }
+            ]
+        }
+        function test_greyed_title_bar_button_reads(d) {
+            var item = createTemporaryObject(greyedApply, page, { faded: d.faded })
+            waitForRendering(item)
+            compare(findings(item, "contrast"), d.found)
         }
 
         // A greyed Apply over a list to choose from says what to choose, unless rows are chosen.

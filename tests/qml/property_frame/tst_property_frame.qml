@@ -311,6 +311,31 @@ Item {
             }
         }
 
+        // A greyed Apply still reads on the title bar in both themes, and says why while the
+        // pointer rests on it.
+        function test_greyedApplyReadsAndSaysWhy() {
+            var theme = GuiConfig.theme()
+            try {
+                ;["default_theme", "dark_theme"].forEach(function (t) {
+                    GuiConfig.setTheme(t)
+                    var p = open({ tag: "poolProperties", args: ["add"] })
+                    tryVerify(function () { return ShellLogic.pendingViews(stack).length === 0 }, 10000)
+                    p.applyEnabled = false
+                    var apply = p.applyButtonItem
+                    waitForRendering(stack)
+                    compare(User.layoutFaults(stack).filter(function (f) { return /^contrast: /.test(f) }), [], t)
+                    mouseMove(apply, apply.width / 2, apply.height / 2)
+                    tryCompare(apply.tip, "visible", true)
+                    verify(apply.refusal !== "" && apply.tip.text.indexOf(apply.refusal) >= 0, apply.tip.text)
+                    mouseMove(stack, 1, stack.height - 1)
+                    tryCompare(apply.tip, "visible", false)
+                    stack.pop()
+                })
+            } finally {
+                GuiConfig.setTheme(theme)
+            }
+        }
+
         // The widest group of a page.
         function formSpan(page) {
             var columns = page.formColumns(page, [])

@@ -15043,4 +15043,15 @@ In order to enable granular restoration, add the necessary </translation>
         <translation>%1 / %2 :  </translation>
     </message>
 </context>
+<context>
+    <name>ApplyButton</name>
+    <message>
+        <source>Not available yet: first choose what this step asks for.</source>
+        <translation>Not available yet: first choose what this step asks for.</translation>
+    </message>
+    <message>
+        <source>Not available yet: the page lacks a value it needs, or your role may not save it.</source>
+        <translation>Not available yet: the page lacks a value it needs, or your role may not save it.</translation>
+    </message>
+</context>
 </TS>

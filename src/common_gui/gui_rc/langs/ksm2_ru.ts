@@ -16800,4 +16800,15 @@ In order to enable granular restoration, add the necessary </source>
         <translation>Добавлять здесь строки вам нельзя.</translation>
     </message>
 </context>
+<context>
+    <name>ApplyButton</name>
+    <message>
+        <source>Not available yet: first choose what this step asks for.</source>
+        <translation>Пока недоступно: сначала выберите то, что нужно на этом шаге.</translation>
+    </message>
+    <message>
+        <source>Not available yet: the page lacks a value it needs, or your role may not save it.</source>
+        <translation>Пока недоступно: на странице не хватает нужного значения, или ваша роль не позволяет сохранить его.</translation>
+    </message>
+</context>
 </TS>

@@ -17,6 +17,19 @@ function disabledIcon(style) {
     return Qt.rgba(v, v, v, 1)
 }
 
+// A disabled text or icon on a fill of the theme (the title bar's greyed Apply): `colour` mixed
+// towards the fill as far as it still stands at `least`:1 against it, opaque. Faded by a fixed
+// opacity it read at 2:1 on one theme's bar and another ratio on the other's.
+function fadedOn(colour, fill, least) {
+    var c = Qt.darker(colour, 1.0), f = Qt.darker(fill, 1.0)
+    for (var t = 0.4; t < 1; t += 0.05) {
+        var mixed = Qt.rgba(c.r * t + f.r * (1 - t), c.g * t + f.g * (1 - t), c.b * t + f.b * (1 - t), 1)
+        if (contrast(mixed, f) >= least)
+            return mixed
+    }
+    return c
+}
+
 // A quiet text (a field's prompt, the name above a value): the text colour, less faded than a
 // disabled text, so that it still reads on the theme's fills.
 function quietText(enabledColor) {
