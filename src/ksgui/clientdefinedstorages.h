@@ -13,19 +13,12 @@ public:
     ClientDefinedStoragesManagement();
 
     using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
 
-    // The method travels as a parameter of the statement, never in its text.
-    int create(const QVariantList& values) override;
-    bool update(const QString& key, const QVariantList& values) override;
-
+    // create, update: the method travels as a parameter of the statement, never in its text.
+    // remove: refused while an archive name of the repository names the storage.
+    KSGUI_TABLE_WRITES;
     // The method, which may hold a cloud's keys, reads as a mask for those who may not edit it.
     QVariantList get(const QString& key) override;
-
-    // Refused while an archive name of the repository names the storage.
-    void remove(const QString& key, bool flag) override;
-    void validateValues(const QVariantList& values) override;
 
 private:
     SqlPairs valuePairs(const QVariantList& values, SecretParameters& secrets);

@@ -15,20 +15,16 @@ public:
     CloudStoragesManagement();
 
     using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
 
     // The command number of UpdateCloudStorage: a role refused it reads the secrets masked.
     static constexpr int updateCommand = 142;
 
-    // Refused when no cloud pool is free, or when the named pool is no cloud pool or is bound.
-    int create(const QVariantList& values) override;
-    bool update(const QString& key, const QVariantList& values) override;
+    // create: refused when no cloud pool is free, or when the named pool is no cloud pool or is
+    // bound.
+    // remove: refused for an embedded cloud and for one with unfinished cloud tasks.
+    KSGUI_TABLE_WRITES;
     // The keys and the proxy password come masked to a role that may not edit the cloud.
     QVariantList get(const QString& key) override;
-    // Refused for an embedded cloud and for one with unfinished cloud tasks.
-    void remove(const QString& key, bool flag) override;
-    void validateValues(const QVariantList& values) override;
 
 private:
     // The values as SQL, the keys and the proxy password as placeholders of `secrets`.

@@ -35,6 +35,17 @@ bool checkArgumentsCount(const QVariantList& values, int size);
 // What stands in a log line or a message for a secret value.
 QString secretMask();
 
+// The four writes of a table class that defines all of them over the base's, written in its
+// class as `KSGUI_TABLE_WRITES;`. The using lines keep the base's numeric-key overloads, which the
+// overrides would hide, callable.
+#define KSGUI_TABLE_WRITES                                                                                   \
+    using DBDataManagementAbstract::remove;                                                                  \
+    using DBDataManagementAbstract::update;                                                                  \
+    int create(const QVariantList& values) override;                                                         \
+    bool update(const QString& key, const QVariantList& values) override;                                    \
+    void remove(const QString& key, bool flag) override;                                                     \
+    void validateValues(const QVariantList& values) override
+
 class DBDataManagementAbstract
 {
 public:

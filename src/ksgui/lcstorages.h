@@ -10,15 +10,10 @@ class LCStoragesManagement : public DBDataManagementAbstract
 public:
     LCStoragesManagement();
 
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
-
-    int create(const QVariantList& values) override;
-    // Writes only the description: path and pool never change, and a changed one is refused.
-    bool update(const QString& key, const QVariantList& values) override;
-    // Refused while a backup of the pool, or block-device metadata, lies under the path.
-    void remove(const QString& key, bool flag) override;
-    void validateValues(const QVariantList& values) override;
+    // update: writes only the description: path and pool never change, and a changed one is
+    // refused.
+    // remove: refused while a backup of the pool, or block-device metadata, lies under the path.
+    KSGUI_TABLE_WRITES;
 };
 
 QString getLCStoragesTableName();

@@ -13,17 +13,13 @@ class PolicyRuleDataManagement : public ExtendedRuleManagement
 public:
     PolicyRuleDataManagement();
 
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
-
-    // values: the eight rule values, then the module and the common-module extension value lists.
-    // Refuses a second rule of the policy for the same client, module and resource.
-    int create(const QVariantList& values) override;
-    // The three writes in one transaction; when one of them reports false nothing is committed.
-    bool update(const QString& key, const QVariantList& values) override;
-    // Deletes the row; with removeBackups its backups, found before the row goes, get deletion tasks.
-    void remove(const QString& key, bool removeBackups) override;
-    void validateValues(const QVariantList& values) override;
+    // create: the eight rule values, then the module and the common-module extension value
+    // lists; refuses a second rule of the policy for the same client, module and resource.
+    // update: the three writes in one transaction; when one of them reports false nothing is
+    // committed.
+    // remove: deletes the row; with removeBackups its backups, found before the row goes, get
+    // deletion tasks.
+    KSGUI_TABLE_WRITES;
 
     static constexpr int columnCount = 8;
 };

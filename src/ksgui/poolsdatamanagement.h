@@ -13,19 +13,14 @@ public:
     PoolsDataManagement();
 
     using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
 
-    // values: the ten pool_list values, then the list of extension values as the eleventh item.
-    int create(const QVariantList& values) override;
-    // Both rows change in one transaction, or neither does. Type and media server never change: a
-    // changed media server is refused.
-    bool update(const QString& key, const QVariantList& values) override;
+    // create: the ten pool_list values, then the list of extension values as the eleventh item.
+    // update: both rows change in one transaction, or neither does. Type and media server never
+    // change: a changed media server is refused.
+    // remove: refused with the first removal guard's text while anything still uses the pool.
+    KSGUI_TABLE_WRITES;
     // The ten pool_list values followed by the extension row's values.
     QVariantList get(const QString& key) override;
-    // Refused with the first removal guard's text while anything still uses the pool.
-    void remove(const QString& key, bool flag) override;
-    void validateValues(const QVariantList& values) override;
 };
 
 QString getPoolsTableName();

@@ -11,17 +11,11 @@ class RemoteReplicsDataManagement : public ExtendedRuleManagement
 public:
     RemoteReplicsDataManagement();
 
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
-
-    // values: the 20 rule values, the module extension values, the restore parameter names and
+    // create: the 20 rule values, the module extension values, the restore parameter names and
     // values, and the common-module extension values. Everything in one transaction.
-    int create(const QVariantList& values) override;
-    // The restore parameters in values are not used: they are written once, at creation.
-    bool update(const QString& key, const QVariantList& values) override;
-    // Refused while a replication task of the rule is live.
-    void remove(const QString& key, bool flag) override;
-    void validateValues(const QVariantList& values) override;
+    // update: the restore parameters in values are not used: they are written once, at creation.
+    // remove: refused while a replication task of the rule is live.
+    KSGUI_TABLE_WRITES;
 
     static constexpr int columnCount = 20;
     static constexpr int valueCount = 24;

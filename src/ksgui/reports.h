@@ -11,19 +11,14 @@ public:
     ReportsDataManagement();
 
     using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
 
-    // values: the 14 column values, then the list of client ids. One transaction.
-    int create(const QVariantList& values) override;
+    // create: the 14 column values, then the list of client ids. One transaction.
+    // update: writes the row, then deletes the clients no longer listed and adds the new ones, in
+    // one transaction; clients kept are not touched.
+    // remove: the report with its client rows, in one transaction.
+    KSGUI_TABLE_WRITES;
     // The 14 values, then the report's client ids.
     QVariantList get(const QString& key) override;
-    // Writes the row, then deletes the clients no longer listed and adds the new ones, in one
-    // transaction; clients kept are not touched.
-    bool update(const QString& key, const QVariantList& values) override;
-    // The report with its client rows, in one transaction.
-    void remove(const QString& key, bool flag) override;
-    void validateValues(const QVariantList& values) override;
 
     static constexpr int valueCount = 14;
 };

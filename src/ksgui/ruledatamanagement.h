@@ -12,16 +12,10 @@ class RuleDataManagement : public ExtendedRuleManagement
 public:
     RuleDataManagement();
 
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
-
-    // values: the 41 rule values, then the module and the common-module extension value lists.
-    int create(const QVariantList& values) override;
-    bool update(const QString& key, const QVariantList& values) override;
-    // Refused while the rule has live tasks; afterwards the rule's backups get deletion tasks
-    // (removeBackups) or are left without an owner.
-    void remove(const QString& key, bool removeBackups) override;
-    void validateValues(const QVariantList& values) override;
+    // create: the 41 rule values, then the module and the common-module extension value lists.
+    // remove: refused while the rule has live tasks; afterwards the rule's backups get deletion
+    // tasks (its flag: removeBackups) or are left without an owner.
+    KSGUI_TABLE_WRITES;
 
     // The deletion itself inside a transaction the caller holds: the live-task check, the audit
     // line and the row. Returns nothing; the backups are the caller's next step, after its commit.

@@ -12,15 +12,9 @@ class UsersDataManagement : public DBDataManagementAbstract
 public:
     UsersDataManagement();
 
-    // Seven column values, then the password; the new users.id.
-    int create(const QVariantList& values) override;
-    // Keyed by the user name, which never changes: a different values[0] is refused.
-    bool update(const QString& key, const QVariantList& values) override;
-    void remove(const QString& key, bool flag) override;
-    void validateValues(const QVariantList& values) override;
-
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
+    // create: seven column values, then the password; the new users.id.
+    // update: keyed by the user name, which never changes: a different values[0] is refused.
+    KSGUI_TABLE_WRITES;
 };
 
 void changeUserPassword(const QString& userName, const QString& password);

@@ -9,16 +9,10 @@ class SlotsManagement : public DBDataManagementAbstract
 public:
     SlotsManagement();
 
-    using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::update;
-
-    // values: changer id, slot number, slot type, cartridge id (0 for an empty slot).
-    int create(const QVariantList& values) override;
-    // Slots change only by the library addition and the server.
-    bool update(const QString& key, const QVariantList& values) override;
-    // key: a library id; removes the slots of all its changers.
-    void remove(const QString& key, bool flag) override;
-    void validateValues(const QVariantList& values) override;
+    // create: changer id, slot number, slot type, cartridge id (0 for an empty slot).
+    // update: slots change only by the library addition and the server.
+    // remove: key is a library id; removes the slots of all its changers.
+    KSGUI_TABLE_WRITES;
 };
 
 QString getSlotsTableName();
