@@ -14,9 +14,7 @@ class PolicyDataManagement : public DBDataManagementAbstract
 public:
     PolicyDataManagement();
 
-    using DBDataManagementAbstract::get;
     using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
 
     // Refuses a second policy of the same name.
     int create(const QVariantList& values) override;

@@ -12,10 +12,6 @@ public:
     PoolOperationManagement(const QString& tableName, const QString& keyColumn, const QStringList& columns,
                             const QHash<QString, KSGUI::ColumnReference>& references);
 
-    using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
-
     // Refused when the owner already has an operation into the same pool.
     int create(const QVariantList& values) override;
     void validateValues(const QVariantList& values) override;

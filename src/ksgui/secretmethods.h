@@ -14,7 +14,6 @@ public:
     SecretMethodsManagement();
 
     using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
     using DBDataManagementAbstract::update;
 
     int create(const QVariantList& values) override;

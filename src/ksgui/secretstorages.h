@@ -10,10 +10,6 @@ class SecretStoragesManagement : public DBDataManagementAbstract
 public:
     SecretStoragesManagement();
 
-    using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
-
     void validateValues(const QVariantList& values) override;
 };
 

@@ -12,10 +12,6 @@ class EISystemManagement : public DBDataManagementAbstract
 public:
     EISystemManagement();
 
-    using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
-
     // Refuses a second system with the same FQDN, whatever its type.
     int create(const QVariantList& values) override;
     void validateValues(const QVariantList& values) override;

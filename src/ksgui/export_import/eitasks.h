@@ -12,10 +12,6 @@ class EITasksManagement : public DBDataManagementAbstract
 public:
     EITasksManagement();
 
-    using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
-
     void validateValues(const QVariantList& values) override;
 };
 

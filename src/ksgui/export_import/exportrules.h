@@ -12,10 +12,6 @@ class ExportRulesManagement : public DBDataManagementAbstract
 public:
     ExportRulesManagement();
 
-    using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
-
     // Refuses a second rule of the same name.
     int create(const QVariantList& values) override;
     // A source key of 0 (how a page reads back a rule without that source) is written as NULL.

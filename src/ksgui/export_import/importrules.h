@@ -12,10 +12,6 @@ class ImportRulesManagement : public DBDataManagementAbstract
 public:
     ImportRulesManagement();
 
-    using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
-    using DBDataManagementAbstract::update;
-
     // Refuses a second rule of the same name.
     int create(const QVariantList& values) override;
     void validateValues(const QVariantList& values) override;

@@ -10,8 +10,6 @@ class CartrigesManagement : public DBDataManagementAbstract
 public:
     CartrigesManagement();
 
-    using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
     using DBDataManagementAbstract::update;
 
     // values: type name, pool name, volume tag, description. Writes the audit row too.

@@ -9,8 +9,6 @@ class RobotsManagement : public DBDataManagementAbstract
 public:
     RobotsManagement();
 
-    using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
     using DBDataManagementAbstract::update;
 
     bool update(const QString& key, const QVariantList& values) override;

@@ -9,8 +9,6 @@ class TapeDrivesManagement : public DBDataManagementAbstract
 public:
     TapeDrivesManagement();
 
-    using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
     using DBDataManagementAbstract::update;
 
     // Refused when the same drive is already in the library.

@@ -17,8 +17,6 @@ class TLStoragesManagement : public DBDataManagementAbstract
 public:
     explicit TLStoragesManagement(ChangerStatusFetcher fetcher = {});
 
-    using DBDataManagementAbstract::get;
-    using DBDataManagementAbstract::remove;
     using DBDataManagementAbstract::update;
 
     // values: library values, changer values, the drives' value lists, [pool for the cartridges].
