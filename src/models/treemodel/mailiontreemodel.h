@@ -5,11 +5,6 @@
 class MailionTreeModel : public MailTreeModel
 {
     Q_OBJECT
-public:
-    explicit MailionTreeModel(int recordId, QObject* parent = nullptr);
-
-protected:
+    MAIL_TREE_MODULE(MailionTreeModel);
     void readDocument(const QJsonObject& entity) override;
-    void readEntity(const QJsonObject& entity, TreeItem* parent) override;
-    QJsonObject collect(const TreeItem* item) const override;
 };

@@ -10,6 +10,16 @@
 
 #include <mutex>
 
+// What a module's tree declares over the base, after its Q_OBJECT: its constructor, which reads
+// the record, and the reading and collecting of the module's entities. Leaves the class protected.
+#define MAIL_TREE_MODULE(Model)                                                                              \
+public:                                                                                                      \
+    explicit Model(int recordId, QObject* parent = nullptr);                                                 \
+                                                                                                             \
+protected:                                                                                                   \
+    void readEntity(const QJsonObject& entity, TreeItem* parent) override;                                   \
+    QJsonObject collect(const TreeItem* item) const override
+
 class MailTreeModel : public AbstractTreeModel
 {
     Q_OBJECT

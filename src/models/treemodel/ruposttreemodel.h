@@ -5,10 +5,5 @@
 class RupostTreeModel : public MailTreeModel
 {
     Q_OBJECT
-public:
-    explicit RupostTreeModel(int recordId, QObject* parent = nullptr);
-
-protected:
-    void readEntity(const QJsonObject& entity, TreeItem* parent) override;
-    QJsonObject collect(const TreeItem* item) const override;
+    MAIL_TREE_MODULE(RupostTreeModel);
 };
