@@ -41,6 +41,7 @@
 // alternating rounds; each child meters itself and its backends as above.
 //   bench_table_model [rows ...]    (default 100000 1000000, at most 5000000; runs its own
 //                                    PostgreSQL cluster)
+#include "builtinnames.h"
 #include "cpu.h"
 #include "guiconfig.h"
 #include "model.h"
@@ -873,6 +874,7 @@ bool logIn(const QString& env)
 // The engine as the shell sets it up, with the test fakes for its settings objects.
 void setUpEngine(QQmlEngine& engine, Model& model, bool openAtStart)
 {
+    registerBuiltInNames();
     engine.addImportPath(QStringLiteral("qrc:/common_gui/qml"));
     QQmlContext* ctx = engine.rootContext();
     ksmtest::installFakeGuiConfig(&engine, QStringLiteral("qrc:/tvfakes/fakes/FakeGuiConfig.qml"));

@@ -1,6 +1,7 @@
 #include "qmlregistration.h"
 
 #include "authorizer.h"
+#include "builtinnames.h"
 #include "ksdbenum.h"
 #include "ksfdhelper.h"
 #include "ksrequesttoserverenum.h"
@@ -32,6 +33,7 @@ void registerQmlPageTypes()
     qmlRegisterType<CommonModuleExtentionType>("KsfdExtentionType", 1, 0, "KsfdExtentionType");
     // A table model of a page's own, for rows that a server list gives instead of the catalogue.
     qmlRegisterType<Model>("TableModels", 1, 0, "TableModel");
+    registerBuiltInNames();
 }
 
 void registerQmlEnumTypes()

@@ -1,5 +1,7 @@
 #include "cellface.h"
 
+#include "builtinnames.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJSValue>
@@ -17,32 +19,13 @@ QRegularExpression pattern(const char* text,
     return re;
 }
 
-// The names the catalogue gives its built-in rows and their descriptions (TableViewLogic.js,
-// BUILT_IN_NAMES), translated where shown.
-const char* const builtInNames[] = {QT_TRANSLATE_NOOP("BuiltInNames", "Nobody"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Administrators"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Maintainers"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Supervisors"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Default"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Default pool"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Built-in user"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Users without a group"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Client-group administrators"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Media-server maintainers"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Supervisors and auditors"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Built-in client group"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Built-in: the backup server"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Built-in: the first media server"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Built-in media server"),
-                                    QT_TRANSLATE_NOOP("BuiltInNames", "Built-in file-system pool")};
 const char* const yesNo[] = {QT_TRANSLATE_NOOP("CellValues", "Yes"), QT_TRANSLATE_NOOP("CellValues", "No")};
 
 QString builtInName(const QString& text)
 {
-    for (const char* name : builtInNames)
-        if (text == QLatin1String(name))
-            return QCoreApplication::translate("BuiltInNames", name);
-    return text;
+    return builtInNames().contains(text)
+               ? QCoreApplication::translate("BuiltInNames", text.toUtf8().constData())
+               : text;
 }
 
 QString yesNoText(bool yes)

@@ -1,6 +1,7 @@
 // A clients table page over the demo data, with the real table model, offscreen: paged,
 // filtered from a header, sorted from a header, exported; screenshots of what it shows.
 #include "authorizer.h"
+#include "builtinnames.h"
 #include "catalogue_session.h"
 #include "model.h"
 #include "qml_test_setup.h"
@@ -88,6 +89,7 @@ TEST(TableViewDemo, ClientsArePagedFilteredSortedAndExported)
         ~ImagesReleased() { ksmtest::releaseShownImages(); }
     } imagesReleased;
     Model model(nullptr);
+    registerBuiltInNames();
     QQuickView view;
     QQmlEngine* engine = view.engine();
     engine->addImportPath(QStringLiteral("qrc:/common_gui/qml"));

@@ -1,5 +1,6 @@
 #include "qml_test_setup.h"
 
+#include "builtinnames.h"
 #include "guistyle.h"
 #include "qml_error_guard.h"
 
@@ -127,6 +128,8 @@ void releaseShownImages()
 int runQuickTests(int argc, char** argv, const char* name, const char* sourceDir,
                   const std::function<void(QQmlEngine*)>& setUp)
 {
+    // The cells' script reads the built-in names from the program (builtinnames.h).
+    registerBuiltInNames();
     QuickTestSetup setup(setUp);
     // waitForRendering waits for the window's next frame, and a window with nothing new to draw
     // draws none: the wait would last its whole limit. A frame asked for ten times a second, as a

@@ -1,5 +1,6 @@
 .pragma library
 .import "../customItems/TimeLogic.js" as Time
+.import BuiltInNames 1.0 as Catalogue
 // SQL composition, paging and export rules of the table view, kept apart so tests reach them.
 
 var Asc = 0, Desc = 1
@@ -182,25 +183,9 @@ function withExtension(path, format) {
 
 var YES_NO = [QT_TRANSLATE_NOOP("CellValues", "Yes"), QT_TRANSLATE_NOOP("CellValues", "No")]
 
-// The names the catalogue gives its built-in rows (user 1 and notification group 1 "Nobody", the
-// groups of the roles, client group 1 "Default", pool 1 "Default pool") and the descriptions it
-// gives them and its other built-in rows (the server's and the first media server's hosts, the
-// media server, pool 1): the program's words, shown in the user's language wherever the program
-// shows them. The catalogue keeps them, and a row the user renamed or described anew shows its own
-// text.
-var BUILT_IN_NAMES = [QT_TRANSLATE_NOOP("BuiltInNames", "Nobody"), QT_TRANSLATE_NOOP("BuiltInNames", "Administrators"),
-                      QT_TRANSLATE_NOOP("BuiltInNames", "Maintainers"), QT_TRANSLATE_NOOP("BuiltInNames", "Supervisors"),
-                      QT_TRANSLATE_NOOP("BuiltInNames", "Default"), QT_TRANSLATE_NOOP("BuiltInNames", "Default pool"),
-                      QT_TRANSLATE_NOOP("BuiltInNames", "Built-in user"),
-                      QT_TRANSLATE_NOOP("BuiltInNames", "Users without a group"),
-                      QT_TRANSLATE_NOOP("BuiltInNames", "Client-group administrators"),
-                      QT_TRANSLATE_NOOP("BuiltInNames", "Media-server maintainers"),
-                      QT_TRANSLATE_NOOP("BuiltInNames", "Supervisors and auditors"),
-                      QT_TRANSLATE_NOOP("BuiltInNames", "Built-in client group"),
-                      QT_TRANSLATE_NOOP("BuiltInNames", "Built-in: the backup server"),
-                      QT_TRANSLATE_NOOP("BuiltInNames", "Built-in: the first media server"),
-                      QT_TRANSLATE_NOOP("BuiltInNames", "Built-in media server"),
-                      QT_TRANSLATE_NOOP("BuiltInNames", "Built-in file-system pool")]
+// The names the catalogue gives its built-in rows and their descriptions, as the program lists
+// them (builtinnames.h): its words, shown in the user's language wherever the program shows them.
+var BUILT_IN_NAMES = Catalogue.BuiltInNames.names
 function builtInName(text) {
     return BUILT_IN_NAMES.indexOf(String(text)) !== -1 ? qsTranslate("BuiltInNames", String(text)) : text
 }
