@@ -266,7 +266,7 @@ function rowOf(table, column, value) {
 function openFirst(win, registry, first, log) {
     var stack = win.loaderItem
     var url = registry[first[0]]
-    var section = win.urlArray.map(function (u) { return "qrc:/qml/" + u }).indexOf(url)
+    var section = win.urlArray.map(registry.url).indexOf(url)
     win.openSection(section >= 0 ? section : 0)
     stack = win.loaderItem
     if (section >= 0)

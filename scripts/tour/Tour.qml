@@ -452,7 +452,7 @@ Item {
         for (var r in routes)
             if (keys.indexOf(r) < 0)
                 fail(r, "the tour's routes name a page the registry does not have")
-        var pages = Routes.pageKeys(registry, win.urlArray.map(function (u) { return "qrc:/qml/" + u }))
+        var pages = Routes.pageKeys(registry, win.urlArray.map(registry.url))
         log("UNOPENED " + unopened.join(" "))
         var reachable = ShellLogic.reachablePageKeys(env, pages)
         if (only.length === 0)
