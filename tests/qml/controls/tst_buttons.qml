@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import customItems 1.0
 import "../UserActions.js" as User
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // Buttons and their presets, toolbars of icons with tooltips, and the page buttons.
 Item {
@@ -60,6 +61,16 @@ Item {
     CustomIconedGroupButtonWithLabel {
         id: dropDown; x: 400; y: 100; state: "ExtraInfoButton"; isSmall: true
         contextMenuList: [["Show details", "", function () {}]]
+    }
+    // A drop-down whose entries are on, greyed for the role with its refusal, and greyed with
+    // nothing to say; each counts its runs.
+    CustomIconedGroupButtonWithLabel {
+        id: refusingDropDown; x: 100; y: 100; state: "ExtraInfoButton"
+        property var runs: [0, 0, 0]
+        function ran(i) { var r = runs.slice(); r[i]++; runs = r }
+        contextMenuList: [["Run", "", function () { refusingDropDown.ran(0) }, true, undefined, "Not shown: it runs"],
+                          ["Refused", "", function () { refusingDropDown.ran(1) }, false, undefined, "Allowed for: someone else."],
+                          ["Greyed", "", function () { refusingDropDown.ran(2) }, false]]
     }
     CustomIconedButton { id: iconed; state: "Next page" }
     // A button with a tooltip that its header shows just under itself, over the row below, as a
@@ -219,6 +230,59 @@ Item {
             tryVerify(function () { return dropDown.popup.opened })
             dropDown.popup.close()
             tryVerify(function () { return !dropDown.popup.visible })
+        }
+
+        // A greyed entry of a drop-down says why while the pointer rests on it, as a greyed
+        // toolbar button does, and a press on it runs nothing; an entry that runs says nothing.
+        function test_greyedDropDownEntrySaysWhy_data() {
+            return [
+                { tag: "on", entry: 0, tip: "", runs: [1, 0, 0] },
+                { tag: "greyed for the role", entry: 1, tip: "Allowed for: someone else.", runs: [0, 0, 0] },
+                { tag: "greyed with nothing to say", entry: 2, tip: "", runs: [0, 0, 0] }
+            ]
+        }
+        function test_greyedDropDownEntrySaysWhy(d) {
+            refusingDropDown.runs = [0, 0, 0]
+            User.click(tc, refusingDropDown, 10, refusingDropDown.height / 2)
+            tryVerify(function () { return refusingDropDown.popup.opened })
+            var row = Array.prototype.filter.call(refusingDropDown.popup.contentItem.children,
+                                                  function (c) { return c.action !== undefined })[d.entry]
+            var area = null
+            for (var i = 0; i < row.children.length; ++i)
+                if (row.children[i].hoverEnabled === true)
+                    area = row.children[i]
+            User.waitLaidOut(tc, row)
+            mouseMove(row, 20, row.height / 2)
+            tryVerify(function () { return area.containsMouse }, 3000, "the pointer rests on the entry")
+            if (d.tip !== "") {
+                tryVerify(function () { return row.tip.opened }, 3000, "its refusal shows")
+                compare(row.tip.text, d.tip)
+            } else {
+                verify(!row.tip.visible, "no tip: " + row.tip.text)
+            }
+            mouseClick(row, 20, row.height / 2)
+            compare(refusingDropDown.runs, d.runs)
+            if (row.on)
+                tryVerify(function () { return !refusingDropDown.popup.visible }, 3000, "the entry closes its menu")
+            else
+                verify(refusingDropDown.popup.opened, "a greyed entry leaves its menu open")
+            refusingDropDown.popup.close()
+            tryVerify(function () { return !refusingDropDown.popup.visible })
+            mouseMove(page, 850, 5)
+        }
+        // A refusal worded as a refused command's, from the roles a check's mask admits.
+        function test_roleRefusal_data() {
+            return [
+                { tag: "super user alone", mask: 0x10, permitted: false,
+                  text: "Your role does not allow this. Allowed for: super user." },
+                { tag: "operators", mask: 0x1c, permitted: false,
+                  text: "Your role does not allow this. Allowed for: administrator, supervisor, super user." },
+                { tag: "permitted", mask: 0x1c, permitted: true, text: "" },
+                { tag: "nobody", mask: 0, permitted: false, text: "Your role does not allow this." }
+            ]
+        }
+        function test_roleRefusal(d) {
+            compare(LayoutLogic.roleRefusal(d.mask, d.permitted), d.text)
         }
 
         // What a press on the button reaches first: the button, or what lies over it, which a

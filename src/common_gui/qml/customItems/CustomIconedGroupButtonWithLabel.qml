@@ -8,7 +8,9 @@ import "ThemeLogic.js" as ThemeLogic
 // A labelled button with an arrow that opens a drop-down of actions.
 Rectangle {
     id: root
-    // The actions: [label, icon, action, enabled, argument], the last two optional.
+    // The actions: [label, icon, action, enabled, argument, refusal], the last three optional. A
+    // greyed entry with a refusal (who may run it) shows it while the pointer rests on it, as a
+    // greyed toolbar button shows its own.
     property var contextMenuList: []
     // An entry's icon: an image source, or the name of a labelled button preset whose icon it takes.
     function iconOf(icon) {
@@ -41,12 +43,14 @@ Rectangle {
 
     // An action is enabled unless its fourth entry says false.
     function actionEnabled(a) { return a.length < 4 || a[3] === undefined || a[3] === true }
+    // Why a greyed action is unavailable; "" for an enabled one.
+    function actionRefusal(a) { return !actionEnabled(a) && a.length > 5 && a[5] ? String(a[5]) : "" }
     // Closes the drop-down and runs an enabled action.
     function runAction(a) {
         menu.close()
         if (!actionEnabled(a) || typeof a[2] !== "function")
             return
-        if (a.length > 4)
+        if (a.length > 4 && a[4] !== undefined)
             a[2](a[4])
         else
             a[2]()
@@ -123,6 +127,7 @@ Rectangle {
                     // From the list itself: the repeater's copy of an entry loses its function.
                     readonly property var action: root.contextMenuList[index]
                     readonly property bool on: root.actionEnabled(action)
+                    readonly property string refusal: root.actionRefusal(action)
                     readonly property bool hot: on && rowMouse.containsMouse
                     width: menu.width - 2 * menu.padding
                     height: GuiConfig.style.itemHeightWithSpacings
@@ -145,12 +150,20 @@ Rectangle {
                         color: !row.on ? GuiConfig.style.textColorOfDisabledItem2
                              : row.hot ? ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem) : GuiConfig.style.textColorOfEnabledItem2
                     }
+                    // A greyed entry keeps its hover, for its refusal; a press on it runs nothing.
                     MouseArea {
                         id: rowMouse
                         anchors.fill: parent
                         hoverEnabled: true
-                        enabled: row.on
-                        onClicked: root.runAction(row.action)
+                        onClicked: if (row.on) root.runAction(row.action)
+                    }
+                    readonly property alias tip: tip
+                    CustomToolTip {
+                        id: tip
+                        text: row.refusal
+                        visible: row.refusal !== "" && rowMouse.containsMouse
+                        toolTipOpacityTimer: false
+                        y: row.height
                     }
                 }
             }

@@ -224,3 +224,17 @@ function changeRefusal(children) {
             : remove ? qsTr("You may not add or delete rows here.")
             : qsTr("You may not add rows here.")) + " " + refusal
 }
+
+// Why the session may not do what only the roles of `mask` (the role flags Authorizer's
+// checkUserPermission takes) may, worded as a refused command's (KSDb.refusal): "" when
+// `permitted`, the session's own check of the mask.
+function roleRefusal(mask, permitted) {
+    if (permitted)
+        return ""
+    var roles = [[0x04, "administrator"], [0x02, "maintainer"], [0x08, "supervisor"], [0x20, "auditor"],
+                 [0x01, "user"], [0x10, "super user"]]
+    var names = roles.filter(function (r) { return (mask & r[0]) !== 0 })
+                     .map(function (r) { return qsTranslate("KSDbEnum", r[1]) })
+    return names.length === 0 ? qsTranslate("KSDbEnum", "Your role does not allow this.")
+                              : qsTranslate("KSDbEnum", "Your role does not allow this. Allowed for: %1.").arg(names.join(", "))
+}
