@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import "AdminPagesLogic.js" as Logic
 
 // The users: every catalogue user but the built-in ones, with the roles each holds.
@@ -17,6 +18,13 @@ EditingTablePage {
     addAllowed: superUser
     editAllowed: superUser
     deleteAllowed: superUser
+    // No command's grants decide it: the catalogue's super user alone manages them, and the
+    // buttons say so to everyone else.
+    readonly property string denied: LayoutLogic.roleRefusal(0x10, superUser)
+    addButton.refusal: denied
+    editButton.refusal: denied
+    deleteButton.refusal: denied
+    ownButton.refusal: denied
     readonly property bool currentIsDomainUser: one && Authorizer.checkDomainUsers(String(table.getCurrent(1)))
 
     function displayName() { return Authorizer.makeDomainUserName(String(table.getCurrent(1))) }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The notification groups; the four built-in ones cannot be deleted.
 EditingTablePage {
@@ -15,6 +16,12 @@ EditingTablePage {
     addAllowed: superUser
     editAllowed: superUser
     deleteAllowed: superUser
+    // No command's grants decide it: the catalogue's super user alone manages them, and the
+    // buttons say so to everyone else.
+    readonly property string denied: LayoutLogic.roleRefusal(0x10, superUser)
+    addButton.refusal: denied
+    editButton.refusal: denied
+    deleteButton.refusal: denied
     // The count takes every user of the group, the built-in one too, which the users list leaves out.
     hint: qsTr("User counts include the built-in user Nobody, whom the Users list does not show.")
 

@@ -6,6 +6,7 @@ import KSDb 1.0
 import KSServ 1.0
 import "RepositoryLogic.js" as Logic
 import "../CatalogueNames.js" as CatalogueNames
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import ".."
 import "../Storages"
 import dialogs 1.0
@@ -24,6 +25,10 @@ CustomPageInStackView {
     readonly property bool canRestore: KSDb.checkUsersPermissions(KSDb.RestoreBackup) && oneSelected
     readonly property bool canVerify: KSDb.checkUsersPermissions(KSDb.VerifyBackup) && selected > 0
     readonly property bool canOperate: selected > 0 && Authorizer.checkUserPermission(0x1c)
+    // Why the role may not run the operations on backups, the priorities' setting, a restore or a
+    // verification; "" where it may.
+    readonly property string operateRefusal: LayoutLogic.roleRefusal(0x1c, Authorizer.checkUserPermission(0x1c))
+    readonly property string prioritiesRefusal: LayoutLogic.roleRefusal(0x38, Authorizer.checkUserPermission(0x38))
     property var extraInfoModules: []
     property var statusNames: []
     property int ovirtId: -1
@@ -218,20 +223,21 @@ CustomPageInStackView {
     }
 
     readonly property var operations: [
-        [qsTr("Copy"), function () { page.poolPage("copy", qsTr("Copy archives")) }, canOperate && oneSelected],
-        [qsTr("Move"), function () { page.poolPage("move", qsTr("Move archives")) }, canOperate && oneSelected],
+        [qsTr("Copy"), function () { page.poolPage("copy", qsTr("Copy archives")) }, canOperate && oneSelected, operateRefusal],
+        [qsTr("Move"), function () { page.poolPage("move", qsTr("Move archives")) }, canOperate && oneSelected, operateRefusal],
         [qsTr("Move metadata"), function () { page.poolPage("moveMeta", qsTr("Move meta data")) },
-         canOperate && moveMetaOk],
-        [qsTr("Delete"), page.deleteSelected, canOperate]
+         canOperate && moveMetaOk, operateRefusal],
+        [qsTr("Delete"), page.deleteSelected, canOperate, operateRefusal]
     ]
     readonly property var management: [
-        [qsTr("Store until"), page.storeUntil, canOperate],
-        [qsTr("Export backup"), page.exportBackup, canOperate],
+        [qsTr("Store until"), page.storeUntil, canOperate, operateRefusal],
+        [qsTr("Export backup"), page.exportBackup, canOperate, operateRefusal],
         [qsTr("Tasks priorities"), function () { page.open(pageSources.tasksPrioritiesSetting, qsTr("Service tasks priorities setting"), []) },
-         Authorizer.checkUserPermission(0x38)]
+         Authorizer.checkUserPermission(0x38), prioritiesRefusal]
     ]
+    // [label, action, enabled, refusal] as the drop-downs list them.
     function menuOf(list) {
-        return list.map(function (e) { return [e[0], "", e[1], e[2]] })
+        return list.map(function (e) { return [e[0], "", e[1], e[2], undefined, e[3]] })
     }
 
     ColumnLayout {
@@ -240,11 +246,16 @@ CustomPageInStackView {
 
         TapeTableHeader {
             table: table
-            CustomIconedButtonWithLabel { state: "RestoreButton"; enabled: page.canRestore; onClicked: page.restore() }
-            CustomIconedButtonWithLabel { state: "VerifyButton"; enabled: page.canVerify; onClicked: page.verify() }
+            CustomIconedButtonWithLabel {
+                state: "RestoreButton"; enabled: page.canRestore; refusal: KSDb.refusal(KSDb.RestoreBackup); onClicked: page.restore()
+            }
+            CustomIconedButtonWithLabel {
+                state: "VerifyButton"; enabled: page.canVerify; refusal: KSDb.refusal(KSDb.VerifyBackup); onClicked: page.verify()
+            }
             CustomIconedGroupButtonWithLabel {
                 state: "RepositoryOperationButton"
                 enabled: page.canOperate
+                refusal: page.operateRefusal
                 contextMenuList: page.menuOf(page.operations)
             }
             CustomIconedGroupButtonWithLabel {
@@ -254,7 +265,8 @@ CustomPageInStackView {
             CustomIconedGroupButtonWithLabel {
                 state: "RestoreVirtSystemButton"
                 enabled: page.ovirtId > 0
-                contextMenuList: [["oVirt", "", page.vmRestore, Authorizer.checkUserPermission(0x1c) && page.ovirtId > 0]]
+                contextMenuList: [["oVirt", "", page.vmRestore, Authorizer.checkUserPermission(0x1c) && page.ovirtId > 0,
+                                   undefined, page.operateRefusal]]
             }
             CustomIconedGroupButtonWithLabel {
                 state: "ExtraInfoButton"

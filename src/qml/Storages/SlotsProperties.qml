@@ -403,6 +403,7 @@ PropertyPage {
         CustomIconedGroupButtonWithLabel {
             state: "CartridgesOperationsButton"
             enabled: page.permitted
+            refusal: LayoutLogic.roleRefusal(0x1a, page.permitted)
             contextMenuList: [[qsTr("Import"), "", page.importCartridge, page.enabled_.importCartridge],
                               [qsTr("Export"), "", page.exportCartridge, page.enabled_.exportCartridge],
                               [qsTr("Inventory"), "", page.inventory, page.enabled_.inventory]]

@@ -175,19 +175,20 @@ TapePage {
 
     TapeTableHeader {
         table: table
-        CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.canAdd; onClicked: page.addCartridge() }
-        CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEdit; onClicked: page.editCartridges() }
+        CustomIconedButtonWithLabel { state: "AddButton"; enabled: page.canAdd; refusal: KSDb.refusal(KSDb.AddCartrige); onClicked: page.addCartridge() }
+        CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEdit; refusal: KSDb.refusal(KSDb.UpdateCartrige); onClicked: page.editCartridges() }
         CustomIconedGroupButtonWithLabel {
             state: "ChangeStatusButton"
             enabled: page.canChangeStatus
+            refusal: page.denied
             contextMenuList: [
-                [qsTr("Freeze"), "FreezeStatusButton", function () { page.changeStatus(KSServ.MSG_FREEZE_TAPE_LIBRARY_CARTRIDGE, qsTr("Freeze")) }, page.canChangeStatus],
-                [qsTr("Unfreeze"), "UnfreezeStatusButton", function () { page.changeStatus(KSServ.MSG_UNFREEZE_TAPE_LIBRARY_CARTRIDGE, qsTr("Unfreeze")) }, page.canChangeStatus],
-                [qsTr("Suspend"), "SuspendStatusButton", function () { page.changeStatus(KSServ.MSG_SUSPEND_TAPE_LIBRARY_CARTRIDGE, qsTr("Suspend")) }, page.canChangeStatus],
-                [qsTr("Unsuspend"), "UnsuspendStatusButton", function () { page.changeStatus(KSServ.MSG_UNSUSPEND_TAPE_LIBRARY_CARTRIDGE, qsTr("Unsuspend")) }, page.canChangeStatus]
+                [qsTr("Freeze"), "FreezeStatusButton", function () { page.changeStatus(KSServ.MSG_FREEZE_TAPE_LIBRARY_CARTRIDGE, qsTr("Freeze")) }, page.canChangeStatus, undefined, page.denied],
+                [qsTr("Unfreeze"), "UnfreezeStatusButton", function () { page.changeStatus(KSServ.MSG_UNFREEZE_TAPE_LIBRARY_CARTRIDGE, qsTr("Unfreeze")) }, page.canChangeStatus, undefined, page.denied],
+                [qsTr("Suspend"), "SuspendStatusButton", function () { page.changeStatus(KSServ.MSG_SUSPEND_TAPE_LIBRARY_CARTRIDGE, qsTr("Suspend")) }, page.canChangeStatus, undefined, page.denied],
+                [qsTr("Unsuspend"), "UnsuspendStatusButton", function () { page.changeStatus(KSServ.MSG_UNSUSPEND_TAPE_LIBRARY_CARTRIDGE, qsTr("Unsuspend")) }, page.canChangeStatus, undefined, page.denied]
             ]
         }
-        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.canDelete; onClicked: page.deleteCartridges() }
+        CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.canDelete; refusal: KSDb.refusal(KSDb.DeleteCartrige); onClicked: page.deleteCartridges() }
     }
     CustomTableView {
         id: table

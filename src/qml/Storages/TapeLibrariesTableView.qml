@@ -251,8 +251,8 @@ TapePage {
     TapeTableHeader {
         title: qsTr("All libraries")
         table: libraries
-        CustomIconedButtonWithLabel { state: "AddTapeLib"; enabled: page.canAddLib; onClicked: page.addLibrary() }
-        CustomIconedButtonWithLabel { state: "DeleteTapeLibButton"; enabled: page.canDeleteLib; onClicked: page.deleteLibrary() }
+        CustomIconedButtonWithLabel { state: "AddTapeLib"; enabled: page.canAddLib; refusal: page.denied; onClicked: page.addLibrary() }
+        CustomIconedButtonWithLabel { state: "DeleteTapeLibButton"; enabled: page.canDeleteLib; refusal: page.denied; onClicked: page.deleteLibrary() }
         CustomIconedButtonWithLabel { state: "TapeLibSlotsButton"; enabled: page.canWorkWithSlots; onClicked: page.workWithSlots() }
     }
     TapeTable {
@@ -275,7 +275,7 @@ TapePage {
         title: qsTr("Medium changers at selected library")
         table: changers
         CustomIconedButtonWithLabel { state: "SyncTapeLib"; enabled: page.canSync; onClicked: page.sync() }
-        CustomIconedButtonWithLabel { state: "EditTapeLibButton"; enabled: page.canEditChanger; onClicked: page.editChanger() }
+        CustomIconedButtonWithLabel { state: "EditTapeLibButton"; enabled: page.canEditChanger; refusal: page.denied; onClicked: page.editChanger() }
     }
     TapeTable {
         id: changers
@@ -295,10 +295,10 @@ TapePage {
     TapeTableHeader {
         title: qsTr("Tape drives at selected library")
         table: drives
-        CustomIconedButtonWithLabel { state: "AddTapeDrive"; enabled: page.canAddDrive; onClicked: page.addDrive() }
-        CustomIconedButtonWithLabel { state: "DeleteTapeDrive"; enabled: page.canDeleteDrive; onClicked: page.deleteDrives() }
-        CustomIconedButtonWithLabel { state: "CleanButton"; enabled: page.canClean; onClicked: page.clean() }
-        CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEditDrive; onClicked: page.editDrive() }
+        CustomIconedButtonWithLabel { state: "AddTapeDrive"; enabled: page.canAddDrive; refusal: page.denied; onClicked: page.addDrive() }
+        CustomIconedButtonWithLabel { state: "DeleteTapeDrive"; enabled: page.canDeleteDrive; refusal: page.denied; onClicked: page.deleteDrives() }
+        CustomIconedButtonWithLabel { state: "CleanButton"; enabled: page.canClean; refusal: page.denied; onClicked: page.clean() }
+        CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEditDrive; refusal: page.denied; onClicked: page.editDrive() }
     }
     TapeTable {
         id: drives

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
 import ".."
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The base of the tape table pages: the server link, the pages they open, their question dialog,
 // and a column whose first row is the notice shown while service mode is off.
@@ -11,6 +12,8 @@ CustomPageInStackView {
     property alias serviceNoticeText: serviceNotice.notice
     readonly property alias serviceMode: link.serviceMode
     readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
+    // Why the role may not change the tapes; "" where it may.
+    readonly property string denied: LayoutLogic.roleRefusal(0x1a, permitted)
     readonly property alias link: link
     readonly property alias pageSources: pageSources
     readonly property alias dialog: dialog

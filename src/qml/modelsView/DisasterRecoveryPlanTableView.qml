@@ -7,6 +7,7 @@ import modelsView 1.0
 import ".."
 import "../DisasterRecoveryPlan/PlanLogic.js" as PlanLogic
 import "../CatalogueNames.js" as CatalogueNames
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import "../StatusColours.js" as StatusColours
 
 // Disaster-recovery plans with their check status: add, clone, edit, delete and check one now.
@@ -69,7 +70,10 @@ TablePage {
             onClicked: root.remove()
         },
         CustomSeparatorOfTableButtons {},
-        CustomIconedButtonWithLabel { state: "CheckPlanButton"; enabled: root.canCheck; onClicked: root.check() }
+        CustomIconedButtonWithLabel {
+            state: "CheckPlanButton"; enabled: root.canCheck
+            refusal: LayoutLogic.roleRefusal(0x1c, Authorizer.checkUserPermission(0x1c)); onClicked: root.check()
+        }
     ]
     table {
         emptyText: qsTr("No disaster recovery plans yet")

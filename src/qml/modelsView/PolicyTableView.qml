@@ -6,6 +6,7 @@ import ".."
 import "../RulesPage/RuleLogic.js" as RuleLogic
 import "../StrategiesPage/PolicyLogic.js" as PolicyLogic
 import "../CatalogueNames.js" as CatalogueNames
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The list of backup policies: add, clone, edit, switch on and off and delete policies, and move
 // on to a policy's rules, administrators, extra schedules, replication pools, backups and tasks.
@@ -68,6 +69,7 @@ RuleListPage {
         CustomIconedButtonWithLabel {
             state: "AdminButton"
             enabled: root.actions.administrators
+            refusal: LayoutLogic.roleRefusal(PolicyLogic.VIEW_MASK, Authorizer.checkUserPermission(PolicyLogic.VIEW_MASK))
             onClicked: root.administrators()
         }
     ]

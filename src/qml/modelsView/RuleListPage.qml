@@ -5,6 +5,7 @@ import KSDb 1.0
 import KSServ 1.0
 import ".."
 import "../RulesPage/RuleLogic.js" as RuleLogic
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import "../CatalogueNames.js" as CatalogueNames
 
 // A list of schedules that run or wait (rules, group rules, policies, remote replications): the
@@ -25,6 +26,7 @@ TablePage {
                                       RemoveRule: KSDb.checkUsersPermissions(removePermission) })
     // Administrator, supervisor or super user: may switch and execute.
     readonly property bool mayRun: Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK)
+    readonly property string runRefusal: LayoutLogic.roleRefusal(RuleLogic.SWITCH_MASK, mayRun)
     // What the user may do now.
     property var actions: RuleLogic.listActions(allowed, mayRun, table.selectionCount, runSwitch.checked)
     property bool cloneShown: true
@@ -151,11 +153,13 @@ TablePage {
             state: "ExecuteButton"
             visible: root.executeShown
             enabled: root.actions.execute
+            refusal: root.runRefusal
             onClicked: root.execute()
         },
         CustomIconedButtonWithLabel {
             state: "DeleteButton"
             enabled: root.actions.remove
+            refusal: KSDb.refusal(root.removePermission)
             onClicked: root.remove()
         },
         CustomIconedButtonWithLabel {

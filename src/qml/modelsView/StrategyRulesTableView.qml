@@ -6,6 +6,7 @@ import ".."
 import "../StrategiesPage/PolicyLogic.js" as PolicyLogic
 import "../RulesPage/RuleLogic.js" as RuleLogic
 import "../CatalogueNames.js" as CatalogueNames
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The rules of a policy (or of a client, a client group or a backup): add, clone, edit and delete
 // them, edit several at once, and build them from prepared resources.
@@ -92,6 +93,7 @@ TablePage {
             state: "MultiEditButton"
             visible: root.experimental
             enabled: root.mayMultiEdit
+            refusal: KSDb.refusal(KSDb.MultiUpdatePolicyRule)
             onClicked: root.multiEdit()
         },
         CustomIconedButtonWithLabel {
@@ -101,6 +103,7 @@ TablePage {
             state: "PreparedResourecesButton"
             visible: root.experimental
             enabled: root.mayPrepare && !busy.running
+            refusal: LayoutLogic.roleRefusal(PolicyLogic.PREPARE_MASK, root.mayPrepare)
             onClicked: root.preparedResources()
         }
     ]

@@ -24,6 +24,10 @@ CustomPageInStackView {
     readonly property alias confirm: confirm
     readonly property var actions: PolicyLogic.preparedActions(Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK),
                                                                view.selectionCount, view.rowCount)
+    // Why the role may not manage the prepared resources, or run the automatic scan; "" where it may.
+    readonly property string denied: LayoutLogic.roleRefusal(RuleLogic.SWITCH_MASK,
+                                                             Authorizer.checkUserPermission(RuleLogic.SWITCH_MASK))
+    readonly property string scanDenied: denied !== "" ? denied : KSDb.refusal(KSDb.AutoFillPreparedResourcesTable)
     readonly property string notProtectedText: qsTr("Not protected")
     readonly property string noText: qsTr("No")
     readonly property string yesText: qsTr("Yes")
@@ -107,27 +111,30 @@ CustomPageInStackView {
             state: "AddButton"
             button.label: qsTr("Add rules to strategy with...")
             enabled: root.actions.addRules
+            refusal: root.denied
             contextMenuList: [
-                [qsTr("Default settings"), "", root.addDefault, root.actions.addRules],
-                [qsTr("Custom settings"), "", root.addCustom, root.actions.addRules]
+                [qsTr("Default settings"), "", root.addDefault, root.actions.addRules, undefined, root.denied],
+                [qsTr("Custom settings"), "", root.addCustom, root.actions.addRules, undefined, root.denied]
             ]
         }
         CustomIconedGroupButtonWithLabel {
             state: "CreatePreparedResources"
             enabled: root.actions.create
+            refusal: root.denied
             contextMenuList: [
-                [qsTr("Manual selection"), "", root.manual, root.actions.create],
-                [qsTr("Automatic scanning"), "", root.automatic,
-                 root.actions.create && KSDb.refusal(KSDb.AutoFillPreparedResourcesTable) === ""]
+                [qsTr("Manual selection"), "", root.manual, root.actions.create, undefined, root.denied],
+                [qsTr("Automatic scanning"), "", root.automatic, root.actions.create && root.scanDenied === "", undefined,
+                 root.scanDenied]
             ]
         }
         CustomIconedGroupButtonWithLabel {
             id: deleteButton
             state: "DeleteButton"
             enabled: root.actions.remove
+            refusal: root.denied
             contextMenuList: [
-                [qsTr("Delete chosen"), "", root.removeChosen, root.actions.removeChosen],
-                [qsTr("Delete all"), "", root.removeAll, root.actions.remove]
+                [qsTr("Delete chosen"), "", root.removeChosen, root.actions.removeChosen, undefined, root.denied],
+                [qsTr("Delete all"), "", root.removeAll, root.actions.remove, undefined, root.denied]
             ]
         }
     }
