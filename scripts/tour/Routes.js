@@ -53,8 +53,6 @@ var openStates = {
     logsLocalSettingsTableView: [[0], "ShellLogic", "Local logs settings for media servers"],
     logsView: [["clients_log"], "ShellLogic", "Client logs"],
     modulesForPreparedResources: [onlineClients, "ClientsForPreparedResources", "List of clients modules"],
-    preparedResourcesTableView: [firstPolicy, "StrategyRulesTableView",
-                                 "List of early prepared resources. Strategy ID: %1, Name: %2"],
     reportServersTableView: [[], "ShellLogic", "Report servers"],
     reportTargetsTableView: [[], "ShellLogic", "Report targets"],
     // The servers page passes the media server chosen in its tree.
@@ -111,6 +109,8 @@ var routes = (function () {
         strategyRulesTableView: policies.concat([["press", "RulesButton"]]),
         policyRuleProperties: policyRules.concat([["press", "EditButton"]]),
         multiPolicyRuleProperties: policyRules.concat([["press", "MultiEditButton"]]),
+        // Its button makes the catalogue's table of prepared resources first.
+        preparedResourcesTableView: policies.concat([["press", "RulesButton"], ["press", "PreparedResourecesButton"]]),
         policyAdministratorsView: policies.concat([["press", "AdminButton"]]),
         policyExtraScheduleTableView: policies.concat([["press", "ExtraScheduleButton"]]),
         policyExtraScheduleProperties: policies.concat([["press", "ExtraScheduleButton"], ["press", "AddButton"]]),
@@ -166,12 +166,6 @@ function onlineClient() {
             + " sec' ORDER BY client_id LIMIT 1"
     var name = column("SELECT hostname" + first, "hostname")[0] || ""
     return [[2, Number(column("SELECT client_id" + first, "client_id")[0] || 0), name], [name]]
-}
-// The policy rule list passes its policy's key, and names it in the title.
-function firstPolicy() {
-    var first = " FROM backup_strategies ORDER BY strategy_id LIMIT 1"
-    var id = Number(column("SELECT strategy_id" + first, "strategy_id")[0] || 0)
-    return [[id], [id, column("SELECT name" + first, "name")[0] || ""]]
 }
 // The record with module properties of its own, as the repository table passes it.
 function firstRecord() {
