@@ -281,12 +281,15 @@ SessionCase {
         var top = stack().topPage
         var what = JSON.stringify(a)
         if (a[0] === "row" || a[0] === "rows") {
+            // Once its rows have come, the table holds the row or does not: a list the role sees
+            // empty is not waited on.
             var table = null, row = -1
-            if (!waitUntil(function () {
+            waitUntil(function () {
                 table = Routes.tableOf(top, a[3])
                 row = table && table.modelIsLoaded ? Routes.rowOf(table, a[0] === "rows" ? undefined : a[1], a[2]) : -1
-                return row >= 0
-            }, 15000)) {
+                return table !== null && table.modelIsLoaded && table.__ownRows !== false
+            }, 15000)
+            if (row < 0) {
                 why = what + ": no such row"
                 return null
             }
@@ -308,7 +311,14 @@ SessionCase {
             target = Routes.control(top, a[1])
             return target !== null && target.enabled && shown(target)
         }
-        if (!waitUntil(found, a[0] === "tile" || !refusedControl(top, a[1]) ? 15000 : 1000)) {
+        // The page has loaded (settled): a button it does not offer then is not waited on, beyond
+        // a turn of the event loop for what its loaded rows enable.
+        var looks = 0
+        var offered = a[0] === "tile" ? found : function () {
+            return found() || ++looks > 1 && ShellLogic.pendingViews(top).length === 0
+        }
+        waitUntil(offered, 15000)
+        if (!found()) {
             var greyed = a[0] === "tile" ? null : refusedControl(top, a[1])
             refusedBy = greyed ? String(greyed.refusal) : ""
             why = what + (greyed ? " is greyed: " + refusedBy : " is not shown or not enabled")
@@ -346,15 +356,17 @@ SessionCase {
         return c && !c.enabled && shown(c) && c.refusal !== undefined && String(c.refusal) !== "" ? c : null
     }
     // The enabled entry `text` of toolbar menu `menu`, open, once a press on it would reach it;
-    // null when it is not offered. Found anew each time: a refresh that changes what the page
-    // offers makes the entries of an open menu anew, and a press must not go to one that is gone.
+    // null when it is not offered or greyed. Found anew each time: a refresh that changes what the
+    // page offers makes the entries of an open menu anew, and a press must not go to one that is
+    // gone.
     function readyEntry(menu, text) {
         var entry = null
         waitUntil(function () {
             entry = menu && menu.popup.opened ? Routes.findIn(menu.popup.contentItem, function (it) {
                 return it.action !== undefined && it.action && String(it.action[0]) === text
             }) : null
-            return entry !== null && entry.on && User.unpressable(tc, entry) === ""
+            // A greyed entry is not waited on: it is laid out, and says so.
+            return entry !== null && (!entry.on || User.unpressable(tc, entry) === "")
         }, 5000)
         return entry && entry.on && User.unpressable(tc, entry) === "" ? entry : null
     }
