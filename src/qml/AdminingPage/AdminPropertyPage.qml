@@ -33,10 +33,13 @@ EditorPage {
         visible: page.hasApply && page.roleRefuses
         notice: page.refusalText
     }
+    // A page whose block also holds buttons to other pages greys its own fields instead: the
+    // pages they open are the role's to see.
+    property bool refusalGreysBlock: true
     CustomGroup {
         Layout.fillWidth: true
         // What the role may not save it may not change either: the fields read, greyed.
-        enabled: !refusal.visible
+        enabled: !(page.refusalGreysBlock && refusal.visible)
         CustomColumnLayout {
             id: form
             headerText: page.headerText

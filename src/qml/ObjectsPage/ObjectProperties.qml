@@ -24,6 +24,8 @@ AdminPropertyPage {
     readonly property alias groupField: settings.groupField
     readonly property alias poolField: settings.poolField
     applyEnabled: allowed(KSDb.UpdateClientSettings)
+    // Bandwidth and DRP settings stay open to a role that may not save the settings below.
+    refusalGreysBlock: false
 
     function set(args) {
         if (!args || args.length !== 3) {
@@ -115,6 +117,7 @@ AdminPropertyPage {
     }
     // The heading of the settings part, set as the page's own heading is.
     CustomGroupLabel {
+        enabled: !page.refusalLine.visible
         text: qsTr("Tune")
         Layout.fillWidth: true
         Layout.preferredHeight: GuiConfig.style.itemHeight
@@ -125,6 +128,7 @@ AdminPropertyPage {
     }
     ClientSettingsColumn {
         id: settings
+        enabled: !page.refusalLine.visible
         commands: page.commands
         descriptionFirst: true
         labels: [qsTr("Group"), qsTr("Pool for local schedule"), qsTr("Local schedule enable"), qsTr("Restriction list enable"),
