@@ -34,6 +34,9 @@ AdminPropertyPage {
         var id = commands.lookUpValue("SELECT id FROM " + tableName + " WHERE client=" + clientId, "id")
         if (id === undefined || id === "Error") {
             console.warn("DRPSettingsProperties: no autocheck settings for client", clientId)
+            // Only a role that may add them makes them; another sees the page as it would start.
+            if (!allowed(KSDb.AddCheckDisRecPlan))
+                return
             commands.write("INSERT INTO " + tableName + " (client) VALUES (" + clientId + ")")
             Notifier.showInfo(qsTr("Autocheck settings for client was added"), "", [tableName])
         }
