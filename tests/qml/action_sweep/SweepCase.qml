@@ -330,12 +330,13 @@ SessionCase {
         if (a[0] === "menu") {
             var entry = readyEntry(target, Routes.shownText(a[2]))
             if (!entry) {
-                // Greyed for a demo user's role: its menu's entries carry no refusal of their own.
+                // Greyed for a demo user's role, it says why as a greyed button does.
                 var greyedEntry = loginUser !== "" && target.popup.opened && Routes.findIn(target.popup.contentItem, function (it) {
                     return it.action !== undefined && it.action && String(it.action[0]) === Routes.shownText(a[2]) && !it.on
                 })
-                refusedBy = greyedEntry ? "the entry is greyed" : ""
-                why = what + (greyedEntry ? " is greyed" : " is not offered")
+                refusedBy = greyedEntry && greyedEntry.refusal ? String(greyedEntry.refusal) : ""
+                why = what + (!greyedEntry ? " is not offered" : refusedBy !== "" ? " is greyed: " + refusedBy
+                                                                                  : " is greyed without saying why")
                 if (target.popup.opened)
                     target.popup.close()
                 return null
@@ -458,7 +459,10 @@ SessionCase {
         waitUntil(function () { return moved(b) || making() }, 3000)
         waitUntil(function () { return !making() }, 60000)
         var acted = moved(b)
-        if (!acted)
+        var quiet = acted ? "" : Judge.refusalReason(key, what, "", quietAsExpected)
+        if (quiet !== "")
+            console.log("SWEEP QUIET " + key + ": " + what + ": " + quiet)
+        else if (!acted)
             fault(faults, key + ": " + what + " opens nothing")
         var opened = pageMoved(b) || openedPopups().length > b.popups
         var questionsBefore = questions
@@ -547,15 +551,42 @@ SessionCase {
         return table
     }
 
+    // Pages a demo role does not reach though no greyed control on the way says why, each with the
+    // reason: {role, page, why} matched against the role, the page's key and why it was not reached.
+    property var unreachedAsExpected: []
+    property string loginRole: ""
     // With a demo user's login: why `key`'s page was not reached, when its role is why (a control
-    // on the way greyed with its refusal, or hidden from the role; a page that closed itself
-    // saying so; a row the role's lists do not hold); "" when it is a fault.
+    // on the way greyed with its refusal; a page that closed itself saying so; one listed in
+    // unreachedAsExpected); "" when it is a fault.
     function roleReason(key) {
         if (loginUser === "")
             return ""
-        if (refusedBy !== "" || / is not shown or not enabled$| no such row$/.test(why))
+        if (refusedBy !== "")
             return why
-        return why === "the page closed itself" && errorNotices > errorsBeforeReach ? why + ": " + lastError : ""
+        if (why === "the page closed itself" && errorNotices > errorsBeforeReach)
+            return why + ": " + lastError
+        for (var i = 0; i < unreachedAsExpected.length; ++i) {
+            var u = unreachedAsExpected[i]
+            if (u.role.test(loginRole) && u.page.test(key) && u.why.test(why))
+                return why + ": " + u.reason
+        }
+        return ""
+    }
+    // With a demo user's login an action greyed for the role says why (who may), as a greyed
+    // toolbar button does; one greyed without a word is a fault, unless greyed for what the demo
+    // holds (greyedAsExpected: {page, entry, reason}, matched as the refusals are).
+    property bool greyedSaysWhy: loginUser !== ""
+    property var greyedAsExpected: []
+    function greyedAction(key, what, refusal, faults) {
+        if (refusal !== undefined && refusal !== null && String(refusal) !== "") {
+            console.log("SWEEP ROLE REFUSAL " + key + ": " + what + ": " + refusal)
+            return
+        }
+        var reason = Judge.refusalReason(key, what, "", greyedAsExpected)
+        if (reason !== "" || !greyedSaysWhy)
+            console.log("SWEEP GREYED " + key + ": " + what + (reason !== "" ? ": " + reason : ""))
+        else
+            fault(faults, key + ": " + what + " is greyed without saying why")
     }
     // With a demo user's login, the buttons `page` shows: one its role may not use (it carries
     // the refusal) yet offered is a fault; those greyed with their refusal are the role's
@@ -565,6 +596,7 @@ SessionCase {
             return
         shell.findAll(page, function (i) {
             return typeof i.refusal === "string" && i.hoveredWhileDisabled !== undefined && i.refusal !== "" && shown(i)
+                    && !(i.parent && i.parent.contextMenuList !== undefined)
         }).forEach(function (b) {
             var name = b.state || b.label || b.buttonText || String(b)
             if (b.enabled)
@@ -573,17 +605,21 @@ SessionCase {
                 console.log("SWEEP ROLE REFUSAL " + key + ": " + name + ": " + b.refusal)
         })
     }
+    // Errors the catalogue answers a demo role's statements with that the program means, each
+    // with the reason: {error, reason}, the error matched against "ERROR: <text> | STATEMENT: ...".
+    property var statementsAsExpected: []
     // With a demo user's login, the statements the catalogue refused its sessions since the last
-    // look: one its grants refused is a fault of `key`'s page; other errors (a row other rows
-    // refer to, which the program says so) are logged.
+    // look: one its grants refused, or that failed otherwise, is a fault of `key`'s page, unless
+    // listed in statementsAsExpected (logged).
     function checkStatements(key, faults) {
         if (loginUser === "")
             return
         Catalogue.refusedStatements().forEach(function (r) {
-            if (/^(ERROR|FATAL): permission denied/.test(r))
-                fault(faults, key + ": the catalogue refused " + r)
+            var expected = statementsAsExpected.filter(function (e) { return e.error.test(r) })
+            if (expected.length > 0 && !/^(ERROR|FATAL): permission denied/.test(r))
+                console.log("SWEEP CATALOGUE ERROR " + key + ": " + r + ": " + expected[0].reason)
             else
-                console.log("SWEEP CATALOGUE ERROR " + key + ": " + r)
+                fault(faults, key + ": the catalogue " + (/permission denied/.test(r) ? "refused " : "failed ") + r)
         })
     }
 
@@ -614,6 +650,12 @@ SessionCase {
         closePopups()
         checkStatements(key, faults)
     }
+    // Entries whose effect the sweep does not see (rows of a table made after it began noting
+    // changes), each with the reason: {page, entry, reason}, matched as the refusals are.
+    property var quietAsExpected: [
+        { page: /^preparedResourcesTableView$/, entry: /^menu DeleteButton > Delete (chosen|all)$/,
+          reason: "the table of prepared resources is made after the sweep began noting changes" }
+    ]
     function sweepPageAs(key, faults) {
         if (/^menu-/.test(key))
             return Menus.sweepHeaderMenu(tc, key, faults)

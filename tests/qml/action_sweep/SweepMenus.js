@@ -12,8 +12,8 @@ function sweepMenus(sw, key, page, faults) {
         // chosen rows is off until one is, and a page that reloads its table chooses none.
         sw.chooseFirstTableRow(page)
         var menu = sw.toolbarMenus(page)[m]
-        if (menu && !menu.enabled && menu.refusal)
-            console.log("SWEEP ROLE REFUSAL " + key + ": menu " + menu.state + ": " + menu.refusal)
+        if (menu && !menu.enabled && sw.share.index === 0)
+            sw.greyedAction(key, "menu " + menu.state, menu.refusal, faults)
         if (!menu || !menu.enabled || !menu.contextMenuList || menu.contextMenuList.length === 0)
             continue
         var name = "menu " + menu.state
@@ -40,7 +40,7 @@ function sweepMenus(sw, key, page, faults) {
                                                     function (c) { return c.action !== undefined })[e]
             if (!entry || !entry.on) {
                 if (entry)
-                    console.log("SWEEP GREYED " + key + ": " + name + " > " + entry.action[0])
+                    sw.greyedAction(key, name + " > " + entry.action[0], entry.refusal, faults)
                 menu.popup.close()
                 continue
             }

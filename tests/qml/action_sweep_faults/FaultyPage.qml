@@ -5,7 +5,8 @@ import modelsView 1.0
 // A table page with one fault the action sweep must fail on, chosen by the first argument: a row
 // menu entry whose only effect is an error ("refuse"), one that changes another row whose status
 // holds the chosen row's key ("other"), a click that forgets the chosen row ("forget"); "own"
-// changes the chosen row alone, which is no fault.
+// changes the chosen row alone, which is no fault; a drop-down entry greyed without a word of why
+// ("greyed"), and one greyed with its refusal ("refused"), which is none.
 Item {
     id: page
     property string fault: ""
@@ -25,10 +26,24 @@ Item {
         forget: []
     })
 
+    readonly property var menus: ({
+        greyed: [["Greyed", "", function () {}, false]],
+        refused: [["Refused", "", function () {}, false, undefined, "Allowed for: someone else."]]
+    })
+
+    CustomIconedGroupButtonWithLabel {
+        id: dropDown
+        state: "ExtraInfoButton"
+        visible: page.menus[page.fault] !== undefined
+        contextMenuList: page.menus[page.fault] || []
+    }
     CustomTableView {
         id: view
         property string query: ""
-        anchors.fill: parent
+        anchors.top: dropDown.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         modelApi: Model
         name: "SweepFixtureTableView"
         columns: ["Id", "Status", "Name"]

@@ -35,6 +35,9 @@ SweepCase {
             { tag: "a change to the chosen row", fault: "own", found: null },
             { tag: "a plain click that leaves no row chosen", fault: "forget",
               found: /a plain click on row 0 of SweepFixtureTableView after row 1 leaves no row chosen$/ },
+            { tag: "a greyed drop-down entry that does not say why", fault: "greyed", menus: true,
+              found: /^fixture: menu ExtraInfoButton > Greyed is greyed without saying why$/ },
+            { tag: "a greyed drop-down entry with its refusal", fault: "refused", menus: true, found: null },
             { tag: "a page the sweep cannot reach", page: "noSuchPage", found: /^noSuchPage is not reached: \["button","No such button"\] is not shown or not enabled$/ },
         ]
     }
@@ -42,13 +45,18 @@ SweepCase {
         fixture()
         refusals = d.refusals || []
         var faults = []
+        // As with a demo user's login, where a greyed entry must say why.
+        greyedSaysWhy = d.menus === true
         if (d.page) {
             sweepPage(d.page, faults)
         } else {
             closePopups()
             var page = settled(stack().push(Qt.resolvedUrl("FaultyPage.qml"), "Sweep fixture", [d.fault]))
             verify(page, why)
-            Menus.sweepTables(tc, "fixture", page, faults)
+            if (d.menus)
+                Menus.sweepMenus(tc, "fixture", page, faults)
+            else
+                Menus.sweepTables(tc, "fixture", page, faults)
             stack().pop()
         }
         if (d.found === null)

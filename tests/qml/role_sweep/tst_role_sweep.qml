@@ -9,9 +9,10 @@ import "../action_sweep/SweepJudge.js" as Judge
 // Every page each demo role reaches, as that role with its own catalogue login (the demo's users,
 // made as run-demo makes them): each page opened, and the menus of each swept (SweepCase). A page
 // the role reaches that does not open, a button the role may not use yet offered, a statement the
-// catalogue refused the role's sessions (its log, as run-demo reads it after a tour), an entry
-// that does nothing and a QML runtime error fail. A page a control on the way keeps from the role,
-// greyed with its refusal, is the role's, and logged.
+// catalogue refused or failed for the role's sessions (its log, as run-demo reads it after a tour),
+// an entry that does nothing, an entry greyed without saying why and a QML runtime error fail. A
+// page a control on the way keeps from the role, greyed with its refusal, is the role's, and
+// logged; so are the few the program keeps from a role otherwise, listed with their reasons.
 SweepCase {
     id: tc
     name: "RoleSweep"
@@ -24,6 +25,32 @@ SweepCase {
         { entry: /menu DeleteButton > (Error|Obsoleted|Finished)$/, message: /^No tasks for delete\.$/,
           reason: "the role's part of the queue holds no task of that status" }
     ])
+    // Pages a role does not reach with no greyed control saying why, as the program means it.
+    unreachedAsExpected: [
+        { role: /./, page: /^logsPurgeProperties$/, why: /^\["tile","logsPurgeProperties"\] is not shown or not enabled$/,
+          reason: "the logs page shows the purge tile only to the roles that may purge the journals" },
+        { role: /./, page: /^poolsForReplics(TableView|Properties)$/, why: /^\["press","CopyToPoolButton"\] is not shown or not enabled$/,
+          reason: "a rule list shows Copy to pool only to the roles that may read the replications" },
+        { role: /./, page: /^(policyRuleProperties|multiPolicyRuleProperties)$/, why: /^\["row"\]: no such row$/,
+          reason: "an earlier entry of the part may have deleted the first policy, and the next holds no rules" }
+    ]
+    // Entries greyed for what the demo holds, not for the role.
+    greyedAsExpected: [
+        { page: /^(section-1|repositoryTableView)$/, entry: /^menu RepositoryOperationButton > Move metadata$/,
+          reason: "the first backup keeps its metadata with its archive: there is none to move" },
+        { page: /^(section-[25]|tasksTableView|objectTables)$/, entry: /^menu LogsButton > Client logs$/,
+          reason: "the first task is the built-in client's, which keeps no client log" },
+        { page: /^eiTaskTableView$/, entry: /^menu DeleteButton$/, reason: "the demo holds no export or import task" },
+        { page: /^preparedResourcesTableView$/, entry: /^menu (AddButton|DeleteButton)$/,
+          reason: "the list of prepared resources holds no row until a scan fills it" },
+        { page: /^slotsProperties$/, entry: /^menu CartridgesOperationsButton > (Import|Export)$/,
+          reason: "they act on a mail slot, which the first slot is not" }
+    ]
+    // The catalogue's own refusals that the program turns into its notice.
+    statementsAsExpected: [
+        { error: /^ERROR: update or delete on table "[a-z_]+" violates foreign key constraint /,
+          reason: "the catalogue keeps a row other rows refer to, and the program says so" }
+    ]
     readonly property var roles: [
         { user: "ivanova", role: "administrator", open: 6, sweep: 10 },
         { user: "petrov", role: "maintainer", open: 6, sweep: 10 },
@@ -70,6 +97,7 @@ SweepCase {
     }
     function test_sweep(data) {
         loginUser = data.user + Catalogue.pid
+        loginRole = data.role
         loginPassword = "demo"
         prepare()
         verify(Number(Catalogue.value("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + loginUser + "'")) > 0,
