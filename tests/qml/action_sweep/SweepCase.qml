@@ -34,7 +34,7 @@ SessionCase {
     // Every page a user opens: the main menu's sections (the developer's page aside), the header's
     // settings pages and its settings and user menus, and the registry's pages.
     function pageKeys() {
-        var sections = win().urlArray.map(function (u) { return "qrc:/qml/" + u })
+        var sections = win().urlArray.map(registry.url)
         var keys = []
         for (var i = 0; i < sections.length - 1; ++i)
             keys.push("section-" + i)

@@ -68,7 +68,7 @@ SweepCase {
             experimental: GuiConfig.experimentalLogic(),
             msAd: GuiConfig.isUsedMsAd()
         }
-        var sections = win().urlArray.map(function (u) { return "qrc:/qml/" + u })
+        var sections = win().urlArray.map(registry.url)
         var keys = []
         for (var key in registry)
             keys.push(key)
