@@ -1,5 +1,6 @@
 // The test mode's option scan: which arguments it takes, with which values, and what it leaves.
 #include "authorizer.h"
+#include "guiconfig.h"
 #include "maintest.h"
 
 #include <QStringList>
@@ -18,9 +19,16 @@ struct OptionCase
     QString password;
 };
 
+// The authorizer reads its idle settings from the settings object, as in the program.
+class MainTestOptions : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { GuiConfig::init(GuiConfig::ksm); }
+};
+
 } // namespace
 
-TEST(MainTestOptions, RecognisedOptionsAreAppliedAndRemovedInListOrder)
+TEST_F(MainTestOptions, RecognisedOptionsAreAppliedAndRemovedInListOrder)
 {
     const QList<OptionCase> cases{
         // A valued option given last is removed without effect.
@@ -49,7 +57,7 @@ TEST(MainTestOptions, RecognisedOptionsAreAppliedAndRemovedInListOrder)
     }
 }
 
-TEST(MainTestOptions, PathSwitchesToTheInstalledListUnderTheInstallationRoot)
+TEST_F(MainTestOptions, PathSwitchesToTheInstalledListUnderTheInstallationRoot)
 {
     MainTest* runner = MainTest::getInstance();
     runner->resetState();
