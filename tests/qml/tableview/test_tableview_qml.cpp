@@ -1,6 +1,7 @@
 // Qt Quick Test driver for the table view: fake settings, shell and model objects, the real
 // Utils for the export, the real session's SQL quoting, and a reader for the files it writes.
 #include "authorizer.h"
+#include "guiconfig.h"
 #include "qml_test_setup.h"
 #include "utils.h"
 
@@ -31,6 +32,8 @@ public:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The real session's authorizer reads its idle settings from the real settings object.
+    GuiConfig::init(GuiConfig::ksm);
     return ksmtest::runQuickTests(argc, argv, "tableview", QUICK_TEST_SOURCE_DIR, [](QQmlEngine* engine) {
         QQmlContext* ctx = engine->rootContext();
         ksmtest::installFakeGuiConfig(engine, QStringLiteral("qrc:/tvfakes/fakes/FakeGuiConfig.qml"));
