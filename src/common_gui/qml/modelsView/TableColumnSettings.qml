@@ -17,7 +17,9 @@ QtObject {
 
     // Builds the table's columns from the saved visibility and order, and the settings dialog's list.
     function initColumns() {
-        var stored = GuiConfig.loadColumnsViewParameters(view.name)
+        // A table named later (a page that names it when opened) keeps no layout until then.
+        var named = view.name !== ""
+        var stored = named ? GuiConfig.loadColumnsViewParameters(view.name) : []
         var defaults = (typeof viewParamsData !== "undefined" && viewParamsData.params) ? viewParamsData.params[view.name] : undefined
         var params = []
         for (var i = 0; i < view.columns.length; ++i) {
@@ -25,7 +27,7 @@ QtObject {
             params.push(v === undefined ? true : !!v)
         }
         view.viewParams = params
-        view.columnsPositionsMap = Logic.positionsOrDefault(GuiConfig.loadColumnsPositions(view.name), view.firstColumns, view.columns.length)
+        view.columnsPositionsMap = Logic.positionsOrDefault(named ? GuiConfig.loadColumnsPositions(view.name) : ({}), view.firstColumns, view.columns.length)
         view.__columnsReady = false
         while (view.columnCount > 0)
             view.removeColumn(0)
