@@ -18,8 +18,9 @@ CustomIconedButtonWithLabel {
     readonly property color onBar: ThemeLogic.textOn(GuiConfig.style, GuiConfig.style.backgroundColorOfDefaultItem)
     iconColor: enabled ? onBar : ThemeLogic.fadedOn(onBar, GuiConfig.style.backgroundColorOfDefaultItem, 3.5)
     labelColor: iconColor
-    refusal: isNext ? qsTr("Not available yet: first choose what this step asks for.")
-                    : qsTr("Not available yet: the page lacks a value it needs, or your role may not save it.")
+    // Said only while greyed: an enabled button carries no refusal.
+    refusal: enabled ? "" : isNext ? qsTr("Not available yet: first choose what this step asks for.")
+                                   : qsTr("Not available yet: the page lacks a value it needs, or your role may not save it.")
     hoveredWhileDisabled: waiting.containsMouse
     // A disabled button gets no hover of its own: an area under it, on its parent, tells when the
     // pointer rests on it.
