@@ -349,9 +349,10 @@ QString KSDbEnum::refusal(int command, QString name)
         {KSGUI::User, QT_TR_NOOP("user")},                   {KSGUI::SuperUser, QT_TR_NOOP("super user")},
     };
     QStringList names;
+    // A role's name is never broken over two lines of a notice.
     for (const auto& role : roles)
         if (allowed & role.first)
-            names << tr(role.second);
+            names << tr(role.second).replace(QLatin1Char(' '), QChar::Nbsp);
     if (names.isEmpty())
         return tr("Your role does not allow this.");
     return tr("Your role does not allow this. Allowed for: %1.").arg(names.join(QStringLiteral(", ")));

@@ -148,7 +148,7 @@ Item {
                 tryVerify(function () { return p.table.rowCount === 0 && p.table.emptyLine.visible }, loadLimit)
                 var add = button(p, "AddButton")
                 compare(add.enabled, !d.refused)
-                var why = "Your role does not allow this. Allowed for: supervisor, super user."
+                var why = "Your role does not allow this. Allowed for: supervisor, super\u00a0user."
                 if (!d.refused) {
                     compare(p.table.emptyLine.text, "No clients yet")
                     mouseMove(add, add.width / 2, add.height / 2)
@@ -179,11 +179,11 @@ Item {
             var auditor = 0x20, supervisor = 0x08, administrator = 0x04, superUser = 0x10
             return [
                 { tag: "auditor, clients", flags: auditor, key: "clients",
-                  notice: "You may not add or delete rows here. Your role does not allow this. Allowed for: supervisor, super user." },
+                  notice: "You may not add or delete rows here. Your role does not allow this. Allowed for: supervisor, super\u00a0user." },
                 { tag: "administrator, client groups", flags: administrator, key: "clientsGroup",
-                  notice: "You may not add, change or delete rows here. Your role does not allow this. Allowed for: supervisor, super user." },
+                  notice: "You may not add, change or delete rows here. Your role does not allow this. Allowed for: supervisor, super\u00a0user." },
                 { tag: "auditor, pools", flags: auditor, key: "poolTableView",
-                  notice: "You may not add, change or delete rows here. Your role does not allow this. Allowed for: maintainer, supervisor, super user." },
+                  notice: "You may not add, change or delete rows here. Your role does not allow this. Allowed for: maintainer, supervisor, super\u00a0user." },
                 { tag: "supervisor, clients", flags: supervisor, key: "clients", notice: "" },
                 { tag: "super user, client groups", flags: superUser, key: "clientsGroup", notice: "" },
                 { tag: "supervisor, pools", flags: supervisor, key: "poolTableView", notice: "" },

@@ -274,9 +274,9 @@ Item {
         function test_roleRefusal_data() {
             return [
                 { tag: "super user alone", mask: 0x10, permitted: false,
-                  text: "Your role does not allow this. Allowed for: super user." },
+                  text: "Your role does not allow this. Allowed for: super\u00a0user." },
                 { tag: "operators", mask: 0x1c, permitted: false,
-                  text: "Your role does not allow this. Allowed for: administrator, supervisor, super user." },
+                  text: "Your role does not allow this. Allowed for: administrator, supervisor, super\u00a0user." },
                 { tag: "permitted", mask: 0x1c, permitted: true, text: "" },
                 { tag: "nobody", mask: 0, permitted: false, text: "Your role does not allow this." }
             ]

@@ -234,7 +234,7 @@ function roleRefusal(mask, permitted) {
     var roles = [[0x04, "administrator"], [0x02, "maintainer"], [0x08, "supervisor"], [0x20, "auditor"],
                  [0x01, "user"], [0x10, "super user"]]
     var names = roles.filter(function (r) { return (mask & r[0]) !== 0 })
-                     .map(function (r) { return qsTranslate("KSDbEnum", r[1]) })
+                     .map(function (r) { return qsTranslate("KSDbEnum", r[1]).replace(/ /g, "\u00a0") })
     return names.length === 0 ? qsTranslate("KSDbEnum", "Your role does not allow this.")
                               : qsTranslate("KSDbEnum", "Your role does not allow this. Allowed for: %1.").arg(names.join(", "))
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../.."
 import "../../AdminingPage"
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // A list of where logs are reported. The backup server changes its rows, at the super user's
 // request only: Add opens the property page, Delete asks the server and the list reads again.
@@ -16,8 +17,7 @@ EditingTablePage {
     addAllowed: superUser
     deleteAllowed: superUser
     // The grants name no command here: the server takes the change from the super user alone.
-    readonly property string denied: superUser ? ""
-        : qsTranslate("KSDbEnum", "Your role does not allow this. Allowed for: %1.").arg(qsTranslate("KSDbEnum", "super user"))
+    readonly property string denied: LayoutLogic.roleRefusal(0x10, superUser)
     addButton.refusal: denied
     deleteButton.refusal: denied
 
