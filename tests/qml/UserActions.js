@@ -94,7 +94,23 @@ function pathOf(item) {
     var names = []
     for (var i = item; i; i = i.parent)
         names.unshift(String(i).replace(/\(0x[0-9a-f]+\)/, "").replace(/_QMLTYPE_[0-9]+/, ""))
-    return names.slice(-4).join(" > ")
+    var said = textIn(item, 4)
+    return names.slice(-4).join(" > ") + (said !== "" ? " (\"" + said + "\")" : "")
+}
+// The first text shown in `item` or its children down to `depth` levels, so that a pop-up in the
+// way can be told from another; "" when none.
+function textIn(item, depth) {
+    if (!item || item.visible === false)
+        return ""
+    if (typeof item.text === "string" && item.text !== "")
+        return item.text.slice(0, 80)
+    var kids = depth > 0 && item.children ? item.children : []
+    for (var k = 0; k < kids.length; ++k) {
+        var t = textIn(kids[k], depth - 1)
+        if (t !== "")
+            return t
+    }
+    return ""
 }
 // What lies over (`x`, `y`) of `item` and would take a press there first (a pop-up, a tooltip,
 // another control), or null when a press there reaches `item`.
