@@ -382,6 +382,10 @@ SessionCase {
             if (item !== null && button === Qt.RightButton)
                 x = Math.min(item.width, table.width) / 3
             why = User.unpressable(tc, item, x)
+            // What the pointer holds open where it rests (a cut cell's full text) may lie over the
+            // row; it goes once the pointer comes to the row, as a user's does.
+            if (why !== "" && item !== null && User.unclickable(tc, item) === "")
+                mouseMove(item, x, item.height / 2)
             // Shown again, a table holds what the page on top left in its shared model until its
             // own rows come back.
             return why === "" || table.rowCount <= row && table.__ownRows !== false
