@@ -19,7 +19,7 @@ SweepCase {
 
     // The parts, each a ctest test of its own: for each role, `open` parts that open its pages
     // and `sweep` parts that sweep their menus. The sum of the roles' parts.
-    readonly property int rowParts: 64
+    readonly property int rowParts: 104
     // A role sees only its own part of the task queue, which may hold no task of a status.
     refusals: Judge.EXPECTED_REFUSALS.concat([
         { entry: /menu DeleteButton > (Error|Obsoleted|Finished)$/, message: /^No tasks for delete\.$/,
@@ -52,10 +52,10 @@ SweepCase {
           reason: "the catalogue keeps a row other rows refer to, and the program says so" }
     ]
     readonly property var roles: [
-        { user: "ivanova", role: "administrator", open: 6, sweep: 10 },
-        { user: "petrov", role: "maintainer", open: 6, sweep: 10 },
-        { user: "sidorov", role: "supervisor", open: 6, sweep: 10 },
-        { user: "smirnova", role: "auditor", open: 6, sweep: 10 }
+        { user: "ivanova", role: "administrator", open: 9, sweep: 17 },
+        { user: "petrov", role: "maintainer", open: 9, sweep: 17 },
+        { user: "sidorov", role: "supervisor", open: 9, sweep: 17 },
+        { user: "smirnova", role: "auditor", open: 9, sweep: 17 }
     ]
 
     // The pages the logged-in role reaches: the main menu's sections and pages it shows (what a
