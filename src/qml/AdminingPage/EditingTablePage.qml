@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import "AdminPagesLogic.js" as Logic
 
 // The buttons of an admin list, in the order every list shows them: Add, the hosts waiting to be
@@ -21,9 +22,14 @@ AdminTablePage {
     property int addCommand: -1
     property int editCommand: -1
     property int deleteCommand: -1
-    property bool addAllowed: addCommand >= 0 && allowed(addCommand)
-    property bool editAllowed: editCommand >= 0 && allowed(editCommand)
-    property bool deleteAllowed: deleteCommand >= 0 && allowed(deleteCommand)
+    // Rows no command's grants decide on: the catalogue's super user alone changes them, and the
+    // buttons say so to everyone else.
+    property bool superUserOnly: false
+    readonly property bool superUser: Authorizer.isSuperUser()
+    readonly property string superUserRefusal: LayoutLogic.roleRefusal(0x10, superUser)
+    property bool addAllowed: superUserOnly ? superUser : addCommand >= 0 && allowed(addCommand)
+    property bool editAllowed: superUserOnly ? superUser : editCommand >= 0 && allowed(editCommand)
+    property bool deleteAllowed: superUserOnly ? superUser : deleteCommand >= 0 && allowed(deleteCommand)
     readonly property alias addButton: addButton
     readonly property alias unauthorisedButton: unauthorisedButton
     readonly property alias editButton: editButton
@@ -56,7 +62,7 @@ AdminTablePage {
         id: addButton
         state: "AddButton"
         enabled: page.addAllowed
-        refusal: page.refusal(page.addCommand)
+        refusal: page.superUserOnly ? page.superUserRefusal : page.refusal(page.addCommand)
         onClicked: page.add()
     }
     CustomIconedButtonWithLabel {
@@ -68,7 +74,7 @@ AdminTablePage {
         id: editButton
         state: "EditButton"
         enabled: page.editAllowed && page.one
-        refusal: page.refusal(page.editCommand)
+        refusal: page.superUserOnly ? page.superUserRefusal : page.refusal(page.editCommand)
         onClicked: page.edit()
     }
     CustomIconedButtonWithLabel {
@@ -88,7 +94,7 @@ AdminTablePage {
         id: deleteButton
         state: "DeleteButton"
         enabled: page.deleteAllowed && page.any && !page.table.isSelectedRestrictedElement
-        refusal: page.refusal(page.deleteCommand)
+        refusal: page.superUserOnly ? page.superUserRefusal : page.refusal(page.deleteCommand)
         onClicked: page.remove()
     }
 }

@@ -14,17 +14,8 @@ EditingTablePage {
     editor: pageSources.userProperties
     addTitle: qsTr("Add user")
     keyColumn: 1
-    readonly property bool superUser: Authorizer.isSuperUser()
-    addAllowed: superUser
-    editAllowed: superUser
-    deleteAllowed: superUser
-    // No command's grants decide it: the catalogue's super user alone manages them, and the
-    // buttons say so to everyone else.
-    readonly property string denied: LayoutLogic.roleRefusal(0x10, superUser)
-    addButton.refusal: denied
-    editButton.refusal: denied
-    deleteButton.refusal: denied
-    ownButton.refusal: denied
+    superUserOnly: true
+    ownButton.refusal: superUserRefusal
     readonly property bool currentIsDomainUser: one && Authorizer.checkDomainUsers(String(table.getCurrent(1)))
 
     function displayName() { return Authorizer.makeDomainUserName(String(table.getCurrent(1))) }

@@ -12,16 +12,7 @@ EditingTablePage {
     editor: pageSources.usersGroupProperties
     addTitle: qsTr("Add notification group")
     editTitle: qsTr("Edit notification group: %1")
-    readonly property bool superUser: Authorizer.isSuperUser()
-    addAllowed: superUser
-    editAllowed: superUser
-    deleteAllowed: superUser
-    // No command's grants decide it: the catalogue's super user alone manages them, and the
-    // buttons say so to everyone else.
-    readonly property string denied: LayoutLogic.roleRefusal(0x10, superUser)
-    addButton.refusal: denied
-    editButton.refusal: denied
-    deleteButton.refusal: denied
+    superUserOnly: true
     // The count takes every user of the group, the built-in one too, which the users list leaves out.
     hint: qsTr("User counts include the built-in user Nobody, whom the Users list does not show.")
 

@@ -11,15 +11,10 @@ EditingTablePage {
     property string context: ""
     property string removeQuestion: ""
     property int removeCommand: -1
-    readonly property bool superUser: Authorizer.isSuperUser()
     readonly property alias pageSources: sources
-    addArgs: []
-    addAllowed: superUser
-    deleteAllowed: superUser
     // The grants name no command here: the server takes the change from the super user alone.
-    readonly property string denied: LayoutLogic.roleRefusal(0x10, superUser)
-    addButton.refusal: denied
-    deleteButton.refusal: denied
+    superUserOnly: true
+    addArgs: []
 
     function remove() {
         if (any)
