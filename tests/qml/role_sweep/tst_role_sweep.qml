@@ -31,8 +31,9 @@ SweepCase {
           reason: "the logs page shows the purge tile only to the roles that may purge the journals" },
         { role: /./, page: /^poolsForReplics(TableView|Properties)$/, why: /^\["press","CopyToPoolButton"\] is not shown or not enabled$/,
           reason: "a rule list shows Copy to pool only to the roles that may read the replications" },
-        { role: /./, page: /^(policyRuleProperties|multiPolicyRuleProperties)$/, why: /^\["row"\]: no such row$/,
-          reason: "an earlier entry of the part may have deleted the first policy, and the next holds no rules" }
+        { role: /./, page: /^(policyRuleProperties|multiPolicyRuleProperties|strategyRulesTableView|policyExtraSchedule(TableView|Properties))$/,
+          why: /^\["row"\]: no such row$/,
+          reason: "an earlier entry of the part may have deleted the first policy, and the next holds no rules or extra schedules" }
     ]
     // Entries greyed for what the demo holds, not for the role.
     greyedAsExpected: [
