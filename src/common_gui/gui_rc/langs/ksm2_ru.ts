@@ -12301,7 +12301,7 @@ You can use space or nothing instead of hyphen</source>
     <name>UsersGroups</name>
     <message>
         <source>User counts include the built-in user Nobody, whom the Users list does not show.</source>
-        <translation>Число пользователей учитывает встроенного пользователя Nobody, которого нет в списке «Пользователи».</translation>
+        <translation>Число пользователей учитывает встроенного пользователя «Никто», которого нет в списке «Пользователи».</translation>
     </message>
     <message>
         <source>User groups</source>
