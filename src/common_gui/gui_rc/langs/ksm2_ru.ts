@@ -3067,7 +3067,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Status</source>
-        <translation>Статус</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Global rule ID</source>
@@ -3843,7 +3843,7 @@ to get the support</source>
     </message>
     <message>
         <source>Status</source>
-        <translation>Статус</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>System id</source>
@@ -9138,7 +9138,7 @@ Restore params from DB :
     </message>
     <message>
         <source>Status</source>
-        <translation>Статус</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Owner</source>
@@ -14362,7 +14362,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Status</source>
-        <translation>Статус</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>MAC</source>
@@ -14588,7 +14588,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Status</source>
-        <translation>Статус</translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Min</source>
