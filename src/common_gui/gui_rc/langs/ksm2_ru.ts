@@ -2853,7 +2853,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>No export or import tasks yet</source>
-        <translation>Задач экспорта и импорта пока нет</translation>
+        <translation>Заданий экспорта и импорта пока нет</translation>
     </message>
     <message>
         <source>DELETED</source>
