@@ -352,6 +352,17 @@ function capacityLimited(commands, param) {
         return true
     return String(commands.lookUpValue("select value from global_configuration where param = '" + param + "'", "value")) !== "false"
 }
+// Why a capacity field reads "Unlimited", greyed: the global switch `param` is off. The
+// switch's own name, as the global configuration shows it.
+var CAPACITY_SWITCH_NAMES = {
+    clients_capacity_limits: QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Clients capacity limits"),
+    global_schedule_capacity_limits: QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Global schedule capacity limits"),
+    backup_strategies_capacity_limits: QT_TRANSLATE_NOOP("GlobalSettingsLogic", "Backup strategies capacity limits")
+}
+function capacityOffReason(param) {
+    return qsTranslate("CatalogueNames", "“%1” is off in the global configuration.")
+           .arg(qsTranslate("GlobalSettingsLogic", CAPACITY_SWITCH_NAMES[param]))
+}
 function capacityText(limited, value, sizeText) {
     if (!limited)
         return qsTranslate("CatalogueNames", UNLIMITED)

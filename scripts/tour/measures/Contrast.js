@@ -7,14 +7,17 @@
 
 // Text, icons and marks a reader cannot tell from what lies under them: text below 4.5:1 (large
 // text below 3:1), an icon below 3:1, a disabled text or icon below 2:1 (greyed, still seen), the
-// greyed Apply or Next of a title bar below 3:1 (the page's main action, read while it waits), and
-// the band marking the current entry of a list below 3:1 against the list; and a split view's
-// handle that glares.
+// greyed Apply or Next of a title bar below 3:1 (the page's main action, read while it waits), a
+// greyed switch's or number's label and value below 3:1 (a state the page still tells), and the
+// band marking the current entry of a list below 3:1 against the list; and a split view's handle
+// that glares.
 var textContrast = 4.5, largeContrast = 3, iconContrast = 3, disabledContrast = 2, bandContrast = 3, barButtonContrast = 3
-// Whether the item is the caption or icon of a title bar's Apply (or Next) button.
+// Whether the item is the caption or icon of a title bar's Apply (or Next) button, or the text of
+// a switch or a number field: greyed, these still say something the reader needs.
+var readWhileGreyed = ["ApplyButton", "CustomSwitchWithLabel", "CustomSpinBoxWithLabel"]
 function onBarButton(item) {
-    for (var p = item.parent, n = 0; p && n < 3; p = p.parent, ++n)
-        if (Items.typeOf(p) === "ApplyButton")
+    for (var p = item.parent, n = 0; p && n < 4; p = p.parent, ++n)
+        if (readWhileGreyed.indexOf(Items.typeOf(p)) !== -1)
             return true
     return false
 }
@@ -51,6 +54,18 @@ function contrastFaults(found, say) {
         check(p, item.color, iconContrast, "icon")
     })
     found.fills.forEach(function (f) {
+        if (isGreyedSwitch(f.item)) {
+            var rim = Rects.cut(f.rect, f.ctx.clip)
+            if (rim.w < 1 || rim.h < 1)
+                return
+            var ground = Colours.colourUnder(found, rim.x + rim.w / 2, rim.y + rim.h / 2, f.order)
+            var border = f.item.border.color
+            var outline = Colours.contrastRatio(Colours.over(ground, border, border.a * f.ctx.opacity), ground)
+            if (outline < barButtonContrast - 0.005)
+                say(f.item, "a greyed switch's outline " + outline.toFixed(2) + ":1 against what lies under it (at least "
+                    + barButtonContrast + ":1)")
+            return
+        }
         var handle = isSplitHandle(f.item)
         if (f.item.isCurrent !== true && !handle)
             return
@@ -65,6 +80,11 @@ function contrastFaults(found, say) {
             say(f.item, "a split view's handle " + ratio.toFixed(2) + ":1 against the page, a bar brighter than its lines (at most "
                 + handleContrast + ":1)")
     })
+}
+// The pill of a greyed switch: its outline still shows where the switch is.
+function isGreyedSwitch(item) {
+    var s = item.parent
+    return s !== null && s.indicator === item && s.enabled === false && Items.typeOf(s) === "CustomSwitchWithLabel"
 }
 // The handle between the panes of a split view: a line between them, not a bar that draws the eye.
 var handleContrast = 3

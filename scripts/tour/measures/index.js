@@ -10,6 +10,7 @@
 .import "DeadControls.js" as DeadControls
 .import "Forms.js" as Forms
 .import "Frame.js" as Frame
+.import "GreyedControls.js" as GreyedControls
 .import "Ground.js" as Ground
 .import "HiddenBelow.js" as HiddenBelow
 .import "HitAreas.js" as HitAreas
@@ -94,6 +95,7 @@ function measure(root, bounds, options) {
     Overlaps.overlaps(found, sayAs("overlap"))
     CoveredStrips.coveredStrips(found, sayAs("overlap"))
     DeadControls.deadControls(found, sayAs("dead"))
+    GreyedControls.greyedControls(found, sayAs("greyed"))
     RawValues.rawValues(found, sayAs("raw"))
     if (options.isHeader)
         SortMarks.sortMarks(found, sayAs("raw"), options.isHeader)

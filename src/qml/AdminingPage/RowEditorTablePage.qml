@@ -2,6 +2,7 @@ import QtQuick 2.15
 import KSDb 1.0
 import customItems 1.0
 import ".."
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // A table page whose rows one editor page adds, clones and changes: Add, Clone and Edit open the
 // editor, Delete removes the selected rows by the remove command, a double click edits. A page
@@ -33,6 +34,8 @@ AdminTablePage {
     // A Run switch before Delete, and whether it may be flipped.
     property bool hasRunSwitch: false
     property bool runEnabled: false
+    // Why the role may not flip it (who may); "" where it may.
+    property string runRefusal: ""
     readonly property alias runSwitchItem: runItem
     readonly property int selected: table.rowCount > 0 ? table.selectionCount : 0
     readonly property bool one: selected === 1
@@ -105,6 +108,8 @@ AdminTablePage {
         inTableHeader: true
         visible: page.hasRunSwitch
         enabled: page.runEnabled
+        refusal: page.runRefusal
+        reason: LayoutLogic.chooseRowsFirst(true)
         onClicked: page.runClicked(checked)
     }
     CustomIconedButtonWithLabel {

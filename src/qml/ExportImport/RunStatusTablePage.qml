@@ -19,6 +19,7 @@ RowEditorTablePage {
     readonly property Item runSwitch: runSwitchItem
     hasRunSwitch: true
     runEnabled: allowed(updateCommand) && selected > 0
+    runRefusal: refusal(updateCommand)
     onRunClicked: switchStatus(checked)
     // The switch has flipped already; `switched(on, ids)` lets a page do more after the write.
     signal switched(bool on, var ids)

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import KSDb 1.0
 import "../ExportImport"
 import "ReportLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The scheduled reports; the Run switch makes the selected ones active or waiting.
 RunStatusTablePage {
@@ -23,6 +24,8 @@ RunStatusTablePage {
     // Run and Wait update the report's row: the roles that may update a report.
     readonly property bool mayRun: Authorizer.checkUserPermission(Logic.SWITCH_MASK) && allowed(updateCommand)
     runEnabled: mayRun && selected > 0
+    runRefusal: LayoutLogic.roleRefusal(Logic.SWITCH_MASK, Authorizer.checkUserPermission(Logic.SWITCH_MASK))
+                || refusal(updateCommand)
 
     // The editor's title names no report.
     function edit() { seted(editor, editTitle, ["edit", table.getCurrent(0)]) }

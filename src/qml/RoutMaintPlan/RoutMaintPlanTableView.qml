@@ -5,6 +5,7 @@ import dialogs 1.0
 import modelsView 1.0
 import ".."
 import "../CatalogueNames.js" as Names
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The routine maintenance plans: add, clone, edit, switch on and off, delete, and the plan's
 // clients, client groups and resource types.
@@ -112,6 +113,9 @@ CustomPageInStackView {
             label: qsTr("Run")
             inTableHeader: true
             enabled: root.canSwitch
+            refusal: LayoutLogic.roleRefusal(0x1c, Authorizer.checkUserPermission(0x1c))
+                     || KSDb.refusal(KSDb.UpdateRoutMaintPlan)
+            reason: LayoutLogic.chooseRowsFirst(true)
             onClicked: root.switchStatus(checked)
         }
     }

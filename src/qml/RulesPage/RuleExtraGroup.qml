@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
+import "../CatalogueNames.js" as CatalogueNames
 
 // Capacities, priority, crypto and scripts of a rule: the same group on every rule editor, each
 // showing the rows its rules have.
@@ -35,6 +36,7 @@ CustomGroup {
             value: 10
             isUnlim: !root.ruleCapacityLimited
             enabled: root.ruleCapacityLimited
+            reason: CatalogueNames.capacityOffReason("global_schedule_capacity_limits")
             Layout.fillWidth: true
         }
         CustomSpinBoxWithLabel {
@@ -46,6 +48,7 @@ CustomGroup {
             max: 999999999
             isUnlim: !root.clientCapacityLimited
             enabled: root.clientCapacityLimited
+            reason: CatalogueNames.capacityOffReason("clients_capacity_limits")
             Layout.fillWidth: true
         }
         CustomSpinBoxWithLabel {

@@ -166,6 +166,7 @@ EditorPage {
                     value: 50
                     isUnlim: !root.capacityLimited
                     enabled: root.capacityLimited
+                    reason: Names.capacityOffReason("backup_strategies_capacity_limits")
                     Layout.fillWidth: true
                 }
                 CustomComboBoxWithLabel {

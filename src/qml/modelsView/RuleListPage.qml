@@ -146,6 +146,8 @@ TablePage {
             label: qsTranslate("RulesTableView", "Run")
             inTableHeader: true
             enabled: root.actions.runSwitch
+            refusal: root.runRefusal
+            reason: LayoutLogic.chooseRowsFirst(true)
             onClicked: root.switchStatus(checked)
         },
         CustomIconedButtonWithLabel {

@@ -57,6 +57,23 @@ Item {
             }
         }
     }
+    // A toolbar with a Run switch for the chosen rows, as the rule lists place it.
+    Component {
+        id: switchToolbar
+        Item {
+            width: 900
+            height: 50
+            y: 540
+            property alias bar: bar
+            property alias runSwitch: runSwitch
+            CustomContextMenuRowLayout {
+                id: bar
+                hasDefaultButtonSet: false
+                CustomIconedButtonWithLabel { state: "EditButton"; enabled: false }
+                CustomSwitchWithLabel { id: runSwitch; label: "Run"; inTableHeader: true }
+            }
+        }
+    }
     // A drop-down shown as its icon, as toolbars show it.
     CustomIconedGroupButtonWithLabel {
         id: dropDown; x: 400; y: 100; state: "ExtraInfoButton"; isSmall: true
@@ -270,6 +287,38 @@ Item {
             tryVerify(function () { return !refusingDropDown.popup.visible })
             mouseMove(page, 850, 5)
         }
+        // A greyed toolbar switch says why while the pointer rests on it: the role's refusal
+        // first, else what to choose; greyed for the role, the notice over the rows says it too.
+        function test_greyedSwitchSaysWhy_data() {
+            var who = "Your role does not allow this. Allowed for: administrator."
+            return [
+                { tag: "greyed for the role", enabled: false, refusal: who, tip: who,
+                  notice: "You may not turn \u201cRun\u201d on or off here. " + who },
+                { tag: "nothing chosen", enabled: false, refusal: "", tip: "Choose one or more rows first.", notice: "" },
+                { tag: "on", enabled: true, refusal: who, tip: "", notice: "" }
+            ]
+        }
+        function test_greyedSwitchSaysWhy(d) {
+            var host = createTemporaryObject(switchToolbar, page)
+            var s = host.runSwitch
+            s.refusal = d.refusal
+            s.reason = LayoutLogic.chooseRowsFirst(true)
+            s.enabled = d.enabled
+            compare(host.bar.changeRefusal, d.notice)
+            User.waitLaidOut(tc, s)
+            mouseMove(s, s.width / 2, s.height / 2)
+            if (d.tip !== "") {
+                tryVerify(function () { return s.tip.visible }, 3000, "its reason shows")
+                compare(s.tip.text, d.tip)
+            } else {
+                // The pointer reached the row: a greyed button beside it would have its say.
+                tryCompare(host.bar, "__refusing", null)
+                verify(!s.tip.visible, "no tip: " + s.tip.text)
+            }
+            mouseMove(page, 850, 5)
+            tryVerify(function () { return !s.tip.visible })
+        }
+
         // A refusal worded as a refused command's, from the roles a check's mask admits.
         function test_roleRefusal_data() {
             return [

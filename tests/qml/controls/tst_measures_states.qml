@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
+import customItems 1.0
 import "../../../scripts/tour/measures/index.js" as Measures
 
 // The tour's measures of what a page's state says: a field left editable under a refusal to
-// save, a section button of the rail out of the user's sight, and a sort mark the rows
-// contradict. A fixture of each fault, and the look-alikes that are none.
+// save, a switch or a number greyed with nothing saying why, a section button of the rail out of
+// the user's sight, and a sort mark the rows contradict. A fixture of each fault, and the
+// look-alikes that are none.
 Item {
     id: page
     width: 400
@@ -20,6 +22,22 @@ Item {
             anchors.fill: parent
             Text { objectName: refused ? "roleRefusal" : ""; text: "Your role does not allow saving changes" }
             TextField { y: 40; width: 160; enabled: fieldEnabled; text: "Office" }
+        }
+    }
+
+    // A toolbar's switch and a form's number, greyed or not, on a page that may say the role may
+    // not save.
+    Component {
+        id: greyedControls
+        Rectangle {
+            property bool refused: false
+            property alias runSwitch: runSwitch
+            property alias capacity: capacity
+            anchors.fill: parent
+            color: GuiConfig.style.backgroundColorOfPageBlock
+            Text { objectName: parent.refused ? "roleRefusal" : ""; text: "Your role does not allow saving changes"; color: GuiConfig.style.textColorOfEnabledItem2 }
+            CustomSwitchWithLabel { id: runSwitch; y: 30; label: "Run"; inTableHeader: true }
+            CustomSpinBoxWithLabel { id: capacity; y: 80; width: 380; label: "Storage capacity"; isUnlim: true }
         }
     }
 
@@ -110,6 +128,59 @@ Item {
             var item = createTemporaryObject(refusedForm, page, { refused: d.refused, fieldEnabled: d.enabled })
             waitForRendering(item)
             compare(findings(item, "dead"), d.found)
+        }
+
+        // A greyed control that says nothing reads as a state the user cannot change and does not
+        // know why; its why may come from the switch itself (the role's refusal, what to choose),
+        // from under the number, or, for a form's fields, from the page's refusal to save.
+        function test_greyed_controls_say_why_data() {
+            var why = "Your role does not allow this."
+            var silentSwitch = "CustomSwitchWithLabel: a toolbar's switch greyed with nothing saying why"
+            var silentNumber = "CustomSpinBoxWithLabel: a number greyed at \"Unlimited\" with nothing saying why"
+            return [
+                { tag: "both on", switchOn: true, numberOn: true, found: [] },
+                { tag: "both greyed, silent", found: [silentSwitch, silentNumber] },
+                { tag: "switch refused for the role", refusal: why, numberOn: true, found: [] },
+                { tag: "switch waiting for a choice", reason: "Choose one or more rows first.", numberOn: true, found: [] },
+                { tag: "switch silent beside a refusal to save", refused: true, found: [silentSwitch] },
+                { tag: "number saying why", switchOn: true, numberReason: "Limits are off.", found: [] },
+                { tag: "silent number on a page refusing the role", switchOn: true, refused: true, found: [] },
+                { tag: "greyed number with a figure", switchOn: true, limited: true, found: [] }
+            ]
+        }
+        function test_greyed_controls_say_why(d) {
+            var item = createTemporaryObject(greyedControls, page, { refused: d.refused === true })
+            item.runSwitch.enabled = d.switchOn === true
+            item.runSwitch.refusal = d.refusal || ""
+            item.runSwitch.reason = d.reason || ""
+            item.capacity.enabled = d.numberOn === true
+            item.capacity.reason = d.numberReason || ""
+            item.capacity.isUnlim = d.limited !== true
+            waitForRendering(item)
+            compare(findings(item, "greyed"), d.found)
+            // What is said under the number reads, and a greyed control's text reads at 3:1.
+            compare(findings(item, "contrast"), [])
+        }
+        // A greyed switch faded as far as other greyed texts may (2:1) no longer reads: its label
+        // nor its outline, which shows where the switch is.
+        function test_greyed_switch_reads_data() {
+            return [
+                { tag: "faint label", label: "#7C7C7C",
+                  found: ["CustomSwitchWithLabel/CustomItemLabel/ThemedText \"Run\": disabled text 2.48:1 against what lies under it (at least 3:1)"] },
+                { tag: "faint outline", outline: "#5A5A5A",
+                  found: ["CustomSwitchWithLabel/Rectangle: a greyed switch's outline 1.50:1 against what lies under it (at least 3:1)"] }
+            ]
+        }
+        function test_greyed_switch_reads(d) {
+            var item = createTemporaryObject(greyedControls, page)
+            item.runSwitch.enabled = false
+            item.runSwitch.reason = "Choose one or more rows first."
+            if (d.label)
+                item.runSwitch.contentItem.textColor = d.label
+            if (d.outline)
+                item.runSwitch.indicator.border.color = d.outline
+            waitForRendering(item)
+            compare(findings(item, "contrast"), d.found)
         }
 
         function test_rail_sections_out_of_sight_data() {

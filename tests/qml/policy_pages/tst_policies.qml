@@ -9,6 +9,8 @@ import "qrc:/qml/StrategiesPage/PreparedRules"
 import "qrc:/qml/RemoteReplication"
 import "qrc:/qml/modelsView"
 import "qrc:/qml/StrategiesPage/PolicyLogic.js" as PL
+import "../UserActions.js" as User
+import "qrc:/common_gui/qml/customItems/ThemeLogic.js" as ThemeLogic
 
 // The policy pages: the policy's rules as tables, then its editor, its list and its administrators
 // against the catalogue and the substitute server.
@@ -204,6 +206,36 @@ PolicyHarness {
             } finally {
                 Translations.use("")
                 setLimits(was)
+            }
+        }
+
+        // Greyed at "Unlimited", the capacity says under it which switch of the global
+        // configuration makes it so, readable, in both languages; with limits on it says nothing.
+        function test_b3_greyedCapacitySaysWhy_data() {
+            return [
+                { tag: "limits off", limits: "false", lang: "en",
+                  note: "\u201cBackup strategies capacity limits\u201d is off in the global configuration." },
+                { tag: "limits off, Russian", limits: "false", lang: "ru",
+                  note: "В глобальной конфигурации выключен параметр «Ограничения объёма для стратегий резервного копирования»." },
+                { tag: "limits on", limits: "true", lang: "en", note: "" }
+            ]
+        }
+        function test_b3_greyedCapacitySaysWhy(d) {
+            server()
+            var param = "WHERE param = 'backup_strategies_capacity_limits'"
+            var was = String(scalar("SELECT value FROM global_configuration " + param))
+            sql("UPDATE global_configuration SET value = '" + d.limits + "' " + param + " RETURNING 1 AS v").get("v")
+            verify(Translations.use(d.lang))
+            try {
+                var field = open(policyComp, ["add"]).page.capacityField
+                compare(field.enabled, d.limits === "true")
+                var note = User.findShown(field, function (i) { return i.objectName === "numberRefusal" })
+                compare(note ? note.text : "", d.note)
+                if (note)
+                    verify(ThemeLogic.contrast(note.color, GuiConfig.style.backgroundColorOfPageBlock) >= 4.5, "the note reads")
+            } finally {
+                Translations.use("")
+                sql("UPDATE global_configuration SET value = '" + was + "' " + param + " RETURNING 1 AS v").get("v")
             }
         }
 

@@ -8,6 +8,7 @@ import "qrc:/qml/RulesPage"
 import "qrc:/qml/StrategiesPage"
 import "qrc:/qml/modelsView"
 import "qrc:/qml/RulesPage/RuleLogic.js" as RL
+import "../UserActions.js" as User
 
 // The rule list: its actions as a table, then the page against the catalogue and the substitute
 // server, with a client of this run's own (named with the process id).
@@ -68,6 +69,31 @@ RuleHarness {
             page.remove()
             view.customTableDialog.acceptAction()
             compare(count("SELECT id FROM global_schedule WHERE id = " + id), 0)
+        }
+
+        // The Run switch greyed while nothing is chosen says what to choose where the pointer
+        // rests on it; a chosen row turns it on, and nothing over the rows speaks of it to a role
+        // that may run rules.
+        function test_runSwitchSaysWhyItIsGreyed() {
+            server()
+            plainRule("greyed switch")
+            var page = createTemporaryObject(listComp, harness)
+            page.set([["client", harness.clientId]])
+            var view = page.table
+            tryVerify(function () { return view.modelIsLoaded && view.rowCount > 0 }, 10000)
+            var run = page.runSwitch
+            verify(!run.enabled)
+            compare(run.greyedWhy, "Choose one or more rows first.")
+            compare(view.changeRefusal, "")
+            User.waitLaidOut(tc, run)
+            mouseMove(run, run.width / 2, run.height / 2)
+            tryVerify(function () { return run.tip.visible }, 3000, "the reason shows")
+            compare(run.tip.text, "Choose one or more rows first.")
+            view.selection.select(0, 0)
+            tryCompare(run, "enabled", true)
+            compare(run.greyedWhy, "")
+            tryVerify(function () { return !run.tip.visible })
+            mouseMove(harness, 1, 1)
         }
 
         // An owner without extra schedules or bandwidth windows gets a line saying so, not a

@@ -9105,6 +9105,10 @@ Restore params from DB :
         <source>Enable CEF</source>
         <translation>Включить CEF</translation>
     </message>
+    <message>
+        <source>The chosen target&apos;s format is not CEF.</source>
+        <translation>Формат выбранного получателя — не CEF.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsTableView</name>
@@ -16597,6 +16601,10 @@ In order to enable granular restoration, add the necessary </source>
         <source>Unlimited</source>
         <translation>Без ограничений</translation>
     </message>
+    <message>
+        <source>“%1” is off in the global configuration.</source>
+        <translation>В глобальной конфигурации выключен параметр «%1».</translation>
+    </message>
 </context>
 <context>
     <name>CellValues</name>
@@ -16798,6 +16806,18 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>You may not add rows here.</source>
         <translation>Добавлять здесь строки вам нельзя.</translation>
+    </message>
+    <message>
+        <source>You may not turn “%1” on or off here.</source>
+        <translation>Переключать здесь «%1» вам нельзя.</translation>
+    </message>
+    <message>
+        <source>Choose one or more rows first.</source>
+        <translation>Сначала выберите одну или несколько строк.</translation>
+    </message>
+    <message>
+        <source>Choose one row first.</source>
+        <translation>Сначала выберите одну строку.</translation>
     </message>
 </context>
 <context>

@@ -47,8 +47,8 @@ RowLayout {
     }
     onChildrenChanged: LayoutLogic.setSmall(children, !labelled)
 
-    // A disabled button gets no hover of its own: the row finds the one under the pointer and has
-    // it show why it is unavailable.
+    // A disabled button or switch gets no hover of its own: the row finds the one under the
+    // pointer and has it show why it is unavailable.
     property Item __refusing: null
     HoverHandler {
         id: hover
@@ -57,7 +57,7 @@ RowLayout {
         onHoveredChanged: root.__pointTo(hovered ? root.childAt(at.x, at.y) : null)
     }
     function __pointTo(child) {
-        if (child && (child.enabled || !child.refusal))
+        if (child && (child.enabled || !(child.refusal || child.reason)))
             child = null
         if (child === __refusing)
             return

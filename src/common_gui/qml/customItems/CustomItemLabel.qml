@@ -85,8 +85,8 @@ Item {
         anchors.left: label.right
         anchors.leftMargin: GuiConfig.style.itemSpacing
         anchors.verticalCenter: parent.verticalCenter
-        // Disabled, the button's own fading greys it, still seen.
-        iconColor: GuiConfig.style.backgroundColorOfDefaultItem
+        // Disabled, the greyed icons' grey: faded, the hue read at 2:1 beside a greyed switch.
+        iconColor: enabled ? GuiConfig.style.backgroundColorOfDefaultItem : disabledIconColor
         onClicked: Notifier.showInfo(root.text, root.promt)
         CustomToolTip {
             text: root.promt

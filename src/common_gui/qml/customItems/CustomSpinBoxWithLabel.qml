@@ -12,6 +12,8 @@ LabelledField {
     property real max: 9999999
     // Shows "Unlimited" instead of a number, read-only.
     property bool isUnlim: false
+    // Why the page greys the field (a setting elsewhere fixes it), shown under it while greyed.
+    property string reason: ""
     // The accepted number.
     property real value: isUnlim ? 0 : min
     // The number before the user began typing: a text the field refuses leaves it as it was, even
@@ -101,6 +103,7 @@ LabelledField {
         readOnly: root.isUnlim
         warning: !root.textOk
         refusal: root.numberRefusal
+        note: root.enabled ? "" : root.reason
         minusEnabled: !root.isUnlim && InputLogic.wholeNumber(text) > root.min
         plusEnabled: !root.isUnlim && !(InputLogic.wholeNumber(text) >= root.max)
         onEdited: {

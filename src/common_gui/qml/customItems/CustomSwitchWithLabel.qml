@@ -14,6 +14,14 @@ SwitchDelegate {
     property bool inTableHeader: false
     // Set by a toolbar like its buttons'; a switch keeps its label.
     property bool isSmall: false
+    // Why the switch is greyed, as a toolbar button says it: `refusal` where the role may not use
+    // it (who may), `reason` for anything else (nothing chosen yet). A toolbar shows it while the
+    // pointer rests on the greyed switch, and a refusal over the table's rows too.
+    property string refusal: ""
+    property string reason: ""
+    readonly property string greyedWhy: enabled ? "" : refusal !== "" ? refusal : reason
+    // Set by the toolbar: a disabled switch has no hover of its own.
+    property bool hoveredWhileDisabled: false
     // Sets the state without the user's toggle.
     function setChecked(value) { checked = value }
     function getWidthWithLabel() { return width }
@@ -59,6 +67,14 @@ SwitchDelegate {
         // A form's label ends in a colon; a toolbar's switch names what it shows.
         colon: !root.inTableHeader
     }
+    readonly property alias tip: tip
+    CustomToolTip {
+        id: tip
+        text: root.greyedWhy
+        visible: root.hoveredWhileDisabled && root.greyedWhy !== ""
+        toolTipOpacityTimer: false
+        y: root.height
+    }
     indicator: Rectangle {
         id: pill
         readonly property real h: root.lineHeight - 4 * GuiConfig.style.itemBorderWidth
@@ -72,9 +88,9 @@ SwitchDelegate {
         readonly property color onColor: GuiConfig.style.backgroundColorOfDefaultItem
         color: !root.checked ? GuiConfig.style.backgroundColorOfDisabledItem
              : root.enabled ? onColor : Qt.rgba(onColor.r, onColor.g, onColor.b, 0.45)
-        // Disabled, the frame and the knob's ring fade: at full brightness they read as a live
-        // switch in the dark theme.
-        border.color: root.enabled ? GuiConfig.style.frameColorOfItem : ThemeLogic.disabledText(GuiConfig.style.frameColorOfItem)
+        // Disabled, the frame and the knob take the greyed icons' grey: at full brightness they
+        // read as a live switch in the dark theme, faded they vanished on the light page.
+        border.color: root.enabled ? GuiConfig.style.frameColorOfItem : ThemeLogic.disabledIcon(GuiConfig.style)
         Rectangle {
             readonly property real d: 0.8 * pill.h
             width: d
@@ -82,8 +98,7 @@ SwitchDelegate {
             radius: d / 2
             y: (pill.h - d) / 2
             x: (root.checked ? 0.95 * pill.width - d : 0.05 * pill.width)
-            color: root.enabled ? GuiConfig.style.textColorOfEnabledItem1 : GuiConfig.style.backgroundColorOfDisabledItem
-            border.color: root.enabled ? "transparent" : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem1)
+            color: root.enabled ? GuiConfig.style.textColorOfEnabledItem1 : ThemeLogic.disabledIcon(GuiConfig.style)
         }
     }
 }

@@ -8,10 +8,12 @@ Rectangle {
     // The caption.
     property string buttonText: "no text"
     property alias mouseArea: mouse
-    // Disabled, the label takes the page's text colour, faded: the light theme's white would stand
-    // on the light grey fill unread, and the dark theme's full text colour reads as a live button.
+    // Disabled, the label takes the page's text colour, faded towards the grey fill as far as it
+    // still reads at 3:1: the light theme's white would stand on the fill unread, and the dark
+    // theme's full text colour reads as a live button.
     property color labelColor: enabled ? ThemeLogic.textOn(GuiConfig.style, color)
-                                       : ThemeLogic.disabledText(GuiConfig.style.textColorOfEnabledItem2)
+                                       : ThemeLogic.fadedOn(GuiConfig.style.textColorOfEnabledItem2,
+                                                            GuiConfig.style.backgroundColorOfDisabledItem, 3)
     // Pressed by the user.
     signal clicked()
     signal doubleClicked()

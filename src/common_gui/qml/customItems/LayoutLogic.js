@@ -206,8 +206,27 @@ function addRefusal(children) {
 }
 
 // What the user may not change in the table and who may: Add, and Edit and Delete where they are
-// refused to the same roles ("" while Add is allowed).
+// refused to the same roles, and a toolbar's switch the role may not turn ("" while all are
+// allowed).
 function changeRefusal(children) {
+    var lines = [rowsRefusal(children)].concat(switchRefusals(children))
+    return lines.filter(function (line) { return line !== "" }).join("\n")
+}
+// Why a toolbar's switch for the chosen rows is greyed while none (`multi`: or not one) is chosen.
+function chooseRowsFirst(multi) {
+    return multi ? qsTr("Choose one or more rows first.") : qsTr("Choose one row first.")
+}
+// A switch of the toolbar greyed for the role stays so whatever rows are chosen: the page says it.
+function switchRefusals(children) {
+    var out = []
+    for (var i = 0; i < children.length; ++i) {
+        var c = children[i]
+        if (c.visible && !c.enabled && c.inTableHeader === true && c.refusal)
+            out.push(qsTr("You may not turn “%1” on or off here.").arg(c.label) + " " + c.refusal)
+    }
+    return out
+}
+function rowsRefusal(children) {
     var refusal = addRefusal(children)
     if (refusal === "")
         return ""

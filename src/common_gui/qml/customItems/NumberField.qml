@@ -21,7 +21,10 @@ Item {
     property var validatorExpression: InputLogic.anyText
     // Why the text is refused (the range it takes), shown under the field; empty while accepted.
     property string refusal: ""
-    // The height the refusal takes under the field; the field's row grows by it.
+    // Why the field is greyed (a setting elsewhere fixes its value), shown under it in quiet text
+    // while no refusal stands there.
+    property string note: ""
+    // The height the refusal or the note takes under the field; the field's row grows by it.
     readonly property real refusalRoom: refusalText.visible ? refusalText.height + GuiConfig.style.itemSpacing / 2 : 0
     // The user typed.
     signal edited()
@@ -35,13 +38,15 @@ Item {
     ThemedText {
         id: refusalText
         objectName: "numberRefusal"
-        visible: root.refusal !== ""
+        visible: text !== ""
         y: root.height + GuiConfig.style.itemSpacing / 2
         width: root.width
-        text: root.refusal
+        text: root.refusal !== "" ? root.refusal : root.note
         wrapMode: Text.WordWrap
         font.pixelSize: TextRoles.small
-        color: GuiConfig.style.menuWarningColor
+        // The note stands under a greyed field: read at 4.5:1 all the same.
+        color: root.refusal !== "" ? GuiConfig.style.menuWarningColor
+             : ThemeLogic.fadedOn(GuiConfig.style.textColorOfEnabledItem2, GuiConfig.style.backgroundColorOfPageBlock, 4.5)
     }
     RowLayout {
         anchors.fill: parent

@@ -5,6 +5,7 @@ import dialogs 1.0
 import "../.."
 import "../../AdminingPage"
 import "ReportTargetsLogic.js" as Logic
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // The report targets: a collector bound to a protocol and a format. Enabling a target and CEF
 // audit reporting are requests to the backup server; the switches then show what it wrote.
@@ -83,6 +84,7 @@ ReportListPage {
         inTableHeader: true
         label: qsTr("Enable")
         enabled: page.one
+        reason: LayoutLogic.chooseRowsFirst(false)
         onClicked: page.switchTarget(checked)
     }
     CustomSwitchWithLabel {
@@ -90,6 +92,7 @@ ReportListPage {
         inTableHeader: true
         label: qsTr("Enable CEF")
         enabled: page.cefFormat
+        reason: page.one ? qsTr("The chosen target's format is not CEF.") : LayoutLogic.chooseRowsFirst(false)
         onClicked: page.askCef()
     }
 }
