@@ -5,6 +5,7 @@ import KSDb 1.0
 import customItems 1.0
 import dialogs 1.0
 import ".."
+import "../NumberText.js" as NumberText
 import "../dialogs" as Selectors
 import "GlobalSettingsLogic.js" as Logic
 import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
@@ -282,8 +283,9 @@ CustomPageInStackView {
             promt: Logic.hint(index)
             function fill() {
                 var choices = Logic.params[index].choices
+                // The block sizes read as figures do, grouped; the choice keeps the catalogue's.
                 if (index === 1)
-                    setModel(page.blockSizes)
+                    setModel(page.blockSizes.map(NumberText.wholeNumber), page.blockSizes)
                 else
                     setModel(choices.map(function (c) { return qsTranslate("GlobalSettingsLogic", c) }), choices)
                 setCurrentText(String(page.values[index]))

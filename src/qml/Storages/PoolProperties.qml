@@ -6,6 +6,7 @@ import KSServ 1.0
 import "StorageLogic.js" as Logic
 import "../CatalogueNames.js" as Names
 import ".."
+import "../NumberText.js" as NumberText
 
 // Adds, clones or edits a pool; the fields shown and sent follow the chosen pool type.
 EditorPage {
@@ -70,7 +71,8 @@ EditorPage {
         compressionBox.setCurrentIndex(0)
         var sizes = commands.run(KSDb.GetBlockSizesList, []).value
         blockSizes = sizes ? Array.prototype.slice.call(sizes).map(String) : [""]
-        blockSizeChoice.setModel(blockSizes)
+        // Grouped as figures read; the choice keeps the catalogue's sizes.
+        blockSizeChoice.setModel(blockSizes.map(NumberText.wholeNumber), blockSizes)
         blockSizeChoice.setCurrentIndex(Math.min(4, blockSizes.length - 1))
         var units = commands.listOf(KSDb.GetSizeUnitsList, [])
         units = Array.prototype.slice.call(units).map(String)

@@ -41,6 +41,23 @@ Item {
         }
     }
 
+    // A figure shown as a text, typed into a field and offered by a choice (its entries shown as
+    // `entries`, its values the block sizes).
+    Component {
+        id: figures
+        Rectangle {
+            property string shown: ""
+            property string typed: ""
+            property var entries: []
+            property alias choice: choice
+            anchors.fill: parent
+            color: GuiConfig.style.backgroundColorOfPageBlock
+            Text { text: parent.shown; color: GuiConfig.style.textColorOfEnabledItem2 }
+            TextField { y: 30; width: 120; text: parent.typed }
+            CustomComboBoxWithLabel { id: choice; y: 80; width: 380; label: "Block size" }
+        }
+    }
+
     // A rail of section buttons (40 px high, each `at` px into a 100-px rail) inside the menu
     // that draws the band at its top edge.
     Component {
@@ -181,6 +198,28 @@ Item {
                 item.runSwitch.indicator.border.color = d.outline
             waitForRendering(item)
             compare(findings(item, "contrast"), d.found)
+        }
+
+        // A figure of five digits or more shown ungrouped is a raw value; what the user types is
+        // left as typed, and a choice is judged by the entry it shows.
+        function test_figures_shown_grouped_data() {
+            var sizes = ["65536", "8388608"]
+            return [
+                { tag: "an ungrouped figure", shown: "8388608", found: ["Text \"8388608\": a figure without its digits grouped"] },
+                { tag: "a grouped figure", shown: "8,388,608", found: [] },
+                { tag: "a short figure", shown: "4096", found: [] },
+                { tag: "a typed figure", typed: "12345", found: [] },
+                { tag: "a choice of raw sizes", entries: sizes,
+                  found: ["CustomComboBoxWithLabel/Text \"65536\": a figure without its digits grouped"] },
+                { tag: "a choice of grouped sizes", entries: ["65,536", "8,388,608"], found: [] }
+            ]
+        }
+        function test_figures_shown_grouped(d) {
+            var item = createTemporaryObject(figures, page, { shown: d.shown || "", typed: d.typed || "" })
+            if (d.entries)
+                item.choice.setModel(d.entries, ["65536", "8388608"])
+            waitForRendering(item)
+            compare(findings(item, "raw"), d.found)
         }
 
         function test_rail_sections_out_of_sight_data() {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "qrc:/qml/NumberText.js" as NumberText
 
 // The global configuration: service mode switched on from the page, one value changed, Apply,
 // and the page opened again.
@@ -28,7 +29,11 @@ WorkflowCase {
         var blockSize = wf.find("File transfer block size, Bytes")
         tryVerify(function () { return blockSize.model.length > 0 }, 5000)
         compare(blockSize.model.length, Number(wf.one("SELECT count(*) FROM block_sizes")))
-        compare(blockSize.field.text, wf.one("SELECT value FROM global_configuration WHERE param = 'file_transfer_block_size'"))
+        var stored = wf.one("SELECT value FROM global_configuration WHERE param = 'file_transfer_block_size'")
+        compare(blockSize.currentText, stored)
+        // Shown grouped as figures read elsewhere; the choice keeps the catalogue's figure.
+        compare(blockSize.field.text, NumberText.wholeNumber(stored))
+        verify(stored.length < 5 || blockSize.field.text !== stored, "grouped: " + blockSize.field.text)
         var note = wf.find("serviceModeNote")
         verify(note.text.indexOf("service mode") !== -1)
         // A state of the page, framed as the page's notices are, not a bare line among the fields.
