@@ -249,6 +249,35 @@ Item {
             verify(nodeOf(tree, tag("treehost")) !== null)
         }
 
+        // A right press on a node opens its menu, even when the tree makes its rows anew before
+        // the button comes up (the periodic reload, another page's change): the click is not lost.
+        function test_objectTreeMenuThroughAReload() {
+            server()
+            var group = tag("menugroup")
+            seedGroup("menugroup")
+            var view = openObjects().treeView, tree = view.tree
+            var cell = null
+            tryVerify(function () {
+                cell = null
+                var walk = function (o) {
+                    if (o.parentTree === tree && o.text === group && o.width > 0)
+                        cell = o
+                    for (var i = 0; cell === null && i < o.children.length; ++i)
+                        walk(o.children[i])
+                }
+                walk(tree)
+                return cell !== null && !tree.busyIndicatorRunning
+            }, loadLimit, "the group's row")
+            waitForRendering(tree)
+            var at = cell.mapToItem(tree, cell.implicitWidth / 2, cell.height / 2)
+            mousePress(tree, at.x, at.y, Qt.RightButton)
+            tree.model.makeTree(view.searchField.text)
+            mouseRelease(tree, at.x, at.y, Qt.RightButton)
+            tryCompare(tree.contextMenu, "opened", true)
+            compare(tree.args[2], group)
+            tree.contextMenu.close()
+        }
+
         function test_objectTreeClientActions() {
             server()
             var cid = seedClient("acthost", 1)

@@ -4,7 +4,7 @@ import "TreeViewLogic.js" as Logic
 import "TableViewLogic.js" as Cells
 
 // The item delegate of the tree view: the first line of the cell's text on a background sized to
-// it; clicks go to the tree, a right click opens the tree's menu at the pointer.
+// it; clicks go to the tree, a right press opens the tree's menu at the pointer.
 Item {
     id: root
     // The cell's first line; a built-in row's name or description in the user's language.
@@ -86,14 +86,15 @@ Item {
             root.mouseX = mouse.x
             root.mouseY = mouse.y
         }
-        onClicked: {
-            if (mouse.button === Qt.RightButton) {
-                var p = root.parentTree ? mapToItem(root.parentTree, mouse.x, mouse.y) : Qt.point(mouse.x, mouse.y)
-                root.rightClicked(styleData.index, p.x, p.y)
-            } else {
-                root.leftClicked(styleData.index)
-            }
+        // The menu opens on the press: a reload of the tree makes its rows anew, and a release
+        // that came after it went to a row that was gone, and the click was lost.
+        onPressed: {
+            if (mouse.button !== Qt.RightButton)
+                return
+            var p = root.parentTree ? mapToItem(root.parentTree, mouse.x, mouse.y) : Qt.point(mouse.x, mouse.y)
+            root.rightClicked(styleData.index, p.x, p.y)
         }
+        onClicked: if (mouse.button !== Qt.RightButton) root.leftClicked(styleData.index)
         onDoubleClicked: root.doubleClicked(styleData.index)
     }
     CustomToolTip {
