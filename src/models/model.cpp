@@ -343,8 +343,16 @@ void Model::refresh(const Job& job)
         return;
     {
         std::lock_guard<std::mutex> guard(mResultMutex);
-        if (sameResults(mFrontData.get(), data.get()))
+        if (sameResults(mFrontData.get(), data.get())) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation = job.generation] {
+                    if (generation == mGeneration)
+                        emit rowsUnchanged();
+                },
+                Qt::QueuedConnection);
             return;
+        }
     }
     // Settings changed during the query, or the visitor saw rows that a later statement
     // replaced: the rows are ordered again here, not at the swap.

@@ -42,6 +42,9 @@ public:
 
 signals:
     void modelIsLoaded();
+    // A read of the current query gave the rows already shown: nothing is swapped in, and the
+    // rows shown are that query's.
+    void rowsUnchanged();
     void bufferModelUpdated();
     void filtered();
     void sorted(int column, bool isDirect);

@@ -96,6 +96,53 @@ RuleHarness {
             mouseMove(harness, 1, 1)
         }
 
+        // The list shares its model with the other lists: shown again, it holds the rows of the
+        // list shown before until its own come back. Edit and Clone pressed meanwhile act on the
+        // rule the user chose once its row is back, not on the other list's cells (or none).
+        function test_actionsRightAfterComingBack_data() {
+            return [
+                { tag: "Edit", button: "EditButton", title: "Global schedule properties", state: "edit", withClient: true },
+                { tag: "Clone", button: "CloneButton", title: "Clone global schedule", state: "clone", withClient: false },
+            ]
+        }
+        function test_actionsRightAfterComingBack(d) {
+            server()
+            plainRule("chosen " + d.tag)
+            var page = createTemporaryObject(listComp, harness)
+            page.set([["client", harness.clientId]])
+            var view = page.table
+            tryVerify(function () { return view.modelIsLoaded && view.rowCount > 0 }, 10000)
+            view.selection.select(0, 0)
+            view.currentRow = 0
+            var expected = [d.state, Model.get(0, 0)].concat(d.withClient ? [Model.get(0, 3)] : [])
+            verify(expected.every(function (v) { return v !== undefined && v !== "" }), JSON.stringify(expected))
+            var opened = []
+            page.seted.connect(function (source, title, args) { opened.push([title, args]) })
+
+            // Another list, with no rows, shown meanwhile.
+            page.visible = false
+            var other = createTemporaryObject(bwListComp, harness)
+            other.set([["rule", -1]])
+            tryVerify(function () { return other.table.modelIsLoaded && other.table.rowCount === 0 }, 10000)
+            other.visible = false
+            page.visible = true
+            var button = null
+            var walk = function (o) {
+                if (o.state === d.button && o.clicked !== undefined)
+                    button = o
+                for (var i = 0; button === null && i < o.children.length; ++i)
+                    walk(o.children[i])
+            }
+            walk(page.buttonRow)
+            verify(button !== null && button.enabled, d.button)
+            // Pressed before the list's rows are back.
+            verify(!view.__ownRows)
+            button.clicked()
+            tryCompare(opened, "length", 1, 10000)
+            compare(opened[0][0], d.title)
+            compare(opened[0][1], expected)
+        }
+
         // An owner without extra schedules or bandwidth windows gets a line saying so, not a
         // blank grid; in both languages the line names the owner with the word its title uses.
         function test_emptyListsSaySo_data() {

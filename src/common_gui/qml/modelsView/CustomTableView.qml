@@ -128,6 +128,8 @@ C1.TableView {
     property int __restingMode: C1.SelectionMode.SingleSelection
     // Whether the model holds this view's rows: not from its showing until its next swap.
     property bool __ownRows: false
+    // What was asked of the chosen rows while the model still held another page's (whenOwnRows).
+    property var __waitingForRows: []
 
     signal rightClicked(int row)
     signal leftClicked(int row)
@@ -227,6 +229,8 @@ C1.TableView {
         target: view.modelApi
         ignoreUnknownSignals: true
         function onModelIsLoaded() { view.__swap() }
+        // Read again, the query gave the rows shown: they are this view's own.
+        function onRowsUnchanged() { if (view.visible) view.__rowsAreOwn() }
         function onUnpagedModelSizeChanged() { view.updatePageCount() }
         // A client-side sort or filter moves the rows too; not while the shared model still holds
         // another page's rows, before this view's own come back.
@@ -293,8 +297,13 @@ C1.TableView {
 
     onVisibleChanged: {
         // Also called while a page is torn down, when the view's own names are already gone.
-        if (!visible || view === null)
+        if (view === null)
             return
+        // What waited for the rows goes with the view: the user has left it.
+        if (!visible) {
+            __waitingForRows = []
+            return
+        }
         __ownRows = false
         if (view.query !== undefined)
             setSQLFilter(appliedFilters, appliedReverseFilters)
@@ -429,6 +438,16 @@ C1.TableView {
 
     // ---- refresh and swap
 
+    // Runs `act`, which reads the chosen rows' cells, once the model holds this view's rows: at
+    // once, or when they come back after the view was shown again. Until then the shared model
+    // holds the rows of the page shown before, and a press right after coming back read that
+    // page's cells (or none) as the chosen row's.
+    function whenOwnRows(act) {
+        if (__ownRows)
+            act()
+        else
+            __waitingForRows = __waitingForRows.concat([act])
+    }
     function updateModel() {
         if (!modelApi)
             return
@@ -464,6 +483,14 @@ C1.TableView {
         busy.stop()
         if (!moved && selection.count > 0)
             highlightedRowsChanged()
+        __rowsAreOwn()
+    }
+    function __rowsAreOwn() {
+        __ownRows = true
+        busy.stop()
+        var waiting = __waitingForRows
+        __waitingForRows = []
+        waiting.forEach(function (act) { act() })
     }
 
     // ---- context menu (TableContextMenu)
