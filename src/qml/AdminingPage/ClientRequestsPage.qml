@@ -10,6 +10,9 @@ AdminTablePage {
     property string context: ""
     // What the selection allows: { approve, decline }.
     property var actions: ({ approve: false, decline: false })
+    // Why the role may not approve or decline, said on the greyed buttons; "" when it may.
+    property string approveRefusal: ""
+    property string declineRefusal: ""
     property alias confirm: confirm
     property var onConfirmed: null
 
@@ -47,11 +50,13 @@ AdminTablePage {
     CustomIconedButtonWithLabel {
         state: "ApproveButton"
         enabled: page.actions.approve
+        refusal: page.approveRefusal
         onClicked: page.approve()
     }
     CustomIconedButtonWithLabel {
         state: "DeclineButton"
         enabled: page.actions.decline
+        refusal: page.declineRefusal
         onClicked: page.decline()
     }
 }

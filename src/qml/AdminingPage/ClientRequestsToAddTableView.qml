@@ -18,6 +18,8 @@ ClientRequestsPage {
     actions: Logic.addActions(
         { AddRule: allowed(KSDb.AddRule), RuleAddingClientRequest: allowed(KSDb.RuleAddingClientRequest) },
         table.selectionCount > 0 && table.rowCount > 0 ? table.selectionCount : 0)
+    approveRefusal: KSDb.refusal(KSDb.AddRule) || KSDb.refusal(KSDb.RuleAddingClientRequest)
+    declineRefusal: KSDb.refusal(KSDb.RuleAddingClientRequest)
     readonly property PageSources pageSources: PageSources {}
     function approve() {
         ask(qsTr("Approve adding of selected rule?"), function () {

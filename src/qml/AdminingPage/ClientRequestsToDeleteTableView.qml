@@ -16,6 +16,8 @@ ClientRequestsPage {
     actions: Logic.deleteActions(
         { RemoveRule: allowed(KSDb.RemoveRule), RuleRemovingClientRequest: allowed(KSDb.RuleRemovingClientRequest) },
         table.selectionCount > 0 && table.rowCount > 0 ? table.selectionCount : 0)
+    approveRefusal: KSDb.refusal(KSDb.RemoveRule) || KSDb.refusal(KSDb.RuleRemovingClientRequest)
+    declineRefusal: KSDb.refusal(KSDb.RuleRemovingClientRequest)
     readonly property string runText: "run"
     readonly property string waitText: "wait"
 

@@ -104,5 +104,6 @@ HostsPage {
     ownButton.visible: true
     ownButton.state: "ResetPasswordButton"
     ownButton.enabled: allowed(KSDb.ResetClientPassword) && any
+    ownButton.refusal: refusal(KSDb.ResetClientPassword)
     ownButton.onClicked: resetPassword()
 }

@@ -35,6 +35,7 @@ EditingTablePage {
     ownButton.visible: true
     ownButton.state: "AuthorizeButton"
     ownButton.enabled: allowed(authoriseCommand) && any
+    ownButton.refusal: refusal(authoriseCommand)
     ownButton.onClicked: authorise()
 
     CustomDialog {

@@ -73,6 +73,7 @@ AdminTablePage {
         state: "DeleteButton"
         visible: page.kind === "audit"
         enabled: page.any && KSDb.checkUsersPermissions(KSDb.DeleteAuditLogRecordsById)
+        refusal: KSDb.refusal(KSDb.DeleteAuditLogRecordsById)
         onClicked: page.remove()
     }
 }

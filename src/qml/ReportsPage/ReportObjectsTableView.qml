@@ -41,6 +41,7 @@ AdminTablePage {
         id: addButton
         state: "AddButton"
         enabled: page.allowed(KSDb.AddReport) && page.table.selectionCount > 0 && page.table.rowCount > 0
+        refusal: KSDb.refusal(KSDb.AddReport)
         onClicked: page.pick()
     }
 }

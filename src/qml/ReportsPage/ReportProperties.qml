@@ -164,11 +164,13 @@ AdminPropertyPage {
             CustomIconedButtonWithLabel {
                 state: "AddButton"
                 enabled: page.allowed(KSDb.AddReport) && nameField.text.trim() !== ""
+                refusal: KSDb.refusal(KSDb.AddReport)
                 onClicked: page.pickObjects()
             }
             CustomIconedButtonWithLabel {
                 state: "DeleteButton"
                 enabled: page.allowed(KSDb.DeleteReport) && objectsTable.selectedCount > 0
+                refusal: KSDb.refusal(KSDb.DeleteReport)
                 onClicked: objectsDialog.showDialog(qsTr("Delete selected objects?"))
             }
             Item { Layout.fillWidth: true }

@@ -20,6 +20,8 @@ PropertyPage {
 
     readonly property alias serviceMode: link.serviceMode
     readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
+    // Why the role may not work with the slots, said on the greyed buttons; "" when it may.
+    readonly property string denied: LayoutLogic.roleRefusal(0x1a, permitted)
     property string libraryId: ""
     property var robotDevices: []
     property var driveDevices: []
@@ -396,14 +398,14 @@ PropertyPage {
     TapeTableHeader {
         title: qsTr("Library slots")
         table: slots
-        CustomIconedButtonWithLabel { state: "MoveButton"; enabled: page.enabled_.move; onClicked: page.move() }
-        CustomIconedButtonWithLabel { state: "FormatButton"; label: qsTr("Format"); icon: imageSource["tapeLibsSlotsSource"] || ""; enabled: page.enabled_.format; onClicked: page.format() }
-        CustomIconedButtonWithLabel { state: "CheckButton"; label: qsTr("Check"); icon: imageSource["verifyButtonSource"] || ""; enabled: page.enabled_.check; onClicked: page.check() }
-        CustomIconedButtonWithLabel { state: "EraseButton"; label: qsTr("Erase"); icon: imageSource["tapeDrivesCleanSource"] || ""; enabled: page.enabled_.erase; onClicked: page.erase() }
+        CustomIconedButtonWithLabel { state: "MoveButton"; enabled: page.enabled_.move; refusal: page.denied; onClicked: page.move() }
+        CustomIconedButtonWithLabel { state: "FormatButton"; label: qsTr("Format"); icon: imageSource["tapeLibsSlotsSource"] || ""; enabled: page.enabled_.format; refusal: page.denied; onClicked: page.format() }
+        CustomIconedButtonWithLabel { state: "CheckButton"; label: qsTr("Check"); icon: imageSource["verifyButtonSource"] || ""; enabled: page.enabled_.check; refusal: page.denied; onClicked: page.check() }
+        CustomIconedButtonWithLabel { state: "EraseButton"; label: qsTr("Erase"); icon: imageSource["tapeDrivesCleanSource"] || ""; enabled: page.enabled_.erase; refusal: page.denied; onClicked: page.erase() }
         CustomIconedGroupButtonWithLabel {
             state: "CartridgesOperationsButton"
             enabled: page.permitted
-            refusal: LayoutLogic.roleRefusal(0x1a, page.permitted)
+            refusal: page.denied
             contextMenuList: [[qsTr("Import"), "", page.importCartridge, page.enabled_.importCartridge],
                               [qsTr("Export"), "", page.exportCartridge, page.enabled_.exportCartridge],
                               [qsTr("Inventory"), "", page.inventory, page.enabled_.inventory]]

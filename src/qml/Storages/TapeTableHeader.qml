@@ -65,6 +65,8 @@ RowLayout {
             id: buttonRow
             spacing: GuiConfig.style.itemSpacing
             onChildrenChanged: LayoutLogic.setSmall(children, true)
+            // A greyed button under the pointer says why, as on every table toolbar.
+            RefusalHover {}
         }
     }
     CustomControlsAboveTable {

@@ -48,6 +48,7 @@ TablePage {
             state: "CloneButton"
             visible: root.cloneTitle !== ""
             enabled: root.mayClone
+            refusal: KSDb.refusal(root.addCommand)
             onClicked: root.clone()
         },
         CustomIconedButtonWithLabel {

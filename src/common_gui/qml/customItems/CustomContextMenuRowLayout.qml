@@ -47,26 +47,8 @@ RowLayout {
     }
     onChildrenChanged: LayoutLogic.setSmall(children, !labelled)
 
-    // A disabled button or switch gets no hover of its own: the row finds the one under the
-    // pointer and has it show why it is unavailable.
-    property Item __refusing: null
-    HoverHandler {
-        id: hover
-        readonly property point at: point.position
-        onAtChanged: root.__pointTo(hovered ? root.childAt(at.x, at.y) : null)
-        onHoveredChanged: root.__pointTo(hovered ? root.childAt(at.x, at.y) : null)
-    }
-    function __pointTo(child) {
-        if (child && (child.enabled || !(child.refusal || child.reason)))
-            child = null
-        if (child === __refusing)
-            return
-        if (__refusing)
-            __refusing.hoveredWhileDisabled = false
-        __refusing = child
-        if (child)
-            child.hoveredWhileDisabled = true
-    }
+    // A greyed button under the pointer says why it is unavailable.
+    RefusalHover {}
     // Why the user may not add to the table, from the row's disabled Add button; the table's
     // empty state says so.
     readonly property string addRefusal: LayoutLogic.addRefusal(children)
