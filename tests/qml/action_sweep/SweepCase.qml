@@ -12,12 +12,13 @@ import "SweepMenus.js" as Menus
 
 // The sweep of a page's actions, as a user would try them: each entry of its toolbar menus, of the
 // row menus of its tables and of the menus of its trees (SweepMenus.js), and of the header's
-// settings and user menus, is chosen, and what it did is judged (judge): an entry that opens
-// nothing (no page, dialog, notice, menu, server request or catalogue change), one whose only
-// effect is an error notice that is no refusal the program means (SweepJudge.js), a QML runtime
-// error, and a catalogue change to rows that do not belong to the chosen row fail. A question is
-// answered Yes and the catalogue compared; a form is closed unsaved. A page the sweep cannot reach
-// and a plain click that leaves not just its row chosen fail too.
+// settings and user menus, is chosen, and (pressesButtons) each plain button of the page pressed;
+// what it did is judged (judge): an entry that opens nothing (no page, dialog, notice, menu,
+// server request or catalogue change), one whose only effect is an error notice that is no refusal
+// the program means (SweepJudge.js), a QML runtime error, and a catalogue change to rows that do
+// not belong to the chosen row fail. A question is answered Yes and the catalogue compared; a form
+// is closed unsaved. A page the sweep cannot reach and a plain click that leaves not just its row
+// chosen fail too.
 SessionCase {
     id: tc
     // A narrow window, where menus have the least room.
@@ -153,6 +154,16 @@ SessionCase {
         ready = true
     }
 
+    // Reads of the tables' shared model that came back since the start: the refresh a change
+    // asked for has come once the count grows.
+    property int tableReads: 0
+    Connections {
+        target: typeof Model !== "undefined" ? Model : null
+        ignoreUnknownSignals: true
+        function onModelIsLoaded() { ++tc.tableReads }
+        function onRowsUnchanged() { ++tc.tableReads }
+    }
+
     // ------------------------------------------------------------------ the window
     function win() { return shell.win() }
     function stack() { return win().loaderItem }
@@ -173,9 +184,14 @@ SessionCase {
                 return true
         return false
     }
-    // The pop-ups besides the notification dialog, without the shade a modal one lays under it.
+    // The pop-ups besides the notification dialog, without the shade a modal one lays under it
+    // and the tooltips the pointer shows and takes away as it moves, which nothing opened.
     function openedPopups() {
-        return popups().filter(function (p) { return String(p).indexOf("QQuickPopupItem") === 0 && !isNotice(p) })
+        return popups().filter(function (p) { return String(p).indexOf("QQuickPopupItem") === 0 && !isNotice(p) && !isTip(p) })
+    }
+    // Whether pop-up item `p` is a tooltip: nothing in it takes a press.
+    function isTip(p) {
+        return shell.find(p, function (i) { return i !== p && User.takesPress(i) }) === null
     }
     // The questions answered Yes, and the other pop-ups (forms, menus, lists) closed.
     property int questions: 0
@@ -266,8 +282,19 @@ SessionCase {
     }
     // The page once its tables and trees have loaded; null when it closed itself or did not load.
     function settled(page) {
-        if (!waitUntil(function () { return stack().topPage !== page || ShellLogic.pendingViews(page).length === 0 }, 15000)) {
-            why = "it did not load: " + ShellLogic.pendingViews(page).join(", ")
+        // Shown again, a table holds what the page shown before left in its shared model until
+        // its own rows come back: a user chooses a row once they are there.
+        var othersRows = function () {
+            return tables(page).filter(function (t) {
+                return t.__ownRows === false && t.query !== undefined && t.queryError === "" && !t.rowsOnRequest
+            })
+        }
+        if (!waitUntil(function () {
+            return stack().topPage !== page || ShellLogic.pendingViews(page).length === 0 && othersRows().length === 0
+        }, 15000)) {
+            why = "it did not load: " + ShellLogic.pendingViews(page).concat(othersRows().map(function (t) {
+                return (t.name || "table") + " (its own rows)"
+            })).join(", ")
             return null
         }
         if (stack().topPage !== page) {
@@ -446,7 +473,7 @@ SessionCase {
     function before(page) {
         return { stack: stack(), depth: stack().depth, top: stack().topPage, popups: openedPopups().length,
                  notices: tc.notices, errors: tc.errorNotices, others: tc.othersClosed,
-                 requests: Catalogue.requests().length, change: lastChange() }
+                 requests: Catalogue.requests().length, change: lastChange(), reads: tableReads }
     }
     function pageMoved(b) { return stack() !== b.stack || stack().depth !== b.depth || stack().topPage !== b.top }
     function moved(b) {
@@ -489,6 +516,10 @@ SessionCase {
                 stack().pop()
         }
         closePopups()
+        // A change the page's lists show comes with their refresh: the next action is chosen on
+        // the rows left, as a user sees them, not on a row just deleted.
+        if (lastChange() > b.change && stack() === b.stack && stack().topPage === b.top)
+            waitUntil(function () { return tableReads > b.reads }, 5000)
         var infos = tc.notices - tc.errorNotices > b.notices - b.errors
         if (acted && tc.errorNotices > b.errors && !opened && !infos && Catalogue.requests().length === b.requests
                 && lastChange() === b.change) {
@@ -660,6 +691,8 @@ SessionCase {
         { page: /^preparedResourcesTableView$/, entry: /^menu DeleteButton > Delete (chosen|all)$/,
           reason: "the table of prepared resources is made after the sweep began noting changes" }
     ]
+    // The pages' plain buttons are pressed too, not only their menus' entries chosen.
+    property bool pressesButtons: false
     function sweepPageAs(key, faults) {
         if (/^menu-/.test(key))
             return Menus.sweepHeaderMenu(tc, key, faults)
@@ -669,6 +702,9 @@ SessionCase {
         page = Menus.sweepMenus(tc, key, page, faults)
         if (page)
             Menus.sweepTables(tc, key, page, faults)
+        // After the row menus: a button that deletes the first row leaves them another.
+        if (page && pressesButtons)
+            page = Menus.sweepButtons(tc, key, back(key, page), faults)
         page = back(key, page)
         if (page)
             Menus.sweepTrees(tc, key, page, faults)

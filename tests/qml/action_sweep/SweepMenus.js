@@ -71,6 +71,127 @@ function sweepMenus(sw, key, page, faults) {
     return page
 }
 
+// The plain buttons of `page` shown (labelled buttons; a drop-down's own button and a form's
+// Apply, which saves what the form's own tests fill in, aside), in the page's order.
+function plainButtons(sw, page) {
+    return sw.shell.findAll(page, function (i) {
+        return typeof i.refusal === "string" && i.hoveredWhileDisabled !== undefined && i.contextMenuList === undefined
+                && !(i.parent && i.parent.contextMenuList !== undefined) && i.state !== "Apply" && sw.shown(i)
+    })
+}
+// The name a button goes by: its preset, with its own label where it shows another than the
+// preset's (two buttons of one picture).
+function buttonName(b) {
+    if (!b.state)
+        return String(b.label || b.buttonText || b)
+    var preset = b.preset ? qsTranslate("ButtonPresets", b.preset.label) : ""
+    return String(b.state) + (b.label && b.label !== preset ? " \"" + b.label + "\"" : "")
+}
+// A greyed button of `page`: one greyed for its role says why, and says it while the pointer
+// rests on it; one on a page whose lists hold no row has nothing to act on (noted); any other
+// greyed without a word is a fault unless listed (SweepCase.greyedAction).
+function greyedButton(sw, key, page, what, button, faults) {
+    if (button.refusal === "" && sw.tables(page).every(function (t) { return t.rowCount === 0 })) {
+        console.log("SWEEP GREYED " + key + ": " + what + ": the page lists no row to act on")
+        return
+    }
+    sw.greyedAction(key, what, button.refusal, faults)
+    if (button.refusal === "" || sw.share.index !== 0)
+        return
+    sw.shell.reveal(button)
+    sw.mouseMove(button, Math.min(10, button.width / 2), button.height / 2)
+    if (!sw.waitUntil(function () { return button.refusalShown === true }, 3000))
+        sw.fault(faults, key + ": " + what + " does not say why it is greyed when the pointer rests on it")
+    sw.mouseMove(page, 1, 1)
+}
+// The item that cuts `item` off at (`x`, `y`): an item around it that clips its children and
+// does not hold the point; null when the point is in sight.
+function clippedBy(item, x, y) {
+    for (var i = item.parent; i; i = i.parent) {
+        if (!i.clip)
+            continue
+        var p = item.mapToItem(i, x, y)
+        if (p.x < 0 || p.y < 0 || p.x >= i.width || p.y >= i.height)
+            return i
+    }
+    return null
+}
+// Each plain button of the page pressed as the toolbar menus' entries are chosen: with the first
+// row of the first table chosen, a question answered Yes, and what it did judged. A greyed one
+// says why as a greyed entry does (SweepCase.greyedAction).
+function sweepButtons(sw, key, page, faults) {
+    if (!page)
+        return null
+    sw.chooseFirstTableRow(page)
+    var names = plainButtons(sw, page).map(buttonName)
+    // A button is tried once more when the row chosen for it went with a refresh meanwhile.
+    var retried = -1
+    for (var n = 0; n < names.length; ++n) {
+        if (retried !== n && !sw.ownsNextEntry())
+            continue
+        page = sw.back(key, page)
+        if (!page)
+            return null
+        var table = sw.chooseFirstTableRow(page)
+        var keys = table && table.selectionCount > 0 ? sw.rowKeys(table) : sw.chosenRow()
+        // Found anew once the row is chosen, by its name and place among its namesakes.
+        var place = names.slice(0, n).filter(function (x) { return x === names[n] }).length
+        var find = function () {
+            return plainButtons(sw, page).filter(function (b) { return buttonName(b) === names[n] })[place] || null
+        }
+        var button = find()
+        var what = "button " + names[n]
+        if (!button) {
+            console.log("SWEEP NOTE " + key + ": " + what + " is no longer shown once the first row is chosen again")
+            continue
+        }
+        if (!button.enabled) {
+            greyedButton(sw, key, page, what, button, faults)
+            continue
+        }
+        sw.shell.reveal(button)
+        var x = Math.min(10, button.width / 2)
+        // Found anew right before the press: a refresh may grey it, with the row it chose.
+        if (!sw.waitUntil(function () {
+            button = find()
+            if (button === null || !button.enabled)
+                return button !== null
+            // Scrolled to until it is in sight: where the page's view cuts it off, a press
+            // reaches nothing. The wheel turns in the window's middle, as a user's does.
+            var clipper = clippedBy(button, x, button.height / 2)
+            if (clipper !== null) {
+                var w = sw.win()
+                var below = button.mapToItem(clipper, 0, button.height / 2).y >= clipper.height
+                sw.mouseWheel(w, w.width / 2, w.height / 2, 0, below ? -120 : 120)
+                return false
+            }
+            // The pointer comes to the button first, as a user's does: a tooltip that lay over it
+            // goes.
+            if (User.unpressable(sw, button, x, button.height / 2) === "")
+                return true
+            if (User.unclickable(sw, button) === "")
+                sw.mouseMove(button, x, button.height / 2)
+            return false
+        }, 5000) || !button.enabled) {
+            if (retried !== n && table && table.selectionCount === 0) {
+                console.log("SWEEP NOTE " + key + ": " + what + " went with the chosen row; chosen again")
+                retried = n--
+            } else if (button && !button.enabled) {
+                greyedButton(sw, key, page, what, button, faults)
+            } else {
+                sw.fault(faults, key + ": " + what + " cannot be pressed: "
+                         + (button ? User.unpressable(sw, button, x, button.height / 2) : "it is gone"))
+            }
+            continue
+        }
+        console.log("SWEEP " + key + ": " + what)
+        var b = sw.before(page)
+        sw.mouseClick(button, x, button.height / 2)
+        sw.judge(key, what, b, keys, faults)
+    }
+    return page
+}
+
 function sweepTables(sw, key, page, faults) {
     var count = sw.tables(page).length
     for (var t = 0; t < count; ++t) {
@@ -334,9 +455,11 @@ function openTreeMenu(sw, tree, row) {
     // An expanded node lays its rows out anew, which may replace the row's item.
     if (!laidOut())
         return []
-    var x = Math.min(item.width, tree.width) / 3
-    sw.mouseMove(item, x, item.height / 2)
-    sw.mouseClick(item, x, item.height / 2, Qt.RightButton)
+    // Pressed where the row lies, on the tree: a reload that makes the rows anew meanwhile takes
+    // the row's item out of the window, and the press goes to what lies there, as a user's does.
+    var at = item.mapToItem(tree, Math.min(item.width, tree.width) / 3, item.height / 2)
+    sw.mouseMove(tree, at.x, at.y)
+    sw.mouseClick(tree, at.x, at.y, Qt.RightButton)
     if (!sw.waitUntil(function () { return tree.contextMenu.visible }, 1000))
         return []
     sw.waitForRendering(tree.contextMenu.contentItem)

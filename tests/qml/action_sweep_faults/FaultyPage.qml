@@ -6,7 +6,10 @@ import modelsView 1.0
 // menu entry whose only effect is an error ("refuse"), one that changes another row whose status
 // holds the chosen row's key ("other"), a click that forgets the chosen row ("forget"); "own"
 // changes the chosen row alone, which is no fault; a drop-down entry greyed without a word of why
-// ("greyed"), and one greyed with its refusal ("refused"), which is none.
+// ("greyed"), and one greyed with its refusal ("refused"), which is none; a plain button whose
+// only effect is an error ("buttonRefuse"), one greyed without a word ("buttonGreyed"), one greyed
+// with its refusal in a row that never shows it ("buttonMute"), and one that shows it on its
+// toolbar ("buttonRefused"), which is none.
 Item {
     id: page
     property string fault: ""
@@ -37,10 +40,39 @@ Item {
         visible: page.menus[page.fault] !== undefined
         contextMenuList: page.menus[page.fault] || []
     }
+    // The plain buttons: on a table toolbar, and in a plain row of their own.
+    Item {
+        id: buttons
+        anchors.top: dropDown.bottom
+        width: parent.width
+        height: GuiConfig.style.itemHeightWithSpacings
+        visible: /^button/.test(page.fault)
+        CustomContextMenuRowLayout {
+            table: view
+            hasDefaultButtonSet: false
+            CustomIconedButtonWithLabel {
+                state: "DeleteButton"
+                visible: page.fault === "buttonRefuse"
+                onClicked: Notifier.showWarning("Not allowed here")
+            }
+            CustomIconedButtonWithLabel { state: "EditButton"; visible: page.fault === "buttonGreyed"; enabled: false }
+            CustomIconedButtonWithLabel {
+                state: "EditButton"; visible: page.fault === "buttonRefused"; enabled: false
+                refusal: "Allowed for: someone else."
+            }
+        }
+    }
+    Row {
+        id: plainRow
+        anchors.top: buttons.bottom
+        height: visible ? GuiConfig.style.itemHeight : 0
+        visible: page.fault === "buttonMute"
+        CustomIconedButtonWithLabel { state: "EditButton"; enabled: false; refusal: "Allowed for: someone else." }
+    }
     CustomTableView {
         id: view
         property string query: ""
-        anchors.top: dropDown.bottom
+        anchors.top: plainRow.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -38,6 +38,13 @@ SweepCase {
             { tag: "a greyed drop-down entry that does not say why", fault: "greyed", menus: true,
               found: /^fixture: menu ExtraInfoButton > Greyed is greyed without saying why$/ },
             { tag: "a greyed drop-down entry with its refusal", fault: "refused", menus: true, found: null },
+            { tag: "a button whose only effect is an error notice", fault: "buttonRefuse", buttons: true,
+              found: /^fixture: button DeleteButton only shows the error "Not allowed here"$/ },
+            { tag: "a greyed button that does not say why", fault: "buttonGreyed", buttons: true,
+              found: /^fixture: button EditButton is greyed without saying why$/ },
+            { tag: "a greyed button whose refusal never shows", fault: "buttonMute", buttons: true,
+              found: /^fixture: button EditButton does not say why it is greyed when the pointer rests on it$/ },
+            { tag: "a greyed button that says why", fault: "buttonRefused", buttons: true, found: null },
             { tag: "a page the sweep cannot reach", page: "noSuchPage", found: /^noSuchPage is not reached: \["button","No such button"\] is not shown or not enabled$/ },
         ]
     }
@@ -46,14 +53,16 @@ SweepCase {
         refusals = d.refusals || []
         var faults = []
         // As with a demo user's login, where a greyed entry must say why.
-        greyedSaysWhy = d.menus === true
+        greyedSaysWhy = d.menus === true || d.buttons === true
         if (d.page) {
             sweepPage(d.page, faults)
         } else {
             closePopups()
             var page = settled(stack().push(Qt.resolvedUrl("FaultyPage.qml"), "Sweep fixture", [d.fault]))
             verify(page, why)
-            if (d.menus)
+            if (d.buttons)
+                Menus.sweepButtons(tc, "fixture", page, faults)
+            else if (d.menus)
                 Menus.sweepMenus(tc, "fixture", page, faults)
             else
                 Menus.sweepTables(tc, "fixture", page, faults)

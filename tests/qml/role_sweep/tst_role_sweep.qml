@@ -7,19 +7,21 @@ import "../action_sweep/SweepPlan.js" as Plan
 import "../action_sweep/SweepJudge.js" as Judge
 
 // Every page each demo role reaches, as that role with its own catalogue login (the demo's users,
-// made as run-demo makes them): each page opened, and the menus of each swept (SweepCase). A page
-// the role reaches that does not open, a button the role may not use yet offered, a statement the
-// catalogue refused or failed for the role's sessions (its log, as run-demo reads it after a tour),
-// an entry that does nothing, an entry greyed without saying why and a QML runtime error fail. A
-// page a control on the way keeps from the role, greyed with its refusal, is the role's, and
-// logged; so are the few the program keeps from a role otherwise, listed with their reasons.
+// made as run-demo makes them): each page opened, and the menus and plain buttons of each swept
+// (SweepCase). A page the role reaches that does not open, a button the role may not use yet
+// offered, a statement the catalogue refused or failed for the role's sessions (its log, as
+// run-demo reads it after a tour), an entry or button that does nothing, an entry or button greyed
+// without saying why and a QML runtime error fail. A page a control on the way keeps from the
+// role, greyed with its refusal, is the role's, and logged; so are the few the program keeps from
+// a role otherwise, listed with their reasons.
 SweepCase {
     id: tc
     name: "RoleSweep"
 
     // The parts, each a ctest test of its own: for each role, `open` parts that open its pages
     // and `sweep` parts that sweep their menus. The sum of the roles' parts.
-    readonly property int rowParts: 104
+    readonly property int rowParts: 120
+    pressesButtons: true
     // A role sees only its own part of the task queue, which may hold no task of a status.
     refusals: Judge.EXPECTED_REFUSALS.concat([
         { entry: /menu DeleteButton > (Error|Obsoleted|Finished)$/, message: /^No tasks for delete\.$/,
@@ -33,7 +35,7 @@ SweepCase {
           reason: "a rule list shows Copy to pool only to the roles that may read the replications" },
         { role: /./, page: /^(policyRuleProperties|multiPolicyRuleProperties|strategyRulesTableView|policyExtraSchedule(TableView|Properties))$/,
           why: /^\["row"\]: no such row$/,
-          reason: "an earlier entry of the part may have deleted the first policy, and the next holds no rules or extra schedules" }
+          reason: "an earlier entry or button of the part may have deleted the first policy, and the next holds no rules or extra schedules" }
     ]
     // Entries greyed for what the demo holds, not for the role.
     greyedAsExpected: [
@@ -45,7 +47,21 @@ SweepCase {
         { page: /^preparedResourcesTableView$/, entry: /^menu (AddButton|DeleteButton)$/,
           reason: "the list of prepared resources holds no row until a scan fills it" },
         { page: /^slotsProperties$/, entry: /^menu CartridgesOperationsButton > (Import|Export)$/,
-          reason: "they act on a mail slot, which the first slot is not" }
+          reason: "they act on a mail slot, which the first slot is not" },
+        { page: /^slotsProperties$/, entry: /^button (MoveButton|FormatButton|CheckButton|EraseButton)( "[A-Za-z]+")?$/,
+          reason: "they act on a slot chosen in the slots list, where none is: the row chosen is the drive list's above it" },
+        { page: /^(section-[25]|tasksTableView|objectTables)$/, entry: /^button RestartButton$/,
+          reason: "only a task that has ended restarts, and the first task the role sees has not ended" },
+        { page: /^repositoryManagementPage$/, entry: /^button ClearAll$/, reason: "nothing is chosen yet to clear" },
+        { page: /^tapeLibrariesTableView$/, entry: /^button TapeLibSlotsButton$/,
+          reason: "it comes on once the chosen library's changers and drives have loaded, a moment after the library is chosen" }
+    ]
+    // Actions whose effect the sweep does not see, each with the reason.
+    quietAsExpected: [
+        { page: /^preparedResourcesTableView$/, entry: /^menu DeleteButton > Delete (chosen|all)$/,
+          reason: "the table of prepared resources is made after the sweep began noting changes" },
+        { page: /^granularRestore/, entry: /^button ClearAll$/,
+          reason: "it clears the files chosen and the chosen rows, which the sweep does not watch" }
     ]
     // The catalogue's own refusals that the program turns into its notice.
     statementsAsExpected: [
@@ -53,10 +69,10 @@ SweepCase {
           reason: "the catalogue keeps a row other rows refer to, and the program says so" }
     ]
     readonly property var roles: [
-        { user: "ivanova", role: "administrator", open: 9, sweep: 17 },
-        { user: "petrov", role: "maintainer", open: 9, sweep: 17 },
-        { user: "sidorov", role: "supervisor", open: 9, sweep: 17 },
-        { user: "smirnova", role: "auditor", open: 9, sweep: 17 }
+        { user: "ivanova", role: "administrator", open: 9, sweep: 21 },
+        { user: "petrov", role: "maintainer", open: 9, sweep: 21 },
+        { user: "sidorov", role: "supervisor", open: 9, sweep: 21 },
+        { user: "smirnova", role: "auditor", open: 9, sweep: 21 }
     ]
 
     // The pages the logged-in role reaches: the main menu's sections and pages it shows (what a
