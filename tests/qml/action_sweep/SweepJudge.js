@@ -103,8 +103,9 @@ function strayChanges(changes, keys, chosen) {
 // Entries that act on more than the chosen row, each with the table whose rows they may change and
 // the reason.
 var WIDER_CHANGES = [
-    { entry: /menu DeleteButton > (Error|Obsoleted|Finished|Killed|All)$/, table: /^public\.task_queue$/,
-      reason: "deletes every task of that status" },
+    { entry: /menu DeleteButton > (Error|Obsoleted|Finished|Killed|All)$/,
+      table: /^public\.(task_queue|tmp_task_queue_storage_location)$/,
+      reason: "deletes every task of that status, with the storage rows of each" },
     { entry: /TasksTableView row menu > Pause task$/, table: /^public\.task_queue$/,
       reason: "a pause is queued for the server as a task of its own" },
     // The group rules' table reads its query as text: the rules of the chosen name are not known

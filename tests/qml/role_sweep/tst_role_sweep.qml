@@ -33,9 +33,11 @@ SweepCase {
           reason: "the logs page shows the purge tile only to the roles that may purge the journals" },
         { role: /./, page: /^poolsForReplics(TableView|Properties)$/, why: /^\["press","CopyToPoolButton"\] is not shown or not enabled$/,
           reason: "a rule list shows Copy to pool only to the roles that may read the replications" },
-        { role: /./, page: /^(policyRuleProperties|multiPolicyRuleProperties|strategyRulesTableView|policyExtraSchedule(TableView|Properties))$/,
-          why: /^\["row"\]: no such row$/,
-          reason: "an earlier entry or button of the part may have deleted the first policy, and the next holds no rules or extra schedules" }
+        { role: /./, page: /^(policyRuleProperties|multiPolicyRuleProperties|policyExtraScheduleProperties)$/, why: /^\["row"\]: no such row$/,
+          reason: "an earlier entry or button of the part may have deleted the first policy, and the next holds no rules or extra schedules" },
+        { role: /./, why: /^\["row"\]: no such row$/,
+          page: /^(strategyRulesTableView|policyExtraScheduleTableView|policyAdministratorsView|preparedResourcesTableView)$/,
+          reason: "an earlier entry or button of the part may have deleted the policies the role sees, leaving none to choose" }
     ]
     // Entries greyed for what the demo holds, not for the role.
     greyedAsExpected: [
