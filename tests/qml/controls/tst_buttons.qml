@@ -312,7 +312,12 @@ Item {
                 compare(s.tip.text, d.tip)
             } else {
                 // The pointer reached the row: a greyed button beside it would have its say.
-                tryCompare(host.bar, "__refusing", null)
+                var hover = null
+                for (var i = 0; i < host.bar.data.length; ++i)
+                    if (host.bar.data[i].__refusing !== undefined)
+                        hover = host.bar.data[i]
+                verify(hover !== null, "the row's hover")
+                tryCompare(hover, "__refusing", null)
                 verify(!s.tip.visible, "no tip: " + s.tip.text)
             }
             mouseMove(page, 850, 5)
