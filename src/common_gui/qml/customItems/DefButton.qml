@@ -9,11 +9,11 @@ Rectangle {
     property string buttonText: "no text"
     property alias mouseArea: mouse
     // Disabled, the label takes the page's text colour, faded towards the grey fill as far as it
-    // still reads at 3:1: the light theme's white would stand on the fill unread, and the dark
-    // theme's full text colour reads as a live button.
+    // still reads as text (4.5:1): the light theme's white would stand on the fill unread, and the
+    // dark theme's full text colour reads as a live button.
     property color labelColor: enabled ? ThemeLogic.textOn(GuiConfig.style, color)
                                        : ThemeLogic.fadedOn(GuiConfig.style.textColorOfEnabledItem2,
-                                                            GuiConfig.style.backgroundColorOfDisabledItem, 3)
+                                                            GuiConfig.style.backgroundColorOfDisabledItem, 4.5)
     // Pressed by the user.
     signal clicked()
     signal doubleClicked()
