@@ -71,11 +71,13 @@ function sweepMenus(sw, key, page, faults) {
     return page
 }
 
-// The plain buttons of `page` shown (labelled buttons; a drop-down's own button and a form's
-// Apply, which saves what the form's own tests fill in, aside), in the page's order.
+// The plain buttons of `page` shown (labelled buttons; a drop-down's own button, a form's Apply,
+// which saves what the form's own tests fill in, and switches, which flip a value of their form
+// or rows and whose reasons their pages' tests and the tour check, aside), in the page's order.
 function plainButtons(sw, page) {
     return sw.shell.findAll(page, function (i) {
         return typeof i.refusal === "string" && i.hoveredWhileDisabled !== undefined && i.contextMenuList === undefined
+                && i.checkable !== true
                 && !(i.parent && i.parent.contextMenuList !== undefined) && i.state !== "Apply" && sw.shown(i)
     })
 }
