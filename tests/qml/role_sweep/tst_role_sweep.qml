@@ -20,7 +20,7 @@ SweepCase {
 
     // The parts, each a ctest test of its own: for each role, `open` parts that open its pages
     // and `sweep` parts that sweep their menus. The sum of the roles' parts.
-    readonly property int rowParts: 120
+    readonly property int rowParts: 163
     pressesButtons: true
     // A role sees only its own part of the task queue, which may hold no task of a status.
     refusals: Judge.EXPECTED_REFUSALS.concat([
@@ -70,11 +70,13 @@ SweepCase {
         { error: /^ERROR: update or delete on table "[a-z_]+" violates foreign key constraint /,
           reason: "the catalogue keeps a row other rows refer to, and the program says so" }
     ]
+    // Parts in proportion to what each role's pages hold: the supervisor and the administrator
+    // reach the most pages and buttons.
     readonly property var roles: [
-        { user: "ivanova", role: "administrator", open: 9, sweep: 21 },
+        { user: "ivanova", role: "administrator", open: 12, sweep: 36 },
         { user: "petrov", role: "maintainer", open: 9, sweep: 21 },
-        { user: "sidorov", role: "supervisor", open: 9, sweep: 21 },
-        { user: "smirnova", role: "auditor", open: 9, sweep: 21 }
+        { user: "sidorov", role: "supervisor", open: 12, sweep: 48 },
+        { user: "smirnova", role: "auditor", open: 9, sweep: 16 }
     ]
 
     // The pages the logged-in role reaches: the main menu's sections and pages it shows (what a
