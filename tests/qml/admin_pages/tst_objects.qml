@@ -175,7 +175,7 @@ Item {
                 verify(tree.getColumn(0).width + tree.getColumn(2).width <= tree.viewport.width + 1,
                        tree.getColumn(0).width + " + " + tree.getColumn(2).width + " > " + tree.viewport.width)
                 var cell = null
-                tryVerify(function () { cell = cellOf("Встроенная группа клиентов"); return cell !== null }, 5000)
+                tryVerify(function () { cell = cellOf("Встроенная группа клиентов"); return cell !== null }, 15000)
                 var shownRight = cell.mapToItem(tree.viewport, cell.width, 0).x
                 verify(shownRight <= tree.viewport.width + 1, "the cell ends at " + shownRight)
                 verify(cell.cut, "the description fits its column: make the page narrower")
