@@ -131,6 +131,21 @@ Item {
             }
         }
 
+        // Drags the handle between the tree pane and the tables until the pane is `width` wide.
+        function dragTreePane(objects, width) {
+            var pane = objects.treeView.parent
+            var left = pane.mapToItem(objects, 0, 0).x
+            var y = pane.height / 2
+            var from = (pane.mapToItem(objects, pane.width, 0).x + objects.tables.mapToItem(objects, 0, 0).x) / 2
+            var to = from + width - pane.width
+            mousePress(objects, from, y)
+            for (var step = 1; step <= 4; ++step)
+                mouseMove(objects, from + (to - from) * step / 4, y)
+            mouseRelease(objects, to, y)
+            tryVerify(function () { return Math.abs(pane.width - width) <= 2 }, 5000,
+                      "the pane is " + pane.width + " wide, not " + width)
+        }
+
         // A narrow tree pane gives the names their room and leaves no column of a few letters: the
         // description is hidden and a group's name tells it on hover. With room, the description
         // is back beside the names, ending inside the pane (whole in its tooltip when cut). The
@@ -171,13 +186,22 @@ Item {
 
                 stack.width = 1000
                 waitForRendering(stack)
-                tryVerify(function () { return tree.getColumn(2).visible })
-                verify(tree.getColumn(0).width + tree.getColumn(2).width <= tree.viewport.width + 1,
-                       tree.getColumn(0).width + " + " + tree.getColumn(2).width + " > " + tree.viewport.width)
+                // Other tests leave groups of longer names behind, so the pane is sized from the
+                // names it holds: first wide, then a little wider than the names need.
+                dragTreePane(objects, 700)
+                tryVerify(function () { return tree.getColumn(2).visible && tree.getColumn(2).width > 0 })
+                var names = tree.getColumn(0).width
+                dragTreePane(objects, names + objects.treeView.descriptionMinimum + 40
+                             + objects.treeView.parent.width - tree.viewport.width)
+                tryVerify(function () {
+                    return tree.getColumn(2).visible
+                           && tree.getColumn(0).width + tree.getColumn(2).width <= tree.viewport.width + 1
+                }, 5000, "the columns run past the view")
                 var cell = null
-                tryVerify(function () { cell = cellOf("Встроенная группа клиентов"); return cell !== null }, 15000)
-                var shownRight = cell.mapToItem(tree.viewport, cell.width, 0).x
-                verify(shownRight <= tree.viewport.width + 1, "the cell ends at " + shownRight)
+                tryVerify(function () {
+                    cell = cellOf("Встроенная группа клиентов")
+                    return cell !== null && cell.mapToItem(tree.viewport, cell.width, 0).x <= tree.viewport.width + 1
+                }, 15000, "the description cell runs past the view")
                 verify(cell.cut, "the description fits its column: make the page narrower")
                 mouseMove(cell, 5, cell.height / 2)
                 tryVerify(function () { return cell.tooltipVisible })
