@@ -22,7 +22,7 @@ AdminPropertyPage {
     readonly property bool canEdit: Authorizer.checkUserPermission(0x18)
     // Apply is also greyed for a logging type that takes no settings; only the role is told.
     roleRefuses: !canEdit
-    refusalText: qsTr("Only a supervisor or the superuser can change the logging settings.")
+    refusalText: qsTr("Only a supervisor or the super user can change the logging settings.")
     property bool machineShown: false
     property bool applyAllShown: false
     property alias machineField: machineField

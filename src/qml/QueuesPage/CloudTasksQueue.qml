@@ -7,7 +7,7 @@ import dialogs 1.0
 QueueTablePage {
     id: page
     pageName: "Cloud task queue"
-    title: qsTr("Cloud task queue")
+    title: qsTranslate("ShellLogic", "Clouds Tasks Queue")
     tableName: "CloudsTasksQueue"
     statusColumn: 2
     namedColumns: [1, statusColumn]

@@ -3,7 +3,7 @@ import QtQuick 2.15
 // The queue of mail notifications about tasks.
 QueueTablePage {
     pageName: "Notification queue"
-    title: qsTr("Notification queue")
+    title: qsTranslate("ShellLogic", "Notifications Queue")
     tableName: "NotificationsTasksQueue"
     statusColumn: 1
     statusKinds: ({ "Delivered": "success", "Error": "error" })

@@ -3,7 +3,7 @@ import QtQuick 2.15
 // The tape library task queue.
 QueueTablePage {
     pageName: "Tape library task queue"
-    title: qsTr("Tape library task queue")
+    title: qsTranslate("ShellLogic", "Tape Libraries Tasks Queue")
     tableName: "TapeLibrariesTasksQueue"
     statusColumn: 3
     namedColumns: [1, statusColumn]

@@ -7,7 +7,7 @@ import "../CatalogueNames.js" as Names
 ExtraScheduleTableView {
     id: root
     pageName: "Extra schedules of the policy"
-    title: qsTr("Extra schedules of the policy")
+    title: qsTr("Extra schedules of the strategy")
 
     property alias policyId: root.ownerId
     property alias policyName: root.ownerName
@@ -21,7 +21,7 @@ ExtraScheduleTableView {
     editTitle: qsTr("Edit extra schedule for strategy %1")
     query: "SELECT id, (SELECT backup_types.backup_type FROM backup_types WHERE backup_types.id=backup_strategies_multiple_schedule.backup_type), min, hour, dom, mon, dow FROM backup_strategies_multiple_schedule %1"
     tableName: "PolicyMultipleScheduleTableView"
-    emptyText: qsTr("No extra schedules for this policy yet")
+    emptyText: qsTr("No extra schedules for this strategy yet")
     valueColumns: [qsTr("Backup type"), qsTr("min"), qsTr("hour"), qsTr("dom"), qsTr("mon"), qsTr("dow")]
     // The schedule in words; the stored numbers stay for sorting.
     cellText: function (role, value) {

@@ -150,7 +150,7 @@ RuleHarness {
                 { tag: "rule extra schedules", comp: extraListComp, args: [[["rule_id", -1]], "r"],
                   text: "No extra schedules for this rule yet", ru: "Дополнительных расписаний для этого правила пока нет" },
                 { tag: "policy extra schedules", comp: policyExtraListComp, args: [[["strategy_id", -1]], "p"],
-                  text: "No extra schedules for this policy yet", en: "No extra schedules for this strategy yet",
+                  text: "No extra schedules for this strategy yet",
                   ru: "Дополнительных расписаний для этой стратегии пока нет" },
                 { tag: "rule bandwidth", comp: bwListComp, args: [["rule", -1]],
                   text: "No bandwidth windows for this rule yet", ru: "Для этого правила окон пропускной способности пока нет" },
@@ -174,7 +174,6 @@ RuleHarness {
             }
             compare(shown(), d.text)
             try {
-                // The English words call a policy a strategy, as the menu does.
                 verify(Translations.use("en"))
                 compare(shown(), d.en || d.text)
                 verify(Translations.use("ru"))

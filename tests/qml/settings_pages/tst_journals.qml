@@ -67,7 +67,7 @@ Item {
             Catalogue.run("GRANT pg_read_all_data TO " + name)
             var id = Catalogue.value("INSERT INTO users (username, group_id) VALUES ('" + name + "', 1) RETURNING id")
             Catalogue.run("INSERT INTO administrators (administrator, client_group) VALUES (" + id + ", 1)")
-            var note = "Only a supervisor or the superuser can change the logging settings."
+            var note = "Only a supervisor or the super user can change the logging settings."
             var own = open(pageSources.logsGeneralSettingsProperties, [0], [KSDb.UpdateLogSettings])
             waitForRendering(own)
             compare(User.shownTexts(own, note).length, 0)

@@ -2988,8 +2988,8 @@ we will not change password</translation>
         <translation>Resource</translation>
     </message>
     <message>
-        <source>Select the virtual machine whose files to restore, then press Next.</source>
-        <translation>Select the virtual machine whose files to restore, then press Next.</translation>
+        <source>Select the virtual machine to restore files from, then press Next.</source>
+        <translation>Select the virtual machine to restore files from, then press Next.</translation>
     </message>
 </context>
 <context>
@@ -11928,11 +11928,11 @@ You can use space or nothing instead of hyphen</translation>
 <context>
     <name>PolicyExtraScheduleTableView</name>
     <message>
-        <source>No extra schedules for this policy yet</source>
+        <source>No extra schedules for this strategy yet</source>
         <translation>No extra schedules for this strategy yet</translation>
     </message>
     <message>
-        <source>Extra schedules of the policy</source>
+        <source>Extra schedules of the strategy</source>
         <translation>Extra schedules of the strategy</translation>
     </message>
     <message>
@@ -12351,10 +12351,6 @@ You can use space or nothing instead of hyphen</translation>
 <context>
     <name>CloudTasksQueue</name>
     <message>
-        <source>Cloud task queue</source>
-        <translation>Cloud task queue</translation>
-    </message>
-    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -12390,10 +12386,6 @@ You can use space or nothing instead of hyphen</translation>
 <context>
     <name>NotificationsQueue</name>
     <message>
-        <source>Notification queue</source>
-        <translation>Notification queue</translation>
-    </message>
-    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -12428,10 +12420,6 @@ You can use space or nothing instead of hyphen</translation>
 </context>
 <context>
     <name>TLTasksQueue</name>
-    <message>
-        <source>Tape library task queue</source>
-        <translation>Tape library task queue</translation>
-    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>

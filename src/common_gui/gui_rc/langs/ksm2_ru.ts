@@ -3312,7 +3312,7 @@ we will not change password</source>
         <translation>Ресурс</translation>
     </message>
     <message>
-        <source>Select the virtual machine whose files to restore, then press Next.</source>
+        <source>Select the virtual machine to restore files from, then press Next.</source>
         <translation>Выберите виртуальную машину, файлы которой нужно восстановить, и нажмите «Далее».</translation>
     </message>
 </context>
@@ -13153,11 +13153,11 @@ You can use space or nothing instead of hyphen</source>
 <context>
     <name>PolicyExtraScheduleTableView</name>
     <message>
-        <source>No extra schedules for this policy yet</source>
+        <source>No extra schedules for this strategy yet</source>
         <translation>Дополнительных расписаний для этой стратегии пока нет</translation>
     </message>
     <message>
-        <source>Extra schedules of the policy</source>
+        <source>Extra schedules of the strategy</source>
         <translation>Дополнительные расписания стратегии</translation>
     </message>
     <message>
@@ -13838,10 +13838,6 @@ You can use space or nothing instead of hyphen</source>
 <context>
     <name>CloudTasksQueue</name>
     <message>
-        <source>Cloud task queue</source>
-        <translation>Очередь облачных заданий</translation>
-    </message>
-    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -13877,10 +13873,6 @@ You can use space or nothing instead of hyphen</source>
 <context>
     <name>NotificationsQueue</name>
     <message>
-        <source>Notification queue</source>
-        <translation>Очередь уведомлений</translation>
-    </message>
-    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -13915,10 +13907,6 @@ You can use space or nothing instead of hyphen</source>
 </context>
 <context>
     <name>TLTasksQueue</name>
-    <message>
-        <source>Tape library task queue</source>
-        <translation>Очередь заданий ленточных библиотек</translation>
-    </message>
     <message>
         <source>ID</source>
         <translation>ID</translation>
@@ -16000,7 +15988,7 @@ In order to enable granular restoration, add the necessary </source>
         <translation>Значения по умолчанию</translation>
     </message>
     <message>
-        <source>Only a supervisor or the superuser can change the logging settings.</source>
+        <source>Only a supervisor or the super user can change the logging settings.</source>
         <translation>Изменять настройки журналирования может только супервизор или суперпользователь.</translation>
     </message>
 </context>

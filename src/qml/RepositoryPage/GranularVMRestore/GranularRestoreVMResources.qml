@@ -68,7 +68,7 @@ CustomPageInStackView {
         // Next stays greyed until a machine is chosen: the line says what to choose.
         PageNotice {
             visible: table.rowCount > 0 && table.selectionCount === 0
-            notice: qsTr("Select the virtual machine whose files to restore, then press Next.")
+            notice: qsTr("Select the virtual machine to restore files from, then press Next.")
         }
         CustomTableView {
             id: table
