@@ -36,7 +36,7 @@ var allowed = [
       why: "a media server's storage charts count gigabytes and name the unit beside each figure",
       own: "the servers page's storage charts \"File system storage\", \"Block device storage\", \"Tape cartridges storage\", unit \"Gb\"" },
     { shot: "page-objectProperties", kind: "raw",
-      path: /\/ThemedText "(Used storage capacity, Gb|Storage capacity, Gb|Занято в хранилище, ГБ|Квота хранилища, ГБ):?"$/,
+      path: /\/ThemedText "(Used storage capacity, Gb|Storage capacity, Gb|Занято в хранилище, ГБ|Ёмкость хранилища, ГБ):?"$/,
       why: "a client's properties name the unit of its capacities, gigabytes, in their labels",
       own: "the client's labels \"Used storage capacity, Gb\" and \"Storage capacity, Gb\"" },
     { shot: /^page-(objectProperties|clientProperties)$/, kind: "raw",

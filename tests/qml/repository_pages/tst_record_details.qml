@@ -76,7 +76,7 @@ RepositoryWindow {
                     else
                         hidden.push(p.columnTitles[c.column])
                 })
-                compare(Object.keys(roles).sort(), ["ID записи", "Имя хоста", "Ресурс", "Тип резервной копии",
+                compare(Object.keys(roles).sort(), ["ID записи", "Имя узла", "Ресурс", "Тип резервной копии",
                                                     "Подтип инкрементной копии", "Линия времени", "WAL", "Режим WAL",
                                                     "Начальный LSN", "Конечный LSN"].sort())
                 compare(hidden, ["client_hwid"])
@@ -84,7 +84,7 @@ RepositoryWindow {
                 // The column settings, where it is shown again, are at hand.
                 var settings = findBy(p, "state", "TableSettingsButton")
                 verify(settings !== null && settings.visible)
-                var expected = { "ID записи": String(rec), "Имя хоста": f.host, "Ресурс": "ru-x-" + f.n,
+                var expected = { "ID записи": String(rec), "Имя узла": f.host, "Ресурс": "ru-x-" + f.n,
                                  "Тип резервной копии": "Полная", "Линия времени": "1", "WAL": "01A",
                                  "Начальный LSN": "0/1A000028", "Конечный LSN": "0/1A000138" }
                 var shown = {}
@@ -191,7 +191,7 @@ RepositoryWindow {
                     for (var i = 0; i < item.children.length; ++i)
                         collect(item.children[i])
                 })(p)
-                compare(shown["Имя хоста"], f.host, JSON.stringify(shown))
+                compare(shown["Имя узла"], f.host, JSON.stringify(shown))
                 compare(shown["Тип резервной копии"], "Полная", JSON.stringify(shown))
                 verify(/^\d\d\.\d\d\.\d{4} \d\d:\d\d/.test(shown["Создана"]), JSON.stringify(shown))
                 compare(shown["Имя стратегии"], "\u2014", JSON.stringify(shown))

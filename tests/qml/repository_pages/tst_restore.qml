@@ -115,7 +115,7 @@ RepositoryWindow {
                 compare(shown["Параметры восстановления модуля:"], "Файловая система", JSON.stringify(shown))
                 compare(shown["Тип ресурса"], "Файловая система", JSON.stringify(shown))
                 compare(shown["Тип резервной копии"], "Полная", JSON.stringify(shown))
-                compare(shown["Состояние архива"], "Не проверена", JSON.stringify(shown))
+                compare(shown["Состояние копии"], "Не проверена", JSON.stringify(shown))
                 // The restore goes on with the stored name.
                 compare(p.details.getRecordData("resource_type"), "File system")
             } finally {

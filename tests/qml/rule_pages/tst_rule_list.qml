@@ -153,9 +153,9 @@ RuleHarness {
                   text: "No extra schedules for this strategy yet",
                   ru: "Дополнительных расписаний для этой стратегии пока нет" },
                 { tag: "rule bandwidth", comp: bwListComp, args: [["rule", -1]],
-                  text: "No bandwidth windows for this rule yet", ru: "Для этого правила окон пропускной способности пока нет" },
+                  text: "No bandwidth windows for this rule yet", ru: "Для этого правила ограничений пропускной способности пока нет" },
                 { tag: "client bandwidth", comp: clientBwListComp, args: [["client", -1]],
-                  text: "No bandwidth windows for this client yet", ru: "Для этого клиента окон пропускной способности пока нет" },
+                  text: "No bandwidth windows for this client yet", ru: "Для этого клиента ограничений пропускной способности пока нет" },
             ]
         }
         function test_emptyListsSaySo(d) {

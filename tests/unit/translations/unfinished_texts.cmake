@@ -28,15 +28,17 @@ if(count GREATER 0)
   string(APPEND failures "${count} texts of ${name} have no translation:${report}\n")
 endif()
 
-# Texts the code writes in ways lupdate may read wrongly must still be found after the update.
+# Texts the code writes in ways lupdate may read wrongly must still be found after the update, and
+# each term keeps one Russian word (LOOKUP reads the updated copy as KSM_TS).
 execute_process(COMMAND ${LRELEASE} -silent ${LANGS}/${name} -qm ${LANGS}/${base}.qm RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "lrelease failed: ${rc}")
 endif()
 set(ENV{KSM_TRANSLATION} ${LANGS}/${base}.qm)
+set(ENV{KSM_TS} ${LANGS}/${name})
 execute_process(COMMAND ${LOOKUP} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
-  string(APPEND failures "The updated ${name} does not answer the texts as the program asks for them\n")
+  string(APPEND failures "The updated ${name} fails ${LOOKUP} (its output is above)\n")
 endif()
 
 if(failures)

@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>No available users. View is closed.</source>
-        <translation>Нет доступных пользователей. Окно закрыто.</translation>
+        <translation>Нет доступных пользователей. Страница закрыта.</translation>
     </message>
     <message>
         <source>No available client groups. View is closed.</source>
-        <translation>Нет доступных групп клиентов. Окно закрыто.</translation>
+        <translation>Нет доступных групп клиентов. Страница закрыта.</translation>
     </message>
     <message>
         <source>User name or client group&apos;s name fields can&apos;t be empty!</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>No available users. View is closed.</source>
-        <translation>Нет доступных пользователей. Окно закрыто.</translation>
+        <translation>Нет доступных пользователей. Страница закрыта.</translation>
     </message>
     <message>
         <source>User name field can&apos;t be empty!</source>
@@ -837,7 +837,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Select messages</source>
-        <translation>Выбрать сообщения</translation>
+        <translation>Выбрать письма</translation>
     </message>
     <message>
         <source>Clear selection</source>
@@ -875,7 +875,7 @@ Kestrova server version: %2.</source>
     <name>ClientBandwidthProperties</name>
     <message>
         <source>Client bandwidth properties</source>
-        <translation>Свойства пропускной способности клиента</translation>
+        <translation>Свойства ограничения пропускной способности клиента</translation>
     </message>
     <message>
         <source>Client: %1</source>
@@ -886,27 +886,27 @@ Kestrova server version: %2.</source>
     <name>ClientBandwidthTableView</name>
     <message>
         <source>No bandwidth windows for this client yet</source>
-        <translation>Для этого клиента окон пропускной способности пока нет</translation>
+        <translation>Для этого клиента ограничений пропускной способности пока нет</translation>
     </message>
     <message>
         <source>Client bandwidth</source>
-        <translation>Пропускная способность клиентов</translation>
+        <translation>Пропускная способность клиента</translation>
     </message>
     <message>
         <source>Add client bandwidth</source>
-        <translation>Добавить ограничение полосы клиента</translation>
+        <translation>Добавить ограничение пропускной способности клиента</translation>
     </message>
     <message>
         <source>Clone client bandwidth</source>
-        <translation>Клонировать ограничение полосы клиента</translation>
+        <translation>Клонировать ограничение пропускной способности клиента</translation>
     </message>
     <message>
         <source>Edit client bandwidth</source>
-        <translation>Изменить ограничение полосы клиента</translation>
+        <translation>Изменить ограничение пропускной способности клиента</translation>
     </message>
     <message>
         <source>Delete selected client&apos;s bandwidths?</source>
-        <translation>Удалить выбранные ограничения полосы клиента?</translation>
+        <translation>Удалить выбранные ограничения пропускной способности клиента?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -926,11 +926,11 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Backup bandwidth</source>
-        <translation>Полоса резервного копирования</translation>
+        <translation>Пропускная способность, копирование</translation>
     </message>
     <message>
         <source>Restore bandwidth</source>
-        <translation>Полоса восстановления</translation>
+        <translation>Пропускная способность, восстановление</translation>
     </message>
     <message>
         <source>Work window start</source>
@@ -1464,7 +1464,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Storage Capacity</source>
-        <translation>Квота хранилища</translation>
+        <translation>Ёмкость хранилища</translation>
     </message>
     <message>
         <source>Last Online</source>
@@ -1575,7 +1575,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Storage Capacity</source>
-        <translation>Квота хранилища</translation>
+        <translation>Ёмкость хранилища</translation>
     </message>
     <message>
         <source>Last Online</source>
@@ -1935,7 +1935,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Split into parts, Gb</source>
-        <translation>Разбиение на части, ГБ</translation>
+        <translation>Размер части, ГБ</translation>
     </message>
     <message>
         <source>Current size</source>
@@ -2865,7 +2865,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Repository ID</source>
-        <translation>ID копии</translation>
+        <translation>ID записи</translation>
     </message>
     <message>
         <source>Resource</source>
@@ -2909,7 +2909,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Created</source>
-        <translation>Создана</translation>
+        <translation>Создано</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -3004,7 +3004,7 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Strategy rule id : resource : client HWID</source>
-        <translation>ID правила : ресурс : HWID клиента</translation>
+        <translation>ID правила стратегии : ресурс : HWID клиента</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -3360,7 +3360,7 @@ we will not change password</source>
     </message>
     <message>
         <source>There are no available client groups. View is closed.</source>
-        <translation>Нет доступных групп клиентов. Окно закрыто.</translation>
+        <translation>Нет доступных групп клиентов. Страница закрыта.</translation>
     </message>
     <message>
         <source>One of the clients</source>
@@ -3466,7 +3466,7 @@ we will not change password</source>
     </message>
     <message>
         <source>Tasks list for group rule: %1</source>
-        <translation>Задачи правила: %1</translation>
+        <translation>Задания группового правила: %1</translation>
     </message>
     <message>
         <source>Run</source>
@@ -3502,23 +3502,23 @@ we will not change password</source>
     </message>
     <message>
         <source>min</source>
-        <translation>мин</translation>
+        <translation>Минута</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation>час</translation>
+        <translation>Час</translation>
     </message>
     <message>
         <source>dom</source>
-        <translation>день</translation>
+        <translation>День месяца</translation>
     </message>
     <message>
         <source>mon</source>
-        <translation>месяц</translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>dow</source>
-        <translation>день недели</translation>
+        <translation>День недели</translation>
     </message>
     <message>
         <source>Validity start period</source>
@@ -4542,11 +4542,11 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>No available users. View is closed.</source>
-        <translation>Нет доступных пользователей. Окно закрыто.</translation>
+        <translation>Нет доступных пользователей. Страница закрыта.</translation>
     </message>
     <message>
         <source>No available media servers. View is closed.</source>
-        <translation>Нет доступных медиасерверов. Окно закрыто.</translation>
+        <translation>Нет доступных медиасерверов. Страница закрыта.</translation>
     </message>
     <message>
         <source>User name or media server&apos;s name fields can&apos;t be empty!</source>
@@ -4660,7 +4660,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Net load weight</source>
-        <translation>Вес сети</translation>
+        <translation>Вес сетевой нагрузки</translation>
     </message>
     <message>
         <source>Created</source>
@@ -4956,7 +4956,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Multi strategy rule properties</source>
-        <translation>Свойства нескольких правил стратегии</translation>
+        <translation>Групповое изменение правил стратегии</translation>
     </message>
     <message>
         <source>Resource type cannot be empty!</source>
@@ -5095,7 +5095,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Storage capacity, Gb</source>
-        <translation>Квота хранилища, ГБ</translation>
+        <translation>Ёмкость хранилища, ГБ</translation>
     </message>
     <message>
         <source>Inf</source>
@@ -5278,7 +5278,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>No admin users available. View is closed.</source>
-        <translation>Нет доступных администраторов. Окно закрыто.</translation>
+        <translation>Нет доступных администраторов. Страница закрыта.</translation>
     </message>
     <message>
         <source>Delete administrator</source>
@@ -5286,7 +5286,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>List of administrators: </source>
-        <translation>Список администраторов: </translation>
+        <translation>Администратор: </translation>
     </message>
     <message>
         <source>Add administrator</source>
@@ -5622,7 +5622,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Crypto</source>
-        <translation>Шифр</translation>
+        <translation>Шифрование</translation>
     </message>
     <message>
         <source>Full backup</source>
@@ -5798,11 +5798,11 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Notify strategy validity</source>
-        <translation>Уведомлять об окончании действия</translation>
+        <translation>Уведомлять об окончании действия стратегии</translation>
     </message>
     <message>
         <source>Notify strategy validity CC</source>
-        <translation>Копия: окончание действия</translation>
+        <translation>Копия: окончание действия стратегии</translation>
     </message>
     <message>
         <source>Notify end storage capacity</source>
@@ -5992,7 +5992,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Pool status: </source>
-        <translation>Состояние пула: </translation>
+        <translation>Пул включён: </translation>
     </message>
     <message>
         <source>Description</source>
@@ -6134,7 +6134,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>List records of pool group: %1</source>
-        <translation>Пулы группы: %1</translation>
+        <translation>Пулы группы пулов: %1</translation>
     </message>
     <message>
         <source>Add pool group</source>
@@ -6538,11 +6538,11 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Window start: </source>
-        <translation>Начало окна: </translation>
+        <translation>Начало рабочего окна: </translation>
     </message>
     <message>
         <source>Window end: </source>
-        <translation>Конец окна: </translation>
+        <translation>Конец рабочего окна: </translation>
     </message>
     <message>
         <source>Replication properties</source>
@@ -6786,7 +6786,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Client hostname</source>
-        <translation>Имя хоста клиента</translation>
+        <translation>Имя узла клиента</translation>
     </message>
     <message>
         <source>Resource type</source>
@@ -7705,7 +7705,7 @@ Error details:</source>
     </message>
     <message>
         <source>Host name</source>
-        <translation>Имя хоста</translation>
+        <translation>Имя узла</translation>
     </message>
     <message>
         <source>HWID</source>
@@ -7753,7 +7753,7 @@ Error details:</source>
     </message>
     <message>
         <source>Archive status</source>
-        <translation>Состояние архива</translation>
+        <translation>Состояние копии</translation>
     </message>
     <message>
         <source>Store until</source>
@@ -7905,7 +7905,7 @@ Error details:</source>
     </message>
     <message>
         <source>There is the media server in configuration with hostname %1. You can&apos;t add new client with this name</source>
-        <translation>В конфигурации есть медиасервер с именем хоста %1. Нельзя добавить клиента с таким именем</translation>
+        <translation>В конфигурации есть медиасервер с именем узла %1. Нельзя добавить клиента с таким именем</translation>
     </message>
     <message>
         <source>Can&apos;t add new client. </source>
@@ -8345,7 +8345,7 @@ Restore params from DB :
     </message>
     <message>
         <source>Task id</source>
-        <translation>ID задачи</translation>
+        <translation>ID задания</translation>
     </message>
     <message>
         <source>Log purge stopped at &quot;%1&quot;. %2</source>
@@ -8641,7 +8641,7 @@ Restore params from DB :
     </message>
     <message>
         <source>Remote client</source>
-        <translation>Удал. клиент</translation>
+        <translation>Удалённый клиент</translation>
     </message>
     <message>
         <source>Destination resource</source>
@@ -8657,7 +8657,7 @@ Restore params from DB :
     </message>
     <message>
         <source>Last run</source>
-        <translation>Посл. запуск</translation>
+        <translation>Последний запуск</translation>
     </message>
     <message>
         <source>Validity start period</source>
@@ -8784,7 +8784,7 @@ Restore params from DB :
     </message>
     <message>
         <source>Host name</source>
-        <translation>Имя хоста</translation>
+        <translation>Имя узла</translation>
     </message>
     <message>
         <source>HWID</source>
@@ -8851,11 +8851,11 @@ Restore params from DB :
     </message>
     <message>
         <source>Notify: </source>
-        <translation>Оповещать: </translation>
+        <translation>Уведомлять: </translation>
     </message>
     <message>
         <source>E-mail CC: </source>
-        <translation>Копия на e-mail: </translation>
+        <translation>Копия e-mail: </translation>
     </message>
     <message>
         <source>Objects</source>
@@ -8871,7 +8871,7 @@ Restore params from DB :
     </message>
     <message>
         <source>Host name</source>
-        <translation>Имя хоста</translation>
+        <translation>Имя узла</translation>
     </message>
     <message>
         <source>HWID</source>
@@ -9150,7 +9150,7 @@ Restore params from DB :
     </message>
     <message>
         <source>Min</source>
-        <translation>Мин</translation>
+        <translation>Минута</translation>
     </message>
     <message>
         <source>Hour</source>
@@ -9348,7 +9348,7 @@ isn&apos;t suitable for restoring to target resource.
     </message>
     <message>
         <source>Restore destination</source>
-        <translation>Куда восстановить</translation>
+        <translation>Место восстановления</translation>
     </message>
     <message>
         <source>Restore to the client:</source>
@@ -9380,11 +9380,11 @@ isn&apos;t suitable for restoring to target resource.
     </message>
     <message>
         <source>The restore of backup %1 is queued as tasks for its chain of backups %2; the last task is %3</source>
-        <translation>Восстановление резервной копии %1 поставлено в очередь задачами цепочки резервных копий %2; последняя задача — %3</translation>
+        <translation>Восстановление резервной копии %1 поставлено в очередь заданиями цепочки резервных копий %2; последнее задание — %3</translation>
     </message>
     <message>
         <source>The restore of backup %1 is queued as task %2</source>
-        <translation>Восстановление резервной копии %1 поставлено в очередь задачей %2</translation>
+        <translation>Восстановление резервной копии %1 поставлено в очередь заданием %2</translation>
     </message>
 </context>
 <context>
@@ -9414,7 +9414,7 @@ isn&apos;t suitable for restoring to target resource.
     </message>
     <message>
         <source>There are no file storages associated with filesystem pool &apos;%1&apos;. </source>
-        <translation>С пулом файловой системы &apos;%1&apos; не связано ни одного файлового хранилища. </translation>
+        <translation>С пулом файловой системы «%1» не связано ни одно файловое хранилище. </translation>
     </message>
     <message>
         <source>The metadata will be stored in the emergency local storage directory. </source>
@@ -9661,7 +9661,7 @@ isn&apos;t suitable for restoring to target resource.
     </message>
     <message>
         <source>Host name</source>
-        <translation>Имя хоста</translation>
+        <translation>Имя узла</translation>
     </message>
     <message>
         <source>HWID</source>
@@ -9697,7 +9697,7 @@ isn&apos;t suitable for restoring to target resource.
     </message>
     <message>
         <source>Backup type</source>
-        <translation>Тип копии</translation>
+        <translation>Тип резервной копии</translation>
     </message>
     <message>
         <source>Crypto</source>
@@ -9817,7 +9817,7 @@ isn&apos;t suitable for restoring to target resource.
     </message>
     <message>
         <source>The verification of backup %1 is queued as task %2</source>
-        <translation>Проверка резервной копии %1 поставлена в очередь как задача %2</translation>
+        <translation>Проверка резервной копии %1 поставлена в очередь как задание %2</translation>
     </message>
 </context>
 <context>
@@ -10926,7 +10926,7 @@ Please switch on service mode in global configuration to access all operations.<
     </message>
     <message>
         <source>Edit several rules of strategy ID: %1</source>
-        <translation>Изменение нескольких правил стратегии с ID: %1</translation>
+        <translation>Групповое изменение правил стратегии с ID: %1</translation>
     </message>
     <message>
         <source>Delete selected strategy rules with related archives?</source>
@@ -11072,7 +11072,7 @@ Please switch on service mode in global configuration to access all operations.<
     </message>
     <message>
         <source>No available users. View is closed.</source>
-        <translation>Нет доступных пользователей. Окно закрыто.</translation>
+        <translation>Нет доступных пользователей. Страница закрыта.</translation>
     </message>
     <message>
         <source>User name field can&apos;t be empty!</source>
@@ -11938,7 +11938,7 @@ After removing the tape library:
     </message>
     <message>
         <source>Backup type</source>
-        <translation>Тип копирования</translation>
+        <translation>Тип резервного копирования</translation>
     </message>
     <message>
         <source>Pool</source>
@@ -12594,7 +12594,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Tasks list for group rule: %1</source>
-        <translation>Задачи правила: %1</translation>
+        <translation>Задания правила: %1</translation>
     </message>
     <message>
         <source>Repository</source>
@@ -12602,7 +12602,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Task queue</source>
-        <translation>Очередь задач</translation>
+        <translation>Очередь заданий</translation>
     </message>
     <message>
         <source>Copy to pool</source>
@@ -12654,23 +12654,23 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>min</source>
-        <translation>мин</translation>
+        <translation>Минута</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation>час</translation>
+        <translation>Час</translation>
     </message>
     <message>
         <source>dom</source>
-        <translation>день</translation>
+        <translation>День месяца</translation>
     </message>
     <message>
         <source>mon</source>
-        <translation>месяц</translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>dow</source>
-        <translation>день недели</translation>
+        <translation>День недели</translation>
     </message>
     <message>
         <source>Validity start period</source>
@@ -12841,7 +12841,7 @@ You can use space or nothing instead of hyphen</source>
     <name>RuleBandwidthTableView</name>
     <message>
         <source>No bandwidth windows for this rule yet</source>
-        <translation>Для этого правила окон пропускной способности пока нет</translation>
+        <translation>Для этого правила ограничений пропускной способности пока нет</translation>
     </message>
     <message>
         <source>Rule bandwidth</source>
@@ -12849,15 +12849,15 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Add rule bandwidth</source>
-        <translation>Добавить ограничение полосы правила</translation>
+        <translation>Добавить ограничение пропускной способности правила</translation>
     </message>
     <message>
         <source>Edit rule bandwidth</source>
-        <translation>Изменить ограничение полосы правила</translation>
+        <translation>Изменить ограничение пропускной способности правила</translation>
     </message>
     <message>
         <source>Delete selected rule's bandwidths?</source>
-        <translation>Удалить выбранные ограничения полосы правила?</translation>
+        <translation>Удалить выбранные ограничения пропускной способности правила?</translation>
     </message>
     <message>
         <source>ID</source>
@@ -12873,11 +12873,11 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Backup bandwidth</source>
-        <translation>Полоса резервного копирования</translation>
+        <translation>Пропускная способность, копирование</translation>
     </message>
     <message>
         <source>Restore bandwidth</source>
-        <translation>Полоса восстановления</translation>
+        <translation>Пропускная способность, восстановление</translation>
     </message>
     <message>
         <source>Work window start</source>
@@ -12904,11 +12904,11 @@ You can use space or nothing instead of hyphen</source>
     <name>RuleBandwidthProperties</name>
     <message>
         <source>Rule bandwidth properties</source>
-        <translation>Свойства ограничения полосы правила</translation>
+        <translation>Свойства ограничения пропускной способности правила</translation>
     </message>
     <message>
         <source>Backup bandwidth</source>
-        <translation>Полоса резервного копирования</translation>
+        <translation>Пропускная способность, копирование</translation>
     </message>
     <message>
         <source>MB/sec</source>
@@ -12916,15 +12916,15 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Restore bandwidth</source>
-        <translation>Полоса восстановления</translation>
+        <translation>Пропускная способность, восстановление</translation>
     </message>
     <message>
         <source>Window start</source>
-        <translation>Начало окна</translation>
+        <translation>Начало рабочего окна</translation>
     </message>
     <message>
         <source>Window end</source>
-        <translation>Конец окна</translation>
+        <translation>Конец рабочего окна</translation>
     </message>
     <message>
         <source>Rule: %1</source>
@@ -13468,7 +13468,7 @@ You can use space or nothing instead of hyphen</source>
     <name>HealthCheck</name>
     <message>
         <source>Permission denied</source>
-        <translation>Отказано в доступе</translation>
+        <translation>Доступ запрещён</translation>
     </message>
 </context>
 <context>
@@ -13491,7 +13491,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>The task has written no log lines</source>
-        <translation>Задача не записала ни одной строки журнала</translation>
+        <translation>Задание не записало ни одной строки журнала</translation>
     </message>
     <message>
         <source>No log lines match the search</source>
@@ -13621,7 +13621,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Delete all tasks with error status?</source>
-        <translation>Удалить все задания со статусом ошибки?</translation>
+        <translation>Удалить все задания с ошибкой?</translation>
     </message>
     <message>
         <source>Killed</source>
@@ -13693,7 +13693,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Backup type</source>
-        <translation>Тип копирования</translation>
+        <translation>Тип резервного копирования</translation>
     </message>
     <message>
         <source>Crypto</source>
@@ -13717,31 +13717,31 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Notify normal</source>
-        <translation>Уведомлять об успехе</translation>
+        <translation>Уведомлять о нормальном выполнении</translation>
     </message>
     <message>
         <source>Notify normal CC</source>
-        <translation>Копия уведомления об успехе</translation>
+        <translation>Копия: нормальное выполнение</translation>
     </message>
     <message>
         <source>Normal execution script</source>
-        <translation>Сценарий при успехе</translation>
+        <translation>Сценарий при нормальном выполнении</translation>
     </message>
     <message>
         <source>Notify exception</source>
-        <translation>Уведомлять об ошибке</translation>
+        <translation>Уведомлять об исключениях</translation>
     </message>
     <message>
         <source>Notify exception CC</source>
-        <translation>Копия уведомления об ошибке</translation>
+        <translation>Копия: исключения</translation>
     </message>
     <message>
         <source>Exception execution script</source>
-        <translation>Сценарий при ошибке</translation>
+        <translation>Сценарий при исключениях</translation>
     </message>
     <message>
         <source>Repository ID</source>
-        <translation>ID в репозитории</translation>
+        <translation>ID записи</translation>
     </message>
     <message>
         <source>Arguments</source>
@@ -14264,7 +14264,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Clustered</source>
-        <translation>Кластер</translation>
+        <translation>Кластерная</translation>
     </message>
     <message>
         <source>Description</source>
@@ -14382,7 +14382,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Storage Capacity</source>
-        <translation>Объём хранения</translation>
+        <translation>Ёмкость хранилища</translation>
     </message>
     <message>
         <source>Last Online</source>
@@ -14402,11 +14402,11 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Client-side backup</source>
-        <translation>Копирование на клиенте</translation>
+        <translation>Резервное копирование по запросу клиента</translation>
     </message>
     <message>
         <source>Client-side restore</source>
-        <translation>Восстановление на клиенте</translation>
+        <translation>Восстановление по запросу клиента</translation>
     </message>
     <message>
         <source>Version</source>
@@ -14433,7 +14433,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Start validity period value can't be later than end period value.</source>
-        <translation>Начало срока действия не может быть позже его конца.</translation>
+        <translation>Начало периода действия не может быть позже его конца.</translation>
     </message>
     <message>
         <source>Maintenance plan properties</source>
@@ -14839,7 +14839,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Client logs list for client group: %1</source>
-        <translation>Журналы клиентов группы: %1</translation>
+        <translation>Журналы группы клиентов: %1</translation>
     </message>
     <message>
         <source>Disaster recovery plans list for client group: %1</source>
@@ -14850,7 +14850,7 @@ You can use space or nothing instead of hyphen</source>
     <name>BandwidthWindowProperties</name>
     <message>
         <source>Backup bandwidth</source>
-        <translation>Полоса резервного копирования</translation>
+        <translation>Пропускная способность, копирование</translation>
     </message>
     <message>
         <source>MB/sec</source>
@@ -14858,15 +14858,15 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Restore bandwidth</source>
-        <translation>Полоса восстановления</translation>
+        <translation>Пропускная способность, восстановление</translation>
     </message>
     <message>
         <source>Window start</source>
-        <translation>Начало окна</translation>
+        <translation>Начало рабочего окна</translation>
     </message>
     <message>
         <source>Window end</source>
-        <translation>Конец окна</translation>
+        <translation>Конец рабочего окна</translation>
     </message>
 </context>
 <context>
@@ -14980,7 +14980,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Bandwidth settings</source>
-        <translation>Ограничения полосы</translation>
+        <translation>Ограничения пропускной способности</translation>
     </message>
     <message>
         <source>Bandwidth of client: </source>
@@ -15234,11 +15234,11 @@ In order to enable granular restoration, add the necessary </source>
     </message>
     <message>
         <source>Select a folder, then press Select messages to choose its messages.</source>
-        <translation>Выберите папку и нажмите «Выбрать сообщения», чтобы выбрать её сообщения.</translation>
+        <translation>Выберите папку и нажмите «Выбрать письма», чтобы выбрать её письма.</translation>
     </message>
     <message>
         <source>Select the folders to restore, then press Apply; to restore some of a folder&apos;s messages, select that folder alone and press Select messages.</source>
-        <translation>Выберите папки для восстановления и нажмите «Применить»; чтобы восстановить отдельные сообщения папки, выберите только её и нажмите «Выбрать сообщения».</translation>
+        <translation>Выберите папки для восстановления и нажмите «Применить»; чтобы восстановить отдельные письма папки, выберите только её и нажмите «Выбрать письма».</translation>
     </message>
     <message>
         <source>Select the folders to restore, then press Apply.</source>
@@ -16427,7 +16427,7 @@ In order to enable granular restoration, add the necessary </source>
     </message>
     <message>
         <source>SSL, checking the certificate and host name</source>
-        <translation>SSL с проверкой сертификата и имени хоста</translation>
+        <translation>SSL с проверкой сертификата и имени узла</translation>
     </message>
     <message>
         <source>Transferring</source>
@@ -16515,7 +16515,7 @@ In order to enable granular restoration, add the necessary </source>
     </message>
     <message>
         <source>Host name</source>
-        <translation>Имя хоста</translation>
+        <translation>Имя узла</translation>
     </message>
     <message>
         <source>HWID</source>
