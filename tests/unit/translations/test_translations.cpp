@@ -67,7 +67,8 @@ void PrintTo(const Term& t, std::ostream* os)
 }
 
 const Term terms[] = {
-    {"bandwidth", "пропускн"},
+    // A bandwidth window's two rates read under the title naming the bandwidth.
+    {"^(?!(Backup|Restore) bandwidth$).*bandwidth", "пропускн"},
     {"\\btasks?\\b", "задани"},
     {"\\bhost ?names?\\b", "узл|узел"},
     {"\\bpool groups?", "групп\\w* пулов"},

@@ -926,11 +926,11 @@ Kestrova server version: %2.</source>
     </message>
     <message>
         <source>Backup bandwidth</source>
-        <translation>Пропускная способность, копирование</translation>
+        <translation>Резервное копирование</translation>
     </message>
     <message>
         <source>Restore bandwidth</source>
-        <translation>Пропускная способность, восстановление</translation>
+        <translation>Восстановление</translation>
     </message>
     <message>
         <source>Work window start</source>
@@ -12873,11 +12873,11 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Backup bandwidth</source>
-        <translation>Пропускная способность, копирование</translation>
+        <translation>Резервное копирование</translation>
     </message>
     <message>
         <source>Restore bandwidth</source>
-        <translation>Пропускная способность, восстановление</translation>
+        <translation>Восстановление</translation>
     </message>
     <message>
         <source>Work window start</source>
@@ -12908,7 +12908,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Backup bandwidth</source>
-        <translation>Пропускная способность, копирование</translation>
+        <translation>Резервное копирование</translation>
     </message>
     <message>
         <source>MB/sec</source>
@@ -12916,7 +12916,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Restore bandwidth</source>
-        <translation>Пропускная способность, восстановление</translation>
+        <translation>Восстановление</translation>
     </message>
     <message>
         <source>Window start</source>
@@ -14850,7 +14850,7 @@ You can use space or nothing instead of hyphen</source>
     <name>BandwidthWindowProperties</name>
     <message>
         <source>Backup bandwidth</source>
-        <translation>Пропускная способность, копирование</translation>
+        <translation>Резервное копирование</translation>
     </message>
     <message>
         <source>MB/sec</source>
@@ -14858,7 +14858,7 @@ You can use space or nothing instead of hyphen</source>
     </message>
     <message>
         <source>Restore bandwidth</source>
-        <translation>Пропускная способность, восстановление</translation>
+        <translation>Восстановление</translation>
     </message>
     <message>
         <source>Window start</source>
@@ -15383,7 +15383,7 @@ In order to enable granular restoration, add the necessary </source>
     <name>RecordDetailsBlock</name>
     <message>
         <source>Archive information</source>
-        <translation>Сведения об архиве</translation>
+        <translation>Сведения о резервной копии</translation>
     </message>
     <message>
         <source>Restore chain</source>
