@@ -3,7 +3,8 @@
 .import "shared/Tables.js" as Tables
 // Catches a value cut while another column of its table has room past its values, and a
 // table that scrolls sideways while its columns fit, with every value whole or cut no further
-// than a crowded table cuts it (kind "room").
+// than a crowded table cuts it (kind "room"); names what the columns of any other table that
+// scrolls sideways need (kind "sideways").
 
 // Room past a column's widest value and its title on two lines, each with the room a cell keeps
 // beside its text, that counts as spare: less is rounding and a sort mark's width.
@@ -28,8 +29,9 @@ function cellLabel(cell) {
 // A cell's value cut while another column of its table has room past what it shows; a table that
 // scrolls sideways while its columns fit its view with every value whole and every title on two
 // lines at the most (each text with the least room beside it). A column's room is read per cell,
-// so that a tree's indented names count their own room.
-function roomWhileCut(found, say, metrics) {
+// so that a tree's indented names count their own room. `sideways`, where given, names a table
+// that scrolls sideways because its columns do not fit even at their least (kind "sideways").
+function roomWhileCut(found, say, metrics, sideways) {
     Tables.loadedTables(found, function (table, list) {
         var rows = list.children[0] ? list.children[0].children : []
         var first = list.count > 0 && typeof list.itemAtIndex === "function" ? list.itemAtIndex(0) : null
@@ -88,6 +90,11 @@ function roomWhileCut(found, say, metrics) {
         if (bar !== undefined && bar.visible === true && columns.length > 0 && needs > view && least <= view - 1)
             say(table, "scrolls sideways while its columns fit at their least: " + Math.round(least) + " px of the "
                 + Math.round(view) + " in view")
+        // Else its sideways scrolling is named on its rows' view with what the columns lack, so that
+        // an exception for it shows how far they are from fitting.
+        else if (sideways && bar !== undefined && bar.visible === true && columns.length > 0 && needs > view)
+            sideways(list, "its columns need " + Math.round(Math.max(needs, least)) + " px with their values whole, " + Math.round(least)
+                + " at their least, in a view of " + Math.round(view))
     })
 }
 // The least a header shows of its title in a crowded table: the letters that tell it from the

@@ -87,7 +87,7 @@ function measure(root, bounds, options) {
         TableWidths.tableWidths(found, sayAs("widths"), metrics)
         UnreadableColumns.unreadableColumns(found, sayAs("unreadable"), metrics)
         CutBesideCut.cutBesideCut(found, sayAs("room"), metrics)
-        RoomWhileCut.roomWhileCut(found, sayAs("room"), metrics)
+        RoomWhileCut.roomWhileCut(found, sayAs("room"), metrics, sayAs("sideways"))
     } finally {
         metrics.destroy()
     }

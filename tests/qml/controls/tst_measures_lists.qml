@@ -261,7 +261,8 @@ Item {
         // to the cut value. Room within the margin, or a value too long for any room
         // the table has, is no fault; a table that scrolls sideways while its columns need less
         // than its view is one, and so is one whose long texts, cut to their start, would fit it:
-        // only values that are never cut (figures, statuses) may make a table scroll.
+        // only values that are never cut (figures, statuses) may make a table scroll, and such a
+        // table's scrolling is named with what its columns need, for the tour's exceptions to show.
         function test_value_cut_beside_room_data() {
             return [{ tag: "cut beside room", props: {},
                       found: ["\"Name\" value \"Servers weekly\" cut while \"Crypto\" has N px past its values and title"] },
@@ -281,6 +282,7 @@ Item {
                       props: { nameWidth: 200, otherWidth: 200, name: "Servers weekly, all the file servers of every office",
                                other: "GOST R 34.12-2015 Kuznyechik, 256-bit key" } },
                     { tag: "scrolls with values that are never cut", found: [],
+                      sideways: ["its columns need N px with their values whole, N at their least, in a view of N"],
                       props: { nameWidth: 200, otherWidth: 200, whole: true,
                                name: "Servers weekly, all the file servers of every office",
                                other: "GOST R 34.12-2015 Kuznyechik, 256-bit key" } }]
@@ -295,10 +297,13 @@ Item {
             if (d.shortBy)
                 list.getColumn(0).width = findCell(list, d.props.name).implicitWidth - d.shortBy
             waitForRendering(list)
-            var found = Measures.measure(list, { x: 0, y: 0, width: page.width, height: page.height })
-                    .filter(function (f) { return f.kind === "room" })
+            var all = Measures.measure(list, { x: 0, y: 0, width: page.width, height: page.height })
+            var found = all.filter(function (f) { return f.kind === "room" })
                     .map(function (f) { return f.detail.replace(/[0-9]+ px/g, "N px").replace(/[0-9]+ in view/, "N in view") })
             compare(found, d.found)
+            var named = all.filter(function (f) { return f.kind === "sideways" && f.detail.indexOf("its columns need") === 0 })
+            compare(named.map(function (f) { return f.detail.replace(/[0-9]+/g, "N") }), d.sideways || [])
+            named.forEach(function (f) { verify(/\/ListView$/.test(f.path), f.path) })
         }
         function findCell(item, text) {
             if (item.textAlias !== undefined && item.textAlias.text === text)
