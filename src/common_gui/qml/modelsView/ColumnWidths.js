@@ -281,10 +281,13 @@ function fitWhole(columns, available, caps) {
         return c.fixed ? wrapped[i] : Math.floor(Math.max(titled[i], Math.min(wrapped[i], most)))
     })
     // A long text at the view's edge may be cut there down to the part any text keeps whole,
-    // its title whole on two lines; every other value stays whole.
+    // its title whole on two lines; a figure, moment or flag there takes its least (a moment
+    // without its seconds, its title on two lines), rather than stay out of sight behind columns
+    // widened to the edge; every other value stays whole.
     var least = widths.map(function (w, i) {
         var c = columns[i]
-        return c.fixed || !(c.content > valueCap) ? w : Math.min(w, Math.max(valueCap, c.name || 0, c.wrapped || c.header))
+        return c.fixed ? Math.min(w, coarse[i])
+             : !(c.content > valueCap) ? w : Math.min(w, Math.max(valueCap, c.name || 0, c.wrapped || c.header))
     })
     // The room beside its texts each column may give up for a long text at the view's edge.
     var pads = columns.map(function (c) { return c.padded ? 0 : caps.pad || 0 })
@@ -415,10 +418,11 @@ function titlesForValues(widths, least, whole) {
 
 // The columns a sideways table shows before it is scrolled fill its view, and none is cut
 // there mid-word. The first that does not fit whole ends at the view's edge where it is a long
-// text that may be cut that far (`least`; it shows whole in its tooltip), rather than leave a
-// column's width of empty room in sight: whole where the columns before it give up the room
-// beside their texts for it (`pads`), as a crowded table's do. Or else it starts there, and the
-// room left first puts the titles in sight back on one line (`want`), the longest last, then
+// text that may be cut that far (`least`; it shows whole in its tooltip) or a figure, moment or
+// flag at its least (without seconds, its title on two lines), rather than leave a column's
+// width of empty room in sight: whole, or at its least, where the columns before it give up the
+// room beside their texts for it (`pads`), as a crowded table's do. Or else it starts there, and
+// the room left first puts the titles in sight back on one line (`want`), the longest last, then
 // goes to their text in proportion (evenly where they hold none).
 function toEdge(widths, least, want, weights, available, pads) {
     var k = 0, used = 0
@@ -426,13 +430,17 @@ function toEdge(widths, least, want, weights, available, pads) {
         used += widths[k++]
     if (k === widths.length)
         return widths
-    if (least[k] <= available - used) {
-        var short = used + widths[k] - available, room = sum((pads || []).slice(0, k))
-        if (short <= room) {
-            var given = widths.slice(0, k).map(function (w, i) { return w - Math.ceil(pads[i] * short / room) })
+    var room = sum((pads || []).slice(0, k)), free = available - used
+    if (least[k] <= free + room) {
+        // Whole where the room beside the texts in sight makes up what it lacks, else at its least
+        // where that does.
+        var short = widths[k] - free
+        var take = short <= room ? short : least[k] > free ? least[k] - free : 0
+        if (take > 0) {
+            var given = widths.slice(0, k).map(function (w, i) { return w - Math.ceil(pads[i] * take / room) })
             return given.concat([Math.floor(available - sum(given))]).concat(widths.slice(k + 1))
         }
-        return widths.slice(0, k).concat([Math.floor(available - used)]).concat(widths.slice(k + 1))
+        return widths.slice(0, k).concat([Math.floor(free)]).concat(widths.slice(k + 1))
     }
     if (k === 0)
         return widths
