@@ -22,11 +22,11 @@ function sweepMenus(sw, key, page, faults) {
         for (var e = 0; e < menu.contextMenuList.length; ++e) {
             if (retried !== e && !sw.ownsNextEntry())
                 continue
-            page = sw.back(key, page)
-            if (!page)
+            var at = backWithFirstRow(sw, key, page)
+            if (!at)
                 return null
-            var table = sw.chooseFirstTableRow(page)
-            var keys = table && table.selectionCount > 0 ? sw.rowKeys(table) : sw.chosenRow()
+            page = at.page
+            var table = at.table, keys = at.keys
             // Found after the row is chosen: a toolbar may make its buttons anew for the choice.
             menu = sw.toolbarMenus(page)[m]
             if (!menu || !menu.enabled)
@@ -71,6 +71,15 @@ function sweepMenus(sw, key, page, faults) {
     return page
 }
 
+// Back on `page` for the next entry or button, with the first row of its first table chosen: the
+// page, that table and the keys of the row chosen; null when the page is not reached again.
+function backWithFirstRow(sw, key, page) {
+    page = sw.back(key, page)
+    if (!page)
+        return null
+    var table = sw.chooseFirstTableRow(page)
+    return { page: page, table: table, keys: table && table.selectionCount > 0 ? sw.rowKeys(table) : sw.chosenRow() }
+}
 // The plain buttons of `page` shown (labelled buttons; a drop-down's own button, a form's Apply,
 // which saves what the form's own tests fill in, and switches, which flip a value of their form
 // or rows and whose reasons their pages' tests and the tour check, aside), in the page's order.
@@ -131,11 +140,11 @@ function sweepButtons(sw, key, page, faults) {
     for (var n = 0; n < names.length; ++n) {
         if (retried !== n && !sw.ownsNextEntry())
             continue
-        page = sw.back(key, page)
-        if (!page)
+        var at = backWithFirstRow(sw, key, page)
+        if (!at)
             return null
-        var table = sw.chooseFirstTableRow(page)
-        var keys = table && table.selectionCount > 0 ? sw.rowKeys(table) : sw.chosenRow()
+        page = at.page
+        var table = at.table, keys = at.keys
         // Found anew once the row is chosen, by its name and place among its namesakes.
         var place = names.slice(0, n).filter(function (x) { return x === names[n] }).length
         var find = function () {
