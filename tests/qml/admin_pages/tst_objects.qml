@@ -273,15 +273,23 @@ Item {
             verify(nodeOf(tree, tag("treehost")) !== null)
         }
 
-        // A right press on a node opens its menu, even when the tree makes its rows anew before
-        // the button comes up (the periodic reload, another page's change): the click is not lost.
-        function test_objectTreeMenuThroughAReload() {
+        // A right press on a node opens its menu through a reload of the tree (the periodic one,
+        // another page's change): when the tree makes its rows anew before the button comes up,
+        // and when a fit of its columns comes while the rows are being made anew, before any is
+        // laid out, which left the names no room and the tree blank. The click is not lost.
+        function test_objectTreeMenuThroughAReload_data() {
+            return [
+                { tag: "rows made anew before the release", during: "press" },
+                { tag: "columns fitted while the rows are made anew", during: "fit" },
+            ]
+        }
+        function test_objectTreeMenuThroughAReload(d) {
             server()
-            var group = tag("menugroup")
-            seedGroup("menugroup")
+            var group = tag("menu" + d.during)
+            seedGroup("menu" + d.during)
             var view = openObjects().treeView, tree = view.tree
             var cell = null
-            tryVerify(function () {
+            var inSight = function () {
                 cell = null
                 var walk = function (o) {
                     if (o.parentTree === tree && o.text === group && o.width > 0)
@@ -291,11 +299,18 @@ Item {
                 }
                 walk(tree)
                 return cell !== null && !tree.busyIndicatorRunning
-            }, loadLimit, "the group's row")
+            }
+            tryVerify(inSight, loadLimit, "the group's row")
+            if (d.during === "fit") {
+                tree.model.makeTree(view.searchField.text)
+                tree.fitColumns()
+                tryVerify(inSight, loadLimit, "the group's name in sight again")
+            }
             waitForRendering(tree)
             var at = cell.mapToItem(tree, cell.implicitWidth / 2, cell.height / 2)
             mousePress(tree, at.x, at.y, Qt.RightButton)
-            tree.model.makeTree(view.searchField.text)
+            if (d.during === "press")
+                tree.model.makeTree(view.searchField.text)
             mouseRelease(tree, at.x, at.y, Qt.RightButton)
             tryCompare(tree.contextMenu, "opened", true)
             compare(tree.args[2], group)

@@ -86,6 +86,11 @@ C1.TreeView {
             // the other columns give way to their least.
             described.push({ fixed: false, host: shown.length === 1, content: widestCell(i), header: title })
         }
+        // No cell laid out yet (the rows being made anew after a reload): fitted now, the columns
+        // got no room, the rows made into them never came into sight to ask again, and the tree
+        // stood blank, taking no click. The cells ask as they are made.
+        if (described.every(function (c) { return c.content === 0 && c.header === 0 }))
+            return
         var room = Math.floor(viewport ? viewport.width : width)
         var caps = Widths.textCaps(GuiConfig.style.itemHeight, room)
         // The other columns give way down to the least they show before they go.

@@ -56,6 +56,7 @@ Item {
     }
     onDoubleClicked: if (parentTree) parentTree.doubleClicked(index)
     onVisibleChanged: if (parentTree) parentTree.resizeColumnsToContents()
+    Component.onCompleted: if (parentTree) parentTree.resizeColumnsToContents()
 
     Rectangle {
         id: background
