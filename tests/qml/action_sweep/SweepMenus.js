@@ -377,6 +377,8 @@ function sweepTrees(sw, key, page, faults) {
             if (!page)
                 return
             var entries = openTreeMenu(sw, trees(sw, page)[t], row)
+            // The node the row's menu was read for: a press on it that opens no menu is lost.
+            var rowNode = JSON.stringify(trees(sw, page)[t].args)
             for (var e = 0; e < entries.length; ++e) {
                 if (!entries[e].opensSubmenu && !sw.ownsNextEntry())
                     continue
@@ -385,6 +387,11 @@ function sweepTrees(sw, key, page, faults) {
                     return
                 var tree = trees(sw, page)[t]
                 var shownEntries = openTreeMenu(sw, tree, row)
+                if (shownEntries.length === 0 && JSON.stringify(tree.args) === rowNode) {
+                    sw.fault(faults, key + ": tree row " + row + " opens no menu the next time, for " + entries[e].text)
+                    sw.closePopups()
+                    continue
+                }
                 if (!shownEntries[e] || shownEntries[e].text !== entries[e].text) {
                     sw.closePopups()
                     continue
@@ -421,11 +428,17 @@ function sweepTrees(sw, key, page, faults) {
                     if (!page)
                         return
                     tree = trees(sw, page)[t]
-                    openTreeMenu(sw, tree, row)
+                    var opened = openTreeMenu(sw, tree, row).length > 0
                     // An entry may reload the tree, which then shows another node on this row
                     // (a client that went off line): its menu is another node's, no fault.
                     if (JSON.stringify(tree.args) !== node) {
                         console.log("SWEEP NOTE " + key + ": tree row " + row + " shows another node after " + what)
+                        sw.closePopups()
+                        break
+                    }
+                    if (!opened) {
+                        sw.fault(faults, key + ": tree row " + row + " opens no menu the next time, for " + what
+                                 + " > " + subEntries[s])
                         sw.closePopups()
                         break
                     }
