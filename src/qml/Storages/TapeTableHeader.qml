@@ -20,7 +20,10 @@ RowLayout {
     Layout.fillHeight: false
     Layout.fillWidth: true
 
-    Component.onCompleted: LayoutLogic.setSmall(buttonRow.children, true)
+    Component.onCompleted: {
+        LayoutLogic.setSmall(buttonRow.children, true)
+        LayoutLogic.actOnOwnRows(buttonRow.children, function () { return root.table })
+    }
     // What the role may not do with the table, for its empty line and the notice over its rows.
     Binding {
         target: root.table
@@ -64,7 +67,10 @@ RowLayout {
         Row {
             id: buttonRow
             spacing: GuiConfig.style.itemSpacing
-            onChildrenChanged: LayoutLogic.setSmall(children, true)
+            onChildrenChanged: {
+                LayoutLogic.setSmall(children, true)
+                LayoutLogic.actOnOwnRows(children, function () { return root.table })
+            }
             // A greyed button under the pointer says why, as on every table toolbar.
             RefusalHover {}
         }

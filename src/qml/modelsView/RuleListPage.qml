@@ -67,10 +67,7 @@ TablePage {
         "2:wait": { background: GuiConfig.style.colorOfOFFStatus, border: GuiConfig.style.borderColorOfOFFStatus }
     })
 
-    doubleAction: function () { root.forChosen("edit", root.edit) }
-    // Runs `act` on the chosen rows once the list holds its own (a press right after coming back
-    // to the list, CustomTableView.whenOwnRows), if the action `name` is still allowed then.
-    function forChosen(name, act) { table.whenOwnRows(function () { if (root.actions[name]) act() }) }
+    doubleAction: function () { if (root.actions.edit) root.edit() }
 
     // The global switch of the list's capacities, "" for a list without them. While it is off no
     // capacity applies, whatever figure a row keeps (0 as the editors send it): the cell says so
@@ -138,11 +135,11 @@ TablePage {
             visible: root.cloneShown
             enabled: root.actions.clone
             refusal: KSDb.refusal(root.addCommand)
-            onClicked: root.forChosen("clone", root.clone)
+            onClicked: root.clone()
         },
         CustomIconedButtonWithLabel {
             state: "EditButton"; enabled: root.actions.edit; refusal: KSDb.refusal(root.updateCommand)
-            onClicked: root.forChosen("edit", root.edit)
+            onClicked: root.edit()
         },
         CustomSeparatorOfTableButtons {},
         CustomSwitchWithLabel {
@@ -160,27 +157,27 @@ TablePage {
             visible: root.executeShown
             enabled: root.actions.execute
             refusal: root.runRefusal
-            onClicked: root.forChosen("execute", root.execute)
+            onClicked: root.execute()
         },
         CustomIconedButtonWithLabel {
             state: "DeleteButton"
             enabled: root.actions.remove
             refusal: KSDb.refusal(root.removePermission)
-            onClicked: root.forChosen("remove", root.remove)
+            onClicked: root.remove()
         },
         CustomIconedButtonWithLabel {
             id: copyToPoolButton
             state: "CopyToPoolButton"
             visible: root.copyToPoolShown
             enabled: root.actions.single
-            onClicked: root.forChosen("single", root.copyToPool)
+            onClicked: root.copyToPool()
         },
         CustomIconedButtonWithLabel {
             id: extraScheduleButton
             state: "ExtraScheduleButton"
             visible: root.extraScheduleShown
             enabled: root.actions.single
-            onClicked: root.forChosen("single", root.extraSchedule)
+            onClicked: root.extraSchedule()
         }
     ]
     // A row lays its items out in their order. The replication pools and extra schedules close the

@@ -71,7 +71,7 @@ RuleListPage {
             state: "BandwidthButton"
             visible: root.bandwidthShown
             enabled: root.actions.single
-            onClicked: root.forChosen("single", root.bandwidth)
+            onClicked: root.bandwidth()
         }
     ]
 

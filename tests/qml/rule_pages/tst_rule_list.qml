@@ -137,7 +137,7 @@ RuleHarness {
             verify(button !== null && button.enabled, d.button)
             // Pressed before the list's rows are back.
             verify(!view.__ownRows)
-            button.clicked()
+            mouseClick(button)
             tryCompare(opened, "length", 1, 10000)
             compare(opened[0][0], d.title)
             compare(opened[0][1], expected)

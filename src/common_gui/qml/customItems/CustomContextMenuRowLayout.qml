@@ -45,7 +45,10 @@ RowLayout {
         interval: 0
         onTriggered: LayoutLogic.setSmall(root.children, !root.labelled)
     }
-    onChildrenChanged: LayoutLogic.setSmall(children, !labelled)
+    onChildrenChanged: {
+        LayoutLogic.setSmall(children, !labelled)
+        LayoutLogic.actOnOwnRows(children, function () { return root.table })
+    }
 
     // A greyed button under the pointer says why it is unavailable.
     RefusalHover {}
@@ -83,5 +86,6 @@ RowLayout {
             defaultSet.Layout.fillWidth = true
         }
         LayoutLogic.setSmall(children, !labelled)
+        LayoutLogic.actOnOwnRows(children, function () { return root.table })
     }
 }

@@ -76,7 +76,14 @@ CustomRowLayout {
     CustomIconedButton {
         state: "Download"
         visible: root.showExportButton
-        onClicked: root.table.exportClicked()
+        // The rows written are the table's own, not the page before's still in the model.
+        onClicked: {
+            var table = root.table
+            if (typeof table.whenOwnRows === "function")
+                table.whenOwnRows(function () { table.exportClicked() })
+            else
+                table.exportClicked()
+        }
     }
     CustomIconedButton {
         state: "TableSettingsButton"

@@ -40,6 +40,18 @@ Rectangle {
     readonly property bool labelShown: !isSmall || isNext
     // Pressed by the user.
     signal clicked()
+    // Set by a toolbar over a table: runs what a press does once the table holds its own rows
+    // (LayoutLogic.actOnOwnRows); null acts at once.
+    property var whenReady: null
+    // A press: acted on at once, or once the rows are there, if the button is still on then.
+    function press() {
+        if (typeof whenReady !== "function")
+            return clicked()
+        whenReady(function () {
+            if (root && root.enabled && root.visible)
+                root.clicked()
+        })
+    }
 
     // The caption, for a toolbar's tooltip.
     function getLabel() { return label }
@@ -94,7 +106,7 @@ Rectangle {
         width: root.isSmall ? image.x + image.width + root.margin : root.width
         height: root.height
         hoverEnabled: true
-        onClicked: root.clicked()
+        onClicked: root.press()
     }
     readonly property alias tip: tip
     CustomToolTip {

@@ -45,11 +45,27 @@ Rectangle {
     function actionEnabled(a) { return a.length < 4 || a[3] === undefined || a[3] === true }
     // Why a greyed action is unavailable; "" for an enabled one.
     function actionRefusal(a) { return !actionEnabled(a) && a.length > 5 && a[5] ? String(a[5]) : "" }
-    // Closes the drop-down and runs an enabled action.
+    // Set by a toolbar over a table: runs a chosen entry once the table holds its own rows
+    // (LayoutLogic.actOnOwnRows); null runs it at once.
+    property var whenReady: null
+    // Closes the drop-down and runs an enabled action: at once, or once the rows are there, as
+    // the list then has it, if it is still enabled.
     function runAction(a) {
         menu.close()
         if (!actionEnabled(a) || typeof a[2] !== "function")
             return
+        if (typeof whenReady !== "function")
+            return run(a)
+        var text = String(a[0])
+        whenReady(function () {
+            if (!root || !root.enabled || !root.contextMenuList)
+                return
+            var now = root.contextMenuList.filter(function (e) { return String(e[0]) === text })[0]
+            if (now && root.actionEnabled(now) && typeof now[2] === "function")
+                root.run(now)
+        })
+    }
+    function run(a) {
         if (a.length > 4 && a[4] !== undefined)
             a[2](a[4])
         else

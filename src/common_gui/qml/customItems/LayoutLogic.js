@@ -171,6 +171,23 @@ function sharesIcon(children) {
     return false
 }
 
+// The buttons and drop-downs among `children` act once the table `tableOf()` holds its own rows
+// (its whenOwnRows): a list shown again holds the page before's rows until its own are back.
+function actOnOwnRows(children, tableOf) {
+    var wait = function (act) {
+        var table = tableOf()
+        if (table && typeof table.whenOwnRows === "function")
+            table.whenOwnRows(act)
+        else
+            act()
+    }
+    for (var i = 0; i < children.length; ++i) {
+        var c = children[i]
+        if (c && c.whenReady !== undefined && c.whenReady === null)
+            c.whenReady = wait
+    }
+}
+
 function setSmall(children, small) {
     for (var i = 0; i < children.length; ++i) {
         var c = children[i]

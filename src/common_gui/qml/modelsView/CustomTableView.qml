@@ -126,8 +126,11 @@ C1.TableView {
     property bool __ctrlWindow: false
     // The mode chosen with Ctrl+M or the settings switch; Ctrl and Shift return to it on release.
     property int __restingMode: C1.SelectionMode.SingleSelection
-    // Whether the model holds this view's rows: not from its showing until its next swap.
+    // Whether the model holds this view's rows: not from its showing, when it reads them again,
+    // until they are back. A new view cleared the model: nothing there is another page's.
     property bool __ownRows: false
+    // Reads asked of the model (TableQuery.setQuery): a showing that asks none has its rows.
+    property int __readsAsked: 0
     // What was asked of the chosen rows while the model still held another page's (whenOwnRows).
     property var __waitingForRows: []
 
@@ -190,7 +193,14 @@ C1.TableView {
         id: emptyPart
         view: view
     }
-    onQueryErrorChanged: if (queryError !== "") busy.stop()
+    onQueryErrorChanged: {
+        if (queryError === "")
+            return
+        busy.stop()
+        // The rows did not come: what waited for them is not run on the rows shown, nor later
+        // out of the blue. The table says why it has no rows.
+        __waitingForRows = []
+    }
     CustomBusyIndicator {
         id: busy
         anchors.centerIn: parent
@@ -262,7 +272,24 @@ C1.TableView {
             deselectionLeftClicked(row)
         }
     }
-    onDoubleClicked: if (row >= 0) doubleSelected(row)
+    // As the buttons, once the rows are the view's own: the click chose the row standing in the
+    // place clicked, another page's until they are back; the list's own row there is chosen then.
+    onDoubleClicked: {
+        if (row < 0)
+            return
+        var ready = __ownRows
+        whenOwnRows(function () {
+            if (!ready) {
+                if (row >= rowCount)
+                    return
+                selection.clear()
+                currentRow = row
+                selection.select(row, row)
+                selectedRow = row
+            }
+            doubleSelected(row)
+        })
+    }
 
     Keys.onPressed: {
         if (event.isAutoRepeat || !multiSelectionAllowed)
@@ -305,9 +332,13 @@ C1.TableView {
             return
         }
         __ownRows = false
+        var asked = __readsAsked
         if (view.query !== undefined)
             setSQLFilter(appliedFilters, appliedReverseFilters)
         initialFiltration()
+        // Rows the view does not read (its own model, rows only on request) are its own.
+        if (__readsAsked === asked)
+            __rowsAreOwn()
     }
 
     Component.onCompleted: {
@@ -319,6 +350,7 @@ C1.TableView {
         if (modelApi)
             modelApi.clear()
         __cleared = true
+        __ownRows = true
         initColumns()
         if (fields.length > 0)
             updateQuery()
@@ -441,9 +473,11 @@ C1.TableView {
     // Runs `act`, which reads the chosen rows' cells, once the model holds this view's rows: at
     // once, or when they come back after the view was shown again. Until then the shared model
     // holds the rows of the page shown before, and a press right after coming back read that
-    // page's cells (or none) as the chosen row's.
+    // page's cells (or none) as the chosen row's. The toolbars' buttons and drop-downs, the row
+    // menu and a double click go through here. While the rows cannot be read it runs at once,
+    // as before the rows were waited for.
     function whenOwnRows(act) {
-        if (__ownRows)
+        if (__ownRows || queryError !== "")
             act()
         else
             __waitingForRows = __waitingForRows.concat([act])

@@ -122,17 +122,37 @@ QtObject {
         }
         subMenu.openAt(view, x, y, true)
     }
-    // Runs a chosen entry's action, with its argument if it has one.
+    // Runs a chosen entry's action, with its argument if it has one. A table's entry runs once
+    // the table holds its own rows (whenOwnRows), as the page lists it then, if it still does.
     function clicked(entryIndex, opensSubmenu, fromSubmenu) {
         var list = fromSubmenu ? subMenu.entries : menu.entries
         var e = list[entryIndex]
         if (!e || opensSubmenu || !isOn(fromSubmenu ? subMenu : menu, entryIndex))
             return
+        var from = fromSubmenu ? subMenu.from : undefined
         menu.close()
         subMenu.close()
+        if (typeof view.whenOwnRows !== "function")
+            return run(e)
+        view.whenOwnRows(function () {
+            var now = listedNow(String(e[0]), from)
+            if (now)
+                run(now)
+        })
+    }
+    function run(e) {
         if (e.length > 3)
             e[1](e[3])
         else
             e[1]()
+    }
+    // The shown entry the page now lists as `text` (in the submenu of the entry `from`), or null.
+    function listedNow(text, from) {
+        var list = entries
+        if (from !== undefined) {
+            var owner = list.filter(function (e) { return e[2] && String(e[0]) === from })[0]
+            list = owner ? owner[3] || [] : []
+        }
+        return list.filter(function (e) { return e[2] && String(e[0]) === text })[0] || null
     }
 }

@@ -152,8 +152,10 @@ QtObject {
             view.oldFullQuery = text
             view.pageNum = 0
         }
-        if (view.modelApi)
+        if (view.modelApi) {
+            ++view.__readsAsked
             view.modelApi.setQuery(text, Logic.paginationTail(view.pageNum, view.limit, view.fields.length))
+        }
     }
 
     // Paging.
