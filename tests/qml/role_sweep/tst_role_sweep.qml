@@ -20,7 +20,7 @@ SweepCase {
 
     // The parts, each a ctest test of its own: for each role, `open` parts that open its pages
     // and `sweep` parts that sweep their menus. The sum of the roles' parts.
-    readonly property int rowParts: 163
+    readonly property int rowParts: 177
     pressesButtons: true
     // A role sees only its own part of the task queue, which may hold no task of a status.
     refusals: Judge.EXPECTED_REFUSALS.concat([
@@ -73,11 +73,16 @@ SweepCase {
     // Parts in proportion to what each role's pages hold: the supervisor and the administrator
     // reach the most pages and buttons.
     readonly property var roles: [
-        { user: "ivanova", role: "administrator", open: 12, sweep: 36 },
+        { user: "ivanova", role: "administrator", open: 12, sweep: 42 },
         { user: "petrov", role: "maintainer", open: 9, sweep: 21 },
-        { user: "sidorov", role: "supervisor", open: 12, sweep: 48 },
+        { user: "sidorov", role: "supervisor", open: 12, sweep: 56 },
         { user: "smirnova", role: "auditor", open: 9, sweep: 16 }
     ]
+    // What a role's sweep waits out on a page beyond what its menus cost, as a factor of the
+    // page's cost (SweepPlan): the purge tile, which no demo role is shown, is waited for in vain
+    // (15 s), and the unauthorised clients' entries and buttons, whose effect the sweep does not
+    // see, each wait out the judge's limit.
+    readonly property var waitedOut: ({ logsPurgeProperties: 4, unauthorisedClients: 4 })
 
     // The pages the logged-in role reaches: the main menu's sections and pages it shows (what a
     // menu entry or tile of the role opens, ShellLogic), the header's settings pages it offers
@@ -132,7 +137,7 @@ SweepCase {
                 openPage(key, faultList)
             })
         } else {
-            Plan.dealt(Plan.units(pages), data.of)[data.index].forEach(function (u) {
+            Plan.dealt(Plan.units(pages), data.of, waitedOut)[data.index].forEach(function (u) {
                 share = { index: u.index, of: u.of, next: 0 }
                 sweepPage(u.key, faultList)
             })
