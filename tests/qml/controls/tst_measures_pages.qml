@@ -311,6 +311,8 @@ Item {
             var drives = "/TapeDrivesProperties/ContentItem#PropertyPage/CustomScrollView/ScrollViewHelper/ScrollContent/TapeDeviceTable/ScrollViewHelper/ListView"
             var row = "/BlockDevicesTableView/ContentItem#StorageTablePage/Toolbar/Row"
             var pair = "\"Add\" and \"Increase\" show one picture"
+            var cartridges = "Window/DashboardPage/ContentItem#CustomStackView/StackView/TapeCartridgesTableView/ContentItem#TapePage/CustomTableView/ScrollViewHelper/ModelHeaderDelegate#columnHeader/ThemedText "
+            var status = "Window/MainMenu/StatusPanel/Status/PageText "
             return [
                 { tag: "its own shot", shot: "page-tapeDrivesProperties", kind: "sideways", path: drives, excused: true },
                 { tag: "another page's shot", shot: "page-tapeLibrariesProperties", kind: "sideways", path: drives, excused: false },
@@ -318,7 +320,16 @@ Item {
                 { tag: "another item", shot: "page-tapeDrivesProperties", kind: "sideways", path: drives.replace("TapeDeviceTable", "PoolTable"), excused: false },
                 { tag: "the named finding", shot: "page-blockDevicesTableView", kind: "toolbar", path: row, detail: pair, excused: true },
                 { tag: "another finding of the item", shot: "page-blockDevicesTableView", kind: "toolbar", path: row,
-                  detail: "\"Edit\" and \"Delete\" show one picture", excused: false }
+                  detail: "\"Edit\" and \"Delete\" show one picture", excused: false },
+                // Texts the system spells so: a unit in a title, a count before a fixed plural.
+                { tag: "a cartridge title's unit", shot: "page-tapeCartridgesTableView", kind: "raw",
+                  path: cartridges + "\"Free capacity, GB\"", excused: true },
+                { tag: "a unit in another cartridge title", shot: "page-tapeCartridgesTableView", kind: "raw",
+                  path: cartridges + "\"Volume tag, GB\"", excused: false },
+                { tag: "a status line's fixed plural", shot: "main-window", kind: "plural",
+                  path: status + "\"1 obsoleted rules\"", excused: true },
+                { tag: "a count of the program's own words", shot: "main-window", kind: "plural",
+                  path: status + "\"1 Years\"", excused: false }
             ]
         }
         function test_exceptions_hold_where_they_are_named(data) {

@@ -214,14 +214,23 @@ SessionCase {
         tryVerify(function () { return shell.stack().topPage.pageName === "Local configuration" })
         var local = shell.stack().topPage
         waitForRendering(local)
-        compare(shell.find(local.exitSwitch, function (i) { return i.text === "Exit without confirmation:" }) !== null, true)
-        var shown = [["LocalSettings", "Exit without confirmaiton", "Exit without confirmation"],
-                     ["LocalSettings", "Default authentification type", "Default authentication type"],
-                     ["GlobalSettingsLogic", "Authentification settings", "Authentication settings"],
-                     ["StatusPanel", "%n obsoleted rules", "2 obsolete rules", 2],
-                     ["StatusPanel", "%n obsoleted rules", "1 obsolete rule", 1],
-                     ["TasksTableView", "Delete all obsoleted tasks?", "Delete all obsolete tasks?"],
-                     ["QObject", "LDAP authentification failed: %1", "LDAP authentication failed: %1"]]
+        // The English interface shows the system's own texts as it spells them, misspellings and
+        // all; only a count still picks the singular where the text is an ordinary plural.
+        compare(shell.find(local.exitSwitch, function (i) { return i.text === "Exit without confirmaiton:" }) !== null, true)
+        var shown = [["LocalSettings", "Exit without confirmaiton", "Exit without confirmaiton"],
+                     ["AuthPanel", "Authentification type", "Authentification type"],
+                     ["GlobalSettingsLogic", "Authentification settings", "Authentification settings"],
+                     ["QObject", "LDAP authentification failed: %1", "LDAP authentification failed: %1"],
+                     ["TasksTableView", "Delete all obsoleted tasks?", "Delete all obsoleted tasks?"],
+                     ["Diagnostics", "Availability of modules extentions tables", "Availability of modules extentions tables"],
+                     ["RuleExtraScheduleTableView", "min", "min"],
+                     ["PolicyExtraScheduleTableView", "dow", "dow"],
+                     ["RoutMaintPlanTableView", "Dom", "Dom"],
+                     ["TapeCartridgesTableView", "Free capacity, GB", "Free capacity, GB"],
+                     ["StatusPanel", "%n obsoleted rules", "1 obsoleted rules", 1],
+                     ["StatusPanel", "%n client requests to add rule", "2 client requests to add rule", 2],
+                     ["StatusPanel", "%n unauthorized clients", "1 unauthorized client", 1],
+                     ["Utils", "%n years", "2 years", 2]]
         shown.forEach(function (t) {
             compare(t[3] === undefined ? qsTranslate(t[0], t[1]) : qsTranslate(t[0], t[1], "", t[3]), t[2], t[1])
         })

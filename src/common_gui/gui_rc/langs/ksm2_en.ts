@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Authentification type</source>
-        <translation>Authentication type</translation>
+        <translation>Authentification type</translation>
     </message>
     <message>
         <source>Domain controller</source>
@@ -573,7 +573,7 @@ Kestrova server version: %2.</translation>
     </message>
     <message>
         <source>Delete obsoleted</source>
-        <translation>Delete obsolete</translation>
+        <translation>Delete obsoleted</translation>
     </message>
     <message>
         <source>Delete killed</source>
@@ -2413,11 +2413,11 @@ Kestrova server version: %2.</translation>
     </message>
     <message>
         <source>Availability of modules extentions tables</source>
-        <translation>Availability of module extension tables</translation>
+        <translation>Availability of modules extentions tables</translation>
     </message>
     <message>
         <source>Parameters matching in modules extentions tables</source>
-        <translation>Parameter match across module extension tables</translation>
+        <translation>Parameters matching in modules extentions tables</translation>
     </message>
 </context>
 <context>
@@ -3249,11 +3249,11 @@ we will not change password</translation>
     </message>
     <message>
         <source>Auto delete obsoleted archives</source>
-        <translation>Auto delete obsolete archives</translation>
+        <translation>Auto delete obsoleted archives</translation>
     </message>
     <message>
         <source>Inform when archives obsoleted</source>
-        <translation>Inform when archives become obsolete</translation>
+        <translation>Inform when archives obsoleted</translation>
     </message>
     <message>
         <source>Archives will move</source>
@@ -3789,7 +3789,7 @@ to check out our official documentation</translation>
     </message>
     <message>
         <source>Default authentification type</source>
-        <translation>Default authentication type</translation>
+        <translation>Default authentification type</translation>
     </message>
     <message>
         <source>Domain controller</source>
@@ -3797,7 +3797,7 @@ to check out our official documentation</translation>
     </message>
     <message>
         <source>Exit without confirmaiton</source>
-        <translation>Exit without confirmation</translation>
+        <translation>Exit without confirmaiton</translation>
     </message>
     <message>
         <source>SSL connection mode with PostgreSQL: </source>
@@ -5012,7 +5012,7 @@ Possibly all %1 have local settings already.</translation>
     </message>
     <message>
         <source>Inform about obsoleted copy</source>
-        <translation>Inform about obsolete copy</translation>
+        <translation>Inform about obsoleted copy</translation>
     </message>
     <message>
         <source>Can client delete strategy&apos;s backups</source>
@@ -5366,11 +5366,11 @@ Possibly all %1 have local settings already.</translation>
     </message>
     <message>
         <source>Auto delete obsoleted archives</source>
-        <translation>Auto delete obsolete archives</translation>
+        <translation>Auto delete obsoleted archives</translation>
     </message>
     <message>
         <source>Inform when archives obsoleted</source>
-        <translation>Inform when archives become obsolete</translation>
+        <translation>Inform when archives obsoleted</translation>
     </message>
     <message>
         <source>Client can delete</source>
@@ -6854,7 +6854,7 @@ To delete this cartridge from the collection you must export it from the library
     </message>
     <message>
         <source>LDAP authentification failed: %1</source>
-        <translation>LDAP authentication failed: %1</translation>
+        <translation>LDAP authentification failed: %1</translation>
     </message>
     <message>
         <source>Something is wrong with KSM authorisation.</source>
@@ -8552,7 +8552,7 @@ isn&apos;t suitable for restoring to target resource.
     </message>
     <message>
         <source>Last obsoleted notification</source>
-        <translation>Last obsolescence notification</translation>
+        <translation>Last obsoleted notification</translation>
     </message>
     <message>
         <source>Last verification</source>
@@ -9599,29 +9599,29 @@ Please switch on service mode in global configuration to access all operations.<
     <message numerus="yes">
         <source>%n obsoleted rules</source>
         <translation>
-            <numerusform>%n obsolete rule</numerusform>
-            <numerusform>%n obsolete rules</numerusform>
+            <numerusform>%n obsoleted rules</numerusform>
+            <numerusform>%n obsoleted rules</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n obsoleted strategies</source>
         <translation>
-            <numerusform>%n obsolete strategy</numerusform>
-            <numerusform>%n obsolete strategies</numerusform>
+            <numerusform>%n obsoleted strategies</numerusform>
+            <numerusform>%n obsoleted strategies</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n client requests to add rule</source>
         <translation>
-            <numerusform>%n client request to add a rule</numerusform>
-            <numerusform>%n client requests to add rules</numerusform>
+            <numerusform>%n client requests to add rule</numerusform>
+            <numerusform>%n client requests to add rule</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n client requests to delete rule</source>
         <translation>
-            <numerusform>%n client request to delete a rule</numerusform>
-            <numerusform>%n client requests to delete rules</numerusform>
+            <numerusform>%n client requests to delete rule</numerusform>
+            <numerusform>%n client requests to delete rule</numerusform>
         </translation>
     </message>
 </context>
@@ -10056,11 +10056,11 @@ Warning
     </message>
     <message>
         <source>Free capacity, GB</source>
-        <translation>Free capacity</translation>
+        <translation>Free capacity, GB</translation>
     </message>
     <message>
         <source>Used memory amount, GB</source>
-        <translation>Used memory amount</translation>
+        <translation>Used memory amount, GB</translation>
     </message>
     <message>
         <source>Volume tag</source>
@@ -11489,11 +11489,11 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>Auto delete obsoleted archives</source>
-        <translation>Auto delete obsolete archives</translation>
+        <translation>Auto delete obsoleted archives</translation>
     </message>
     <message>
         <source>Inform when archives obsoleted</source>
-        <translation>Inform when archives become obsolete</translation>
+        <translation>Inform when archives obsoleted</translation>
     </message>
     <message>
         <source>Archives will move</source>
@@ -11741,23 +11741,23 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>Minute</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation>Hour</translation>
+        <translation>hour</translation>
     </message>
     <message>
         <source>dom</source>
-        <translation>Day of month</translation>
+        <translation>dom</translation>
     </message>
     <message>
         <source>mon</source>
-        <translation>Month</translation>
+        <translation>mon</translation>
     </message>
     <message>
         <source>dow</source>
-        <translation>Day of week</translation>
+        <translation>dow</translation>
     </message>
     <message>
         <source>Add</source>
@@ -11957,23 +11957,23 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>Minute</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>hour</source>
-        <translation>Hour</translation>
+        <translation>hour</translation>
     </message>
     <message>
         <source>dom</source>
-        <translation>Day of month</translation>
+        <translation>dom</translation>
     </message>
     <message>
         <source>mon</source>
-        <translation>Month</translation>
+        <translation>mon</translation>
     </message>
     <message>
         <source>dow</source>
-        <translation>Day of week</translation>
+        <translation>dow</translation>
     </message>
     <message>
         <source>Add</source>
@@ -12122,7 +12122,7 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>Obsoleted</source>
-        <translation>Obsolete</translation>
+        <translation>Obsoleted</translation>
     </message>
     <message>
         <source>Done</source>
@@ -12130,7 +12130,7 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>Delete all obsoleted tasks?</source>
-        <translation>Delete all obsolete tasks?</translation>
+        <translation>Delete all obsoleted tasks?</translation>
     </message>
     <message>
         <source>Error</source>
@@ -13081,7 +13081,7 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation>Minute</translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Hour</source>
@@ -13089,15 +13089,15 @@ You can use space or nothing instead of hyphen</translation>
     </message>
     <message>
         <source>Dom</source>
-        <translation>Day of month</translation>
+        <translation>Dom</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation>Month</translation>
+        <translation>Mon</translation>
     </message>
     <message>
         <source>Dow</source>
-        <translation>Day of week</translation>
+        <translation>Dow</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -14033,7 +14033,7 @@ In order to enable granular restoration, add the necessary </translation>
     </message>
     <message>
         <source>Obsoleted backups notification period</source>
-        <translation>Obsolete backups notification period</translation>
+        <translation>Obsoleted backups notification period</translation>
     </message>
     <message>
         <source>Notification of rule validity end</source>
@@ -14261,7 +14261,7 @@ In order to enable granular restoration, add the necessary </translation>
     </message>
     <message>
         <source>Authentification settings</source>
-        <translation>Authentication settings</translation>
+        <translation>Authentification settings</translation>
     </message>
     <message>
         <source>Strategies</source>
