@@ -16,6 +16,11 @@ CustomPageInStackView {
     property string query: ""
     // A double click on a row.
     property var doubleAction: function () {}
+    // One line over a list to choose from, saying what to choose before the step's button; shown
+    // while there are rows and none is chosen, as the button stays greyed until then.
+    property string hint: ""
+    readonly property bool hintShown: hint !== "" && !!view && view.rowCount > 0 && view.selectionCount === 0
+    readonly property alias hintNotice: hintNotice
 
     function set(args) {
         view.setSQLFilter(args === undefined || args === null ? [] : args)
@@ -25,9 +30,21 @@ CustomPageInStackView {
         id: buttons
         table: view
     }
+    // Not shown, it takes no room, as the refusal under it.
+    PageNotice {
+        id: hintNotice
+        objectName: "pickHint"
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: root.hintShown ? GuiConfig.style.itemSpacing : 0
+        height: root.hintShown ? implicitHeight : 0
+        visible: root.hintShown
+        notice: root.hint
+    }
     RefusalNotice {
         id: refusalNotice
-        anchors.top: buttons.bottom
+        anchors.top: hintNotice.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         // Edge to edge with the table under it. Not shown, it takes no room: the table's anchor

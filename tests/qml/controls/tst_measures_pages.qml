@@ -8,7 +8,7 @@ import "../../../scripts/tour/Allowed.js" as Allowed
 
 // The tour's measures of a page's parts: a toolbar that leaves a hidden action's hole or shows
 // one picture for two actions, a notice shown as a bare paragraph, a count that disagrees with
-// its word, a list to choose from that says nothing while Apply is greyed, a form's row whose
+// its word, a list to choose from that says nothing while Apply or Next is greyed or Apply hidden, a form's row whose
 // controls stand crammed together, a size shown as a bare count of bytes and a title bar's greyed
 // Apply that hardly reads.
 Item {
@@ -147,6 +147,26 @@ Item {
         FakePage {
             ApplyButton { enabled: false }
             PickList { Component.onCompleted: selection.select(0) }
+        }
+    }
+    // A wizard's step over a list: its Next greyed until rows are chosen, with or without the line.
+    Component {
+        id: nextWithoutHint
+        FakePage {
+            property bool hinted: false
+            CustomIconedButtonWithLabel { state: "Next"; label: "Next"; enabled: false }
+            PageNotice { y: 30; visible: parent.hinted; notice: "Select the clients, then press Next." }
+            PickList {}
+        }
+    }
+    // A list of boxes whose Apply shows only once one is ticked, as the mail tree's page has it.
+    Component {
+        id: boxesApplyHidden
+        FakePage {
+            property bool hinted: false
+            property Item applyButton: ApplyButton { parent: null; visible: false }
+            PageNotice { y: 30; visible: parent.hinted; notice: "Tick the mail objects to restore, then press Apply." }
+            PickList { C1.TableViewColumn { role: "name"; delegate: C2.CheckBox { checkable: true } } }
         }
     }
     // A number field and the unit picked beside it, as a replication's period shows them.
@@ -476,16 +496,21 @@ Item {
             compare(findings(item, "contrast"), d.found)
         }
 
-        // A greyed Apply over a list to choose from says what to choose, unless rows are chosen.
+        // A greyed Apply or Next over a list to choose from says what to choose, unless rows are
+        // chosen; boxes to tick say it while Apply shows, not while it waits hidden for a tick.
         function test_pick_lists_say_what_to_choose_data() {
             return [
                 { tag: "no hint", page: pickWithoutHint, found: 1 },
                 { tag: "a hint", page: pickWithHint, found: 0 },
                 { tag: "rows chosen", page: pickChosen, found: 0 },
+                { tag: "greyed Next, no hint", page: nextWithoutHint, found: 1 },
+                { tag: "greyed Next with a hint", page: nextWithoutHint, props: { hinted: true }, found: 0 },
+                { tag: "boxes, Apply hidden, no hint", page: boxesApplyHidden, found: 1 },
+                { tag: "boxes, Apply hidden, a hint", page: boxesApplyHidden, props: { hinted: true }, found: 0 },
             ]
         }
         function test_pick_lists_say_what_to_choose(d) {
-            var item = createTemporaryObject(d.page, page)
+            var item = createTemporaryObject(d.page, page, d.props || {})
             waitForRendering(item)
             compare(findings(item, "pick").length, d.found)
         }

@@ -196,7 +196,10 @@ PolicyHarness {
             }
             compare(cellShowing(view, String(scalar("SELECT name FROM client_groups WHERE id = 1"))), null,
                     "no cell names the group")
+            // Next stays greyed until clients are chosen: the line over the list says so until then.
+            verify(page.hintNotice.visible, "the greyed Next says what to choose")
             view.selection.select(row)
+            tryCompare(page.hintNotice, "visible", false)
             page.next()
             compare(e.pushed.count, 1)
             compare(e.pushed.signalArguments[0][2][0].map(Number), [harness.source])
@@ -265,8 +268,12 @@ PolicyHarness {
                 verify(row !== -1, "the row keeps the stored module")
                 compare(page.createButton.label, "Создать подготовленные ресурсы")
                 verify(!page.createButton.enabled)
+                var hint = User.find(page, function (i) { return i.objectName === "pickHint" })
+                verify(hint.visible, "the greyed button says what to choose")
+                verify(hint.text.indexOf("«Создать подготовленные ресурсы»") !== -1, hint.text)
                 mouseClick(cellShowing(page.table, "OpenStack"))
                 tryVerify(function () { return page.createButton.enabled })
+                verify(!hint.visible)
                 var before = preparedTableExists() ? count("SELECT id FROM prepared_resources_tmp") : -1
                 waitForRendering(page.createButton)
                 mouseClick(page.createButton)

@@ -1514,6 +1514,10 @@ Kestrova server version: %2.</source>
 <context>
     <name>ClientsForPreparedResources</name>
     <message>
+        <source>Select the clients whose resources to prepare (Ctrl or Shift adds more rows), then press Next.</source>
+        <translation>Выберите клиентов, ресурсы которых нужно подготовить (Ctrl или Shift добавляют строки), и нажмите «Далее».</translation>
+    </message>
+    <message>
         <source>Clients for prepared resources</source>
         <translation>Клиенты для подготовленных ресурсов</translation>
     </message>
@@ -4754,6 +4758,10 @@ Possibly all %1 have local settings already.</source>
 </context>
 <context>
     <name>ModulesForPreparedResources</name>
+    <message>
+        <source>Select the modules whose resources to prepare (Ctrl or Shift adds more rows), then press Create prepared resources.</source>
+        <translation>Выберите модули, ресурсы которых нужно подготовить (Ctrl или Shift добавляют строки), и нажмите «Создать подготовленные ресурсы».</translation>
+    </message>
     <message>
         <source>Modules for prepared resources</source>
         <translation>Модули для подготовленных ресурсов</translation>
@@ -15392,6 +15400,10 @@ In order to enable granular restoration, add the necessary </source>
 </context>
 <context>
     <name>RepositoryGranularRestorationTree</name>
+    <message>
+        <source>Tick the mail objects to restore, then press Apply.</source>
+        <translation>Отметьте почтовые объекты для восстановления и нажмите «Применить».</translation>
+    </message>
     <message>
         <source>Granular restoration entities list</source>
         <translation>Объекты для гранулярного восстановления</translation>

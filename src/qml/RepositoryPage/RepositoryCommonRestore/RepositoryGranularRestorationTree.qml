@@ -66,6 +66,12 @@ CustomPageInStackView {
     ColumnLayout {
         anchors.fill: parent
         spacing: GuiConfig.style.itemSpacing
+        // Apply shows only once something is ticked: until then this line says what to do.
+        PageNotice {
+            objectName: "pickHint"
+            visible: !page.hasChosenElement
+            notice: qsTr("Tick the mail objects to restore, then press Apply.")
+        }
         GranularTree {
             id: tree
             name: "GranularRestorationTree"

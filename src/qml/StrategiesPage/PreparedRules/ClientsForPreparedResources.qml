@@ -25,6 +25,7 @@ TablePage {
     PageSources { id: pageSources }
 
     doubleAction: root.next
+    hint: qsTr("Select the clients whose resources to prepare (Ctrl or Shift adds more rows), then press Next.")
     tools: [
         CustomIconedButtonWithLabel { state: "Next"; label: qsTr("Next"); enabled: root.table.selectionCount > 0; onClicked: root.next() }
     ]
