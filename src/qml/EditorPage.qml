@@ -1,5 +1,7 @@
 import QtQuick 2.15
+import QtQuick.Layouts 1.15
 import KSDb 1.0
+import customItems 1.0
 
 // The base of every editor: a property page that adds, clones or changes a catalogue row. It reads
 // how it was opened (`editorState`), saves through the add or the update command and says what it
@@ -29,6 +31,55 @@ PropertyPage {
 
     applyEnabled: permitted
     onApplyClicked: root.save()
+
+    // An edited row keeps what it was added with (its client, resource, pool): the greyed choices
+    // and texts of the form say so once, over the groups, unless the page says it itself.
+    property string fixedNotice: qsTr("Greyed fields keep the values the record was added with and cannot be changed.")
+    property bool fixedShown: false
+    function fixedFields() {
+        var out = []
+        var walk = function (item) {
+            if (!item || !item.visible || item === fixed)
+                return
+            // A notice of the page's own already says why.
+            if (item.noticeSeverity !== undefined) {
+                out.push(null)
+                return
+            }
+            // Labelled choices and texts; numbers, periods and switches greyed by a switch beside
+            // them say why of their own.
+            if (item.itemLabel !== undefined && (item.choosable !== undefined || item.isReadOnly !== undefined)
+                    && (!item.enabled || item.choosable === false)) {
+                out.push(item)
+                return
+            }
+            for (var i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(groupsLayout)
+        return out.indexOf(null) !== -1 ? [] : out
+    }
+    function checkFixed() { fixedShown = editing && fixedFields().length > 0 }
+    onEditingChanged: fixedCheck.restart()
+    // Once set() has filled and locked the fields.
+    Timer { id: fixedCheck; interval: 0; onTriggered: root.checkFixed() }
+    PageNotice {
+        id: fixed
+        objectName: "fixedFields"
+        visible: root.fixedShown
+        // As wide as the cards under it, on their edges.
+        Layout.maximumWidth: {
+            var widest = 0
+            for (var i = 0; i < root.groupsLayout.children.length; ++i) {
+                var c = root.groupsLayout.children[i]
+                if (c !== fixed && c.visible)
+                    widest = Math.max(widest, c.width)
+            }
+            return widest > 0 ? widest : Number.POSITIVE_INFINITY
+        }
+        Layout.alignment: Qt.AlignHCenter
+        notice: root.fixedNotice
+    }
 
     // Sends what the page shows; false where the page or the catalogue refused it.
     function save() { return false }

@@ -5,9 +5,9 @@ import customItems 1.0
 import "../../../scripts/tour/measures/index.js" as Measures
 
 // The tour's measures of what a page's state says: a field left editable under a refusal to
-// save, a switch or a number greyed with nothing saying why, a section button of the rail out of
-// the user's sight, and a sort mark the rows contradict. A fixture of each fault, and the
-// look-alikes that are none.
+// save, a switch, a number or an edited record's field greyed with nothing saying why, a section
+// button of the rail out of the user's sight, and a sort mark the rows contradict. A fixture of
+// each fault, and the look-alikes that are none.
 Item {
     id: page
     width: 400
@@ -41,6 +41,23 @@ Item {
         }
     }
 
+    // An editor's form, adding or changing a record, whose client and resource are fixed once
+    // added, with or without the notice that says so.
+    Component {
+        id: editedRecord
+        Rectangle {
+            property bool editing: true
+            readonly property string editorState: editing ? "edit" : "add"
+            property bool noticed: false
+            property bool refused: false
+            anchors.fill: parent
+            color: GuiConfig.style.backgroundColorOfPageBlock
+            PageNotice { width: 380; visible: parent.noticed; notice: "Greyed fields cannot be changed." }
+            Text { y: 50; objectName: parent.refused ? "roleRefusal" : ""; text: parent.refused ? "Your role does not allow saving changes" : "" }
+            CustomComboBoxWithLabel { y: 80; width: 380; label: "Client"; model: ["files-01"]; choosable: !parent.editing }
+            CustomTextFieldWithLabel { y: 130; width: 380; label: "Resource"; text: "/srv/share"; enabled: !parent.editing }
+        }
+    }
     // A figure shown as a text, typed into a field and offered by a choice (its entries shown as
     // `entries`, its values the block sizes).
     Component {
@@ -177,6 +194,23 @@ Item {
             compare(findings(item, "greyed"), d.found)
             // What is said under the number reads, and a greyed control's text reads at 3:1.
             compare(findings(item, "contrast"), [])
+        }
+        // An edited record's fields greyed for what it was added with say so in a notice: greyed
+        // and silent, the form reads as broken.
+        function test_edited_record_says_why_fields_are_fixed_data() {
+            return [
+                { tag: "edited, silent", found: ["CustomComboBoxWithLabel: an edited record's field greyed with nothing saying why",
+                                                 "CustomTextFieldWithLabel: an edited record's field greyed with nothing saying why"] },
+                { tag: "edited with the notice", noticed: true, found: [] },
+                { tag: "edited, the role may not save", refused: true, found: [] },
+                { tag: "added", editing: false, found: [] }
+            ]
+        }
+        function test_edited_record_says_why_fields_are_fixed(d) {
+            var item = createTemporaryObject(editedRecord, page, { editing: d.editing !== false, noticed: d.noticed === true,
+                                                                   refused: d.refused === true })
+            waitForRendering(item)
+            compare(findings(item, "greyed").map(function (f) { return f.split(" \"")[0] }), d.found)
         }
         // A greyed switch faded as far as other greyed texts may (2:1) no longer reads: its label
         // nor its outline, which shows where the switch is.

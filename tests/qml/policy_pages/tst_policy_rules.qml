@@ -53,6 +53,8 @@ PolicyHarness {
             p.resourceField.text = "/two"
             verify(p.addToList())
             shot(p, "policy-rule-editor")
+            // Adding, nothing is fixed yet: no line says so.
+            compare(User.find(p, function (i) { return i.objectName === "fixedFields" }).visible, false)
             verify(p.save())
             compare(ruleIds(), before + 2)
             var id = Number(scalar("SELECT id FROM strategy_rules WHERE strategy_id = " + harness.policyId + " AND resource = '/two'"))
@@ -61,6 +63,11 @@ PolicyHarness {
 
             e = open(ruleComp, ["edit", id, harness.source])
             verify(!e.page.clientBox.enabled)
+            // The rule's client and resource stay as added: one line over the groups says why
+            // they are greyed.
+            var fixed = User.find(e.page, function (i) { return i.objectName === "fixedFields" })
+            tryCompare(fixed, "visible", true)
+            compare(fixed.text, "Greyed fields keep the values the record was added with and cannot be changed.")
             e.page.priorityField.setValue(220)
             verify(e.page.save())
             compare(Number(KSDb.exec(KSDb.GetPolicyRule, [id])[6]), 220)

@@ -16831,4 +16831,11 @@ In order to enable granular restoration, add the necessary </source>
         <translation>Пока недоступно: на странице не хватает нужного значения, или ваша роль не позволяет сохранить его.</translation>
     </message>
 </context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>Greyed fields keep the values the record was added with and cannot be changed.</source>
+        <translation>Недоступные поля хранят значения, с которыми запись была добавлена, и изменить их нельзя.</translation>
+    </message>
+</context>
 </TS>
