@@ -15,6 +15,7 @@
 .import "HiddenBelow.js" as HiddenBelow
 .import "HitAreas.js" as HitAreas
 .import "Hubs.js" as Hubs
+.import "Marks.js" as Marks
 .import "NoticeEdges.js" as NoticeEdges
 .import "OddTicks.js" as OddTicks
 .import "Overlaps.js" as Overlaps
@@ -111,6 +112,7 @@ function measure(root, bounds, options) {
     BareSizes.bareSizes(found, sayAs("raw"))
     Plurals.pluralFaults(found, sayAs("plural"))
     PickLists.pickLists(found, sayAs("pick"))
+    Marks.marks(found, sayAs("marks"))
     Frame.frameFaults(root, sayAs("frame"))
     Frame.headerFaults(root, sayAs("frame"), options.forms, options.shot)
     Forms.formFaults(root, sayAs("form"), options.forms, options.shot)

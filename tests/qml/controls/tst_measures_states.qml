@@ -5,9 +5,9 @@ import customItems 1.0
 import "../../../scripts/tour/measures/index.js" as Measures
 
 // The tour's measures of what a page's state says: a field left editable under a refusal to
-// save, a switch, a number or an edited record's field greyed with nothing saying why, a section
-// button of the rail out of the user's sight, and a sort mark the rows contradict. A fixture of
-// each fault, and the look-alikes that are none.
+// save, a switch, a number or an edited record's field greyed with nothing saying why, a field's
+// "⋮" that reads wrong, a section button of the rail out of the user's sight, and a sort mark the
+// rows contradict. A fixture of each fault, and the look-alikes that are none.
 Item {
     id: page
     width: 400
@@ -56,6 +56,25 @@ Item {
             Text { y: 50; objectName: parent.refused ? "roleRefusal" : ""; text: parent.refused ? "Your role does not allow saving changes" : "" }
             CustomComboBoxWithLabel { y: 80; width: 380; label: "Client"; model: ["files-01"]; choosable: !parent.editing }
             CustomTextFieldWithLabel { y: 130; width: 380; label: "Resource"; text: "/srv/share"; enabled: !parent.editing }
+        }
+    }
+    // A choice with the "⋮" of its entry's settings, greyed or not, and a field with a "⋮" standing
+    // before a picture, as a choice's arrow stood after it.
+    Component {
+        id: dottedFields
+        Rectangle {
+            property alias choice: choice
+            property alias dots: dots
+            anchors.fill: parent
+            color: GuiConfig.style.backgroundColorOfPageBlock
+            CustomComboBoxWithLabel { id: choice; width: 380; label: "Resource type"; model: ["File system"]; hasMenu: true }
+            Rectangle {
+                y: 60; x: 150; width: 230; height: GuiConfig.style.itemHeight
+                ThreeDotButton { id: dots; x: 170; anchors.verticalCenter: parent.verticalCenter }
+                Image { x: 200; width: 16; height: 8; anchors.verticalCenter: parent.verticalCenter
+                        source: imageSource.comboBoxIndicatorSource; visible: parent.parent.arrowAfterDots }
+            }
+            property bool arrowAfterDots: false
         }
     }
     // A figure shown as a text, typed into a field and offered by a choice (its entries shown as
@@ -211,6 +230,31 @@ Item {
                                                                    refused: d.refused === true })
             waitForRendering(item)
             compare(findings(item, "greyed").map(function (f) { return f.split(" \"")[0] }), d.found)
+        }
+        // A "⋮" reads as a button of its own: at its field's end, and greyed with a locked field.
+        function test_dots_of_a_field_data() {
+            return [
+                { tag: "a choice's settings", found: [] },
+                { tag: "a locked choice", locked: true, found: [] },
+                { tag: "greyed at full strength", locked: true, fullDots: true,
+                  found: ["CustomComboBoxWithLabel/ThreeDotButton: a greyed \"⋮\" drawn as an enabled one"] },
+                { tag: "an arrow after the dots", arrow: true,
+                  found: ["ThreeDotButton: a \"⋮\" between a choice's entry and its arrow"] }
+            ]
+        }
+        function test_dots_of_a_field(d) {
+            var item = createTemporaryObject(dottedFields, page, { arrowAfterDots: d.arrow === true })
+            item.choice.enabled = d.locked !== true
+            if (d.fullDots) {
+                var full = function (it) {
+                    it.opacity = 1
+                    for (var i = 0; i < it.children.length; ++i)
+                        full(it.children[i])
+                }
+                full(item.choice.menuButton)
+            }
+            waitForRendering(item)
+            compare(findings(item, "marks"), d.found)
         }
         // A greyed switch faded as far as other greyed texts may (2:1) no longer reads: its label
         // nor its outline, which shows where the switch is.

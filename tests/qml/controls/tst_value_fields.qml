@@ -26,6 +26,9 @@ Item {
         CustomSpinBoxWithLabel { id: narrowQuota; width: 320; label: "Storage capacity"; labelWidth: 120; unitRows: [narrowSize] }
     }
     CustomComboBoxWithLabel { id: blankCombo; x: 560; y: 400; width: 320; label: "Pool" }
+    CustomComboBoxWithLabel { id: menuCombo; x: 560; y: 460; width: 320; label: "Resource type"; hasMenu: true
+                              model: ["File system", "PostgreSQL"] }
+    SignalSpy { id: menuSpy; target: menuCombo; signalName: "menuClicked" }
     SignalSpy { id: spinSpy; target: spin; signalName: "changed" }
     SignalSpy { id: selectSpy; target: combo; signalName: "selected" }
 
@@ -124,6 +127,44 @@ Item {
             blankCombo.setModel([])
         }
 
+
+        // A choice's "⋮" is a button of its own at the box's end, past its arrow: it opens the
+        // entry's settings, the arrow the list. Fixed, the entry keeps its settings open; locked,
+        // the "⋮" fades and does nothing.
+        function test_comboSettingsMark_data() {
+            return [
+                { tag: "open", enabled: true, choosable: true, clicks: 1, faded: false },
+                { tag: "fixed entry", enabled: true, choosable: false, clicks: 1, faded: false },
+                { tag: "locked", enabled: false, choosable: true, clicks: 0, faded: true }
+            ]
+        }
+        function test_comboSettingsMark(d) {
+            menuCombo.enabled = d.enabled
+            menuCombo.choosable = d.choosable
+            menuSpy.clear()
+            var mark = menuCombo.menuButton
+            var right = function (i) { return i.mapToItem(page, i.width, 0).x }
+            var left = function (i) { return i.mapToItem(page, 0, 0).x }
+            var arrow = User.find(menuCombo, function (i) { return i.source !== undefined && String(i.source) === String(imageSource.comboBoxIndicatorSource) })
+            verify(arrow !== null)
+            verify(right(arrow) < left(mark), "the arrow before the mark")
+            verify(right(mark) <= right(menuCombo.field), "the mark inside the box")
+            var dot = User.find(mark, function (i) { return i.radius !== undefined && i.children.length === 0 })
+            compare(dot.opacity < 0.5, d.faded)
+            mouseClick(mark)
+            compare(menuSpy.count, d.clicks)
+            verify(!menuCombo.popup.opened, "the mark opens no list")
+            if (d.enabled && d.choosable) {
+                mouseClick(arrow)
+                tryCompare(menuCombo.popup, "opened", true)
+                compare(menuSpy.count, d.clicks)
+                menuCombo.popup.close()
+                tryCompare(menuCombo.popup, "opened", false)
+            }
+            menuCombo.enabled = true
+            menuCombo.choosable = true
+            page.forceActiveFocus()
+        }
 
         // Unit lists show their whole entries, and the number keeps room beside them.
         function test_unitListsShowTheirEntries_data() {

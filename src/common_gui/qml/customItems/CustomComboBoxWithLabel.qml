@@ -32,8 +32,8 @@ LabelledField {
     // What an empty box says when it has no entries at all.
     property string emptyListText: qsTr("The list is empty")
     readonly property bool listEmpty: !model || !(model.length > 0)
-    // A "⋮" inside the box, before its arrow, for settings of the chosen entry: the box keeps the
-    // width of the other fields of its form.
+    // A "⋮" inside the box, at its end past the arrow, for settings of the chosen entry: the box
+    // keeps the width of the other fields of its form.
     property bool hasMenu: false
     property alias menuEnabled: menu.enabled
     readonly property alias menuButton: menu
@@ -179,7 +179,7 @@ LabelledField {
             needClearAll: false
             placeholderText: activeFocus ? qsTr("Enter filter to search") : root.listEmpty ? root.emptyListText : root.noChoiceText
             rightPadding: GuiConfig.style.itemHeight + GuiConfig.style.itemSpacing
-                          + (root.hasMenu ? menu.width + 2 * GuiConfig.style.itemSpacing : 0)
+                          + (root.hasMenu ? menu.width + GuiConfig.style.itemHeight / 3 + 2 * GuiConfig.style.itemSpacing + 1 : 0)
             background: CustomItemInputBackground {
                 border.color: !root.isValidInputedText ? GuiConfig.style.menuWarningColor
                             : field.activeFocus ? GuiConfig.style.backgroundColorOfDefaultItem : GuiConfig.style.frameColorOfItem
@@ -231,7 +231,7 @@ LabelledField {
         ClickableImage {
             id: clearMark
             visible: field.text !== "" && field.activeFocus
-            anchors.right: root.hasMenu ? menu.left : indicator.left
+            anchors.right: indicator.left
             anchors.rightMargin: GuiConfig.style.itemSpacing
             anchors.verticalCenter: parent.verticalCenter
             height: GuiConfig.style.itemHeight / 3
@@ -243,21 +243,35 @@ LabelledField {
                 timer.restart()
             }
         }
+        // The "⋮" stands at the box's end, where a path field has its own, set apart from the
+        // arrow by a line: beside the arrow the two read as two marks of one list.
         ThreeDotButton {
             id: menu
             visible: root.hasMenu
-            // Apart from the arrow by the reach of both click areas.
-            anchors.right: indicator.left
-            anchors.rightMargin: 2 * GuiConfig.style.itemSpacing
+            // Over a path field's "⋮" in the row below.
+            anchors.right: parent.right
+            anchors.rightMargin: GuiConfig.style.itemHeight / 3
             anchors.verticalCenter: parent.verticalCenter
             width: GuiConfig.style.itemHeight / 3
             height: 0.7 * parent.height
             onClicked: root.menuClicked()
         }
+        Rectangle {
+            id: menuLine
+            visible: root.hasMenu
+            anchors.right: menu.left
+            anchors.rightMargin: GuiConfig.style.itemSpacing
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1
+            height: 0.6 * parent.height
+            color: GuiConfig.style.frameColorOfItem
+            opacity: root.enabled ? 1 : 0.35
+        }
         ClickableImage {
             id: indicator
-            anchors.right: parent.right
-            anchors.rightMargin: GuiConfig.style.itemSpacing
+            anchors.right: root.hasMenu ? menuLine.left : parent.right
+            // Apart from the line by the reach of both click areas.
+            anchors.rightMargin: root.hasMenu ? 2 * GuiConfig.style.itemSpacing : GuiConfig.style.itemSpacing
             anchors.verticalCenter: parent.verticalCenter
             width: GuiConfig.style.itemHeight / 2
             height: GuiConfig.style.itemHeight / 4

@@ -25,6 +25,9 @@ Item {
                 radius: width / 2
                 color: mouse.pressed ? GuiConfig.style.backgroundColorOfClickedItem
                      : mouse.containsMouse ? GuiConfig.style.backgroundColorOfHoverItem : GuiConfig.style.tableViewRowBorderColor
+                // Greyed with its field, it fades as the field's text does: at full strength on a
+                // locked field it still invited a click.
+                opacity: root.enabled ? 1 : 0.35
             }
         }
     }
