@@ -1,8 +1,8 @@
 .pragma library
 .import "shared/Items.js" as Items
 .import "shared/Rects.js" as Rects
-// Catches a hub group's picture drawn over its card and a group standing off the middle of its
-// view (kind "hub").
+// Catches a hub group's picture drawn over its card, a group standing off the middle of its
+// view and groups laying different numbers of tiles a row (kind "hub").
 
 // Hub groups (a titled card of tiles): a picture of the group drawn over its card, and a group
 // standing off the middle of the view it scrolls in.
@@ -19,6 +19,32 @@ function hubFaults(found, say) {
             walk(item.children[i])
     }
     walk(found.root)
+    // Each group's grid of tiles: one hub lays as many a row in all its groups, or its sections
+    // read as differently made.
+    var gridOf = function (group) {
+        var grid = null
+        var look = function (item) {
+            for (var i = 0; i < item.children.length && !grid; ++i) {
+                var c = item.children[i]
+                if (c.columns !== undefined && c.columnSpacing !== undefined && c.rowSpacing !== undefined)
+                    grid = c
+                else
+                    look(c)
+            }
+        }
+        look(group)
+        return grid
+    }
+    var first = null
+    groups.forEach(function (group) {
+        var grid = gridOf(group)
+        if (!grid)
+            return
+        if (!first)
+            first = grid
+        else if (grid.columns !== first.columns)
+            say(group, "lays " + grid.columns + " tiles a row where the group above lays " + first.columns)
+    })
     groups.forEach(function (group) {
         var card = null
         var findCard = function (item) {

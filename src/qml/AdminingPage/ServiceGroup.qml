@@ -11,6 +11,10 @@ CustomColumnLayout {
     property bool withLogo: false
     // At most this many tiles in a row; 0 for as many as fit.
     property int maxColumns: 0
+    // The tile width the hub's groups share, so that every group lays as many tiles a row; its
+    // own widest tile's width when alone.
+    property real commonTileWidth: 0
+    readonly property real ownTileWidth: grid.ownTileWidth
     readonly property alias tiles: tileRepeater
     signal itemClicked(int itemIndex, string title)
 
@@ -61,7 +65,8 @@ CustomColumnLayout {
             id: grid
             // As wide as the widest shown tile needs for its name on one line, up to a fixed
             // width beyond which names wrap: short names leave room for more tiles in a row.
-            readonly property real tileWidth: {
+            readonly property real tileWidth: Math.max(ownTileWidth, root.commonTileWidth)
+            readonly property real ownTileWidth: {
                 var widest = 0
                 for (var i = 0; i < tileRepeater.count; ++i) {
                     var tile = tileRepeater.itemAt(i)

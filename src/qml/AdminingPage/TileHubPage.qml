@@ -18,6 +18,16 @@ CustomPageInStackView {
     }
     readonly property alias tabView: tabView
     readonly property alias groupRepeater: groupRepeater
+    // The widest tile of the shown groups.
+    readonly property real widestTile: {
+        var widest = 0
+        for (var i = 0; i < groupRepeater.count; ++i) {
+            var g = groupRepeater.itemAt(i)
+            if (g && g.groupShown)
+                widest = Math.max(widest, g.ownTileWidth)
+        }
+        return widest
+    }
 
     function shows(group) { return groups[group].visible }
     function buildTabs() {
@@ -78,6 +88,9 @@ CustomPageInStackView {
                         model: page.groups
                         ServiceGroup {
                             readonly property bool groupShown: page.shows(index)
+                            // One tile width for all groups: each its own gave three tiles a row
+                            // in one group and two in the next.
+                            commonTileWidth: page.widestTile
                             groupTitle: qsTranslate("ShellLogic", modelData.title)
                             groupMark: modelData.mark
                             itemsModel: modelData.tiles

@@ -30,9 +30,11 @@ Item {
         property var itemsModel: []
         property var tiles: null
         property alias logoY: logo.y
+        property alias columns: grid.columns
         width: 400
         height: 200
         CustomGroup { y: 40; width: parent.width; height: 160 }
+        Grid { id: grid; y: 50; columns: 2; columnSpacing: 20; rowSpacing: 10 }
         Image {
             id: logo
             x: parent.width - 60
@@ -94,6 +96,20 @@ Item {
         }
     }
 
+    // Two groups of one hub, laying as many tiles a row or not.
+    Component {
+        id: hubRows
+        Scrolled {
+            id: scrolled
+            property int lower: 2
+            Column {
+                x: 100
+                Group { columns: 3 }
+                Group { columns: scrolled.lower }
+            }
+        }
+    }
+
     TestCase {
         name: "MeasuresGround"
         when: windowShown
@@ -125,6 +141,19 @@ Item {
                 "Group: stands 80 px left of the middle of its view (20 px beside it on the left, 180 on the right)"
             ])
             compare(found(hubFine, "hub"), [])
+        }
+        function test_hub_groups_lay_as_many_tiles_a_row_data() {
+            return [
+                { tag: "three and two", lower: 2, found: ["Group: lays 2 tiles a row where the group above lays 3"] },
+                { tag: "three and three", lower: 3, found: [] }
+            ]
+        }
+        function test_hub_groups_lay_as_many_tiles_a_row(d) {
+            var item = createTemporaryObject(hubRows, page, { lower: d.lower })
+            waitForRendering(item)
+            compare(Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height }, {})
+                    .filter(function (f) { return f.kind === "hub" && f.detail.indexOf("tiles a row") !== -1 })
+                    .map(function (f) { return f.path.replace(/^.*\//, "") + ": " + f.detail }), d.found)
         }
     }
 }
