@@ -14,6 +14,7 @@ CustomPageInStackView {
     property int limit: 2
     readonly property alias monitoringTimer: monitoringTimer
     readonly property alias charts: charts
+    readonly property alias cards: grid
     // False from the request until the watcher answers: the rings and charts are drawn from
     // that answer, so whoever shoots or checks the page waits for it.
     property bool figuresLoaded: true
@@ -65,14 +66,18 @@ CustomPageInStackView {
                 width: parent.width
                 spacing: 2 * GuiConfig.style.spacingOfPageBlock
                 readonly property real itemWidth: GuiConfig.style.widthOfPageGridColumn / 1.8
-                readonly property int columns: width > 3 * itemWidth + spacing ? 3 : width > 2 * itemWidth ? 2 : 1
+                // No more columns than cards shown: two cards in three columns left a third of the
+                // row empty beside them.
+                readonly property int shown: [fsCard.visible, bdCard.visible, tapeCard.visible, libs.visible, cartCard.visible,
+                                              cloudsCard.visible].filter(Boolean).length
+                readonly property int columns: Math.max(1, Math.min(shown, width > 3 * itemWidth + spacing ? 3 : width > 2 * itemWidth ? 2 : 1))
                 readonly property real cell: (width - (columns - 1) * spacing) / columns
-                StoragePieChart { width: grid.cell; chartTitle: qsTr("File system storage"); title: chartTitle; totalKey: "FSTotal"; availKey: "FSAvail"; usedKey: "FSUsed" }
-                StoragePieChart { width: grid.cell; chartTitle: qsTr("Block device storage"); title: chartTitle; totalKey: "BDTotal"; availKey: "BDAvail"; usedKey: "BDUsed" }
-                StoragePieChart { width: grid.cell; chartTitle: qsTr("Tape cartridges storage"); title: chartTitle; totalKey: "TapeCartTotal"; availKey: "TapeCartAvail"; usedKey: "TapeCartUsed" }
+                StoragePieChart { id: fsCard; width: grid.cell; chartTitle: qsTr("File system storage"); title: chartTitle; totalKey: "FSTotal"; availKey: "FSAvail"; usedKey: "FSUsed" }
+                StoragePieChart { id: bdCard; width: grid.cell; chartTitle: qsTr("Block device storage"); title: chartTitle; totalKey: "BDTotal"; availKey: "BDAvail"; usedKey: "BDUsed" }
+                StoragePieChart { id: tapeCard; width: grid.cell; chartTitle: qsTr("Tape cartridges storage"); title: chartTitle; totalKey: "TapeCartTotal"; availKey: "TapeCartAvail"; usedKey: "TapeCartUsed" }
                 TapeLibsInfo { id: libs; width: grid.cell }
-                TapeCartStatus { width: grid.cell; visible: libs.hasLibraries }
-                CloudsInfo { width: grid.cell }
+                TapeCartStatus { id: cartCard; width: grid.cell; visible: libs.hasLibraries }
+                CloudsInfo { id: cloudsCard; width: grid.cell }
             }
             ServerMonitoringCharts {
                 id: charts

@@ -271,6 +271,31 @@ Item {
             compare(stack.titleText, "Server information: " + host)
         }
 
+        // The storage cards shown fill their row on a page as wide as the window: fewer cards
+        // than columns left the row's end empty beside them.
+        function test_serverInfoCardsFillTheirRow() {
+            // A file storage of the first server, so that it has a card to show.
+            var made = SimServer.sql("WITH p AS (INSERT INTO pool_list (pool_name, media_server) VALUES ('cards-" + Date.now()
+                                     + "', 1) RETURNING id), s AS (INSERT INTO storage_local_catalogs (path, pool) "
+                                     + "SELECT '/srv/cards', id FROM p RETURNING id) INSERT INTO storage_local_catalogs_ext "
+                                     + "(filesystem, total, available) SELECT id, 1073741824::bigint, 536870912::bigint FROM s RETURNING filesystem")
+            verify(made.length === 1 && String(made[0]).indexOf("<failed") !== 0, JSON.stringify(made))
+            var page = openPage()
+            mediaUpdated.clear()
+            var stack = createTemporaryObject(stackComponent, top, { width: 1200 })
+            var info = stack.push("qrc:/qml/ServersPage/ServerInfo.qml", "", [page.content.topPage.serverId])
+            mediaUpdated.wait(10000)
+            var grid = info.cards
+            var shown = function () {
+                return Array.prototype.filter.call(grid.children, function (c) { return c.visible && c.width > 0 })
+            }
+            tryVerify(function () { return shown().length > 0 }, 10000, "the demo server has storage to show")
+            var top0 = Math.min.apply(null, shown().map(function (c) { return c.y }))
+            var firstRow = shown().filter(function (c) { return c.y === top0 })
+            var end = Math.max.apply(null, firstRow.map(function (c) { return c.x + c.width }))
+            fuzzyCompare(end, grid.width, 1, firstRow.length + " cards in a row of " + grid.columns + " columns")
+        }
+
         // The storage rings: the used share is drawn as an arc of its own colour, and the shares
         // are written the way the chosen language writes numbers.
         function test_storageRingsInTheSessionLanguage_data() {
