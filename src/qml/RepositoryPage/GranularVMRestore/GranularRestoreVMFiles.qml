@@ -106,7 +106,9 @@ GranularRestoreTableBase {
     }
     RowLayout {
         Layout.fillWidth: true
-        CustomSwitchWithLabel { id: more; label: qsTr("Show additional settings") }
+        // Its knob stands where the fields above start, or right after its label where that is
+        // longer, not at the row's far end by Search.
+        CustomSwitchWithLabel { id: more; label: qsTr("Show additional settings"); labelWidth: Math.max(filter.shownLabelWidth, getLabelLength() + 2 * GuiConfig.style.itemSpacing) }
         Item { Layout.fillWidth: true }
         DefButton { buttonText: qsTr("Search"); onClicked: page.search() }
     }
