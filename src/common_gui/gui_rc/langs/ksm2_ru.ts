@@ -15401,8 +15401,8 @@ In order to enable granular restoration, add the necessary </source>
 <context>
     <name>RepositoryGranularRestorationTree</name>
     <message>
-        <source>Tick the mail objects to restore, then press Apply.</source>
-        <translation>Отметьте почтовые объекты для восстановления и нажмите «Применить».</translation>
+        <source>Tick the mail objects to restore: Apply then shows at the top.</source>
+        <translation>Отметьте почтовые объекты для восстановления: тогда вверху появится «Применить».</translation>
     </message>
     <message>
         <source>Granular restoration entities list</source>

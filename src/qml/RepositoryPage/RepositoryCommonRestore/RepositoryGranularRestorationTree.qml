@@ -70,7 +70,7 @@ CustomPageInStackView {
         PageNotice {
             objectName: "pickHint"
             visible: !page.hasChosenElement
-            notice: qsTr("Tick the mail objects to restore, then press Apply.")
+            notice: qsTr("Tick the mail objects to restore: Apply then shows at the top.")
         }
         GranularTree {
             id: tree
