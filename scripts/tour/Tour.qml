@@ -341,6 +341,9 @@ Item {
     }
     // Whether the page on top still has tables, trees or figures on their way.
     function loading() {
+        // A page being made is on its way too; on a loaded machine that can take seconds.
+        if (win && stack() && stack().opening === true)
+            return true
         var page = win ? stack().topPage : null
         return page !== null && ShellLogic.pendingViews(page).length > 0
     }

@@ -34,6 +34,9 @@ CustomSplitView {
     // The pages this stack made itself by incubation; StackView hands such pages back on pop
     // instead of destroying them.
     property var __made: []
+    // An open is making its page. The page below is hidden meanwhile: a page slow to make (a
+    // large form, a loaded machine) shows the busy mark rather than a blank area.
+    readonly property bool opening: __opening !== null
 
     // Opens a page as push() does; with `asynchronous` the page is made in steps, the page shown
     // is hidden at once (the new page's table empties the shared model) and the stack takes the
@@ -315,6 +318,12 @@ CustomSplitView {
             anchors.bottom: frame.bottom
             opacity: 0
             enabled: false
+        }
+        CustomBusyIndicator {
+            objectName: "openingMark"
+            anchors.centerIn: stackView
+            z: 1
+            running: root.opening
         }
         StackView {
             id: stackView

@@ -170,16 +170,21 @@ MainDocument {
             tryVerify(function () { return below.visible })
             verify(stack.asynchronous)
 
+            var mark = findShown(stack, function (it) { return it.objectName === "openingMark" })
+            verify(mark !== null && !mark.running, "no busy mark while no page is being made")
             stack.open(stepPage, "Pools", ["y"])
             compare(stack.depth, 1, "not on the stack before it is made")
             verify(!below.visible, "the page shown hides at once")
+            verify(mark.running, "the busy mark stands in the hidden page's place")
             stack.pop()
             compare(stack.depth, 1)
             verify(below.visible, "going back before the page is made shows the page below again")
+            verify(!mark.running)
 
             stack.open(stepPage, "Pools", ["y"])
             stack.open(stepPage, "Pools", ["z"])
             tryCompare(stack, "depth", 2)
+            verify(!mark.running, "the made page ends the busy mark")
             madePage = stack.topPage
             compare(madePage.got, ["z"])
             compare(stack.titleText, "2 / 3 :  Pools")
