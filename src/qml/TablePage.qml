@@ -30,16 +30,12 @@ CustomPageInStackView {
         id: buttons
         table: view
     }
-    // Not shown, it takes no room, as the refusal under it.
-    PageNotice {
+    PickHint {
         id: hintNotice
-        objectName: "pickHint"
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.topMargin: root.hintShown ? GuiConfig.style.itemSpacing : 0
-        height: root.hintShown ? implicitHeight : 0
-        visible: root.hintShown
+        shown: root.hintShown
         notice: root.hint
     }
     RefusalNotice {

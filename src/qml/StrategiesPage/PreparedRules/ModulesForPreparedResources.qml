@@ -97,15 +97,12 @@ CustomPageInStackView {
     }
     // The button stays greyed until modules are chosen: the line over the list says which.
     readonly property bool hintShown: !!view && view.rowCount > 0 && view.selectionCount === 0
-    PageNotice {
+    PickHint {
         id: hintNotice
-        objectName: "pickHint"
         anchors.top: buttons.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.topMargin: root.hintShown ? GuiConfig.style.itemSpacing : 0
-        height: root.hintShown ? implicitHeight : 0
-        visible: root.hintShown
+        shown: root.hintShown
         notice: qsTr("Select the modules whose resources to prepare (Ctrl or Shift adds more rows), then press Create prepared resources.")
     }
     CustomTableView {
