@@ -5630,7 +5630,7 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Crypto</source>
-        <translation>Шифрование</translation>
+        <translation>Шифр</translation>
     </message>
     <message>
         <source>Full backup</source>
@@ -5806,11 +5806,11 @@ Possibly all %1 have local settings already.</source>
     </message>
     <message>
         <source>Notify strategy validity</source>
-        <translation>Уведомлять об окончании действия стратегии</translation>
+        <translation>Уведомлять об окончании стратегии</translation>
     </message>
     <message>
         <source>Notify strategy validity CC</source>
-        <translation>Копия: окончание действия стратегии</translation>
+        <translation>Копия: окончание стратегии</translation>
     </message>
     <message>
         <source>Notify end storage capacity</source>
@@ -8649,7 +8649,7 @@ Restore params from DB :
     </message>
     <message>
         <source>Remote client</source>
-        <translation>Удалённый клиент</translation>
+        <translation>Удал. клиент</translation>
     </message>
     <message>
         <source>Destination resource</source>
@@ -8665,7 +8665,7 @@ Restore params from DB :
     </message>
     <message>
         <source>Last run</source>
-        <translation>Последний запуск</translation>
+        <translation>Посл. запуск</translation>
     </message>
     <message>
         <source>Validity start period</source>
