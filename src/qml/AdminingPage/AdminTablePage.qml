@@ -69,15 +69,12 @@ CustomPageInStackView {
     // A notice not shown takes no room, so the anchors below need not ask which notices show: a
     // binding that asked read a sibling already gone while the page was torn down. The room
     // follows what calls for a notice, not `visible`, which flips during the teardown.
-    PageNotice {
+    PickHint {
         id: hintNotice
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        // Edge to edge with the table under it.
-        anchors.topMargin: page.hintShown ? GuiConfig.style.itemSpacing : 0
-        height: page.hintShown ? implicitHeight : 0
-        visible: page.hintShown
+        shown: page.hintShown
         notice: page.hint
     }
     RefusalNotice {
