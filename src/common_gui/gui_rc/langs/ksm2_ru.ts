@@ -16423,11 +16423,11 @@ In order to enable granular restoration, add the necessary </source>
     </message>
     <message>
         <source>SSL when the server requires it</source>
-        <translation>SSL, если его требует сервер</translation>
+        <translation>SSL, если требует сервер</translation>
     </message>
     <message>
         <source>SSL when the server offers it</source>
-        <translation>SSL, если его предлагает сервер</translation>
+        <translation>SSL, если предлагает сервер</translation>
     </message>
     <message>
         <source>SSL always, without checking the certificate</source>
