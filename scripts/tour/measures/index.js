@@ -7,6 +7,7 @@
 .import "CrammedRows.js" as CrammedRows
 .import "CrowdedColumns.js" as CrowdedColumns
 .import "CutBesideCut.js" as CutBesideCut
+.import "CutChoices.js" as CutChoices
 .import "DeadControls.js" as DeadControls
 .import "Forms.js" as Forms
 .import "Frame.js" as Frame
@@ -95,6 +96,7 @@ function measure(root, bounds, options) {
     SidewaysViews.sidewaysViews(found, sayAs("sideways"))
     Overlaps.overlaps(found, sayAs("overlap"))
     CoveredStrips.coveredStrips(found, sayAs("overlap"))
+    CutChoices.cutChoices(found, sayAs("clipped"))
     DeadControls.deadControls(found, sayAs("dead"))
     GreyedControls.greyedControls(found, sayAs("greyed"))
     RawValues.rawValues(found, sayAs("raw"))

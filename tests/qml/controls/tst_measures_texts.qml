@@ -1,10 +1,12 @@
 import QtQuick 2.15
 import QtTest 1.15
+import customItems 1.0
 import "../../../scripts/tour/measures/index.js" as Measures
 
-// The tour's measure of texts left in English on a Russian page: the program's own texts are
-// faults wherever they are drawn, table cells included; catalogue values that happen to match
-// one of the program's texts, and translated texts, are none.
+// The tour's measures of texts: texts left in English on a Russian page (the program's own texts
+// are faults wherever they are drawn, table cells included; catalogue values that happen to match
+// one of the program's texts, and translated texts, are none), and a closed drop-down whose
+// chosen entry is cut.
 Item {
     id: page
     width: 600
@@ -63,6 +65,17 @@ Item {
         }
     }
 
+    // A drop-down as narrow as a form's field at 800 px, holding a long entry or a short one.
+    Component {
+        id: choice
+        Rectangle {
+            property alias box: box
+            anchors.fill: parent
+            color: GuiConfig.style.backgroundColorOfPageBlock
+            CustomComboBox { id: box; width: 200; model: ["SSL, если его предлагает сервер", "Без SSL"] }
+        }
+    }
+
     TestCase {
         name: "MeasuresTexts"
         when: windowShown
@@ -81,6 +94,21 @@ Item {
                      "Text \"Every day\": a table cell shown untranslated",
                      "Text \"Every day\": a table cell shown untranslated",
                      "Text \"Default\": shown untranslated"])
+        }
+
+        function test_a_cut_choice_is_found_data() {
+            return [{ tag: "long entry, narrow box", index: 0, width: 200, cut: true },
+                    { tag: "long entry, wide box", index: 0, width: 380, cut: false },
+                    { tag: "short entry", index: 1, width: 200, cut: false }]
+        }
+        function test_a_cut_choice_is_found(d) {
+            var item = createTemporaryObject(choice, page)
+            item.box.currentIndex = d.index
+            item.box.width = d.width
+            waitForRendering(item)
+            var found = Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height })
+                    .filter(function (f) { return /chosen entry is cut/.test(f.detail) })
+            compare(found.length, d.cut ? 1 : 0, JSON.stringify(found))
         }
 
         // The measure reads the translation file's texts by context, translated ones only.
