@@ -453,8 +453,8 @@ Item {
                     Math.round(track[0].mapToItem(v, 0, track[0].height / 2).y), "on the track's middle")
         }
 
-        // Yes/No columns under long words cut their titles to their values before the names and
-        // the path beside them are cut, and the table still fits.
+        // Yes/No columns under long words beside names and a path: as few columns cut as the
+        // view allows, the Yes/No values and the path whole, and the table still fits.
         function test_yes_no_titles_give_way_to_names() {
             var v = makeView(modulesView)
             var names = ["oVirt", "VK WorkMail", "RuPost", "Mailion", "OpenStack", "PostgreSQL", "Файловая система"]
@@ -464,26 +464,54 @@ Item {
                                          col7: i > 3 })
             v.modelApi.modelIsLoaded()
             tryVerify(function () { return cellsOf(v, "PostgreSQL").length > 0 && cellsOf(v, "Yes").length > 0 })
-            tryVerify(function () { return shownWidth(v) <= v.viewport.width && headers(v)[5].titleCut },
-                      10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            tryVerify(function () { return shownWidth(v) <= v.viewport.width && cutColumns(v).length <= 1 },
+                      10000, "fitted")
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
-            var whole = ["Файловая система", "PostgreSQL", "Yes", "No"]
+            var whole = ["Yes", "No", "/var/lib/postgresql"]
             for (var w = 0; w < whole.length; ++w)
                 verify(!cellsOf(v, whole[w])[0].textAlias.truncated, whole[w])
-            // The path two rows of seven hold gives way, keeping its end, its last name whole.
+            // One name cut rather than the titles of three Yes/No columns and the path.
+            compare(cutColumns(v), ["Тип ресурса"])
+            // A path cut keeps its end, its last name whole.
             var path = cellsOf(v, "/var/lib/postgresql")[0]
             compare(path.textAlias.elide, Text.ElideLeft)
             verify(path.textAlias.width >= path.nameWidth, path.textAlias.width + " px for " + path.nameWidth)
             compare(User.layoutFaults(v).filter(function (f) { return / cut into its last name/.test(f) }), [])
-            var title = headers(v)[5]
-            pointAt(title)
-            tryVerify(function () { return title.titleTip.visible })
-            compare(title.titleTip.text, "Инкрементное")
-            mouseMove(page, 1, 1)
+            // A title cut shows whole in its tooltip.
+            var hs = headers(v)
+            var title = Object.keys(hs).map(function (k) { return hs[k] }).filter(function (h) { return h.titleCut })[0]
+            if (title) {
+                pointAt(title)
+                tryVerify(function () { return title.titleTip.visible })
+                compare(title.titleTip.text, title.fullTitle)
+                mouseMove(page, 1, 1)
+            }
         }
-        // The typical message reads whole; the address one row of three holds gives way to it.
-        function test_typical_message_whole_before_a_rare_address() {
+        // The titles of the shown columns whose title or a value is cut.
+        function cutColumns(v) {
+            var out = []
+            var hs = headers(v)
+            var rows = v.__listView.children[0] ? v.__listView.children[0].children : []
+            for (var i = 0; i < v.columnCount; ++i) {
+                if (!v.getColumn(i).visible)
+                    continue
+                var cut = false
+                for (var r = 0; r < rows.length; ++r) {
+                    var row = rows[r] ? rows[r].rowItem : undefined
+                    var loader = row && row.visible ? row.children[1].children[i] : undefined
+                    var cell = loader ? loader.item : undefined
+                    cut = cut || (cell && cell.textAlias !== undefined && cell.textAlias.truncated === true)
+                }
+                var h = Object.keys(hs).map(function (k) { return hs[k] }).filter(function (x) { return x.shownColumn === i })[0]
+                if (cut || (h && h.titleCut))
+                    out.push(String(v.getColumn(i).title))
+            }
+            return out
+        }
+        // The message every row holds must be cut in a 900-px view: the address one row of three
+        // holds shows whole rather than be cut too, and only the message column is cut.
+        function test_rare_address_whole_where_the_message_is_cut_anyway() {
             var v = makeView(messagesView)
             var rows = [["Delivered", "office@example.org", "Backup of /home finished"],
                         ["Error", "", "Backup of /home failed: client did not answer"],
@@ -495,18 +523,18 @@ Item {
             v.modelApi.modelIsLoaded()
             tryVerify(function () { return cellsOf(v, "Backup of /home finished").length > 0 })
             tryVerify(function () {
-                var c = cellsOf(v, "Backup of /srv/share is paused")
+                var c = cellsOf(v, "office@example.org")
                 return shownWidth(v) <= v.viewport.width && c.length > 0 && !c[0].textAlias.truncated
-            }, 10000, "fitted: " + shownWidth(v) + " in " + v.viewport.width)
+            }, 10000, "fitted")
             waitForRendering(v)
             verify(!v.__horizontalScrollBar.visible, "no sideways scrollbar")
-            // The dates give up their seconds, not their figures, and the address shows its start.
+            // The dates give up their seconds, not their figures.
             var date = cellsOf(v, "13.12.2026 19:43")[0]
             verify(date !== undefined && !date.textAlias.truncated, "the date reads to its minutes")
             compare(date.convertedText, "13.12.2026 19:43:51")
-            verify(v.getColumn(3).width >= headers(v)[3].readableWidth - spareInset(), "the address shows its start: " + v.getColumn(3).width)
             verify(cellsOf(v, "Backup of /home failed: client did not answer")[0].textAlias.truncated,
                    "the longest message gives way")
+            compare(cutColumns(v), ["Message"])
         }
 
         // A file list a little too wide for its view: the dates give up their seconds (kept in

@@ -56,7 +56,8 @@
 // Whatever the step, a column whose values are cut takes first the room any other column (in
 // sight, in a sideways table) has past its values whole and its title on two lines (see toCut),
 // then, where that shows it whole, what a title over narrower values gives cut to `cut`
-// (titlesForValues).
+// (titlesForValues); last, where the same room shared otherwise cuts fewer columns, it is shared
+// so (fewestCut).
 
 // The caps of a view whose rows are `itemHeight` high, `available` wide: those of the tables and
 // of the trees alike.
@@ -235,9 +236,24 @@ function fitWhole(columns, available, caps) {
         var values = c.fixed ? Math.min(c.least || content, content) : content
         return c.cut > 0 && c.cut < coarse[i] ? Math.max(values, c.cut) : coarse[i]
     })
+    // The least a column is cut to where that spares others: a text to its least (above), a
+    // domain name not at all, a figure's title to its letters over its values whole.
+    var floors = columns.map(function (c, i) {
+        if (!c.fixed)
+            return c.host ? coarse[i] : lowest[i]
+        var content = c.content || 0
+        var values = Math.min(c.least || content, content)
+        return content > 0 ? Math.max(values, Math.min(titleCut[i], lowest[i])) : lowest[i]
+    })
+    // The width its values show whole at: a figure's without seconds, a text's whole.
+    var shown = columns.map(function (c) {
+        var content = c.content || 0
+        return c.fixed ? Math.min(c.least || content, content) : content
+    })
     var done = function (widths) {
         var out = toCut(wholeFirst(widths, lowest, cutAt, columns), coarse, cutAt, widths.length)
-        return { sideways: false, widths: titlesForValues(out, titleCut, cutAt) }
+        out = titlesForValues(out, titleCut, cutAt)
+        return { sideways: false, widths: fewestCut(out, coarse, floors, shown, weights) }
     }
     if (sum(want) <= available)
         return done(spread(want, weights, available))
@@ -293,6 +309,68 @@ function fitWhole(columns, available, caps) {
     var pads = columns.map(function (c) { return c.padded ? 0 : caps.pad || 0 })
     var edge = toEdge(widths, least, want, weights, available, pads)
     return { sideways: true, widths: toCut(edge, coarse, cutAt, inSight(edge, available)) }
+}
+
+// `widths` with as few columns cut (narrower than `whole`: their title on two lines or a value
+// not whole) as the same room allows: where every column fits whole, each is, and the room past
+// that stays where it was (goes by `weights` where none was); else the columns with the most
+// room above their `floor` give way, down to one level, and every other shows whole: one long
+// name cut a little more rather than three titles and a value each a little. Unchanged where
+// that cuts no fewer.
+function fewestCut(widths, whole, floor, values, weights) {
+    var total = sum(widths), n = widths.length
+    var cutCount = function (w) {
+        var k = 0
+        for (var i = 0; i < n; ++i)
+            if (w[i] < Math.floor(whole[i]))
+                ++k
+        return k
+    }
+    var before = cutCount(widths)
+    if (before === 0)
+        return widths
+    var top = whole.map(Math.ceil)
+    var low = floor.map(function (f, i) { return Math.min(Math.ceil(f), top[i]) })
+    var deficit = sum(top) - total
+    var out
+    if (deficit <= 0) {
+        var past = widths.map(function (w, i) { return Math.max(0, w - top[i]) })
+        if (sum(past) <= 0)
+            past = weights.slice()
+        if (sum(past) <= 0)
+            past = top.map(function () { return 1 })
+        out = spread(top, past, total)
+    } else {
+        var roomOf = function (i) { return top[i] - low[i] }
+        var byRoom = function (list) {
+            return list.filter(function (i) { return roomOf(i) > 0 }).sort(function (a, b) { return roomOf(b) - roomOf(a) || a - b })
+        }
+        var order = byRoom(top.map(function (w, i) { return i }))
+        var count = 0, room = 0
+        while (count < order.length && room < deficit)
+            room += roomOf(order[count++])
+        if (room < deficit)
+            return widths
+        // As few as that, titles over values that stay whole rather than values: a row's name
+        // whole rather than a title over Yes.
+        var titles = byRoom(order.filter(function (i) { return low[i] >= values[i] }))
+        var others = byRoom(order.filter(function (i) { return low[i] < values[i] }))
+        var picked = order.slice(0, count)
+        for (var t = Math.min(count, titles.length); t >= 0; --t) {
+            var set = titles.slice(0, t).concat(others.slice(0, count - t))
+            if (set.length === count && sum(set.map(roomOf)) >= deficit) {
+                picked = set.sort(function (a, b) { return roomOf(b) - roomOf(a) || a - b })
+                break
+            }
+        }
+        var given = levelled(picked.map(function (i) { return top[i] }), picked.map(function (i) { return low[i] }),
+                             sum(picked.map(function (i) { return top[i] })) - deficit)
+        out = top.slice()
+        picked.forEach(function (i, j) { out[i] = given[j] })
+        // The pixels the level's rounding leaves go to the first that gave way.
+        out[picked[0]] += total - sum(out)
+    }
+    return cutCount(out) < before ? out : widths
 }
 
 // `widths` with the cut texts (`whole` wider than their width; not a domain name, which gives
