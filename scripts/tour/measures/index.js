@@ -9,6 +9,7 @@
 .import "CutBesideCut.js" as CutBesideCut
 .import "CutChoices.js" as CutChoices
 .import "DeadControls.js" as DeadControls
+.import "FewestCut.js" as FewestCut
 .import "Forms.js" as Forms
 .import "Frame.js" as Frame
 .import "GreyedControls.js" as GreyedControls
@@ -90,6 +91,7 @@ function measure(root, bounds, options) {
         UnreadableColumns.unreadableColumns(found, sayAs("unreadable"), metrics)
         CutBesideCut.cutBesideCut(found, sayAs("room"), metrics)
         RoomWhileCut.roomWhileCut(found, sayAs("room"), metrics, sayAs("sideways"))
+        FewestCut.fewestCut(found, sayAs("room"), metrics)
     } finally {
         metrics.destroy()
     }

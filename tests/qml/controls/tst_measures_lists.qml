@@ -264,6 +264,7 @@ Item {
         // only values that are never cut (figures, statuses) may make a table scroll, and such a
         // table's scrolling is named with what its columns need, for the tour's exceptions to show.
         function test_value_cut_beside_room_data() {
+            var fewer = "2 columns cut (\"Name\", \"Crypto\") where 1 (\"Crypto\") would show the others whole: they need N px in a view of N px"
             return [{ tag: "cut beside room", props: {},
                       found: ["\"Name\" value \"Servers weekly\" cut while \"Crypto\" has N px past its values and title"] },
                     { tag: "cut beside a snug column", props: {}, snug: true, found: [] },
@@ -273,8 +274,10 @@ Item {
                     { tag: "cut a little beside a cut text with room past its least", shortBy: 6,
                       props: { name: "Supervisors group", other: "Backups of every office file server, kept for a month",
                                otherWidth: 120 },
-                      found: ["\"Name\" value \"Supervisors group\" cut by N px while \"Crypto\", cut too, keeps N px past its least"] },
-                    { tag: "cut a little beside a cut text at its least", shortBy: 6, found: [],
+                      found: ["\"Name\" value \"Supervisors group\" cut by N px while \"Crypto\", cut too, keeps N px past its least",
+                              fewer] },
+                    // The room the view has past the columns would show the name whole.
+                    { tag: "cut a little beside a cut text at its least", shortBy: 6, found: [fewer],
                       props: { name: "Supervisors group", other: "Backups of every office file server, kept for a month",
                                otherWidth: 75 } },
                     { tag: "scrolls with long texts that fit cut to their start",
