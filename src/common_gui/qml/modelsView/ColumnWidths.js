@@ -237,10 +237,10 @@ function fitWhole(columns, available, caps) {
         return c.cut > 0 && c.cut < coarse[i] ? Math.max(values, c.cut) : coarse[i]
     })
     // The least a column is cut to where that spares others: a text to its least (above), a
-    // domain name not at all, a figure's title to its letters over its values whole.
+    // figure's title to its letters over its values whole.
     var floors = columns.map(function (c, i) {
         if (!c.fixed)
-            return c.host ? coarse[i] : lowest[i]
+            return lowest[i]
         var content = c.content || 0
         var values = Math.min(c.least || content, content)
         return content > 0 ? Math.max(values, Math.min(titleCut[i], lowest[i])) : lowest[i]
@@ -253,7 +253,7 @@ function fitWhole(columns, available, caps) {
     var done = function (widths) {
         var out = toCut(wholeFirst(widths, lowest, cutAt, columns), coarse, cutAt, widths.length)
         out = titlesForValues(out, titleCut, cutAt)
-        return { sideways: false, widths: fewestCut(out, coarse, floors, shown, weights) }
+        return { sideways: false, widths: fewestCut(out, coarse, floors, shown, columns.map(function (c) { return !!c.host }), weights) }
     }
     if (sum(want) <= available)
         return done(spread(want, weights, available))
@@ -317,7 +317,7 @@ function fitWhole(columns, available, caps) {
 // room above their `floor` give way, down to one level, and every other shows whole: one long
 // name cut a little more rather than three titles and a value each a little. Unchanged where
 // that cuts no fewer.
-function fewestCut(widths, whole, floor, values, weights) {
+function fewestCut(widths, whole, floor, values, hosts, weights) {
     var total = sum(widths), n = widths.length
     var cutCount = function (w) {
         var k = 0
@@ -351,16 +351,20 @@ function fewestCut(widths, whole, floor, values, weights) {
             room += roomOf(order[count++])
         if (room < deficit)
             return widths
-        // As few as that, titles over values that stay whole rather than values: a row's name
-        // whole rather than a title over Yes.
-        var titles = byRoom(order.filter(function (i) { return low[i] >= values[i] }))
-        var others = byRoom(order.filter(function (i) { return low[i] < values[i] }))
+        // As few as that, titles over values that stay whole rather than values, and a domain
+        // name last: a row's name whole rather than a title over Yes.
+        var titles = order.filter(function (i) { return low[i] >= values[i] })
+        var texts = order.filter(function (i) { return low[i] < values[i] && !hosts[i] })
+        var names = order.filter(function (i) { return low[i] < values[i] && hosts[i] })
         var picked = order.slice(0, count)
+        search:
         for (var t = Math.min(count, titles.length); t >= 0; --t) {
-            var set = titles.slice(0, t).concat(others.slice(0, count - t))
-            if (set.length === count && sum(set.map(roomOf)) >= deficit) {
-                picked = set.sort(function (a, b) { return roomOf(b) - roomOf(a) || a - b })
-                break
+            for (var x = Math.min(count - t, texts.length); x >= 0; --x) {
+                var set = titles.slice(0, t).concat(texts.slice(0, x)).concat(names.slice(0, count - t - x))
+                if (set.length === count && sum(set.map(roomOf)) >= deficit) {
+                    picked = set.sort(function (a, b) { return roomOf(b) - roomOf(a) || a - b })
+                    break search
+                }
             }
         }
         var given = levelled(picked.map(function (i) { return top[i] }), picked.map(function (i) { return low[i] }),
