@@ -185,8 +185,9 @@ TapeWindow {
             var type = "Ultrium 8 data " + f.n
             var typeId = one("INSERT INTO tape_types (type, total_space) VALUES ('" + type + "', 12000000000000) RETURNING tt_id")
             var tag = "W" + f.n + "L8"
-            run("INSERT INTO tape_cartriges (type, pool, volume_tag, status) VALUES (" + typeId + ", " + f.poolId + ", '"
-                + tag + "', 1)")
+            // Listed with a capacity as wide as the one it changes to below.
+            run("INSERT INTO tape_cartriges (type, pool, volume_tag, status, free_capacity) VALUES (" + typeId + ", " + f.poolId
+                + ", '" + tag + "', 1, 1073741824)")
             try {
                 tryVerify(function () { return t.rowCount === 6 }, refreshTimeout, "the added cartridge is listed")
                 tryVerify(function () {
