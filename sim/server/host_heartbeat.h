@@ -2,7 +2,8 @@
 // The hosts the substitute server stands for keep in touch with it, as connected hosts do with
 // the real server: the last contact of every client and media server that is on line is renewed
 // well inside the alive timeout. A host off line (last contact older than the timeout, or none)
-// is left alone, so a host stays off line once something marks it so. Tests call for a renewal
+// is left alone, so a host stays off line once something marks it so; but the client row of a
+// media server in touch is its machine's and is renewed with it. Tests call for a renewal
 // at once (SIGUSR1 to the server) rather than wait for the next one.
 #include "catalogue_access.h"
 

@@ -21,8 +21,8 @@ const char* kUsage =
     "         [--version-text T] [--alive-timeout SECONDS]\n"
     "The catalogue superuser's password is read from KESTROVA_SIM_DB_PASSWORD.\n"
     "Clients and media servers on line stay on line: their last_online is renewed every quarter\n"
-    "of the alive timeout (60 s by default); those off line stay off line. SIGUSR1 renews them at\n"
-    "once.\n"
+    "of the alive timeout (60 s by default); those off line stay off line, but the client of a\n"
+    "media server's host name, renewed with the media server. SIGUSR1 renews them at once.\n"
     "--port 0 (the default) takes a free port; the port is printed and written to --ready-file.\n";
 
 } // namespace

@@ -128,7 +128,7 @@ TEST_F(HostHeartbeat, OnLineHostsAreRenewedOthersLeftAsTheyAre)
                           {"clients/never-seen", never},
                           {"media_servers/kestrova-media", justNow},
                           {"media_servers/ms-off", aDayAgo}}),
-              (std::map<QString, QString>{{"clients/kestrova-media", "left"},
+              (std::map<QString, QString>{{"clients/kestrova-media", "renewed"},
                                           {"clients/kestrova-server", "left"},
                                           {"clients/never-seen", "left"},
                                           {"clients/off-line", "left"},
@@ -150,13 +150,34 @@ TEST_F(HostHeartbeat, HostsMarkedOffOrOnLineSinceStaySo)
     EXPECT_EQ(renewAfter({{"clients/on-line", aDayAgo},
                           {"clients/off-line", justNow},
                           {"media_servers/kestrova-media", never}}),
-              (std::map<QString, QString>{{"clients/kestrova-media", "left"},
+              (std::map<QString, QString>{{"clients/kestrova-media", "renewed"},
                                           {"clients/kestrova-server", "left"},
                                           {"clients/never-seen", "left"},
                                           {"clients/off-line", "renewed"},
                                           {"clients/on-line", "left"},
                                           {"media_servers/kestrova-media", "left"},
                                           {"media_servers/ms-off", "left"}}));
+}
+
+// A media server's machine is a client of the system too: while the media server is in touch, the
+// client of its host name is on line with it, even one marked off line or never seen; a client in
+// touch brings no media server of its host name back.
+TEST_F(HostHeartbeat, MediaServerInTouchKeepsItsHostsClientOnLine)
+{
+    exec("INSERT INTO clients (client_id, hostname, hwid) VALUES (14, 'ms-off', 'hw-ms-off')");
+    const std::map<QString, QString> cases[] = {
+        {{"media_servers/kestrova-media", halfATimeoutAgo}, {"clients/kestrova-media", aDayAgo}},
+        {{"media_servers/kestrova-media", justNow}, {"clients/kestrova-media", never}},
+    };
+    for (const auto& set : cases) {
+        auto with = set;
+        with.emplace("media_servers/ms-off", aDayAgo);
+        with.emplace("clients/ms-off", halfATimeoutAgo);
+        const auto renewed = renewAfter(with);
+        EXPECT_EQ(renewed.at(QStringLiteral("clients/kestrova-media")), QStringLiteral("renewed"));
+        EXPECT_EQ(renewed.at(QStringLiteral("clients/ms-off")), QStringLiteral("renewed"));
+        EXPECT_EQ(renewed.at(QStringLiteral("media_servers/ms-off")), QStringLiteral("left"));
+    }
 }
 
 } // namespace
