@@ -1,5 +1,6 @@
 // kestrova-sim-server: the substitute backup server for the tests and the demo.
 #include "host_heartbeat.h"
+#include "load_sampler.h"
 #include "sim_server.h"
 
 #include <boost/asio/signal_set.hpp>
@@ -23,6 +24,8 @@ const char* kUsage =
     "Clients and media servers on line stay on line: their last_online is renewed every quarter\n"
     "of the alive timeout (60 s by default); those off line stay off line, but the client of a\n"
     "media server's host name, renewed with the media server. SIGUSR1 renews them at once.\n"
+    "Media servers on line write a load sample every monitoring period (the catalogue's\n"
+    "monitoring_period); SIGUSR2 has them write one at once.\n"
     "--port 0 (the default) takes a free port; the port is printed and written to --ready-file.\n";
 
 } // namespace
@@ -70,6 +73,8 @@ int main(int argc, char** argv)
         SimServer server(io, opt["--root"], port, std::make_shared<RequestHandler>(s));
         HostHeartbeat heartbeat(io, s.catalogue, s.aliveTimeout);
         heartbeat.start();
+        LoadSampler sampler(io, s.catalogue, s.aliveTimeout);
+        sampler.start();
 
         boost::asio::signal_set signals(io, SIGINT, SIGTERM);
         signals.async_wait([&io](auto, int) { io.stop(); });
@@ -83,6 +88,16 @@ int main(int argc, char** argv)
             });
         };
         awaitRenewal();
+        boost::asio::signal_set samples(io, SIGUSR2);
+        std::function<void()> awaitSample = [&] {
+            samples.async_wait([&](auto ec, int) {
+                if (ec)
+                    return;
+                sampler.sampleNow();
+                awaitSample();
+            });
+        };
+        awaitSample();
 
         std::cout << "kestrova-sim-server listening on 127.0.0.1:" << server.port() << std::endl;
         if (opt.count("--ready-file")) {

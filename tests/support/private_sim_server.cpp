@@ -140,6 +140,12 @@ void PrivateSimServer::renewHosts()
         ::kill(static_cast<pid_t>(mProcess->processId()), SIGUSR1);
 }
 
+void PrivateSimServer::sampleLoad()
+{
+    if (mProcess && mProcess->state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(mProcess->processId()), SIGUSR2);
+}
+
 void PrivateSimServer::stop()
 {
     mPort = 0;

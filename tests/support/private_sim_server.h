@@ -37,6 +37,8 @@ public:
     // Has the server renew the last contact of its hosts on line at once (SIGUSR1), as its
     // heartbeat does every quarter of the alive timeout. The renewal lands a moment later.
     void renewHosts();
+    // Has the media servers on line write a load sample at once, as each monitoring period does.
+    void sampleLoad();
 
     int port() const { return mPort; }
     QString dbName() const { return mDbName; }

@@ -85,10 +85,14 @@ SessionCase {
     function isJournal(table) { return /_log$/.test(table) || table === "kestrova_audit.logged_actions" }
     function lastChange() { return Number(Catalogue.value("SELECT coalesce(max(n), 0) FROM sweep_changes")) }
     // The changes after `since` outside the journals: [table, operation, old row, new row]. The
-    // server keeps the hosts that are on line so as they answer it, whatever the user does.
+    // server keeps the hosts that are on line so as they answer it, and its media servers write
+    // their load samples, whatever the user does.
     function changesSince(since) {
         return Catalogue.rows("SELECT tbl, op, old::text, new::text FROM sweep_changes WHERE n > " + since + " ORDER BY n")
-            .filter(function (c) { return !isJournal(String(c[0])) && !onlyContact(c) })
+            .filter(function (c) {
+                return !isJournal(String(c[0])) && !onlyContact(c)
+                        && !(c[0] === "public.kestrova_server_system_monitoring" && c[1] === "INSERT")
+            })
     }
     function onlyContact(change) {
         if (change[1] !== "UPDATE")

@@ -1,0 +1,31 @@
+#pragma once
+// The media servers the substitute server stands for sample their load, as the real ones do: once
+// a monitoring period (the catalogue's global parameter "monitoring_period", in seconds) every
+// media server on line (last contact less than the alive timeout ago) writes one row of
+// kestrova_server_system_monitoring stamped with the catalogue's local time. One off line writes
+// nothing. Tests call for a sample at once (SIGUSR2 to the server) rather than wait for the next.
+#include "catalogue_access.h"
+
+#include <boost/asio.hpp>
+
+#include <chrono>
+
+class LoadSampler
+{
+public:
+    LoadSampler(boost::asio::io_context& io, CatalogueAccess catalogue, unsigned aliveTimeoutSeconds);
+
+    // The first samples at once, then one a monitoring period.
+    void start();
+    // Samples at once, from any thread; the next ones follow a period after.
+    void sampleNow();
+
+private:
+    void schedule(std::chrono::milliseconds after);
+    void sample();
+
+    boost::asio::strand<boost::asio::io_context::executor_type> strand_;
+    boost::asio::steady_timer timer_;
+    CatalogueAccess catalogue_;
+    unsigned aliveTimeout_;
+};
