@@ -16,6 +16,7 @@
 .import "Ground.js" as Ground
 .import "HiddenBelow.js" as HiddenBelow
 .import "HitAreas.js" as HitAreas
+.import "JoinedFigures.js" as JoinedFigures
 .import "Hubs.js" as Hubs
 .import "Marks.js" as Marks
 .import "NoticeEdges.js" as NoticeEdges
@@ -114,6 +115,7 @@ function measure(root, bounds, options) {
     Pills.pillFaults(found, sayAs("pill"))
     CrammedRows.crammedRows(root, sayAs("crammed"))
     BareSizes.bareSizes(found, sayAs("raw"))
+    JoinedFigures.joinedFigures(found, sayAs("joined"))
     Plurals.pluralFaults(found, sayAs("plural"))
     PickLists.pickLists(found, sayAs("pick"))
     Marks.marks(found, sayAs("marks"))

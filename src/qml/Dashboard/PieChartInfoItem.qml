@@ -27,12 +27,33 @@ RowLayout {
             font.pixelSize: TextRoles.caption
             color: GuiConfig.style.textColorOfEnabledItem2
         }
-        PageText {
+        // The value and its share are two figures: blanks alone ran them together as one number
+        // ("9  100.00 %"), so a faint line parts them. A narrow legend puts the share below.
+        Flow {
             width: parent.width
-            text: root.value + "  " + root.percentValue + " %"
-            // The value and its share wrap in a narrow legend; neither is elided.
-            wrapMode: Text.Wrap
-            font.bold: true
+            spacing: GuiConfig.style.itemSpacing
+            PageText {
+                objectName: "legendValue"
+                width: Math.min(implicitWidth, parent.width)
+                text: root.value
+                wrapMode: Text.Wrap
+                font.bold: true
+            }
+            Row {
+                spacing: GuiConfig.style.itemSpacing
+                Rectangle {
+                    objectName: "legendValueEdge"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 1
+                    height: share.height - GuiConfig.style.itemSpacing
+                    color: Qt.rgba(share.color.r, share.color.g, share.color.b, 0.5)
+                }
+                PageText {
+                    id: share
+                    objectName: "legendShare"
+                    text: root.percentValue + " %"
+                }
+            }
         }
     }
     MouseArea {

@@ -5,8 +5,8 @@ import "../../../scripts/tour/measures/index.js" as Measures
 
 // The tour's measures of texts: texts left in English on a Russian page (the program's own texts
 // are faults wherever they are drawn, table cells included; catalogue values that happen to match
-// one of the program's texts, and translated texts, are none), and a closed drop-down whose
-// chosen entry is cut.
+// one of the program's texts, and translated texts, are none), figures run together, and a closed
+// drop-down whose chosen entry is cut.
 Item {
     id: page
     width: 600
@@ -109,6 +109,27 @@ Item {
             var found = Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height })
                     .filter(function (f) { return /chosen entry is cut/.test(f.detail) })
             compare(found.length, d.cut ? 1 : 0, JSON.stringify(found))
+        }
+
+        // A count and its share in one text with blanks alone between them read as one number;
+        // figures parted by words or brackets, a date with its time, or a share alone do not.
+        function test_figures_run_together_data() {
+            return [{ tag: "count and share", text: "9  100.00 %", found: true },
+                    { tag: "Russian decimals", text: "0  0,00 %", found: true },
+                    { tag: "size and share", text: "384 Gb  18.75 %", found: true },
+                    { tag: "Russian size and share", text: "384 ГБ 18,75 %", found: true },
+                    { tag: "a share alone", text: "18.75 %", found: false },
+                    { tag: "a size alone", text: "1664 Gb", found: false },
+                    { tag: "a share in brackets", text: "Used: 12.00 Gb (45.00 %)", found: false },
+                    { tag: "a date and time", text: "18.12.2026 08:09:08", found: false },
+                    { tag: "a title with its unit", text: "CPU, %", found: false }]
+        }
+        function test_figures_run_together(d) {
+            var item = createTemporaryQmlObject("import QtQuick 2.15; Item { width: 300; height: 40; Text { text: "
+                                                + JSON.stringify(d.text) + " } }", page)
+            waitForRendering(item)
+            compare(Measures.measure(item, { x: 0, y: 0, width: page.width, height: page.height })
+                        .filter(function (f) { return f.kind === "joined" }).length, d.found ? 1 : 0)
         }
 
         // The measure reads the translation file's texts by context, translated ones only.

@@ -4,6 +4,7 @@ import "../UserActions.js" as User
 import "qrc:/qml/Dashboard/"
 import "qrc:/qml/Dashboard/DashboardLogic.js" as Logic
 import "PageScrolling.js" as Scrolling
+import "../../../scripts/tour/measures/index.js" as Measures
 
 // The dashboard with the real watcher and health request: what each widget shows of the
 // watcher's figures, and the database health when the server answers, fails or stays silent.
@@ -278,6 +279,56 @@ Item {
                 compare(cut.join(" | "), "")
                 compare(small.join(" | "), "")
                 compare(crowded.join(" | "), "")
+            } finally {
+                top.width = 1200
+                GuiConfig.setLang("En")
+            }
+        }
+
+        // Each ring's legend gives a count (or size) and its share as two figures a reader tells
+        // apart: separate texts, parted by a line and clear of each other, beside or below; the
+        // tour's measure finds no figures run together on the page, in either language.
+        function test_legendFiguresReadApart_data() {
+            return [{ tag: "English, wide", width: 1200, lang: "En" },
+                    { tag: "Russian beside the menu of an 800 px window", width: 760, lang: "Ru" },
+                    { tag: "narrow", width: 300, lang: "En" }]
+        }
+        function test_legendFiguresReadApart(row) {
+            top.width = row.width
+            GuiConfig.setLang(row.lang)
+            try {
+                var page = openPage()
+                refreshed(page)
+                waitForRendering(page)
+                var legends = []
+                var walk = function (item) {
+                    if (item.percentValue !== undefined && item.markerColor !== undefined)
+                        legends.push(item)
+                    for (var i = 0; i < item.children.length; ++i)
+                        walk(item.children[i])
+                }
+                walk(page)
+                compare(legends.length, 4, "two slices of the RPO and capacity rings")
+                legends.forEach(function (l) {
+                    var value = findNamed(l, "legendValue"), share = findNamed(l, "legendShare")
+                    var edge = findNamed(l, "legendValueEdge")
+                    verify(value && share && edge, l.name + ": value, line and share")
+                    compare(share.text, l.percentValue + " %")
+                    verify(value.text.indexOf("%") < 0, value.text)
+                    var v = value.mapToItem(l, 0, 0), sh = share.mapToItem(l, 0, 0), e = edge.mapToItem(l, 0, 0)
+                    var beside = Math.abs(v.y - sh.y) < 1
+                    if (beside) {
+                        verify(e.x >= v.x + value.contentWidth + GuiConfig.style.itemSpacing - 1
+                               && sh.x >= e.x + GuiConfig.style.itemSpacing, l.name + ": the line parts the figures")
+                    } else {
+                        verify(sh.y >= v.y + value.height - 1, l.name + ": the share below the value")
+                    }
+                    verify(edge.visible && edge.height > 0, l.name + ": the line shows")
+                })
+                var joined = Measures.measure(page, { x: 0, y: 0, width: top.width, height: top.height })
+                        .filter(function (f) { return f.kind === "joined" })
+                        .map(function (f) { return f.detail })
+                compare(joined, [])
             } finally {
                 top.width = 1200
                 GuiConfig.setLang("En")
