@@ -23,7 +23,8 @@ function oddTicks(found, say) {
             })
         }
         axes.forEach(function (axis) {
-            if (axis.tickCount === undefined || axis.tickCount < 2 || axis.min === undefined)
+            // A category axis draws its ticks where its labels stand, not `tickCount` of them.
+            if (axis.tickCount === undefined || axis.tickCount < 2 || axis.min === undefined || axis.categoriesLabels !== undefined)
                 return
             var time = axis.min instanceof Date
             var min = time ? axis.min.getTime() : Number(axis.min), max = time ? axis.max.getTime() : Number(axis.max)

@@ -1,6 +1,7 @@
 .pragma library
 .import "BareNotices.js" as BareNotices
 .import "BareSizes.js" as BareSizes
+.import "ChartTails.js" as ChartTails
 .import "ClippedTexts.js" as ClippedTexts
 .import "Contrast.js" as Contrast
 .import "CoveredStrips.js" as CoveredStrips
@@ -107,6 +108,7 @@ function measure(root, bounds, options) {
         SortMarks.sortMarks(found, sayAs("raw"), options.isHeader)
     Rail.railFaults(root, sayAs("rail"))
     OddTicks.oddTicks(found, sayAs("ticks"))
+    ChartTails.chartTails(found, sayAs("tail"))
     Toolbars.toolbarFaults(root, sayAs("toolbar"))
     BareNotices.bareNotices(found, sayAs("notice"))
     NoticeEdges.noticeEdges(found, sayAs("notice"))

@@ -83,8 +83,15 @@ Column {
                 yAxis.labelFormat = "%." + axis.decimals + "f"
                 if (root.range !== null) {
                     var times = Logic.timeAxis(root.range, root.tickCount)
-                    xAxis.min = new Date(times.min)
-                    xAxis.max = new Date(times.max)
+                    var labels = xAxis.categoriesLabels
+                    for (var c = 0; c < labels.length; ++c)
+                        xAxis.remove(labels[c])
+                    // One sample alone still gets an axis a second wide round it.
+                    var pad = times.max > times.min ? 0 : 500
+                    xAxis.min = times.min - pad
+                    xAxis.max = times.max + pad
+                    xAxis.startValue = times.min - pad
+                    times.moments.forEach(function (t) { xAxis.append(Qt.formatDateTime(new Date(t), root.timeFormat), t) })
                 }
             }
             DashboardWidgetTitle {
@@ -98,13 +105,19 @@ Column {
                 height: 9 * GuiConfig.style.itemHeight
                 onWidthChanged: block.draw()
                 onHeightChanged: block.draw()
-                ChartTimeAxis {
+                // The axis spans the samples; its labels stand on round moments within them, which
+                // a date-time axis, ticking evenly from end to end, cannot do.
+                CategoryAxis {
                     id: xAxis
+                    objectName: "timeAxis"
                     visible: block.hasSamples
-                    format: root.timeFormat
-                    tickCount: root.tickCount
+                    labelsPosition: CategoryAxis.AxisLabelsPositionOnValue
+                    labelsColor: GuiConfig.style.textColorOfEnabledItem2
+                    labelsFont.family: TextRoles.family
                     labelsFont.pixelSize: TextRoles.denseAxis
                     labelsAngle: -45
+                    gridLineColor: GuiConfig.style.tableViewRowBorderColor
+                    color: GuiConfig.style.tableViewRowBorderColor
                 }
                 ChartValueAxis {
                     id: yAxis

@@ -68,22 +68,29 @@ function sharedRange(charts) {
     return min === Infinity ? null : { min: min, max: max }
 }
 
-// The time axis over `range` (milliseconds) with `ticks` ticks on round times, one step apart
-// (every 5 s, 10 s, 40 s, 1 min...): ticks at the samples' own odd moments (01:53:32, 01:54:05)
-// read as noise. The axis starts at or before the first sample and ends at or after the last.
+// The time axis over `range` (milliseconds): it spans the samples, first to last, and names at
+// most `ticks` moments within it on round times one round step apart (every 5 s, 10 s, 40 s,
+// 1 min...): ticks at the samples' own odd moments (01:53:32, 01:54:05) read as noise, and an
+// axis stretched to round ends ran on past the last sample.
 var TIME_STEPS = [1, 2, 5, 10, 15, 20, 30, 40, 60, 120, 180, 240, 300, 600, 900, 1200, 1800, 3600, 7200, 10800, 14400, 21600,
                   43200, 86400]
 function timeAxis(range, ticks) {
-    var gaps = Math.max(1, ticks - 1)
+    var most = Math.max(2, ticks)
     // Round in the local day, whose hours the labels show.
     var local = -new Date(range.min).getTimezoneOffset() * 60000
+    var step = TIME_STEPS[TIME_STEPS.length - 1] * 1000
     for (var i = 0; i < TIME_STEPS.length; ++i) {
-        var step = TIME_STEPS[i] * 1000
-        var lo = Math.floor((range.min + local) / step) * step - local
-        if (lo + gaps * step >= range.max)
-            return { min: lo, max: lo + gaps * step }
+        var s = TIME_STEPS[i] * 1000
+        var first = Math.ceil((range.min + local) / s) * s - local
+        if (Math.floor((range.max - first) / s) + 1 <= most) {
+            step = s
+            break
+        }
     }
-    return { min: range.min, max: range.max }
+    var moments = []
+    for (var t = Math.ceil((range.min + local) / step) * step - local; t <= range.max; t += step)
+        moments.push(t)
+    return { min: range.min, max: range.max, step: step, moments: moments }
 }
 
 // The sample nearest to `time`, or -1.

@@ -39,6 +39,27 @@ Item {
     Component { id: localCounts; Chart { localizeNumbers: true; valueFormat: "%d" } }
     Component { id: localWhole; Chart { localizeNumbers: true; valueFormat: "%.0f" } }
 
+    // Load samples from 01:53:32 to 01:58:30 over an axis that spans them, and over one stretched
+    // to round ends (01:53:20 to 01:59:20) that runs on past the last sample.
+    component Samples: ChartView {
+        property real axisMin: page.at(1, 53, 32).getTime()
+        property real axisMax: page.at(1, 58, 30).getTime()
+        width: 600
+        height: 300
+        legend.visible: false
+        AreaSeries {
+            axisX: ValueAxis { min: axisMin; max: axisMax }
+            axisY: ValueAxis { min: 0; max: 30 }
+            upperSeries: LineSeries {
+                XYPoint { x: page.at(1, 53, 32).getTime(); y: 5 }
+                XYPoint { x: page.at(1, 56, 0).getTime(); y: 20 }
+                XYPoint { x: page.at(1, 58, 30).getTime(); y: 15 }
+            }
+        }
+    }
+    Component { id: spanning; Samples {} }
+    Component { id: roundEnds; Samples { axisMin: page.at(1, 53, 20).getTime(); axisMax: page.at(1, 59, 20).getTime() } }
+
     // A ring on a dark block: room left in a light grey glares, the theme's quiet grey does not,
     // and a coloured part is no quiet one.
     component Ring: Rectangle {
@@ -71,6 +92,16 @@ Item {
                     { tag: "a count format with the session's numbers", chart: localCounts,
                       found: ["value axis draws no figures: its format \"%d\" with the session's numbers"] },
                     { tag: "whole figures with the session's numbers", chart: localWhole, found: [] }]
+        }
+        function test_chart_tails_data() {
+            return [{ tag: "an axis spanning its samples", chart: spanning, found: [] },
+                    { tag: "an axis run on to round ends", chart: roundEnds, found: ["the x axis runs 14 % of its length beyond the points"] }]
+        }
+        function test_chart_tails(d) {
+            var chart = createTemporaryObject(d.chart, page)
+            waitForRendering(chart)
+            compare(Measures.measure(chart, { x: 0, y: 0, width: page.width, height: page.height })
+                        .filter(function (f) { return f.kind === "tail" }).map(function (f) { return f.detail }), d.found)
         }
         function test_grey_ring_parts_data() {
             return [{ tag: "light grey on a dark block", ring: glaringRing,

@@ -8,6 +8,7 @@ import "qrc:/qml/ServersPage/ServersLogic.js" as Logic
 import "qrc:/qml/ShellLogic.js" as ShellLogic
 import "qrc:/common_gui/qml/modelsView/TreeViewLogic.js" as TreeLogic
 import "../dashboard/PageScrolling.js" as Scrolling
+import "../../../scripts/tour/measures/index.js" as Measures
 
 // The tree view's menus and status timer, and the servers page with the real tree facade and
 // media-server watcher: what the right side shows, chart merging, and the reload after commands.
@@ -237,6 +238,50 @@ Item {
             // The same server selected again keeps its page.
             page.tree.selectItem(page.tree.model.index(0, 0))
             compare(page.content.topPage, info)
+        }
+
+        // Five minutes of samples from an odd moment: each load chart's time axis starts at the
+        // first sample and ends at the last, with no empty stretch after them, and names at most
+        // ten round moments within them; the tour's measures find no tail and no odd ticks.
+        function test_loadChartsSpanTheirSamples() {
+            mediaUpdated.clear()
+            var page = openPage()
+            var info = page.content.topPage
+            mediaUpdated.wait(10000)
+            var first = new Date(2026, 11, 15, 1, 53, 32).getTime()
+            var samples = []
+            for (var i = 0; i < 150; ++i)
+                samples.push([first + 2000 * i, 10 + (i % 7)])
+            var last = samples[samples.length - 1][0]
+            info.charts.receive(info.charts.model.map(function () { return samples }))
+            var axes = []
+            var walk = function (item) {
+                if (item.plotArea !== undefined && item.axes !== undefined)
+                    for (var a = 0; a < item.axes.length; ++a)
+                        if (item.axes[a].objectName === "timeAxis")
+                            axes.push(item.axes[a])
+                for (var c = 0; c < item.children.length; ++c)
+                    walk(item.children[c])
+            }
+            walk(info.charts)
+            compare(axes.length, 5)
+            axes.forEach(function (axis) {
+                tryCompare(axis, "min", first)
+                compare(axis.max, last, "the axis ends at the last sample")
+                var labels = axis.categoriesLabels
+                verify(labels.length > 0 && labels.length <= 10, JSON.stringify(labels))
+                labels.forEach(function (l) {
+                    var hms = l.split(":").map(Number)
+                    compare(hms.length, 3, l)
+                    var t = new Date(2026, 11, 15, hms[0], hms[1], hms[2]).getTime()
+                    verify(t >= first && t <= last, l + " within the samples")
+                    compare(hms[2] % 10, 0, l + " on a round moment")
+                })
+            })
+            waitForRendering(info)
+            compare(Measures.measure(info.charts, { x: 0, y: 0, width: top.width, height: 10000 })
+                        .filter(function (f) { return f.kind === "tail" || f.kind === "ticks" })
+                        .map(function (f) { return f.kind + ": " + f.detail }), [])
         }
 
         // The page tour shoots a page once nothing under it is on its way. The servers page is on
