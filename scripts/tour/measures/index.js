@@ -34,6 +34,7 @@
 .import "SortMarks.js" as SortMarks
 .import "TableFit.js" as TableFit
 .import "TableWidths.js" as TableWidths
+.import "Tabs.js" as Tabs
 .import "Toolbars.js" as Toolbars
 .import "UnreadableColumns.js" as UnreadableColumns
 .import "UnreadableTexts.js" as UnreadableTexts
@@ -110,6 +111,7 @@ function measure(root, bounds, options) {
     OddTicks.oddTicks(found, sayAs("ticks"))
     ChartTails.chartTails(found, sayAs("tail"))
     Toolbars.toolbarFaults(root, sayAs("toolbar"))
+    Tabs.tabFaults(root, sayAs("tabs"))
     BareNotices.bareNotices(found, sayAs("notice"))
     NoticeEdges.noticeEdges(found, sayAs("notice"))
     CrowdedColumns.crowdedColumns(found, sayAs("gaps"))

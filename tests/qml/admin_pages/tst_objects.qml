@@ -5,6 +5,7 @@ import KSDb 1.0
 import "qrc:/qml"
 import "qrc:/qml/AdminingPage"
 import "../UserActions.js" as User
+import "../../../scripts/tour/measures/index.js" as Measures
 
 // The objects page against the test catalogue: its tree, its tables and a client's properties.
 Item {
@@ -63,69 +64,63 @@ Item {
             return { left: Math.max(0, left), right: Math.min(bar.width, left + item.width) }
         }
 
-        // Where the tabs do not all fit, each keeps its whole name and the bar scrolls: an arrow at
-        // an edge with more tabs beyond slides them into sight, up to the last one.
+        // Where the tabs do not all fit, the bar shows the first ones whole, with their usual room,
+        // and a "More" button beside them; its list names the others, and the one chosen there
+        // becomes current and shows whole in the row, its table opened. Nothing is hidden at an
+        // edge or jammed (the tour's tab measure finds nothing).
         function test_objectTabsKeepWholeNames() {
             server()
             try {
                 var objects = openNarrowRussianObjects()
                 var bar = objects.tables.tabs
-                var tabs = []
-                var walk = function (item) {
-                    for (var i = 0; i < item.children.length; ++i) {
-                        var c = item.children[i]
-                        if (c.checked !== undefined && c.text && c.contentItem && c.contentItem.truncated !== undefined)
-                            tabs.push(c)
-                        else
-                            walk(c)
-                    }
-                }
-                walk(bar)
-                tabs.sort(function (a, b) { return a.mapToItem(bar, 0, 0).x - b.mapToItem(bar, 0, 0).x })
-                compare(tabs.map(function (t) { return t.text }),
-                        ["Задания", "Правила", "Правила стратегий", "Репозиторий", "Удалённая репликация",
-                         "План восстановления"])
-                tabs.forEach(function (t) {
-                    verify(!t.contentItem.truncated, t.text + " is cut")
-                    verify(t.contentItem.width + 1 >= t.contentItem.implicitWidth, t.text + " is cut")
-                    compare(t.mapToItem(bar, 0, 0).y, 0, t.text + " on another row")
-                })
+                var names = ["Задания", "Правила", "Правила стратегий", "Репозиторий", "Удалённая репликация",
+                             "План восстановления"]
                 compare(bar.count, 6)
-                shot("objects-page-narrow")
-                var last = bar.itemAt(5)
-                verify(shownPart(last, bar).right - shownPart(last, bar).left < last.width,
-                       "all tabs fit: make the page narrower")
-                // An arrow at each edge with more tabs beyond slides the bar, and keeps the tab.
-                var arrow = function (name) { return User.find(objects.tables, function (o) { return o.objectName === name }) }
-                var list = bar.contentItem
-                verify(arrow("moreTabsRight").enabled && !arrow("moreTabsLeft").enabled, "an arrow works only where tabs are hidden")
-                mouseClick(arrow("moreTabsRight"))
-                tryVerify(function () { return list.contentX > 0 && arrow("moreTabsLeft").enabled }, 5000, "the bar slides left")
-                compare(bar.currentIndex, 0)
-                mouseClick(arrow("moreTabsLeft"))
-                tryVerify(function () { return list.atXBeginning && !arrow("moreTabsLeft").enabled }, 5000, "and back")
-                compare(bar.currentIndex, 0)
-                // The user slides the bar by its arrow until the last tab is in sight, and clicks it.
-                var slides = 0
-                while (!list.atXEnd && slides < 6) {
-                    var before = list.contentX
-                    mouseClick(arrow("moreTabsRight"))
-                    tryVerify(function () { return list.contentX > before }, 5000, "the arrow slides the bar")
-                    ++slides
+                var tabs = []
+                for (var i = 0; i < bar.count; ++i)
+                    tabs.push(bar.itemAt(i))
+                compare(tabs.map(function (t) { return t.text }), names)
+                var shownTabs = function () { return tabs.filter(function (t) { return t.visible }) }
+                var checkRow = function (where) {
+                    waitForRendering(bar)
+                    var more = bar.moreButton
+                    shownTabs().forEach(function (t) {
+                        verify(!t.contentItem.truncated && t.contentItem.width + 1 >= t.contentItem.implicitWidth, t.text + " is cut " + where)
+                        compare(t.mapToItem(bar, 0, 0).y, 0, t.text + " on another row " + where)
+                        compare(shownPart(t, bar).right - shownPart(t, bar).left, t.width, t.text + " whole " + where)
+                        verify(!more.visible || t.mapToItem(bar, t.width, 0).x <= more.mapToItem(bar, 0, 0).x + 1,
+                               t.text + " under More " + where)
+                    })
+                    compare(Measures.measure(bar, { x: 0, y: 0, width: 2000, height: 2000 })
+                                .filter(function (f) { return f.kind === "tabs" }).map(function (f) { return f.detail }), [], where)
                 }
-                verify(list.atXEnd && !arrow("moreTabsRight").enabled, "the arrow rests once the last tab is in sight")
-                compare(shownPart(last, bar).right - shownPart(last, bar).left, last.width, "the last tab is whole")
-                mouseClick(last)
+                tryVerify(function () { return bar.moreButton.visible }, 5000, "all tabs fit: make the page narrower")
+                verify(User.find(bar.moreButton, function (o) { return o.text === "Ещё" }) !== null, "the button says Ещё")
+                verify(shownTabs().length >= 2, "a few tabs shown")
+                checkRow("at first")
+                shot("objects-page-narrow")
+                // The user opens the list and chooses the last tab.
+                mouseClick(bar.moreButton)
+                tryCompare(bar.moreList, "opened", true)
+                verify(bar.moreList.model.indexOf("План восстановления") >= 0, JSON.stringify(bar.moreList.model))
+                var entry = null
+                tryVerify(function () {
+                    entry = User.find(bar.moreList.contentItem, function (o) { return o.text === "План восстановления" && o.width > 0 })
+                    return entry !== null
+                }, 5000, "the list names the last tab")
+                mouseClick(User.listRowOf(entry))
                 tryCompare(bar, "currentIndex", 5)
-                tryVerify(function () { var shown = shownPart(last, bar); return shown.right - shown.left === last.width },
-                          5000, "the current tab is whole in sight")
+                tryCompare(bar.moreList, "opened", false)
+                verify(tabs[5].visible && tabs[5].checked, "the chosen tab is shown, current")
+                checkRow("with the last tab current")
                 shot("objects-page-narrow-last-tab")
                 tryVerify(function () {
                     return objects.tables.loader.status === Loader.Ready
                             && String(objects.tables.loader.source).indexOf("DisasterRecoveryPlanTableView") >= 0
                 }, 10000)
-                // The first tab went out of sight at the left.
-                verify(shownPart(bar.itemAt(0), bar).right - shownPart(bar.itemAt(0), bar).left < bar.itemAt(0).width)
+                // The first tab is still there, at the start of the row.
+                verify(tabs[0].visible)
+                compare(tabs[0].mapToItem(bar, 0, 0).x, 0)
             } finally {
                 Translations.use("")
             }

@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.15
+import QtQuick.Controls 2.15
 import customItems 1.0
 import "../UserActions.js" as User
+import "../../../scripts/tour/measures/index.js" as Measures
 
-// Tab bars too narrow for their tabs: the room beside the names, the arrows and scrolling.
+// Tab bars too narrow for their tabs: the room beside the names, then the "More" list.
 Item {
     id: page
     width: 900
@@ -18,162 +20,192 @@ Item {
         }
     }
 
+    // Plain tab rows as the tour's measure sees them: names jammed edge to edge, and a row whose
+    // last tabs lie beyond its edge.
+    component PlainTab: TabButton {
+        horizontalPadding: 0
+        width: contentItem.implicitWidth + room
+        property real room: 20
+        contentItem: Text { text: parent.text; horizontalAlignment: Text.AlignHCenter }
+    }
+    // A row that scrolls sideways from its first tab, as a plain strip does.
+    component PlainBar: TabBar {
+        contentItem: ListView {
+            model: parent.contentModel
+            orientation: ListView.Horizontal
+            clip: true
+        }
+    }
+    Component {
+        id: jammedRow
+        PlainBar {
+            width: 400
+            PlainTab { text: "Tasks"; room: 4 }
+            PlainTab { text: "Rules"; room: 4 }
+        }
+    }
+    Component {
+        id: hidingRow
+        PlainBar {
+            width: 150
+            PlainTab { text: "Tasks" }
+            PlainTab { text: "Rules" }
+            PlainTab { text: "Strategy rules" }
+            PlainTab { text: "Recovery plan" }
+        }
+    }
+    Component {
+        id: roomyRow
+        PlainBar {
+            width: 400
+            PlainTab { text: "Tasks" }
+            PlainTab { text: "Rules" }
+        }
+    }
+
     ControlsCase {
         id: tc
+
+        function test_tabMeasure_data() {
+            return [{ tag: "jammed", row: jammedRow, found: ["tab \"Tasks\" jammed: 4 px beside its name",
+                                                             "tab \"Rules\" jammed: 4 px beside its name"] },
+                    { tag: "hidden at the edge", row: hidingRow,
+                      found: ["tab \"Strategy rules\" hidden at the edge of its row", "tab \"Recovery plan\" hidden at the edge of its row"] },
+                    { tag: "room beside each name", row: roomyRow, found: [] }]
+        }
+        function test_tabMeasure(d) {
+            var row = createTemporaryObject(d.row, page)
+            waitForRendering(row)
+            compare(Measures.measure(row, { x: 0, y: 0, width: page.width, height: page.height })
+                        .filter(function (f) { return f.kind === "tabs" }).map(function (f) { return f.detail }), d.found)
+        }
+
         name: "Tabs"
 
-        // Tabs that do not fit with their usual room beside the names give up some of it before
-        // the bar scrolls; every name stays whole either way, and the arrow shows only where
-        // tabs lie beyond the edge.
-        function test_tabsShrinkTheirRoomBeforeScrolling_data() {
-            return [{ tag: "fits with less room", room: 3, scrolls: false },
-                    { tag: "too many for the least room", room: 0.5, scrolls: true }]
+        function shownTabs(bar) {
+            var out = []
+            for (var i = 0; i < bar.count; ++i)
+                if (bar.itemAt(i).visible)
+                    out.push(i)
+            return out
         }
-        function test_tabsShrinkTheirRoomBeforeScrolling(d) {
+        // Every tab shown is whole, with room beside its name, inside the bar and left of its
+        // "More" button; the tour's tab measure finds nothing.
+        function checkShown(bar, room, where) {
+            waitForRendering(bar)
+            var more = bar.moreButton
+            var end = more.visible ? more.mapToItem(bar, 0, 0).x : bar.width
+            var right = -1
+            shownTabs(bar).forEach(function (t) {
+                var tab = bar.itemAt(t)
+                var at = tab.mapToItem(bar, 0, 0).x
+                verify(!tab.contentItem.truncated && tab.contentItem.width + 1 >= tab.contentItem.implicitWidth,
+                       tab.text + " is cut " + where)
+                verify(tab.width - tab.contentItem.implicitWidth >= room - 1, tab.text + " crowded " + where)
+                verify(at >= right - 1 && at + tab.width <= end + 1, tab.text + " beyond the bar or under More " + where)
+                right = at + tab.width
+            })
+            compare(Measures.measure(bar, { x: 0, y: 0, width: page.width, height: page.height })
+                        .filter(function (f) { return f.kind === "tabs" }).map(function (f) { return f.detail }), [], where)
+        }
+
+        // Tabs that do not fit with their usual room beside the names give up some of it, down to
+        // three spacings, before the bar keeps the last ones in its list.
+        function test_tabsShrinkTheirRoomBeforeOverflowing_data() {
+            return [{ tag: "fits with less room", room: 3.5, overflows: false },
+                    { tag: "too many for the least room", room: 2, overflows: true }]
+        }
+        function test_tabsShrinkTheirRoomBeforeOverflowing(d) {
             var names = 0
             for (var i = 0; i < tabs.count; ++i)
                 names += Math.ceil(tabs.itemAt(i).nameWidth)
             tabs.width = names + tabs.count * d.room * GuiConfig.style.itemSpacing
-            verify(tabs.width < names + tabs.count * 5 * GuiConfig.style.itemSpacing, "the usual room does not fit")
             waitForRendering(tabs)
-            var more = User.find(tabs, function (o) { return o.objectName === "moreTabsRight" })
-            tryCompare(more, "visible", d.scrolls)
+            tryCompare(tabs.moreButton, "visible", d.overflows)
+            compare(shownTabs(tabs).length < tabs.count, d.overflows)
+            checkShown(tabs, (d.overflows ? 5 : 3) * GuiConfig.style.itemSpacing, d.tag)
             for (var t = 0; t < tabs.count; ++t) {
                 var tab = tabs.itemAt(t)
-                verify(!tab.contentItem.truncated && tab.contentItem.width + 1 >= tab.contentItem.implicitWidth,
-                       tab.text + " is cut")
-                if (!d.scrolls)
-                    verify(tab.mapToItem(tabs, tab.width, 0).x <= tabs.width + 1, tab.text + " beyond the edge")
                 // With less than the usual room the names are parted by a line, but beside the
-                // current tab's fill and after the last; a bar that scrolls keeps the usual room.
+                // current tab's fill and after the last.
                 var line = User.find(tab, function (o) { return o.objectName === "tabSeparator" })
-                compare(line.visible, !d.scrolls && t < tabs.count - 1 && t !== tabs.currentIndex && t + 1 !== tabs.currentIndex,
+                compare(line.visible, !d.overflows && t < tabs.count - 1 && t !== tabs.currentIndex && t + 1 !== tabs.currentIndex,
                         tab.text)
             }
         }
 
-        // A bar narrower than its tabs scrolls with the usual room beside each name, and its arrows
-        // cover no name: at every stop of its arrows, and in a layout as on the task page. Given
-        // room again, it shows its first tab whole. A bar without a width of its own takes its
-        // tabs' width with the usual room.
-        function test_scrolledTabsKeepRoomClearOfTheArrows_data() {
+        // A bar narrower than its tabs shows those from the first that fit, whole and with the
+        // usual room, and a "More" button whose list names the others in order; a tab chosen
+        // there becomes current and is shown in place of the last ones. Given room again, the bar
+        // shows every tab and no button. A bar without a width of its own takes its tabs' width.
+        function test_overflowingTabsOfferTheRestInTheMoreList_data() {
             var english = ["Tasks", "Rules", "Strategy rules", "Repository", "Remote replication", "Recovery plan"]
             var russian = ["Задания", "Правила", "Правила стратегий", "Репозиторий", "Удалённая репликация",
                            "План восстановления"]
             return [{ tag: "English", names: english, layout: false },
                     { tag: "Russian in a layout", names: russian, layout: true }]
         }
-        function test_scrolledTabsKeepRoomClearOfTheArrows(d) {
+        function test_overflowingTabsOfferTheRestInTheMoreList(d) {
             var usual = 5 * GuiConfig.style.itemSpacing
-            var tabs = "CustomTabBar { id: bar; %1 Repeater { model: %2; CustomTabButton { text: modelData } } }"
+            var tabsText = "CustomTabBar { id: bar; %1 Repeater { model: %2; CustomTabButton { text: modelData } } }"
                     .arg(d.layout ? "Layout.fillWidth: true;" : "").arg(JSON.stringify(d.names))
             var host = createTemporaryQmlObject("import QtQuick 2.15; import QtQuick.Layouts 1.15; import customItems 1.0; "
-                                                + (d.layout ? "ColumnLayout { property alias bar: bar; " + tabs + " }"
-                                                            : "Item { property alias bar: bar; " + tabs + " }"),
+                                                + (d.layout ? "ColumnLayout { property alias bar: bar; " + tabsText + " }"
+                                                            : "Item { property alias bar: bar; " + tabsText + " }"),
                                                 page)
             host.y = 560
             host.z = 5
             var bar = host.bar
-            var list = bar.contentItem
             var names = 0
             for (var i = 0; i < bar.count; ++i)
                 names += Math.ceil(bar.itemAt(i).nameWidth)
-            var arrow = function (name) { return User.find(bar, function (o) { return o.objectName === name }) }
-            var inBar = function (item, x, w) {
-                var a = item.mapToItem(bar, x, 0)
-                return { left: a.x, right: a.x + w }
-            }
-            var nameOf = function (tab) {
-                var t = tab.contentItem
-                return inBar(t, (t.width - t.contentWidth) / 2, t.contentWidth)
-            }
-            var check = function (where) {
-                waitForRendering(bar)
-                var view = inBar(list, 0, list.width)
-                var covers = [arrow("moreTabsLeft"), arrow("moreTabsRight")].filter(function (a) { return a.visible })
-                for (var t = 0; t < bar.count; ++t) {
-                    var tab = bar.itemAt(t)
-                    var name = nameOf(tab)
-                    verify(!tab.contentItem.truncated, tab.text + " is cut " + where)
-                    // A tab the edge cuts is not drawn, but the current one; one in sight is.
-                    var whole = inBar(tab, 0, tab.width)
-                    if (whole.left < view.left - 1 || whole.right > view.right + 1)
-                        compare(tab.opacity, t === bar.currentIndex ? 1 : 0, tab.text + " cut at the edge " + where)
-                    else
-                        compare(tab.opacity, 1, tab.text + " whole in sight " + where)
-                    var shown = { left: Math.max(name.left, view.left), right: Math.min(name.right, view.right) }
-                    covers.forEach(function (a) {
-                        var r = inBar(a, 0, a.width)
-                        verify(Math.min(shown.right, r.right) - Math.max(shown.left, r.left) <= 0,
-                               tab.text + " drawn under " + a.objectName + " " + where)
-                    })
-                    if (t + 1 < bar.count)
-                        verify(nameOf(bar.itemAt(t + 1)).left - name.right >= usual - 1,
-                               tab.text + " crowds its neighbour " + where)
-                }
-                compare(User.layoutFaults(bar), [], where)
-            }
 
-            // Without a width of its own: every tab in sight with the usual room.
             tryVerify(function () { return bar.width > names }, 5000, "the bar takes its tabs' width")
             compare(bar.width, names + bar.count * usual + (bar.count - 1) * bar.spacing)
-            verify(!arrow("moreTabsLeft").visible && !arrow("moreTabsRight").visible, "arrows on a bar that fits")
-            check("on a bar of its own width")
+            verify(!bar.moreButton.visible, "no More on a bar that fits")
+            compare(shownTabs(bar).length, bar.count)
+            checkShown(bar, usual, "on a bar of its own width")
 
             if (d.layout)
                 host.width = names / 2
             else
                 bar.width = names / 2
-            tryVerify(function () { return arrow("moreTabsRight").visible && arrow("moreTabsRight").enabled }, 5000,
-                      "the bar scrolls")
-            // With no tabs before, the left arrow keeps its room faded and does nothing.
-            verify(arrow("moreTabsLeft").visible && !arrow("moreTabsLeft").enabled)
-            check("at the start")
-            var stops = 0
-            while (arrow("moreTabsRight").enabled && stops < 10) {
-                var before = list.contentX
-                User.click(tc, arrow("moreTabsRight"))
-                tryVerify(function () { return list.contentX > before }, 5000, "the right arrow slides the bar")
-                check("after " + (++stops) + " slides")
-            }
-            verify(list.atXEnd, "the last tab comes into sight")
-            verify(arrow("moreTabsRight").visible, "faded at the end")
-            // A click in the room of a tab the edge cuts makes it current, and brings it into sight.
-            var view = inBar(list, 0, list.width)
-            for (var c = 0; c < bar.count; ++c) {
-                var cut = bar.itemAt(c), at = inBar(cut, 0, cut.width)
-                if (cut.opacity === 0 && at.right > view.left + 2) {
-                    mouseClick(bar, at.right - 2, bar.height / 2)
-                    tryVerify(function () { return bar.currentIndex === c && cut.opacity === 1 }, 5000,
-                              cut.text + " comes into sight")
-                    // Whole, where the bar holds it beside its neighbours' edges.
-                    if (cut.width <= list.width - 2 * GuiConfig.style.itemHeight)
-                        tryVerify(function () { var r = inBar(cut, 0, cut.width); return r.left >= view.left - 1 && r.right <= view.right + 1 },
-                                  5000, cut.text + " whole")
-                    check("after a click on " + cut.text)
-                    break
-                }
-            }
-            verify(c < bar.count, "a tab cut at the start of a bar slid to its end")
-            while (arrow("moreTabsLeft").enabled && stops > -10) {
-                var was = list.contentX
-                User.click(tc, arrow("moreTabsLeft"))
-                tryVerify(function () { return list.contentX < was }, 5000, "the left arrow slides the bar")
-                check("after sliding back " + (--stops))
-            }
-            verify(list.atXBeginning, "the first tab comes back into sight")
+            tryVerify(function () { return bar.moreButton.visible }, 5000, "the bar offers More")
+            var shown = shownTabs(bar)
+            verify(shown.length >= 1 && shown.length < bar.count)
+            shown.forEach(function (t, k) { compare(t, k, "the first tabs, in order") })
+            checkShown(bar, usual, "narrow")
+            compare(User.layoutFaults(bar), [])
 
-            // Slid away and then given room again: the row shows its first tab at the start.
-            User.click(tc, arrow("moreTabsRight"))
-            tryVerify(function () { return list.contentX > 0 }, 5000)
+            // The list names the tabs not shown, in order; the last chosen there becomes current.
+            User.click(tc, bar.moreButton)
+            tryCompare(bar.moreList, "opened", true)
+            var listed = d.names.slice(shown.length)
+            compare(bar.moreList.model, listed)
+            var last = d.names[d.names.length - 1]
+            var entry = null
+            tryVerify(function () {
+                entry = User.find(bar.moreList.contentItem, function (o) { return o.text === last && o.width > 0 })
+                return entry !== null
+            }, 5000, "no entry " + last)
+            User.click(tc, User.listRowOf(entry))
+            tryCompare(bar, "currentIndex", bar.count - 1)
+            tryCompare(bar.moreList, "opened", false)
+            shown = shownTabs(bar)
+            compare(shown[shown.length - 1], bar.count - 1, "the chosen tab is shown, last")
+            verify(bar.itemAt(bar.count - 1).checked)
+            waitForRendering(bar)
+            checkShown(bar, usual, "with the last tab current")
+            verify(bar.moreList.model.indexOf(last) < 0, "and no longer listed")
+
+            // Given room again: every tab, no More.
             if (d.layout)
-                host.width = names + bar.count * 3 * GuiConfig.style.itemSpacing
+                host.width = names + bar.count * 4 * GuiConfig.style.itemSpacing
             else
-                bar.width = names + bar.count * 3 * GuiConfig.style.itemSpacing
-            tryVerify(function () { return !arrow("moreTabsLeft").visible && !arrow("moreTabsRight").visible },
-                      5000, "arrows on a bar that fits")
-            tryVerify(function () { return Math.abs(bar.itemAt(0).mapToItem(bar, 0, 0).x) < 1 }, 5000,
-                      "the first tab at the start")
+                bar.width = names + bar.count * 4 * GuiConfig.style.itemSpacing
+            tryVerify(function () { return !bar.moreButton.visible }, 5000, "no More once the tabs fit")
+            compare(shownTabs(bar).length, bar.count)
+            checkShown(bar, 3 * GuiConfig.style.itemSpacing, "given room again")
         }
     }
 }

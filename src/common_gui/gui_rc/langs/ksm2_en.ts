@@ -2305,6 +2305,13 @@ Kestrova server version: %2.</translation>
     </message>
 </context>
 <context>
+    <name>CustomTabBar</name>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+</context>
+<context>
     <name>CustomTableView</name>
     <message>
         <source>The table could not be read from the catalogue.</source>

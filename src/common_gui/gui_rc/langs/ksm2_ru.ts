@@ -2351,6 +2351,13 @@ Kestrova server version: %2.</source>
     </message>
 </context>
 <context>
+    <name>CustomTabBar</name>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+</context>
+<context>
     <name>CustomTableView</name>
     <message>
         <source>The table could not be read from the catalogue.</source>

@@ -274,3 +274,22 @@ function roleRefusal(mask, permitted) {
     return names.length === 0 ? qsTranslate("KSDbEnum", "Your role does not allow this.")
                               : qsTranslate("KSDbEnum", "Your role does not allow this. Allowed for: %1.").arg(names.join(", "))
 }
+
+// The tabs a bar too narrow for all of them shows, by index in order: those from the first that
+// fit in `room` (each its name's width in `widths`, with `padding` and `spacing`), and the
+// current one always, in place of the last ones where it lies beyond them. The rest wait in the
+// bar's menu.
+function shownTabs(widths, padding, spacing, room, current) {
+    var shown = [], used = 0
+    var need = function (i) { return widths[i] + padding + spacing }
+    for (var i = 0; i < widths.length && used + need(i) <= room; ++i) {
+        shown.push(i)
+        used += need(i)
+    }
+    if (current >= 0 && current < widths.length && shown.indexOf(current) < 0) {
+        while (shown.length > 0 && used + need(current) > room)
+            used -= need(shown.pop())
+        shown.push(current)
+    }
+    return shown
+}
