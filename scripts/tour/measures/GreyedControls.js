@@ -1,8 +1,9 @@
 .pragma library
 .import "shared/Items.js" as Items
 .import "shared/Pages.js" as Pages
-// Catches a switch, a number field or an edited record's field greyed with nothing saying why
-// (kind "greyed").
+// Catches a switch, a number field, a form's field or button, a toolbar's Add or an edited
+// record's field greyed with nothing saying why, an empty choice that says nothing of what to do,
+// and a list the role may not change with nothing over its rows saying so (kind "greyed").
 
 // A greyed toolbar switch reads as a state the user cannot change: it says why while the pointer
 // rests on it (its refusal or reason). A number greyed at "Unlimited" (a setting elsewhere lifts
@@ -46,8 +47,84 @@ function controlOf(item) {
             return p
     return null
 }
+// Whether a field, switch or button says why it is greyed in its own quiet line ("fieldReason").
+function saysWhy(item) {
+    if (String(item.reason || "") !== "" || String(item.greyedWhy || "") !== "")
+        return true
+    for (var i = 0; i < item.children.length; ++i)
+        if (item.children[i].objectName === "fieldReason" && Items.shows(item.children[i]) && Items.shownText(item.children[i]) !== "")
+            return true
+    return false
+}
+// The items of a type shown under root, each once.
+function shownOfType(root, types) {
+    var out = []
+    var walk = function (item) {
+        if (!Items.shows(item))
+            return
+        if (types.indexOf(Items.typeOf(item)) !== -1)
+            out.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            walk(item.children[i])
+    }
+    walk(root)
+    return out
+}
+var formFields = ["CustomComboBoxWithLabel", "CustomTextFieldWithLabel"]
+// A form's own switch, a field greyed among live ones of its form, a form's button greyed, a
+// choice with nothing to choose, and a toolbar's Add greyed: each says why, unless the page says
+// the role may not save (an edited record's fields are judged by their own rule).
+function formControls(found, say) {
+    if (!found.root || found.refusals.length > 0)
+        return
+    shownOfType(found.root, ["CustomSwitchWithLabel"]).forEach(function (c) {
+        if (!c.enabled && c.inTableHeader !== true && !saysWhy(c))
+            say(c, "a form's switch greyed with nothing saying why")
+    })
+    shownOfType(found.root, formFields).forEach(function (c) {
+        var editor = editorOf(c)
+        if (editor && editor.editing === true)
+            return
+        if (!c.enabled && c.parent && !saysWhy(c)) {
+            var live = Array.prototype.some.call(c.parent.children, function (n) {
+                return n !== c && Items.shows(n) && n.enabled && formFields.indexOf(Items.typeOf(n)) !== -1
+            })
+            if (live)
+                say(c, "a field greyed among live ones with nothing saying why")
+        } else if (c.enabled && c.listEmpty === true && c.choosable !== false && !saysWhy(c)) {
+            say(c, "a choice with nothing to choose and nothing saying what to do")
+        }
+    })
+    shownOfType(found.root, ["FormButton"]).forEach(function (c) {
+        if (!c.enabled && !saysWhy(c))
+            say(c, "a form's button greyed with nothing saying why")
+    })
+    shownOfType(found.root, ["CustomIconedButtonWithLabel", "CustomIconedGroupButtonWithLabel"]).forEach(function (c) {
+        var inner = c.button !== undefined && c.button !== null ? c.button : c
+        if (!c.enabled && String(inner.state).indexOf("Add") === 0 && inner.isApply !== true
+                && String(inner.refusal || "") === "" && String(inner.reason || "") === "")
+            say(c, "a toolbar's Add greyed with nothing saying why")
+    })
+}
+// A list whose toolbar refuses the role changes says so over its rows (or in its empty state).
+function refusedLists(found, say) {
+    found.tables.forEach(function (t) {
+        if (t.changeRefusalShown !== true)
+            return
+        var told = found.texts.some(function (n) {
+            for (var p = n.item.parent; p; p = p.parent)
+                if (p.table === t && p.notice !== undefined && p.noticeSeverity !== undefined)
+                    return true
+            return false
+        })
+        if (!told)
+            say(t, "a list the role may not change with nothing over its rows saying so")
+    })
+}
 function greyedControls(found, say) {
     lockedFields(found, say)
+    formControls(found, say)
+    refusedLists(found, say)
     var seen = []
     found.texts.forEach(function (t) {
         var c = controlOf(t.item)

@@ -150,18 +150,24 @@ var primaryHostsQuery = "SELECT hostname FROM servers_hw_id_tmp WHERE license_ty
 var defaults = { size: 1, files: 10, levelIndex: 2 }
 
 // What the logging type allows: {logLocallyEnabled, logLocallyOn (undefined: unchanged),
-// targetEnabled, applyEnabled, warning}.
+// targetEnabled, applyEnabled, warning}, and why "Log locally" and "Report target" are greyed
+// (logLocallyReason, targetReason; untranslated, "" while enabled).
 function typeRules(typeName, targetCount) {
-    var r = { logLocallyEnabled: true, logLocallyOn: undefined, targetEnabled: false, applyEnabled: true, warning: "" }
+    var r = { logLocallyEnabled: true, logLocallyOn: undefined, targetEnabled: false, applyEnabled: true, warning: "",
+              logLocallyReason: "",
+              targetReason: QT_TRANSLATE_NOOP("LogsLogic", "A report target is used by the “Remote SysLog” logging type only.") }
     if (typeName === "Local") {
         r.logLocallyEnabled = false
         r.logLocallyOn = true
+        r.logLocallyReason = QT_TRANSLATE_NOOP("LogsLogic", "The “Local” logging type always logs locally.")
     } else if (typeName === "Remote SysLog") {
         if (targetCount > 0) {
             r.targetEnabled = true
+            r.targetReason = ""
         } else {
             r.applyEnabled = false
             r.warning = QT_TRANSLATE_NOOP("LogsLogic", "Report targets are absent!")
+            r.targetReason = QT_TRANSLATE_NOOP("LogsLogic", "There are no report targets yet.")
         }
     }
     return r

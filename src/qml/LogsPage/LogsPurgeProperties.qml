@@ -117,6 +117,7 @@ AdminPropertyPage {
         id: purgeButton
         buttonText: qsTr("Purge")
         enabled: page.tables.length > 0
+        reason: qsTr("Switch on the logs to purge first.")
         onClicked: page.askPurge()
     }
     // The journals' sizes as a read-only form, each journal's colour beside its figure, and a pie

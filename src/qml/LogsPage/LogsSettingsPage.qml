@@ -106,6 +106,9 @@ AdminPropertyPage {
         if (rules.logLocallyOn !== undefined)
             locallySwitch.setChecked(rules.logLocallyOn)
         targetField.enabled = canEdit && rules.targetEnabled
+        // A form the role may not change says so once, over its fields.
+        locallySwitch.reason = canEdit && rules.logLocallyReason !== "" ? qsTranslate("LogsLogic", rules.logLocallyReason) : ""
+        targetField.reason = canEdit && rules.targetReason !== "" ? qsTranslate("LogsLogic", rules.targetReason) : ""
         typeAllowsApply = rules.applyEnabled
         if (rules.warning !== "")
             Notifier.showWarning(qsTranslate("LogsLogic", rules.warning), "", [])

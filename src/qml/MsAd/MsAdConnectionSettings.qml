@@ -111,6 +111,7 @@ AdminPropertyPage {
         promt: "#msad_client_certificate_path"
         enabled: page.ldaps
         isRequiredField: page.ldaps
+        reason: page.ldaps ? "" : qsTr("Used with the LDAPS protocol only.")
         onTextChanged: page.edited()
     }
     CustomTextFieldWithLabel {
@@ -121,6 +122,7 @@ AdminPropertyPage {
         promt: "#msad_root_certificate_path"
         enabled: page.ldaps
         isRequiredField: page.ldaps
+        reason: page.ldaps ? "" : qsTr("Used with the LDAPS protocol only.")
         onTextChanged: page.edited()
     }
     CustomTextFieldWithLabel {

@@ -119,9 +119,19 @@ CustomPageInStackView {
             onClicked: root.switchStatus(checked)
         }
     }
+    RefusalNotice {
+        id: refusalNotice
+        anchors.top: buttons.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        // Not shown, it takes no room.
+        anchors.topMargin: shown ? GuiConfig.style.itemSpacing : 0
+        height: shown ? implicitHeight : 0
+        table: view
+    }
     TableUnderButtons {
         id: view
-        topRow: buttons
+        topRow: refusalNotice
         emptyText: qsTr("No maintenance plans yet")
         name: "RoutineMaintenancePlan"
         orderBy: "id"

@@ -110,7 +110,10 @@ EditorPage {
             id: cloud
             headerText: qsTr("Cloud parameters")
             CustomTextFieldWithLabel { id: name; label: qsTr("Cloud name: "); isRequiredField: true; isReadOnly: page.editing; Layout.fillWidth: true }
-            CustomComboBoxWithLabel { id: pool; label: qsTr("Pool: "); enabled: !page.editing; Layout.fillWidth: true }
+            CustomComboBoxWithLabel {
+                id: pool; label: qsTr("Pool: "); enabled: !page.editing; Layout.fillWidth: true
+                reason: !page.editing && listEmpty ? qsTr("No cloud pool is free: add a cloud pool first.") : ""
+            }
             CustomTextFieldWithLabel { id: endpoint; label: qsTr("Endpoint URL: "); isRequiredField: true; isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
             CustomTextFieldWithLabel { id: accessKey; label: qsTr("Access key ID: "); isRequiredField: true; isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
             CustomTextFieldWithLabel { id: secretKey; label: qsTr("Secret key access: "); isRequiredField: true; isPassword: true; isReadOnly: page.editing; onTextChanged: page.forgetBuckets(); Layout.fillWidth: true }
@@ -133,6 +136,7 @@ EditorPage {
             headerText: qsTr("Bucket parameters")
             CustomSwitchWithLabel {
                 id: manual; label: qsTr("Manual bucket selection: "); enabled: accessKey.text !== "" && secretKey.text !== ""; Layout.fillWidth: true
+                reason: qsTr("Fill in “Access key ID” and “Secret key access” first.")
                 onCheckedChanged: {
                     if (page.filling)
                         return
@@ -140,7 +144,10 @@ EditorPage {
                     page.loadBuckets()
                 }
             }
-            CustomComboBoxWithLabel { id: bucket; label: qsTr("Bucket name: "); visible: manual.checked; enabled: page.buckets.length > 0; Layout.fillWidth: true }
+            CustomComboBoxWithLabel {
+                id: bucket; label: qsTr("Bucket name: "); visible: manual.checked; enabled: page.buckets.length > 0; Layout.fillWidth: true
+                reason: enabled ? "" : qsTr("Bucket list is unavailable.")
+            }
             CustomSwitchWithLabel { id: autoCreation; label: qsTr("Automatic bucket creation: "); checked: true; Layout.fillWidth: true }
         }
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 import customItems 1.0
 import "../../../scripts/tour/measures/index.js" as Measures
+import "../../../scripts/tour/measures/GreyedControls.js" as GreyedControls
 
 // The tour's measures of what a page's state says: a field left editable under a refusal to
 // save, a switch, a number or an edited record's field greyed with nothing saying why, a field's
@@ -38,6 +39,64 @@ Item {
             Text { objectName: parent.refused ? "roleRefusal" : ""; text: "Your role does not allow saving changes"; color: GuiConfig.style.textColorOfEnabledItem2 }
             CustomSwitchWithLabel { id: runSwitch; y: 30; label: "Run"; inTableHeader: true }
             CustomSpinBoxWithLabel { id: capacity; y: 80; width: 380; label: "Storage capacity"; isUnlim: true }
+        }
+    }
+
+    // A form with a switch, a field among live ones and a button greyed, a choice with nothing in
+    // it, and a toolbar's Add greyed: each saying why (`why`) or not, on a page that may say the
+    // role may not save.
+    Component {
+        id: greyedForm
+        Rectangle {
+            property bool why: false
+            property bool refused: false
+            anchors.fill: parent
+            color: GuiConfig.style.backgroundColorOfPageBlock
+            Text {
+                objectName: parent.refused ? "roleRefusal" : ""; color: GuiConfig.style.textColorOfEnabledItem2
+                text: parent.refused ? "Your role does not allow saving changes" : ""
+            }
+            Column {
+                y: 20
+                width: 380
+                CustomSwitchWithLabel {
+                    width: 380; label: "Manual bucket selection"; enabled: false
+                    reason: parent.parent.why ? "Fill in the keys first." : ""
+                }
+                CustomTextFieldWithLabel { width: 380; label: "Server address"; text: "dc01" }
+                CustomTextFieldWithLabel {
+                    width: 380; label: "Root certificate"; enabled: false
+                    reason: parent.parent.why ? "Used with LDAPS only." : ""
+                }
+                CustomComboBoxWithLabel { width: 380; label: "Pool"; reason: parent.parent.why ? "Add a cloud pool first." : "" }
+            }
+            FormButton {
+                x: 250; y: 220; buttonText: "Purge"; enabled: false
+                reason: parent.why ? "Switch a log on first." : ""
+            }
+            Row {
+                y: 262
+                CustomIconedButtonWithLabel { state: "AddButton"; enabled: false; reason: parent.parent.why ? "Choose rows first." : "" }
+            }
+        }
+    }
+    // A list the toolbar says the role may not change, and the notice over its rows.
+    Component {
+        id: refusedList
+        Item {
+            property alias list: list
+            property alias notice: notice
+            width: 380
+            height: 200
+            Item {
+                id: list
+                property var __listView: null
+                property var modelApi: null
+                function getColumn() { return [] }
+                readonly property bool changeRefusalShown: true
+                readonly property string changeRefusal: "You may not add rows here. Your role does not allow this."
+            }
+            RefusalNotice { id: notice; width: 380; table: list }
         }
     }
 
@@ -213,6 +272,42 @@ Item {
             compare(findings(item, "greyed"), d.found)
             // What is said under the number reads, and a greyed control's text reads at 3:1.
             compare(findings(item, "contrast"), [])
+        }
+        // A greyed form's switch, field or button, an empty choice and a greyed Add each say why
+        // or what to do first, in a quiet line under (or beside) them or while the pointer rests
+        // on the Add; a form the page says the role may not save is judged by that.
+        function test_greyed_form_controls_say_why_data() {
+            return [
+                { tag: "silent", found: [
+                    "CustomSwitchWithLabel: a form's switch greyed with nothing saying why",
+                    "CustomTextFieldWithLabel: a field greyed among live ones with nothing saying why",
+                    "CustomComboBoxWithLabel: a choice with nothing to choose and nothing saying what to do",
+                    "FormButton: a form's button greyed with nothing saying why",
+                    "CustomIconedButtonWithLabel: a toolbar's Add greyed with nothing saying why"] },
+                { tag: "saying why", why: true, found: [] },
+                { tag: "the role may not save", refused: true, found: [] }
+            ]
+        }
+        function test_greyed_form_controls_say_why(d) {
+            var item = createTemporaryObject(greyedForm, page, { why: d.why === true, refused: d.refused === true })
+            waitForRendering(item)
+            compare(findings(item, "greyed").map(function (f) { return f.replace(/ "[^"]*"/g, "") }), d.found)
+            // The quiet lines read on the block.
+            compare(findings(item, "contrast"), [])
+        }
+        // A list the role may not change says so over its rows.
+        function test_refused_list_says_so_over_its_rows_data() {
+            return [
+                { tag: "notice shown", shown: true, found: [] },
+                { tag: "no notice", shown: false, found: ["a list the role may not change with nothing over its rows saying so"] }
+            ]
+        }
+        function test_refused_list_says_so_over_its_rows(d) {
+            var item = createTemporaryObject(refusedList, page)
+            var texts = d.shown ? [{ item: item.notice.textItem }] : []
+            var out = []
+            GreyedControls.refusedLists({ tables: [item.list], texts: texts }, function (it, detail) { out.push(detail) })
+            compare(out, d.found)
         }
         // An edited record's fields greyed for what it was added with say so in a notice: greyed
         // and silent, the form reads as broken.

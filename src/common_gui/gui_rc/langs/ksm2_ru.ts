@@ -1767,6 +1767,14 @@ Kestrova server version: %2.</source>
 <context>
     <name>CloudsProperties</name>
     <message>
+        <source>No cloud pool is free: add a cloud pool first.</source>
+        <translation>Свободного облачного пула нет: сначала добавьте облачный пул.</translation>
+    </message>
+    <message>
+        <source>Fill in “Access key ID” and “Secret key access” first.</source>
+        <translation>Сначала заполните «ID ключа доступа» и «Секретный ключ доступа».</translation>
+    </message>
+    <message>
         <source>Cloud storage properties</source>
         <translation>Свойства облачного хранилища</translation>
     </message>
@@ -4355,6 +4363,10 @@ Possibly all %1 have local settings already.</source>
 <context>
     <name>LogsPurgeProperties</name>
     <message>
+        <source>Switch on the logs to purge first.</source>
+        <translation>Сначала включите журналы, которые нужно очистить.</translation>
+    </message>
+    <message>
         <source>Log purge</source>
         <translation>Очистка журналов</translation>
     </message>
@@ -4804,6 +4816,10 @@ Possibly all %1 have local settings already.</source>
 </context>
 <context>
     <name>MsAdConnectionSettings</name>
+    <message>
+        <source>Used with the LDAPS protocol only.</source>
+        <translation>Используется только с протоколом LDAPS.</translation>
+    </message>
     <message>
         <source>Domain controller connection</source>
         <translation>Подключение к контроллеру домена</translation>
@@ -6723,6 +6739,14 @@ Possibly all %1 have local settings already.</source>
 </context>
 <context>
     <name>PreparedResourcesTableView</name>
+    <message>
+        <source>Create prepared resources first.</source>
+        <translation>Сначала создайте подготовленные ресурсы.</translation>
+    </message>
+    <message>
+        <source>There are no prepared resources to delete.</source>
+        <translation>Удалять нечего: подготовленных ресурсов нет.</translation>
+    </message>
     <message>
         <source>Prepared resources</source>
         <translation>Подготовленные ресурсы</translation>
@@ -15863,6 +15887,18 @@ In order to enable granular restoration, add the necessary </source>
 </context>
 <context>
     <name>LogsLogic</name>
+    <message>
+        <source>A report target is used by the “Remote SysLog” logging type only.</source>
+        <translation>Получатель отчётов используется только с типом журналирования «Удалённый SysLog».</translation>
+    </message>
+    <message>
+        <source>The “Local” logging type always logs locally.</source>
+        <translation>С типом журналирования «Локальный» журнал всегда ведётся локально.</translation>
+    </message>
+    <message>
+        <source>There are no report targets yet.</source>
+        <translation>Получателей отчётов пока нет.</translation>
+    </message>
     <message>
         <source>Insert</source>
         <translation>Вставка</translation>

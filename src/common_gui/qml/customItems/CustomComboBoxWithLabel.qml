@@ -171,7 +171,7 @@ LabelledField {
         x: root.shownLabelWidth
         width: root.width - root.shownLabelWidth
         height: GuiConfig.style.itemHeight
-        anchors.verticalCenter: parent.verticalCenter
+        y: (itemLabel.rowHeight - height) / 2
         CustomTextField {
             id: field
             anchors.fill: parent

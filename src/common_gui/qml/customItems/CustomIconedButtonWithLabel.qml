@@ -20,9 +20,12 @@ Rectangle {
     // Why the action is unavailable (the role may not run it), shown while the pointer is on the
     // disabled button; empty when there is nothing to say.
     property string refusal: ""
+    // Why it is unavailable for anything else (what to choose or make first), shown alike.
+    property string reason: ""
+    readonly property string greyedWhy: refusal !== "" ? refusal : reason
     // Set by the toolbar: a disabled button has no hover of its own.
     property bool hoveredWhileDisabled: false
-    readonly property bool refusalShown: !enabled && refusal !== "" && hoveredWhileDisabled
+    readonly property bool refusalShown: !enabled && greyedWhy !== "" && hoveredWhileDisabled
     // Icon only, the label as a tooltip (set by a toolbar).
     property bool isSmall: false
     property alias iconImage: image
@@ -111,7 +114,7 @@ Rectangle {
     readonly property alias tip: tip
     CustomToolTip {
         id: tip
-        text: !root.refusalShown ? root.label : root.labelShown ? root.refusal : root.label + "\n" + root.refusal
+        text: !root.refusalShown ? root.label : root.labelShown ? root.greyedWhy : root.label + "\n" + root.greyedWhy
         visible: root.refusalShown || root.isSmall && mouse.containsMouse && !root.tipDismissed
         toolTipOpacityTimer: false
         y: root.height

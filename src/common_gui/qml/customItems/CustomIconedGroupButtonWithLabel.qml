@@ -25,6 +25,7 @@ Rectangle {
     property alias button: inner
     // Why the actions are unavailable, as on a labelled button.
     property alias refusal: inner.refusal
+    property alias reason: inner.reason
     property alias hoveredWhileDisabled: inner.hoveredWhileDisabled
     property alias popup: menu
     color: "transparent"

@@ -13,7 +13,7 @@ LabelledField {
     // Shows "Unlimited" instead of a number, read-only.
     property bool isUnlim: false
     // Why the page greys the field (a setting elsewhere fixes it), shown under it while greyed.
-    property string reason: ""
+    showsReason: false
     // The accepted number.
     property real value: isUnlim ? 0 : min
     // The number before the user began typing: a text the field refuses leaves it as it was, even

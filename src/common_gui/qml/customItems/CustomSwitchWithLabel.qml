@@ -36,10 +36,13 @@ SwitchDelegate {
 
     // The one-line height of the knob's row; a form label wrapped to two lines makes it taller.
     readonly property real lineHeight: inTableHeader ? 0.8 * GuiConfig.style.itemHeight : GuiConfig.style.itemHeight
-    height: inTableHeader ? lineHeight : itemLabel.rowHeight
+    readonly property real knobRowHeight: inTableHeader ? lineHeight : itemLabel.rowHeight
+    // In a form, why the switch is greyed stands under its knob in quiet text; the row grows by it.
+    readonly property real reasonRoom: reasonText.visible ? reasonText.height + GuiConfig.style.itemSpacing / 2 : 0
+    height: knobRowHeight + reasonRoom
     // Also what a loader holding it takes: a row laid out for one line under a label on two
     // would run over the next row.
-    implicitHeight: inTableHeader ? lineHeight : itemLabel.rowHeight
+    implicitHeight: knobRowHeight + reasonRoom
     Layout.preferredHeight: height
     width: inTableHeader ? label.length * GuiConfig.style.itemTextSize * 0.7 + 3 * height
                          : (parent ? parent.width : implicitWidth)
@@ -54,18 +57,31 @@ SwitchDelegate {
     // In a form the label ends before the knob; where the row is too narrow it elides.
     rightPadding: inTableHeader ? 0 : width - knobX + GuiConfig.style.itemSpacing
     topPadding: 0
-    bottomPadding: 0
+    bottomPadding: reasonRoom
     background: Item {}
     contentItem: CustomItemLabel {
         id: itemLabel
         text: root.label
         promt: root.inTableHeader ? "" : root.promt
         anchors.left: undefined
-        height: root.height
+        height: root.knobRowHeight
         enabled: root.enabled
         elided: !root.inTableHeader
         // A form's label ends in a colon; a toolbar's switch names what it shows.
         colon: !root.inTableHeader
+    }
+    ThemedText {
+        id: reasonText
+        objectName: "fieldReason"
+        visible: !root.inTableHeader && text !== ""
+        x: root.knobX
+        y: root.knobRowHeight + GuiConfig.style.itemSpacing / 2
+        width: Math.max(0, root.width - root.knobX)
+        text: root.greyedWhy
+        wrapMode: Text.WordWrap
+        font.pixelSize: TextRoles.small
+        // It stands under a greyed switch: read at 4.5:1 all the same.
+        color: ThemeLogic.fadedOn(GuiConfig.style.textColorOfEnabledItem2, GuiConfig.style.backgroundColorOfPageBlock, 4.5)
     }
     readonly property alias tip: tip
     CustomToolTip {
@@ -82,7 +98,7 @@ SwitchDelegate {
         width: 2 * h
         radius: h / 2
         x: root.knobX
-        y: (root.height - h) / 2
+        y: (root.knobRowHeight - h) / 2
         // A locked switch that is on keeps a faded on colour: grey with the knob at the on end
         // read as neither on nor off.
         readonly property color onColor: GuiConfig.style.backgroundColorOfDefaultItem

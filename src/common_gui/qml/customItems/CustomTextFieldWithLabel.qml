@@ -36,7 +36,8 @@ LabelledField {
     // While the field says why it refused a character, its row makes room for that tip under the
     // field, so the tip covers no field or label below it.
     readonly property real refusalRoom: field.refusalTip && field.refusalTip.visible ? field.refusalTip.height : 0
-    rowHeight: itemLabel.rowHeight + refusalRoom
+    rowHeight: itemLabel.rowHeight + refusalRoom + reasonRoom
+    roomAboveReason: refusalRoom
     itemLabel.height: itemLabel.rowHeight
 
     // A no-break space keeps the asterisk on the line of the label's last word, after its colon.

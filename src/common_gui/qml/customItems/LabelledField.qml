@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "LayoutLogic.js" as LayoutLogic
+import "ThemeLogic.js" as ThemeLogic
 
 // The base of the fields with their label in a column of their own: the label, the column's width
 // (a form sets its common column through setLabelWidth) and the room it leaves the field.
@@ -20,7 +21,30 @@ CustomItemBackground {
     function getLabelLength() { return itemLabel.textExtent }
     function setLabelWidth(width) { labelWidth = width }
 
-    rowHeight: itemLabel.rowHeight
+    // Why the field is greyed, or what to do about its empty list, in quiet text under the field
+    // (its page binds it to the state it explains); the row grows by it.
+    property string reason: ""
+    readonly property real reasonRoom: reasonText.visible ? reasonText.height + GuiConfig.style.itemSpacing / 2 : 0
+    // What a field puts between itself and the reason (a refusal's tip).
+    property real roomAboveReason: 0
+    // A field that says it under its own input (a number's note) shows none here.
+    property bool showsReason: true
+
+    rowHeight: itemLabel.rowHeight + reasonRoom
+    itemLabel.height: rowHeight - reasonRoom
+    ThemedText {
+        id: reasonText
+        objectName: "fieldReason"
+        visible: root.showsReason && text !== ""
+        x: root.shownLabelWidth
+        y: itemLabel.rowHeight + root.roomAboveReason + GuiConfig.style.itemSpacing / 2
+        width: root.width - root.shownLabelWidth
+        text: root.reason
+        wrapMode: Text.WordWrap
+        font.pixelSize: TextRoles.small
+        // It stands under a greyed field: read at 4.5:1 all the same.
+        color: ThemeLogic.fadedOn(GuiConfig.style.textColorOfEnabledItem2, GuiConfig.style.backgroundColorOfPageBlock, 4.5)
+    }
     CustomItemLabel {
         id: itemLabel
         width: root.shownLabelWidth

@@ -112,6 +112,7 @@ CustomPageInStackView {
             button.label: qsTr("Add rules to strategy with...")
             enabled: root.actions.addRules
             refusal: root.denied
+            reason: view.rowCount > 0 ? LayoutLogic.chooseRowsFirst(true) : qsTr("Create prepared resources first.")
             contextMenuList: [
                 [qsTr("Default settings"), "", root.addDefault, root.actions.addRules, undefined, root.denied],
                 [qsTr("Custom settings"), "", root.addCustom, root.actions.addRules, undefined, root.denied]
@@ -132,6 +133,7 @@ CustomPageInStackView {
             state: "DeleteButton"
             enabled: root.actions.remove
             refusal: root.denied
+            reason: qsTr("There are no prepared resources to delete.")
             contextMenuList: [
                 [qsTr("Delete chosen"), "", root.removeChosen, root.actions.removeChosen, undefined, root.denied],
                 [qsTr("Delete all"), "", root.removeAll, root.actions.remove, undefined, root.denied]
