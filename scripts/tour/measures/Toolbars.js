@@ -1,8 +1,8 @@
 .pragma library
 .import "shared/Items.js" as Items
 .import "shared/Rects.js" as Rects
-// Catches a toolbar's hole where an action is hidden, two actions showing one picture, and a
-// picture no tooltip names (kind "toolbar").
+// Catches a toolbar's hole where an action is hidden, two actions showing one picture, a picture
+// no tooltip names, and another action's picture without its label (kind "toolbar").
 
 // Whether an item draws anything on the screen: a fill or a frame, a text, a picture, a drawing.
 function paints(item) {
@@ -66,6 +66,7 @@ function toolbarControls(bar) {
 // toolbar's spacing that shows nothing, the flexible room before the standard set aside), two
 // actions that show one picture, or a picture that no tooltip names.
 function toolbarFaults(root, say) {
+    borrowedPictures(root, say)
     // A table's toolbar, or a row of a page's buttons shown as icons (a tape page's table header),
     // but the standard set inside a toolbar, which is measured with it.
     var isBar = function (item) {
@@ -118,4 +119,18 @@ function toolbarFaults(root, say) {
                 seen[icon] = { label: label, bare: bare }
         })
     })
+}
+
+// A button that shows the picture of a commoner action (a bin that deletes no chosen row) reads
+// as that action while its label stays hidden.
+function borrowedPictures(root, say) {
+    var walk = function (item) {
+        if (!Items.shows(item))
+            return
+        if (item.preset && item.preset.borrowsIcon === true && item.isSmall === true)
+            say(item, "shows another action's picture without its label")
+        for (var i = 0; i < item.children.length; ++i)
+            walk(item.children[i])
+    }
+    walk(root)
 }

@@ -80,6 +80,14 @@ Item {
             }
         }
     }
+    // A toolbar button whose preset shows another action's picture, with or without its label.
+    Component {
+        id: borrowedPicture
+        Row {
+            property alias button: button
+            CustomIconedButtonWithLabel { id: button; state: "DeleteErrorsButton" }
+        }
+    }
     // A list the toolbar says the role may not change, and the notice over its rows.
     Component {
         id: refusedList
@@ -294,6 +302,20 @@ Item {
             compare(findings(item, "greyed").map(function (f) { return f.replace(/ "[^"]*"/g, "") }), d.found)
             // The quiet lines read on the block.
             compare(findings(item, "contrast"), [])
+        }
+        // A bin that deletes no chosen row reads as Delete while its label is hidden.
+        function test_borrowed_picture_shows_its_label_data() {
+            return [
+                { tag: "icon only", small: true, found: 1 },
+                { tag: "labelled", small: false, found: 0 }
+            ]
+        }
+        function test_borrowed_picture_shows_its_label(d) {
+            var item = createTemporaryObject(borrowedPicture, page)
+            item.button.isSmall = d.small
+            waitForRendering(item)
+            compare(findings(item, "toolbar").filter(function (f) {
+                return f.indexOf("another action's picture") !== -1 }).length, d.found)
         }
         // A list the role may not change says so over its rows.
         function test_refused_list_says_so_over_its_rows_data() {

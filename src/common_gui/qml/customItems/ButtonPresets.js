@@ -32,6 +32,8 @@ var iconed = {
     "Download": { icon: "downloadSource", rotation: 0, tooltip: QT_TRANSLATE_NOOP("ButtonPresets", "Export to file") }
 }
 
+// `borrowsIcon`: the preset shows the picture of a commoner action (a bin that deletes no chosen
+// row): its toolbar shows labels, as where two of its actions show one picture.
 var labelled = {
     "AddButton": { label: QT_TRANSLATE_NOOP("ButtonPresets", "Add"), icon: "addButtonSource" },
     "AddFilesButton": { label: QT_TRANSLATE_NOOP("ButtonPresets", "Add files"), icon: "addButtonSource" },
@@ -49,7 +51,7 @@ var labelled = {
     "DeleteButton": { label: QT_TRANSLATE_NOOP("ButtonPresets", "Delete"), icon: "deleteButtonSource" },
     "DeleteObsoletedButton": { label: QT_TRANSLATE_NOOP("ButtonPresets", "Delete obsoleted"), icon: "deleteButtonSource" },
     "DeleteKilledButton": { label: QT_TRANSLATE_NOOP("ButtonPresets", "Delete killed"), icon: "deleteButtonSource" },
-    "DeleteErrorsButton": { label: QT_TRANSLATE_NOOP("ButtonPresets", "Delete errors"), icon: "deleteButtonSource" },
+    "DeleteErrorsButton": { label: QT_TRANSLATE_NOOP("ButtonPresets", "Delete errors"), icon: "deleteButtonSource", borrowsIcon: true },
     "DeleteTapeLibButton": { label: QT_TRANSLATE_NOOP("ButtonPresets", "Delete lib"), icon: "deleteButtonSource" },
     "DeclineButton": { label: QT_TRANSLATE_NOOP("ButtonPresets", "Decline"), icon: "cancelAllSource" },
     "EditButton": { label: QT_TRANSLATE_NOOP("ButtonPresets", "Edit"), icon: "editButtonSource" },

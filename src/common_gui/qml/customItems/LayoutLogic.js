@@ -156,14 +156,17 @@ function toolbarChildrenWidth(children, leftMargin, itemHeight, spacing) {
     return leftMargin + 2 * itemHeight + 3 * spacing + sum
 }
 
-// Whether two shown buttons of a toolbar show one picture (their presets name the same icon):
-// their labels are then what tells the actions apart.
+// Whether two shown buttons of a toolbar show one picture (their presets name the same icon), or
+// one shows the picture of another action (its preset borrows it): their labels are then what
+// tells the actions apart.
 function sharesIcon(children) {
     var seen = {}
     for (var i = 0; i < children.length; ++i) {
         var c = children[i]
         if (!c || c.visible === false || c.isSmall === undefined || typeof c.icon !== "string" || c.icon === "")
             continue
+        if (c.preset && c.preset.borrowsIcon === true)
+            return true
         if (seen[c.icon])
             return true
         seen[c.icon] = true
