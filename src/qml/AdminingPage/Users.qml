@@ -15,6 +15,10 @@ EditingTablePage {
     addTitle: qsTr("Add user")
     keyColumn: 1
     superUserOnly: true
+    // A new user is the catalogue's grants' to allow, as the user editor's Apply is: they let a
+    // supervisor make users too. Changing and deleting users stay the super user's.
+    addAllowed: allowed(KSDb.AddUser)
+    addButton.refusal: refusal(KSDb.AddUser)
     ownButton.refusal: superUserRefusal
     readonly property bool currentIsDomainUser: one && Authorizer.checkDomainUsers(String(table.getCurrent(1)))
 

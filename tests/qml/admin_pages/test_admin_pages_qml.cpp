@@ -21,6 +21,10 @@ public slots:
     // The session's role flags: pages read them when they are made.
     int roleFlags() const { return KSGUI::SessionState::instance().auth().role_flags; }
     void setRoleFlags(int flags) { KSGUI::SessionState::instance().authRef().role_flags = uint8_t(flags); }
+    // The catalogue super user's name as the server handed it out: another name makes the
+    // session's own user an ordinary one, its grants unchanged.
+    QString superUserName() const { return KSGUI::SessionState::instance().auth().super_user_name; }
+    void setSuperUserName(const QString& name) { KSGUI::SessionState::instance().authRef().super_user_name = name; }
 };
 
 } // namespace

@@ -105,6 +105,35 @@ Item {
             compare(User.layoutFaults(editor).filter(function (f) { return f.indexOf("dead:") === 0 }), [])
         }
 
+        // Whether a user may be added is one grant's: the users list's Add and the user editor's
+        // Apply follow it alike, for the super user and for a supervisor whose login the
+        // catalogue lets make users; neither is offered where the other is refused.
+        function test_addUserFollowsOneGrant_data() {
+            return [
+                { tag: "super user", superUser: true, flags: 0x11 },
+                { tag: "supervisor", superUser: false, flags: 0x08 }
+            ]
+        }
+        function test_addUserFollowsOneGrant(d) {
+            server()
+            var name = Catalogue.superUserName()
+            asRole(d.flags)
+            if (!d.superUser)
+                Catalogue.setSuperUserName(tag("not_me"))
+            try {
+                var granted = KSDb.checkUsersPermissions(KSDb.AddUser)
+                var add = button(open(pageSources.users, []), "AddButton")
+                var editor = open(pageSources.userProperties, ["add"])
+                waitForRendering(editor)
+                compare(add.enabled, granted)
+                compare(editor.applyButtonItem.enabled, granted)
+                // A refused Add says who may.
+                compare(add.refusal !== "", !granted)
+            } finally {
+                Catalogue.setSuperUserName(name)
+            }
+        }
+
         // A new notification group has a black background and a white text; an edit keeps them.
         function test_notificationGroupColoursAndDuplicate() {
             server()
