@@ -72,31 +72,46 @@ function shownOfType(root, types) {
 }
 var formFields = ["CustomComboBoxWithLabel", "CustomTextFieldWithLabel"]
 // A form's own switch, a field greyed among live ones of its form, a form's button greyed, a
-// choice with nothing to choose, and a toolbar's Add greyed: each says why, unless the page says
-// the role may not save (an edited record's fields are judged by their own rule).
+// choice with nothing to choose (that says no more than that its list is empty), and a toolbar's
+// Add greyed: each says why, unless the page says the role may not save or a notice of the page
+// says what holds there (an edited record's fields are judged by their own rule).
 function formControls(found, say) {
     if (!found.root || found.refusals.length > 0)
         return
+    // A page with a notice of its state (service mode off) says why its form is locked there.
+    var pageOf = function (item) {
+        for (var p = item.parent; p; p = p.parent)
+            if (p.seted !== undefined)
+                return p
+        return found.root
+    }
+    var noticed = []
+    found.texts.forEach(function (t) {
+        if (Pages.inNotice(t.item))
+            noticed.push(pageOf(t.item))
+    })
+    var silent = function (c) { return !saysWhy(c) && noticed.indexOf(pageOf(c)) === -1 }
     shownOfType(found.root, ["CustomSwitchWithLabel"]).forEach(function (c) {
-        if (!c.enabled && c.inTableHeader !== true && !saysWhy(c))
+        if (!c.enabled && c.inTableHeader !== true && silent(c))
             say(c, "a form's switch greyed with nothing saying why")
     })
     shownOfType(found.root, formFields).forEach(function (c) {
         var editor = editorOf(c)
         if (editor && editor.editing === true)
             return
-        if (!c.enabled && c.parent && !saysWhy(c)) {
+        if (!c.enabled && c.parent && silent(c)) {
             var live = Array.prototype.some.call(c.parent.children, function (n) {
                 return n !== c && Items.shows(n) && n.enabled && formFields.indexOf(Items.typeOf(n)) !== -1
             })
             if (live)
                 say(c, "a field greyed among live ones with nothing saying why")
-        } else if (c.enabled && c.listEmpty === true && c.choosable !== false && !saysWhy(c)) {
+        } else if (c.enabled && c.listEmpty === true && c.choosable !== false && silent(c)
+                   && String(c.emptyListText) === qsTranslate("CustomComboBoxWithLabel", "The list is empty")) {
             say(c, "a choice with nothing to choose and nothing saying what to do")
         }
     })
     shownOfType(found.root, ["FormButton"]).forEach(function (c) {
-        if (!c.enabled && !saysWhy(c))
+        if (!c.enabled && silent(c))
             say(c, "a form's button greyed with nothing saying why")
     })
     shownOfType(found.root, ["CustomIconedButtonWithLabel", "CustomIconedGroupButtonWithLabel"]).forEach(function (c) {

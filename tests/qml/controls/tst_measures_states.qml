@@ -50,8 +50,10 @@ Item {
         Rectangle {
             property bool why: false
             property bool refused: false
+            property bool noticed: false
             anchors.fill: parent
             color: GuiConfig.style.backgroundColorOfPageBlock
+            PageNotice { x: 200; width: 190; visible: parent.noticed; notice: "Switch service mode on to edit." }
             Text {
                 objectName: parent.refused ? "roleRefusal" : ""; color: GuiConfig.style.textColorOfEnabledItem2
                 text: parent.refused ? "Your role does not allow saving changes" : ""
@@ -293,11 +295,14 @@ Item {
                     "FormButton: a form's button greyed with nothing saying why",
                     "CustomIconedButtonWithLabel: a toolbar's Add greyed with nothing saying why"] },
                 { tag: "saying why", why: true, found: [] },
-                { tag: "the role may not save", refused: true, found: [] }
+                { tag: "the role may not save", refused: true, found: [] },
+                { tag: "the page says why in a notice", noticed: true,
+                  found: ["CustomIconedButtonWithLabel: a toolbar's Add greyed with nothing saying why"] }
             ]
         }
         function test_greyed_form_controls_say_why(d) {
-            var item = createTemporaryObject(greyedForm, page, { why: d.why === true, refused: d.refused === true })
+            var item = createTemporaryObject(greyedForm, page, { why: d.why === true, refused: d.refused === true,
+                                                                 noticed: d.noticed === true })
             waitForRendering(item)
             compare(findings(item, "greyed").map(function (f) { return f.replace(/ "[^"]*"/g, "") }), d.found)
             // The quiet lines read on the block.
