@@ -165,6 +165,7 @@ AdminPropertyPage {
                 state: "AddButton"
                 enabled: page.allowed(KSDb.AddReport) && nameField.text.trim() !== ""
                 refusal: KSDb.refusal(KSDb.AddReport)
+                reason: qsTr("Fill in “%1” first.").arg(nameField.label.replace(/[:\s]+$/, ""))
                 onClicked: page.pickObjects()
             }
             CustomIconedButtonWithLabel {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 import ".."
 
 // The verification, keeping and moving of a rule's backups: the same group on every rule editor.
@@ -69,6 +70,7 @@ CustomGroup {
             id: movePoolBox
             label: qsTr("Pool")
             enabled: moveSwitch.checked
+            reason: enabled ? "" : LayoutLogic.switchOnFirst(moveSwitch.label)
             Layout.fillWidth: true
         }
         CustomSwitchWithLabel {

@@ -190,6 +190,8 @@ TapePage {
         }
         CustomIconedButtonWithLabel { state: "DeleteButton"; enabled: page.canDelete; refusal: KSDb.refusal(KSDb.DeleteCartrige); onClicked: page.deleteCartridges() }
     }
+    // What the role may not change in the list, over its rows.
+    RefusalNotice { table: table }
     CustomTableView {
         id: table
         property string query: "SELECT tc_id, (SELECT type FROM tape_types WHERE tape_types.tt_id=tape_cartriges.type), (SELECT pool_name FROM pool_list WHERE pool_list.id=tape_cartriges.pool), status, warnings, round(free_capacity / (1024.*1024.*1024.), 3), round(((SELECT tape_types.total_space from tape_types WHERE tt_id=tape_cartriges.type) - free_capacity) / (1024.*1024.*1024.), 3), volume_tag, backups_count, unexpired_backups_count, used_capacity, cartridge_mounts, description, (SELECT pool_list.pool_type FROM pool_list WHERE pool_list.id=tape_cartriges.pool) FROM tape_cartriges %1"

@@ -255,6 +255,8 @@ TapePage {
         CustomIconedButtonWithLabel { state: "DeleteTapeLibButton"; enabled: page.canDeleteLib; refusal: page.denied; onClicked: page.deleteLibrary() }
         CustomIconedButtonWithLabel { state: "TapeLibSlotsButton"; enabled: page.canWorkWithSlots; onClicked: page.workWithSlots() }
     }
+    // What the role may not change in the list, over its rows.
+    RefusalNotice { table: libraries }
     TapeTable {
         id: libraries
         property string query: "SELECT lib_id, vendor_id, model, (SELECT hostname FROM media_servers WHERE tape_libraries.media_server=media_servers.id), description FROM tape_libraries %1"
@@ -300,6 +302,8 @@ TapePage {
         CustomIconedButtonWithLabel { state: "CleanButton"; enabled: page.canClean; refusal: page.denied; onClicked: page.clean() }
         CustomIconedButtonWithLabel { state: "EditButton"; enabled: page.canEditDrive; refusal: page.denied; onClicked: page.editDrive() }
     }
+    // What the role may not change in the list, over its rows.
+    RefusalNotice { table: drives }
     TapeTable {
         id: drives
         property string query: "SELECT lt_id, scsi_path, vendor_id, product_id, device, nst_path, library, sys_transfer_element, lun FROM library_tape_drives WHERE library = " + page.shownLibrary + " %1"

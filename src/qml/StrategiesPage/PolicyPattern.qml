@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import customItems 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // One schedule block of a policy (full, incremental or differential backups): whether it runs,
 // its schedule, how long its backups are kept and whether they move to another pool.
@@ -69,6 +70,7 @@ CustomColumnLayout {
         label: qsTr("Move to pool")
         checked: false
         enabled: enableSwitch.checked
+        reason: LayoutLogic.switchOnFirst(enableSwitch.label)
         onClicked: if (checked && movePoolBox.model.length === 0) {
             checked = false
             root.noPoolsToMove()
@@ -78,6 +80,7 @@ CustomColumnLayout {
         id: movePoolBox
         label: qsTr("Pool")
         enabled: moveSwitch.checked && enableSwitch.checked
+        reason: enabled ? "" : LayoutLogic.switchOnFirst(enableSwitch.checked ? moveSwitch.label : enableSwitch.label)
         Layout.fillWidth: true
     }
     CustomPeriodWithLabel {

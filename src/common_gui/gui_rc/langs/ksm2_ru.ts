@@ -8849,6 +8849,10 @@ Restore params from DB :
 <context>
     <name>ReportProperties</name>
     <message>
+        <source>Fill in “%1” first.</source>
+        <translation>Сначала заполните «%1».</translation>
+    </message>
+    <message>
         <source>Report properties</source>
         <translation>Свойства отчёта</translation>
     </message>
@@ -16834,6 +16838,10 @@ In order to enable granular restoration, add the necessary </source>
 </context>
 <context>
     <name>LayoutLogic</name>
+    <message>
+        <source>Switch on “%1” first.</source>
+        <translation>Сначала включите «%1».</translation>
+    </message>
     <message>
         <source>You may not add, change or delete rows here.</source>
         <translation>Добавлять, изменять и удалять здесь строки вам нельзя.</translation>

@@ -236,6 +236,10 @@ function changeRefusal(children) {
 function chooseRowsFirst(multi) {
     return multi ? qsTr("Choose one or more rows first.") : qsTr("Choose one row first.")
 }
+// Why a form's control is greyed while the switch labelled `label` above it is off.
+function switchOnFirst(label) {
+    return qsTr("Switch on “%1” first.").arg(String(label).replace(/[:\s]+$/, ""))
+}
 // A switch of the toolbar greyed for the role stays so whatever rows are chosen: the page says it.
 function switchRefusals(children) {
     var out = []
