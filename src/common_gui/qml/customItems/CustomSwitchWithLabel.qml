@@ -38,7 +38,15 @@ SwitchDelegate {
     readonly property real lineHeight: inTableHeader ? 0.8 * GuiConfig.style.itemHeight : GuiConfig.style.itemHeight
     readonly property real knobRowHeight: inTableHeader ? lineHeight : itemLabel.rowHeight
     // In a form, why the switch is greyed stands under its knob in quiet text; the row grows by it.
-    readonly property real reasonRoom: reasonText.visible ? reasonText.height + GuiConfig.style.itemSpacing / 2 : 0
+    // Taken once the line has settled: its wrap follows the width a layout gives the switch after
+    // its height, which would otherwise loop.
+    readonly property real reasonRoom: reasonHeight > 0 ? reasonHeight + GuiConfig.style.itemSpacing / 2 : 0
+    property real reasonHeight: 0
+    Timer {
+        id: reasonFit
+        interval: 0
+        onTriggered: root.reasonHeight = reasonText.visible ? reasonText.height : 0
+    }
     height: knobRowHeight + reasonRoom
     // Also what a loader holding it takes: a row laid out for one line under a label on two
     // would run over the next row.
@@ -74,6 +82,9 @@ SwitchDelegate {
         id: reasonText
         objectName: "fieldReason"
         visible: !root.inTableHeader && text !== ""
+        onVisibleChanged: reasonFit.restart()
+        onHeightChanged: reasonFit.restart()
+        Component.onCompleted: reasonFit.restart()
         x: root.knobX
         y: root.knobRowHeight + GuiConfig.style.itemSpacing / 2
         width: Math.max(0, root.width - root.knobX)

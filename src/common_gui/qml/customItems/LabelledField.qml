@@ -32,6 +32,12 @@ CustomItemBackground {
 
     rowHeight: itemLabel.rowHeight + reasonRoom
     itemLabel.height: rowHeight - reasonRoom
+    CustomItemLabel {
+        id: itemLabel
+        width: root.shownLabelWidth
+        promt: root.promt
+        elided: true
+    }
     ThemedText {
         id: reasonText
         objectName: "fieldReason"
@@ -44,11 +50,5 @@ CustomItemBackground {
         font.pixelSize: TextRoles.small
         // It stands under a greyed field: read at 4.5:1 all the same.
         color: ThemeLogic.fadedOn(GuiConfig.style.textColorOfEnabledItem2, GuiConfig.style.backgroundColorOfPageBlock, 4.5)
-    }
-    CustomItemLabel {
-        id: itemLabel
-        width: root.shownLabelWidth
-        promt: root.promt
-        elided: true
     }
 }
