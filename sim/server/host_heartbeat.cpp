@@ -24,8 +24,7 @@ const char* kRenewal =
 
 HostHeartbeat::HostHeartbeat(boost::asio::io_context& io, CatalogueAccess catalogue,
                              unsigned aliveTimeoutSeconds)
-    : strand_(boost::asio::make_strand(io)), timer_(strand_), catalogue_(std::move(catalogue)),
-      aliveTimeout_(aliveTimeoutSeconds)
+    : catalogue_(std::move(catalogue)), aliveTimeout_(aliveTimeoutSeconds), job_(io, [this] { return beat(); })
 {
 }
 
@@ -34,31 +33,12 @@ std::chrono::milliseconds HostHeartbeat::period() const
     return std::max(std::chrono::milliseconds(100), std::chrono::milliseconds(aliveTimeout_ * 1000LL / 4));
 }
 
-void HostHeartbeat::start()
-{
-    schedule(std::chrono::milliseconds(0));
-}
-
-void HostHeartbeat::beatNow()
-{
-    boost::asio::post(strand_, [this] { beat(); });
-}
-
-void HostHeartbeat::schedule(std::chrono::milliseconds after)
-{
-    timer_.expires_after(after);
-    timer_.async_wait([this](auto ec) {
-        if (!ec)
-            beat();
-    });
-}
-
-void HostHeartbeat::beat()
+std::chrono::milliseconds HostHeartbeat::beat()
 {
     const std::optional<std::string> last = lastStamp_.empty() ? std::nullopt : std::optional(lastStamp_);
     // A catalogue that does not answer is tried again at the next beat.
     if (const auto rows = catalogue_.execute(kRenewal, {std::to_string(aliveTimeout_), last});
         rows && !rows->empty() && !rows->front().empty())
         lastStamp_ = rows->front().front();
-    schedule(period());
+    return period();
 }

@@ -6,8 +6,7 @@
 // media server in touch is its machine's and is renewed with it. Tests call for a renewal
 // at once (SIGUSR1 to the server) rather than wait for the next one.
 #include "catalogue_access.h"
-
-#include <boost/asio.hpp>
+#include "repeating_job.h"
 
 #include <chrono>
 #include <string>
@@ -18,20 +17,17 @@ public:
     HostHeartbeat(boost::asio::io_context& io, CatalogueAccess catalogue, unsigned aliveTimeoutSeconds);
 
     // The first renewal at once, then one every quarter of the alive timeout.
-    void start();
+    void start() { job_.start(); }
     // A renewal at once, from any thread; the next one follows a period after it.
-    void beatNow();
+    void beatNow() { job_.runNow(); }
 
     std::chrono::milliseconds period() const;
 
 private:
-    void schedule(std::chrono::milliseconds after);
-    void beat();
+    std::chrono::milliseconds beat();
 
-    // The timer's renewals and those called for run one at a time, on any of the server's threads.
-    boost::asio::strand<boost::asio::io_context::executor_type> strand_;
-    boost::asio::steady_timer timer_;
     CatalogueAccess catalogue_;
     unsigned aliveTimeout_;
     std::string lastStamp_; // the contact time written by the last renewal
+    RepeatingJob job_;
 };

@@ -28,31 +28,11 @@ const char* kSample =
 } // namespace
 
 LoadSampler::LoadSampler(boost::asio::io_context& io, CatalogueAccess catalogue, unsigned aliveTimeoutSeconds)
-    : strand_(boost::asio::make_strand(io)), timer_(strand_), catalogue_(std::move(catalogue)),
-      aliveTimeout_(aliveTimeoutSeconds)
+    : catalogue_(std::move(catalogue)), aliveTimeout_(aliveTimeoutSeconds), job_(io, [this] { return sample(); })
 {
 }
 
-void LoadSampler::start()
-{
-    schedule(std::chrono::milliseconds(0));
-}
-
-void LoadSampler::sampleNow()
-{
-    boost::asio::post(strand_, [this] { sample(); });
-}
-
-void LoadSampler::schedule(std::chrono::milliseconds after)
-{
-    timer_.expires_after(after);
-    timer_.async_wait([this](auto ec) {
-        if (!ec)
-            sample();
-    });
-}
-
-void LoadSampler::sample()
+std::chrono::milliseconds LoadSampler::sample()
 {
     // A catalogue that does not answer is tried again a second later.
     double period = 1;
@@ -63,5 +43,5 @@ void LoadSampler::sample()
         } catch (const std::exception&) {
         }
     }
-    schedule(std::chrono::milliseconds(static_cast<long long>(std::llround(std::max(1.0, period) * 1000))));
+    return std::chrono::milliseconds(static_cast<long long>(std::llround(std::max(1.0, period) * 1000)));
 }

@@ -5,8 +5,7 @@
 // kestrova_server_system_monitoring stamped with the catalogue's local time. One off line writes
 // nothing. Tests call for a sample at once (SIGUSR2 to the server) rather than wait for the next.
 #include "catalogue_access.h"
-
-#include <boost/asio.hpp>
+#include "repeating_job.h"
 
 #include <chrono>
 
@@ -16,16 +15,14 @@ public:
     LoadSampler(boost::asio::io_context& io, CatalogueAccess catalogue, unsigned aliveTimeoutSeconds);
 
     // The first samples at once, then one a monitoring period.
-    void start();
+    void start() { job_.start(); }
     // Samples at once, from any thread; the next ones follow a period after.
-    void sampleNow();
+    void sampleNow() { job_.runNow(); }
 
 private:
-    void schedule(std::chrono::milliseconds after);
-    void sample();
+    std::chrono::milliseconds sample();
 
-    boost::asio::strand<boost::asio::io_context::executor_type> strand_;
-    boost::asio::steady_timer timer_;
     CatalogueAccess catalogue_;
     unsigned aliveTimeout_;
+    RepeatingJob job_;
 };
