@@ -1,4 +1,5 @@
 .pragma library
+.import "shared/Items.js" as Items
 // Catches a chart whose time or value axis along x runs on before its first point or past its
 // last, an empty stretch that reads as time with nothing measured (kind "tail").
 
@@ -28,14 +29,11 @@ function pointsRange(series) {
 function chartTails(found, say) {
     found.charts.forEach(function (chart) {
         var axes = []
-        for (var i = 0; i < chart.count; ++i) {
-            var series = chart.series(i)
-            if (!series || series.visible === false)
-                continue
+        Items.shownSeries(chart).forEach(function (series) {
             var axis = chart.axisX(series)
             var r = pointsRange(series)
             if (!axis || !axis.visible || axis.min === undefined || r === null)
-                continue
+                return
             var k = axes.map(function (a) { return a.axis }).indexOf(axis)
             if (k < 0)
                 axes.push({ axis: axis, min: r.min, max: r.max })
@@ -43,7 +41,7 @@ function chartTails(found, say) {
                 axes[k].min = Math.min(axes[k].min, r.min)
                 axes[k].max = Math.max(axes[k].max, r.max)
             }
-        }
+        })
         axes.forEach(function (a) {
             var min = xOf(a.axis.min), max = xOf(a.axis.max)
             if (!isFinite(min) || !isFinite(max) || max <= min || a.max <= a.min)

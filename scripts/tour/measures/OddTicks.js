@@ -1,4 +1,5 @@
 .pragma library
+.import "shared/Items.js" as Items
 // Catches chart axes ticking at odd values or steps, and a value axis whose format draws no
 // figures (kind "ticks").
 
@@ -13,15 +14,12 @@ function oddTicks(found, say) {
     var near = function (a, b) { return Math.abs(a - b) <= 1e-6 * Math.max(1, Math.abs(b)) }
     found.charts.forEach(function (chart) {
         var axes = []
-        for (var i = 0; i < chart.count; ++i) {
-            var series = chart.series(i)
-            if (!series || series.visible === false)
-                continue
+        Items.shownSeries(chart).forEach(function (series) {
             ;[chart.axisX(series), chart.axisY(series)].forEach(function (a) {
                 if (a && a.visible && axes.indexOf(a) === -1)
                     axes.push(a)
             })
-        }
+        })
         axes.forEach(function (axis) {
             // A category axis draws its ticks where its labels stand, not `tickCount` of them.
             if (axis.tickCount === undefined || axis.tickCount < 2 || axis.min === undefined || axis.categoriesLabels !== undefined)

@@ -53,6 +53,16 @@ function isChart(item) {
     return typeof item.axisX === "function" && typeof item.series === "function" && item.count !== undefined
 }
 // A table view of the controls library that a page fills itself (a device list, a tree).
+// The series a chart draws.
+function shownSeries(chart) {
+    var list = []
+    for (var i = 0; i < chart.count; ++i) {
+        var series = chart.series(i)
+        if (series && series.visible !== false)
+            list.push(series)
+    }
+    return list
+}
 function isPlainTable(item) {
     return item.__horizontalScrollBar !== undefined && item.__listView !== undefined
 }
