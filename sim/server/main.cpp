@@ -78,26 +78,20 @@ int main(int argc, char** argv)
 
         boost::asio::signal_set signals(io, SIGINT, SIGTERM);
         signals.async_wait([&io](auto, int) { io.stop(); });
-        boost::asio::signal_set renewals(io, SIGUSR1);
-        std::function<void()> awaitRenewal = [&] {
-            renewals.async_wait([&](auto ec, int) {
+        // Tests call for a renewal (SIGUSR1) or a load sample (SIGUSR2) at once.
+        boost::asio::signal_set callsNow(io, SIGUSR1, SIGUSR2);
+        std::function<void()> awaitCall = [&] {
+            callsNow.async_wait([&](auto ec, int signo) {
                 if (ec)
                     return;
-                heartbeat.beatNow();
-                awaitRenewal();
+                if (signo == SIGUSR1)
+                    heartbeat.beatNow();
+                else
+                    sampler.sampleNow();
+                awaitCall();
             });
         };
-        awaitRenewal();
-        boost::asio::signal_set samples(io, SIGUSR2);
-        std::function<void()> awaitSample = [&] {
-            samples.async_wait([&](auto ec, int) {
-                if (ec)
-                    return;
-                sampler.sampleNow();
-                awaitSample();
-            });
-        };
-        awaitSample();
+        awaitCall();
 
         std::cout << "kestrova-sim-server listening on 127.0.0.1:" << server.port() << std::endl;
         if (opt.count("--ready-file")) {
