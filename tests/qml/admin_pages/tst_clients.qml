@@ -89,11 +89,19 @@ Item {
         }
         function test_groupCountsSayWhatTheyCount(d) {
             server()
-            var p = open(pageSources[d.page], [])
-            loaded(p)
-            var row = rowOf(p, 0, 1)
-            verify(row >= 0, "group 1 is listed")
-            var counted = Number(p.table.modelApi.get(row, d.countColumn)), listed = Number(Catalogue.value(d.listed))
+            // Tests beside this one add and remove rows of group 1: the page's count is compared
+            // with the listed rows only when they stood still while the page read them.
+            var p, row, counted, listed
+            for (var tries = 0; tries < 20; ++tries) {
+                listed = Number(Catalogue.value(d.listed))
+                p = open(pageSources[d.page], [])
+                loaded(p)
+                row = rowOf(p, 0, 1)
+                verify(row >= 0, "group 1 is listed")
+                counted = Number(p.table.modelApi.get(row, d.countColumn))
+                if (Number(Catalogue.value(d.listed)) === listed)
+                    break
+            }
             verify(counted > listed, counted + " counted, " + listed + " listed")
             verify(p.hintNotice.visible && p.hintNotice.text !== "", "the page says what its counts take")
         }
