@@ -42,9 +42,14 @@ Item {
         stack.push(page, title === undefined ? "" : title, args === undefined ? [] : args)
         return settled()
     }
-    // The page on top, once it is shown and laid out.
+    // The page on top, once it is shown and laid out, and no press on it still waits for its
+    // table's rows (a toolbar acts once a refreshed table holds its own rows).
     function settled() {
-        tc.tryVerify(function () { return stack.topPage !== null && stack.topPage.visible && stack.topPage.width > 0 }, 5000)
+        tc.tryVerify(function () {
+            var page = stack.topPage
+            return page !== null && page.visible && page.width > 0
+                   && !User.find(page, function (i) { return i.__waitingForRows !== undefined && i.__waitingForRows.length > 0 })
+        }, 15000, "the page on top settles")
         tc.waitForRendering(stack.topPage)
         return stack.topPage
     }
