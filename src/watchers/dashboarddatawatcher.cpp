@@ -354,7 +354,7 @@ void DashboardDataWatcher::updatePrivate()
     QSqlRecord row;
     {
         std::unique_lock<std::mutex> lock;
-        if (!WatcherSession::tryBegin(lock))
+        if (!WatcherSession::begin(lock, WatcherSession::WhenBusy::Wait))
             return;
         QSqlDatabase db;
         if (!WatcherSession::openConnection(db))

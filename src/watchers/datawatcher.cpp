@@ -86,7 +86,7 @@ void DataWatcher::refresh()
     QSqlRecord row;
     {
         std::unique_lock<std::mutex> lock;
-        if (!WatcherSession::tryBegin(lock))
+        if (!WatcherSession::begin(lock, WatcherSession::WhenBusy::Skip))
             return;
         QSqlDatabase db;
         if (!WatcherSession::openConnection(db) || !mReader.read(db, statement(), row))

@@ -115,21 +115,21 @@ std::vector<MediaDashboard::QueryPart> MediaDashboard::fullParts(int mediaServer
 void MediaDashboard::update(int mediaServerId)
 {
     const QString statement = compose(fullParts(mediaServerId));
-    mWorker.post([this, statement] { refresh(statement, &MediaDashboard::updated); });
+    mWorker.post([this, statement] { refresh(statement, WatcherSession::WhenBusy::Wait, &MediaDashboard::updated); });
 }
 
 void MediaDashboard::updateMonitoringData(int mediaServerId, int limit)
 {
     const QString statement = compose({samplesPart(mediaServerId, limit)});
-    mWorker.post([this, statement] { refresh(statement, &MediaDashboard::monitoringDataUpdated); });
+    mWorker.post([this, statement] { refresh(statement, WatcherSession::WhenBusy::Skip, &MediaDashboard::monitoringDataUpdated); });
 }
 
-void MediaDashboard::refresh(const QString& statement, void (MediaDashboard::*done)())
+void MediaDashboard::refresh(const QString& statement, WatcherSession::WhenBusy whenBusy, void (MediaDashboard::*done)())
 {
     QSqlRecord row;
     {
         std::unique_lock<std::mutex> lock;
-        if (!WatcherSession::tryBegin(lock))
+        if (!WatcherSession::begin(lock, whenBusy))
             return;
         QSqlDatabase db;
         if (!WatcherSession::openConnection(db) || !mReader.read(db, statement, row))

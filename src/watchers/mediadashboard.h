@@ -45,7 +45,8 @@ public slots:
     int maxLimit() const { return mMaxLimit; }
 
 private:
-    void refresh(const QString& statement, void (MediaDashboard::*done)());
+    // The page's first figures wait for a busy catalogue; the timer's samples skip it.
+    void refresh(const QString& statement, WatcherSession::WhenBusy whenBusy, void (MediaDashboard::*done)());
 
     static constexpr int mMaxLimit = 150;
     std::mutex mResultMutex; // guards mResult

@@ -52,13 +52,23 @@ void WatcherWorker::waitForIdle()
 
 namespace WatcherSession {
 
-bool tryBegin(std::unique_lock<std::mutex>& lock)
+bool begin(std::unique_lock<std::mutex>& lock, WhenBusy whenBusy)
 {
     KSGUI::SessionState& session = KSGUI::SessionState::instance();
-    if (!session.auth().auth_ok || KSGUI::SessionState::sessionEnded())
+    const auto loggedIn = [&session] { return session.auth().auth_ok && !KSGUI::SessionState::sessionEnded(); };
+    if (!loggedIn())
         return false;
     lock = std::unique_lock<std::mutex>(session.dbMutex(), std::try_to_lock);
-    return lock.owns_lock();
+    if (lock.owns_lock())
+        return true;
+    if (whenBusy == WhenBusy::Skip)
+        return false;
+    lock.lock();
+    // A logout holds the mutex while it closes the connections.
+    if (loggedIn())
+        return true;
+    lock.unlock();
+    return false;
 }
 
 bool openConnection(QSqlDatabase& db)

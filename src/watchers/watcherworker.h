@@ -37,9 +37,12 @@ class QSqlDatabase;
 
 namespace WatcherSession {
 
-// Whether a refresh may read now: a session is logged in and the session's database mutex was
-// free (`lock` then holds it). Busy or logged out, the refresh ends without a word.
-bool tryBegin(std::unique_lock<std::mutex>& lock);
+// How a refresh that finds the session's database mutex held goes on.
+enum class WhenBusy { Skip, Wait };
+// Whether a refresh may read now: a session is logged in and the session's database mutex is
+// held in `lock`. A timer's refresh skips a busy catalogue (the next tick reads); one a page
+// asked for and waits on waits for the mutex. Logged out, the refresh ends without a word.
+bool begin(std::unique_lock<std::mutex>& lock, WhenBusy whenBusy);
 // The calling thread's table-model connection when it is open.
 bool openConnection(QSqlDatabase& db);
 

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <ctime>
 #include <ostream>
@@ -184,6 +185,22 @@ TEST_F(DashboardCatalogue, SecondaryServerStateAndAFailureLoggedOnce)
     EXPECT_EQ(updated->count(), 0);
     EXPECT_EQ(watcher->getParams(), before);
     EXPECT_EQ(log.lines().filter("DashboardDataWatcher:").size(), 1) << log.lines().join("\n").toStdString();
+}
+
+// A refresh the page asks for (opening it, choosing RPO resources) while a table reads on the
+// shared connection comes once the read is over.
+TEST_F(DashboardCatalogue, RefreshAskedForWhileATableReadsComesAfterIt)
+{
+    updated->clear();
+    {
+        std::unique_lock<std::mutex> busy(KSGUI::SessionState::instance().dbMutex());
+        watcher->update();
+        // Time for the request to meet the held mutex; it is answered either way once it is free.
+        QThread::msleep(50);
+        EXPECT_EQ(updated->count(), 0);
+    }
+    watcher->waitForRefresh();
+    EXPECT_EQ(updated->count(), 1);
 }
 
 // The program and the catalogue session in zones of their own: the storage trend cuts at the

@@ -4,6 +4,7 @@
 #include "watcher_fixture.h"
 
 #include <QSignalSpy>
+#include <QThread>
 
 namespace {
 
@@ -125,6 +126,22 @@ TEST_F(MediaDashboardCatalogue, LoggedOutOrBusySessionEmitsNothing)
     EXPECT_EQ(updated->count(), 0);
     EXPECT_EQ(samples->count(), 0);
     EXPECT_FALSE(dashboard->getParam("EventTime").isValid());
+}
+
+// The page waits for its first figures: a request made while a table reads on the shared
+// connection is answered once the read is over, not dropped.
+TEST_F(MediaDashboardCatalogue, FiguresAskedForWhileATableReadsComeAfterIt)
+{
+    {
+        std::unique_lock<std::mutex> busy(KSGUI::SessionState::instance().dbMutex());
+        dashboard->update(1);
+        // Time for the request to meet the held mutex; it is answered either way once it is free.
+        QThread::msleep(50);
+        EXPECT_EQ(updated->count(), 0);
+    }
+    dashboard->waitForRefresh();
+    EXPECT_EQ(updated->count(), 1);
+    EXPECT_TRUE(dashboard->getParam("EventTime").isValid());
 }
 
 } // namespace
