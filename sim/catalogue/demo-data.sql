@@ -16,6 +16,9 @@ INSERT INTO clients (client_id, hostname, hwid, group_id, description, ipv4, os,
   (6, 'files-01', 'b2d4e6f8-fs01', 3, 'File server', '10.0.2.11', 'Debian 12', '2.7.0', now() - interval '1 minute'),
   (7, 'backup-ms2', 'e1f2a3b4-ms02', 3, 'Second media server', '10.0.2.20', 'Debian 12', '2.7.0', now());
 
+-- The built-in clients run on the server's own host, at the release its media server reports.
+UPDATE clients SET os = 'Debian 12', version = '2.7.0' WHERE client_id IN (1, 2);
+
 INSERT INTO media_servers (id, hostname, client_id, description, version, ipv4, last_online, net_load_weight) VALUES
   (2, 'backup-ms2', 7, 'Tape and archive media server', '2.7.0', '10.0.2.20', now(), 2);
 
@@ -166,7 +169,7 @@ INSERT INTO task_log (hostname, message) VALUES
   ('ws-reception', '[KSM2] Client ws-reception did not answer');
 INSERT INTO clients_log (hostname, message) VALUES ('ws-accounting', '[KSM2] Add to clients by user: kestrova');
 UPDATE clients SET os_type_id = 1, os_distributor = CASE WHEN os LIKE 'Astra%' THEN 2 ELSE 1 END
-  WHERE client_id BETWEEN 3 AND 7;
+  WHERE client_id BETWEEN 1 AND 7;
 INSERT INTO unauthorised_clients (hostname, hwid, os_type_id, os_distributor, mac, ipv4, ipv6, version, last_online) VALUES
   ('laptop-new', '0d0e0a0d-new1', 1, 1, '08:00:27:3c:11:a0', '10.0.1.77', NULL, '2.7.0', now() - interval '20 seconds'),
   ('ws-design', '71b9c0de-des1', 2, 6, '08:00:27:3c:11:b4', '10.0.1.78', 'fe80::a00:27ff:fe3c:11b4', '2.7.0', now() - interval '4 hours'),
