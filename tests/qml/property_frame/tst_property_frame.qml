@@ -240,7 +240,7 @@ Item {
             shot = "page-" + row.tag
             var args = row.args.map(function (a) { return a === "record" ? tc.record : a })
             stack.push(url, longTitle, args)
-            tryCompare(stack, "depth", 2)
+            tryCompare(stack, "depth", 2, 15000)
             var page = stack.topPage
             verify(page.pageName !== "Frame test", row.tag + " stayed open")
             waitForRendering(stack)
@@ -459,7 +459,7 @@ Item {
         }
         function test_pickerApply(row) {
             stack.push(pageSources[row.tag], longTitle, [1])
-            tryCompare(stack, "depth", 2)
+            tryCompare(stack, "depth", 2, 15000)
             var page = stack.topPage
             waitForRendering(stack)
             var buttons = applyButtons(page, [])

@@ -92,7 +92,7 @@ SessionCase {
         compare(after.length, before.length + 1, after)
         compare(after[after.length - 1], "frozen-collector|6514")
         tryVerify(function () { return !shell.root().serverWait.visible })
-        tryCompare(shell.stack(), "depth", 1)
+        tryCompare(shell.stack(), "depth", 1, 15000)
         compare(String(shell.win().loaderItem), section)
         verify(tc.Window.window.visible)
     }

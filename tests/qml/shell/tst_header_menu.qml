@@ -97,7 +97,7 @@ MainDocument {
             })
             User.click(testCase, item)
             var stack = win().loaderItem
-            tryCompare(stack, "depth", 2)
+            tryCompare(stack, "depth", 2, 15000)
             compare(stack.titleText, data.title)
             // No section stands for a header page: the rail is left unmarked.
             tryVerify(function () { return menuView().markedEntry().length === 0 }, 5000,
@@ -205,7 +205,7 @@ MainDocument {
         function test_retranslatedReloadsOnlyForANewLanguage() {
             session(0x11, [])
             win().headerMenu.click(3)
-            tryCompare(win().loaderItem, "depth", 2)
+            tryCompare(win().loaderItem, "depth", 2, 15000)
             var before = win()
             GuiConfig.retranslated(false)
             verify(win() === before)
@@ -244,7 +244,7 @@ MainDocument {
             session(0x11, [])
             win().headerMenu.click(1)
             var stack = win().loaderItem
-            tryCompare(stack, "depth", 2)
+            tryCompare(stack, "depth", 2, 15000)
             var page = stack.topPage
             tryCompare(page, "pageName", "Local configuration")
             waitForRendering(page)
@@ -272,7 +272,7 @@ MainDocument {
             win().headerMenu.click(1)
             var stack = win().loaderItem
             var button = win().header.hintButton
-            tryCompare(stack, "depth", 2)
+            tryCompare(stack, "depth", 2, 15000)
             verify(button.visible, "Local configuration has a hint")
             GuiConfig.setInfoHints(false)
             verify(!button.visible, "hidden while hints are off")

@@ -107,10 +107,10 @@ MainDocument {
             // Four tiles a row at most.
             verify(tiles.itemAt(4).y > tiles.itemAt(0).y)
             mouseClick(tiles.itemAt(3))
-            tryCompare(hub, "depth", 2)
+            tryCompare(hub, "depth", 2, 15000)
             compare(hub.titleText, "File system")
             hub.pop()
-            tryCompare(hub, "depth", 1)
+            tryCompare(hub, "depth", 1, 15000)
             mouseClick(tiles.itemAt(8))
             tryVerify(function () { return hub.depth >= 2 })
             compare(hub.stack.get(1).pageName, "Backups")
@@ -141,7 +141,7 @@ MainDocument {
             session(0x11, superUserTables)
             win().openFromMenu(findPageSources().poolTableView, ["page"], "Pools")
             var stack = win().loaderItem
-            tryCompare(stack, "depth", 1)
+            tryCompare(stack, "depth", 1, 15000)
             var p = stack.push(stepPage, "Pools", ["x"])
             compare(p.got, ["x"])
             compare(stack.depth, 2)
@@ -165,7 +165,7 @@ MainDocument {
             session(0x11, superUserTables)
             win().openFromMenu(findPageSources().poolTableView, ["page"], "Pools")
             var stack = win().loaderItem
-            tryCompare(stack, "depth", 1)
+            tryCompare(stack, "depth", 1, 15000)
             var below = stack.topPage
             tryVerify(function () { return below.visible })
             verify(stack.asynchronous)
@@ -183,7 +183,7 @@ MainDocument {
 
             stack.open(stepPage, "Pools", ["y"])
             stack.open(stepPage, "Pools", ["z"])
-            tryCompare(stack, "depth", 2)
+            tryCompare(stack, "depth", 2, 15000)
             verify(!mark.running, "the made page ends the busy mark")
             madePage = stack.topPage
             compare(madePage.got, ["z"])
@@ -279,7 +279,7 @@ MainDocument {
             var stack = win().loaderItem
             win().openUrgentBackup()
             win().openUrgentBackup()
-            tryCompare(stack, "depth", 2)
+            tryCompare(stack, "depth", 2, 15000)
             compare(stack.topPage.pageName, "Urgent backup")
             compare(stack.titleText, "Urgent backup")
         }

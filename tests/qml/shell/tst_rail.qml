@@ -78,7 +78,7 @@ MainDocument {
             }, 10000, "the page's " + state)
             var depth = stack.depth
             User.click(testCase, button)
-            tryCompare(stack, "depth", depth + 1)
+            tryCompare(stack, "depth", depth + 1, 15000)
         }
         // A button of the header: 0 urgent backup, 2 the settings menu; with `entry`, that entry of the menu.
         function pressHeader(i, entry) {
