@@ -28,6 +28,7 @@
 .import "Plurals.js" as Plurals
 .import "Rail.js" as Rail
 .import "RawValues.js" as RawValues
+.import "RefusedForms.js" as RefusedForms
 .import "RoomWhileCut.js" as RoomWhileCut
 .import "Rings.js" as Rings
 .import "SidewaysViews.js" as SidewaysViews
@@ -104,6 +105,7 @@ function measure(root, bounds, options) {
     CutChoices.cutChoices(found, sayAs("clipped"))
     DeadControls.deadControls(found, sayAs("dead"))
     GreyedControls.greyedControls(found, sayAs("greyed"))
+    RefusedForms.refusedForms(found, sayAs("refused"))
     RawValues.rawValues(found, sayAs("raw"))
     if (options.isHeader)
         SortMarks.sortMarks(found, sayAs("raw"), options.isHeader)
