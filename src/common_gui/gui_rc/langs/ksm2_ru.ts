@@ -14810,10 +14810,6 @@ You can use space or nothing instead of hyphen</source>
         <source>Properties</source>
         <translation>Свойства</translation>
     </message>
-    <message>
-        <source>Your role does not allow saving changes on this page.</source>
-        <translation>Ваша роль не позволяет сохранять изменения на этой странице.</translation>
-    </message>
 </context>
 <context>
     <name>AdminTablePage</name>
@@ -16887,6 +16883,10 @@ In order to enable granular restoration, add the necessary </source>
     <message>
         <source>Greyed fields keep the values the record was added with and cannot be changed.</source>
         <translation>Недоступные поля хранят значения, с которыми запись была добавлена, и изменить их нельзя.</translation>
+    </message>
+    <message>
+        <source>Your role does not allow saving changes on this page.</source>
+        <translation>Ваша роль не позволяет сохранять изменения на этой странице.</translation>
     </message>
 </context>
 </TS>
