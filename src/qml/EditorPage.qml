@@ -32,40 +32,8 @@ PropertyPage {
     applyEnabled: permitted
     onApplyClicked: root.save()
 
-    // A page the role may not save says so once, over its groups, and shows them read-only: what
-    // the role may not save it may not change either. A page that greys Apply for other reasons too
-    // says which part is the role's.
-    property bool roleRefuses: !permitted
-    property string refusalText: qsTr("Your role does not allow saving changes on this page.")
-    readonly property alias refusalLine: refusal
-    // A page whose groups also hold buttons to other pages greys its own fields instead: the pages
-    // they open are the role's to see.
-    property bool refusalGreysBlock: true
-    readonly property bool readOnly: refusalGreysBlock && refusal.visible
-    PageNotice {
-        id: refusal
-        objectName: "roleRefusal"
-        visible: root.hasApply && root.roleRefuses
-        notice: root.refusalText
-    }
-    // The groups this page greyed, given back should the role's refusal lift (the state set() read
-    // names a command the role may run). The notices stay readable.
-    property var greyedGroups: []
-    function greyGroups() {
-        var kids = groupsLayout.children
-        if (readOnly) {
-            for (var i = 0; i < kids.length; ++i)
-                if (kids[i].noticeSeverity === undefined && kids[i].enabled) {
-                    kids[i].enabled = false
-                    greyedGroups.push(kids[i])
-                }
-        } else {
-            greyedGroups.forEach(function (g) { g.enabled = true })
-            greyedGroups = []
-        }
-    }
-    onReadOnlyChanged: greyGroups()
-    Component.onCompleted: greyGroups()
+    // The role may not run the save command: the page says so and shows its groups read-only.
+    roleRefuses: !permitted
 
     // An edited row keeps what it was added with (its client, resource, pool): the greyed choices
     // and texts of the form say so once, over the groups, unless the page says it itself.

@@ -22,6 +22,34 @@ CustomPageInStackView {
     // A page that holds a table lets it take the height left under the groups.
     property bool fillsPage: false
     signal applyClicked()
+    // A page the role may not save says so once, over its groups, and shows them read-only: what
+    // the role may not save it may not change either. A page that greys Apply for other reasons too
+    // says which part is the role's.
+    property bool roleRefuses: false
+    property string refusalText: qsTr("Your role does not allow saving changes on this page.")
+    readonly property alias refusalLine: refusal
+    // A page whose groups also hold buttons to other pages greys its own fields instead: the pages
+    // they open are the role's to see.
+    property bool refusalGreysBlock: true
+    readonly property bool readOnly: refusalGreysBlock && refusal.visible
+    // The groups this page greyed, given back should the role's refusal lift (the state set() read
+    // names a command the role may run). The notices stay readable.
+    property var greyedGroups: []
+    function greyGroups() {
+        var kids = column.children
+        if (readOnly) {
+            for (var i = 0; i < kids.length; ++i)
+                if (kids[i].noticeSeverity === undefined && kids[i].enabled) {
+                    kids[i].enabled = false
+                    greyedGroups.push(kids[i])
+                }
+        } else {
+            greyedGroups.forEach(function (g) { g.enabled = true })
+            greyedGroups = []
+        }
+    }
+    onReadOnlyChanged: greyGroups()
+    Component.onCompleted: greyGroups()
     // The user changed a field since the page was filled and has not saved it: the window asks
     // before it throws the page away.
     property bool typedValues: false
@@ -104,6 +132,12 @@ CustomPageInStackView {
                 height: parent.height
                 x: Math.max(0, Math.min((scroll.width - width) / 2, parent.width - width))
                 spacing: GuiConfig.style.spacingOfPageBlock
+                PageNotice {
+                    id: refusal
+                    objectName: "roleRefusal"
+                    visible: page.hasApply && page.roleRefuses
+                    notice: page.refusalText
+                }
             }
         }
     }

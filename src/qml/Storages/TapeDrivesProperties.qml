@@ -18,6 +18,7 @@ PropertyPage {
 
     property string libraryId: ""
     readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
+    roleRefuses: !permitted
     readonly property alias driveTable: driveTable
     readonly property alias pickHint: pickHint
 

@@ -24,6 +24,7 @@ PropertyPage {
     property var allDrives: []
     property bool busy: false
     readonly property bool permitted: Authorizer.checkUserPermission(0x1a)
+    roleRefuses: !permitted
     readonly property bool canApply: permitted && !busy && changerTable.selectedCount === 1 && driveTable.selectedCount > 0
     readonly property alias mediaServer: mediaServer
     readonly property alias pool: pool

@@ -27,14 +27,14 @@ Item {
                           + "(SELECT 1 FROM users WHERE username = '" + name + "')")
             return name
         }
-        // The user presses the pool name field, types into it and presses Enter.
-        function typeAndApply(p) {
-            var field = User.input(tc, p.nameField)
+        // The user presses the page's field, types into it and presses Enter.
+        function typeAndApply(p, field) {
+            var input = User.input(tc, field)
             waitForRendering(p)
-            mouseClick(field)
-            User.typeText(tc, "pool")
+            mouseClick(input)
+            User.typeText(tc, "Office")
             keyClick(Qt.Key_Return)
-            return field
+            return input
         }
         function measured(p, kinds) {
             return Measures.measure(p, { x: 0, y: 0, width: top.width, height: top.height }, {})
@@ -42,27 +42,32 @@ Item {
                 .map(function (f) { return f.kind + " " + f.path + ": " + f.detail })
         }
 
-        function test_editorTheRoleMayNotSaveReadsOnly() {
+        // An editor of the common base, whose Apply the grant to its save command decides, and a
+        // page that decides it by the role's mask.
+        function test_formTheRoleMayNotSaveReadsOnly_data() {
+            return [
+                { tag: "pool editor", page: "poolProperties", args: ["add"], field: "nameField", command: KSDb.AddPool },
+                { tag: "tape library", page: "tapeLibrariesProperties", args: [], field: "description", command: KSDb.AddTapeLibrary }
+            ]
+        }
+        function test_formTheRoleMayNotSaveReadsOnly(d) {
             server()
             var name = reader()
-            // The super user's editor takes what is typed.
-            var own = open(pageSources.poolProperties, ["add"], [KSDb.AddPool])
+            // The super user's page takes what is typed.
+            var own = open(pageSources[d.page], d.args, [d.command])
             compare(User.shownTexts(own, refusal).length, 0)
-            var field = typeAndApply(own)
-            compare(field.text, "pool")
+            compare(typeAndApply(own, own[d.field]).text.trim(), "Office")
             sent = []
             verify(Catalogue.logIn(name, Catalogue.password), "reader login")
             try {
-                var p = open(pageSources.poolProperties, ["add"], [KSDb.AddPool])
-                verify(!p.permitted)
+                var p = open(pageSources[d.page], d.args, [d.command])
                 verify(!p.applyEnabled)
-                tryVerify(function () { return !p.nameField.enabled }, 5000, "the name field read-only")
+                tryVerify(function () { return !p[d.field].enabled }, 5000, "the field read-only")
                 compare(User.shownTexts(p, refusal).length, 1, "one line over the fields says why")
-                verify(!p.typeBox.enabled)
-                field = typeAndApply(p)
-                compare(field.text, "")
-                verify(!field.activeFocus)
-                compare(sent.filter(function (s) { return s[0] === KSDb.AddPool }), [], "Enter saved nothing")
+                var input = typeAndApply(p, p[d.field])
+                compare(input.text, "")
+                verify(!input.activeFocus)
+                compare(sent.filter(function (s) { return s[0] === d.command }), [], "Enter saved nothing")
                 compare(measured(p, ["refused", "dead"]), [])
             } finally {
                 verify(Catalogue.logIn(Catalogue.user, Catalogue.password), "super user login")

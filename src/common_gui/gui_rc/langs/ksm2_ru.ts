@@ -16884,6 +16884,9 @@ In order to enable granular restoration, add the necessary </source>
         <source>Greyed fields keep the values the record was added with and cannot be changed.</source>
         <translation>Недоступные поля хранят значения, с которыми запись была добавлена, и изменить их нельзя.</translation>
     </message>
+</context>
+<context>
+    <name>PropertyPage</name>
     <message>
         <source>Your role does not allow saving changes on this page.</source>
         <translation>Ваша роль не позволяет сохранять изменения на этой странице.</translation>
