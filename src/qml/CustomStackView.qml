@@ -273,15 +273,19 @@ CustomSplitView {
                 id: title
                 readonly property real applyWidth: stackView.currentItem && typeof stackView.currentItem.getApplyButtonWidth === "function"
                                                    ? stackView.currentItem.getApplyButtonWidth() : 0
-                // Centred in the bar; a title too long for that stands between the back button and
-                // Apply instead, rather than wrap and leave its last word alone on a second line.
-                readonly property real leftRoom: backButton.width + 2 * GuiConfig.style.itemSpacing
-                readonly property real rightRoom: Math.max(leftRoom, applyWidth)
-                readonly property real centred: parent.width - 2 * rightRoom
+                // Clear of the buttons on either side by an item's height: closer, a long title
+                // reads as part of Apply.
+                readonly property real gap: GuiConfig.style.itemHeight
+                readonly property real leftRoom: backButton.x + backButton.width + gap
+                readonly property real rightRoom: applyWidth + gap
+                // Centred in the bar while that keeps it clear of both buttons; a longer title
+                // stands in the middle of the room between them instead, rather than beside Apply
+                // and far from the back button, and wraps or elides only where that is too small.
+                readonly property real centred: parent.width - 2 * Math.max(leftRoom, rightRoom)
                 readonly property bool shifted: titleMetrics.advanceWidth > centred
                 anchors.verticalCenter: parent.verticalCenter
-                x: shifted ? leftRoom : rightRoom
-                width: shifted ? parent.width - leftRoom - rightRoom : centred
+                x: shifted ? leftRoom : Math.max(leftRoom, rightRoom)
+                width: Math.max(0, shifted ? parent.width - leftRoom - rightRoom : centred)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
@@ -290,6 +294,14 @@ CustomSplitView {
                 // Readable on the bar in either theme, as its back arrow and Apply are.
                 color: ThemeLogic.textOn(GuiConfig.style, titleBar.color)
                 TextMetrics { id: titleMetrics; font: title.font; text: title.text }
+                HoverHandler { id: titleHover }
+                CustomToolTip {
+                    objectName: "wholeTitle"
+                    text: title.text
+                    visible: titleHover.hovered && title.truncated
+                    toolTipOpacityTimer: false
+                    y: title.height
+                }
             }
         }
         PageNotice {

@@ -3,8 +3,8 @@
 .import "shared/Pages.js" as Pages
 .import "shared/Rects.js" as Rects
 // Catches a page's tables, toolbars and views drawn off the edges of its stack's title bar,
-// or stopping short of them with nothing beside; the header's buttons standing elsewhere than on
-// the run's first shot (kind "frame").
+// or stopping short of them with nothing beside; a title crowding a button of its bar; the
+// header's buttons standing elsewhere than on the run's first shot (kind "frame").
 
 // Tables, toolbars and views of a page drawn past the edges of its stack's title bar, and a table
 // or view that spans the page but stops short of an edge with nothing beside it: every page of
@@ -16,6 +16,7 @@ function frameFaults(root, say) {
             return
         var b = Rects.rectOf(bar, 0, 0, bar.width, Math.max(1, bar.height))
         var left = b.x, right = b.x + b.w
+        titleFaults(bar, page, b, say)
         var blocks = Pages.pageBlocks(page)
         blocks.forEach(function (block) {
             var r = block.rect
@@ -41,6 +42,54 @@ function frameFaults(root, say) {
                 say(block.item, "starts " + Math.round(r.x - left) + " px inside the title bar's edge")
             if (r.x + r.w < right - 1 && !beside(r.x + r.w, right))
                 say(block.item, "ends " + Math.round(right - r.x - r.w) + " px inside the title bar's edge")
+        })
+    })
+}
+
+// How far a title keeps from a button of its bar (an item's height): nearer, a long title reads as
+// the button's caption, all the more beside a wide gap on its other side.
+var titleClearance = 30
+// The buttons a title bar shows (its back button, the Apply a page puts there) and its titles:
+// each title's glyphs keep clear of each button beside them.
+function titleFaults(bar, page, b, say) {
+    var inBar = function (r) {
+        var middle = r.y + r.h / 2
+        return r.w > 0 && middle > b.y && middle < b.y + b.h && r.x >= b.x - 1 && r.x + r.w <= b.x + b.w + 1
+    }
+    var buttons = [], titles = []
+    var walk = function (item, depth, takeTexts) {
+        if (!Items.shows(item) || depth > 6)
+            return
+        var r = Rects.rectOf(item, 0, 0, item.width, item.height)
+        if (typeof item.clicked === "function" && !Items.isMouseArea(item)) {
+            if (inBar(r))
+                buttons.push({ item: item, rect: r })
+            return
+        }
+        if (takeTexts && Items.isText(item) && Items.shownText(item) !== "")
+            titles.push(item)
+        for (var i = 0; i < item.children.length; ++i)
+            walk(item.children[i], depth + 1, takeTexts)
+    }
+    walk(bar, 0, true)
+    walk(page, 0, false)
+    titles.forEach(function (t) {
+        var r = Rects.paintedRect(t)
+        // An elided title's content width is that of its lines before the ellipsis.
+        if (t.truncated && t.elide !== Items.elideNone && r.w > t.width) {
+            var box = Rects.rectOf(t, 0, 0, t.width, t.height)
+            r = { x: box.x, y: r.y, w: box.w, h: r.h }
+        }
+        if (!inBar(r))
+            return
+        buttons.forEach(function (button) {
+            var o = button.rect
+            if (o.y >= r.y + r.h || o.y + o.h <= r.y)
+                return
+            var gap = o.x + o.w / 2 < r.x + r.w / 2 ? r.x - o.x - o.w : o.x - r.x - r.w
+            if (gap < titleClearance - 0.5)
+                say(t, "the title stands " + Math.round(gap) + " px from " + Items.nameOf(button.item) + ", less than "
+                    + titleClearance)
         })
     })
 }

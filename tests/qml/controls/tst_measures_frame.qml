@@ -218,6 +218,48 @@ Item {
             }
         }
     }
+    // A title bar with its back button at the left and the page's Apply at the right, and a title
+    // whose glyphs run from `from` to `to` in the bar (its text aligned to the side it reaches).
+    component BarButton: Rectangle { signal clicked(); height: 30; color: "#004D50" }
+    component TitledStack: Item {
+        id: titled
+        property alias titleBar: bar
+        property alias topPage: barPage
+        property var titles: []
+        property real from: 0
+        property real to: 0
+        property bool toApply: true
+        anchors.fill: parent
+        Rectangle {
+            id: bar
+            x: 10
+            y: 10
+            width: 580
+            height: 40
+            color: "#00757A"
+            BarButton { objectName: "back"; x: 5; y: 5; width: 30 }
+            Text {
+                x: titled.toApply ? 0 : titled.from
+                width: titled.toApply ? titled.to : bar.width - titled.from
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: titled.toApply ? Text.AlignRight : Text.AlignLeft
+                text: "Local log settings"
+            }
+        }
+        Item {
+            id: barPage
+            y: 60
+            width: 600
+            height: 340
+            // Apply stands in the bar above the page, at its right end.
+            BarButton { objectName: "apply"; x: 470; y: -45; width: 120 }
+        }
+    }
+    Component { id: titleNearApply; TitledStack { to: 460 - 24 } }
+    Component { id: titleOverApply; TitledStack { to: 460 + 10 } }
+    Component { id: titleClearOfApply; TitledStack { to: 460 - 30 } }
+    Component { id: titleNearBack; TitledStack { toApply: false; from: 35 + 12 } }
+    Component { id: titleClearOfBack; TitledStack { toApply: false; from: 35 + 30 } }
     Component {
         id: formFaults
         Stack {
@@ -429,6 +471,20 @@ Item {
                 "View: ends 180 px inside the title bar's edge"
             ])
             compare(found(frameFine, "frame"), [])
+        }
+
+        // A long title keeps clear of the bar's buttons; one beside Apply read as its caption.
+        function test_title_clear_of_the_bars_buttons_data() {
+            return [
+                { tag: "near Apply", item: titleNearApply, out: ["the title stands 24 px from BarButton#apply, less than 30"] },
+                { tag: "over Apply", item: titleOverApply, out: ["the title stands -10 px from BarButton#apply, less than 30"] },
+                { tag: "near the back button", item: titleNearBack, out: ["the title stands 12 px from BarButton#back, less than 30"] },
+                { tag: "clear of Apply", item: titleClearOfApply, out: [] },
+                { tag: "clear of the back button", item: titleClearOfBack, out: [] }
+            ]
+        }
+        function test_title_clear_of_the_bars_buttons(d) {
+            compare(found(d.item, "frame").map(function (f) { return f.replace(/^Text "[^"]*": /, "") }), d.out)
         }
 
         // Across the shots of a run, the header's buttons at its right stay where they stood.

@@ -485,6 +485,59 @@ Item {
             verify(title.mapToItem(stack, 0, 0).x + title.width <= at.x, row.tag + ": the title ends before Apply")
         }
 
+        // A title keeps an item's height clear of the back button and Apply: centred in the bar
+        // while that allows, else in the middle of the room between them, where only a title
+        // longer than that room wraps and elides, whole in a tooltip.
+        function test_titleClearOfItsButtons_data() {
+            return [ { tag: "short" }, { tag: "too wide to stand centred" }, { tag: "longer than the room" } ]
+        }
+        function test_titleClearOfItsButtons(d) {
+            stack.push(pageSources["routMaintPlanAllClientsTableView"], "Monthly check", [1])
+            tryCompare(stack, "depth", 2)
+            var page = stack.topPage
+            try {
+                waitForRendering(stack)
+                var title = titleText(stack)
+                var apply = applyButtons(page, [])[0]
+                var back = User.find(stack.titleBar, function (i) { return String(i).indexOf("BackButton") === 0 })
+                verify(title !== null && apply !== undefined && back !== null)
+                if (d.tag === "too wide to stand centred") {
+                    titleWords.font = title.font
+                    for (titleWords.text = "Monthly"; titleWords.advanceWidth <= title.centred;)
+                        titleWords.text += " check"
+                    stack.setTitle(titleWords.text)
+                } else if (d.tag === "longer than the room") {
+                    stack.setTitle(longTitle)
+                }
+                waitForRendering(stack)
+                var backEnd = back.mapToItem(stack, back.width, 0).x
+                var applyAt = apply.mapToItem(stack, 0, 0).x
+                var middle = title.mapToItem(stack, title.width / 2, 0).x
+                var drawn = Math.min(title.contentWidth, title.width)
+                var gap = GuiConfig.style.itemHeight
+                verify(middle - drawn / 2 - backEnd >= gap - 0.5 && applyAt - middle - drawn / 2 >= gap - 0.5,
+                       "the title runs from " + (middle - drawn / 2) + " to " + (middle + drawn / 2) + ", Back ends at "
+                       + backEnd + ", Apply starts at " + applyAt)
+                var barMiddle = stack.titleBar.mapToItem(stack, stack.titleBar.width / 2, 0).x
+                fuzzyCompare(middle, d.tag === "short" ? barMiddle : (backEnd + applyAt) / 2, 0.5)
+                compare(title.truncated, d.tag === "longer than the room")
+                compare(User.frameFaults(stack).filter(function (f) { return f.indexOf("the title stands") !== -1 }), [])
+                if (!title.truncated)
+                    return
+                var tip = null
+                for (var i = 0; i < title.data.length; ++i)
+                    if (title.data[i].objectName === "wholeTitle")
+                        tip = title.data[i]
+                verify(tip !== null)
+                mouseMove(title, title.width / 2, title.height / 2)
+                tryCompare(tip, "visible", true)
+                compare(tip.text, longTitle)
+            } finally {
+                mouseMove(top, 1, top.height - 1)
+                stack.pop()
+            }
+        }
+
         function frame(row) {
             var page = open(row)
             compare(page.applyButtonItem !== undefined, true, row.tag + " is a property page of the frame")
