@@ -39,10 +39,15 @@ PropertyPage {
     // and texts of the form say so once, over the groups, unless the page says it itself.
     property string fixedNotice: qsTr("Greyed fields keep the values the record was added with and cannot be changed.")
     property bool fixedShown: false
+    // Fields a switch of the form greys (a period while "Perpetually" is on): they keep nothing
+    // the record was added with. A value on a switch's own row needs no naming.
+    property var switchedFields: []
     function fixedFields() {
         var out = []
         var walk = function (item) {
-            if (!item || !item.visible || item === fixed)
+            if (!item || !item.visible || item === fixed || switchedFields.indexOf(item) !== -1)
+                return
+            if (item.switchItem !== undefined && item.checked === false)
                 return
             // A notice of the page's own already says why.
             if (item.noticeSeverity !== undefined) {

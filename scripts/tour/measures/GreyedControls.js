@@ -3,7 +3,8 @@
 .import "shared/Pages.js" as Pages
 // Catches a switch, a number field, a form's field or button, a toolbar's Add or an edited
 // record's field greyed with nothing saying why, an empty choice that says nothing of what to do,
-// and a list the role may not change with nothing over its rows saying so (kind "greyed").
+// a list the role may not change with nothing over its rows saying so, and a notice of fixed
+// fields on an editor that holds none (kind "greyed").
 
 // A greyed toolbar switch reads as a state the user cannot change: it says why while the pointer
 // rests on it (its refusal or reason). A number greyed at "Unlimited" (a setting elsewhere lifts
@@ -21,7 +22,43 @@ function editorOf(item) {
             return p
     return null
 }
+// A value greyed by a switch (on its own row, or one its editor names) keeps nothing the record
+// was added with: its switch says why.
+function switchedOff(field, editor) {
+    if (editor && editor.switchedFields && Array.prototype.indexOf.call(editor.switchedFields, field) !== -1)
+        return true
+    for (var p = field.parent; p && p !== editor; p = p.parent)
+        if (p.switchItem !== undefined && p.checked === false)
+            return true
+    return false
+}
+// Whether a labelled field shown under item is greyed for what its record was added with.
+function holdsFixedField(item, editor) {
+    if (!item || !item.visible || switchedOff(item, editor))
+        return false
+    if (isLabelledField(item) && (!item.enabled || item.choosable === false))
+        return true
+    for (var i = 0; i < item.children.length; ++i)
+        if (holdsFixedField(item.children[i], editor))
+            return true
+    return false
+}
+// The notice an editor shows over its groups while fields keep what the record was added with.
+var fixedNoticeText = "Greyed fields keep the values the record was added with and cannot be changed."
+// An editor's notice that greyed fields keep what the record was added with, where the only
+// greyed fields are ones their switch greys: it speaks of fields the user cannot find.
+function fixedNotices(found, say) {
+    var text = qsTranslate("EditorPage", fixedNoticeText)
+    found.texts.forEach(function (t) {
+        if (Items.shownText(t.item) !== text || !Pages.inNotice(t.item))
+            return
+        var editor = editorOf(t.item)
+        if (editor && !holdsFixedField(editor, editor))
+            say(t.item, "a notice of fields fixed since the record was added, with no such field on the page")
+    })
+}
 function lockedFields(found, say) {
+    fixedNotices(found, say)
     if (found.refusals.length > 0)
         return
     var seen = []
@@ -34,7 +71,7 @@ function lockedFields(found, say) {
             return
         seen.push(c)
         var editor = editorOf(c)
-        if (!editor || editor.editing !== true)
+        if (!editor || editor.editing !== true || switchedOff(c, editor))
             return
         var said = found.texts.some(function (n) { return Items.isAncestor(editor, n.item) && Pages.inNotice(n.item) })
         if (!said)

@@ -18,6 +18,7 @@ AdminPropertyPage {
     headerText: qsTr("Report")
     addCommand: KSDb.AddReport
     updateCommand: KSDb.UpdateReport
+    switchedFields: periods.count === 2 ? [periods.itemAt(0), periods.itemAt(1)] : []
     getCommand: KSDb.GetReport
     refusalContext: "ReportLogic"
     property var users: []
@@ -137,6 +138,7 @@ AdminPropertyPage {
         checked: false
     }
     Repeater {
+        id: periods
         model: [{ date: "start", label: qsTr("Start period: ") }, { date: "end", label: qsTr("End period: ") }]
         CalendarField {
             label: modelData.label

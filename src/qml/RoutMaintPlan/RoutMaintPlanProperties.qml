@@ -38,6 +38,7 @@ EditorPage {
     updateCommand: KSDb.UpdateRoutMaintPlan
     // The refusal texts live in this page's translation context.
     refusalContext: "RoutMaintPlanProperties"
+    switchedFields: [startRow, endRow]
 
     function formFields() {
         return {

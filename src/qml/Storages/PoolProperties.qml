@@ -11,6 +11,7 @@ import "../NumberText.js" as NumberText
 // Adds, clones or edits a pool; the fields shown and sent follow the chosen pool type.
 EditorPage {
     id: page
+    switchedFields: [windowStart, windowEnd, perBackup]
     readonly property ServerRequests requests: ServerRequests {}
     pageName: "Pool properties"
     title: qsTr("Pool properties")

@@ -111,20 +111,35 @@ Item {
     }
 
     // An editor's form, adding or changing a record, whose client and resource are fixed once
-    // added, with or without the notice that says so.
+    // added (or, `switchedOnly`, left open), with or without the notice that says so; a month
+    // greyed by the switch on its row and a start its editor names as greyed by a switch.
     Component {
         id: editedRecord
         Rectangle {
+            id: editor
             property bool editing: true
             readonly property string editorState: editing ? "edit" : "add"
             property bool noticed: false
             property bool refused: false
+            property bool switchedOnly: false
+            readonly property bool fixes: editing && !switchedOnly
+            property var switchedFields: [start]
             anchors.fill: parent
             color: GuiConfig.style.backgroundColorOfPageBlock
-            PageNotice { width: 380; visible: parent.noticed; notice: "Greyed fields cannot be changed." }
+            PageNotice { width: 380; visible: parent.noticed; notice: "Greyed fields keep the values the record was added with and cannot be changed." }
             Text { y: 50; objectName: parent.refused ? "roleRefusal" : ""; text: parent.refused ? "Your role does not allow saving changes" : "" }
-            CustomComboBoxWithLabel { y: 80; width: 380; label: "Client"; model: ["files-01"]; choosable: !parent.editing }
-            CustomTextFieldWithLabel { y: 130; width: 380; label: "Resource"; text: "/srv/share"; enabled: !parent.editing }
+            CustomComboBoxWithLabel { y: 80; width: 380; label: "Client"; model: ["files-01"]; choosable: !parent.fixes }
+            CustomTextFieldWithLabel { y: 125; width: 380; label: "Resource"; text: "/srv/share"; enabled: !parent.fixes }
+            Item {
+                y: 170
+                width: 380
+                height: 40
+                readonly property Item switchItem: monthSwitch
+                readonly property bool checked: monthSwitch.checked
+                CustomSwitchWithLabel { id: monthSwitch; width: 200; label: "Month" }
+                CustomComboBoxWithLabel { x: 200; width: 180; model: ["January"]; enabled: monthSwitch.checked }
+            }
+            CustomTextFieldWithLabel { id: start; y: 215; width: 380; label: "Start"; text: "01.01.2026"; enabled: !parent.editing }
         }
     }
     // A choice with the "⋮" of its entry's settings, greyed or not, and a field with a "⋮" standing
@@ -343,15 +358,18 @@ Item {
                 { tag: "edited, silent", found: ["CustomComboBoxWithLabel: an edited record's field greyed with nothing saying why",
                                                  "CustomTextFieldWithLabel: an edited record's field greyed with nothing saying why"] },
                 { tag: "edited with the notice", noticed: true, found: [] },
+                { tag: "edited, greyed by switches only", switchedOnly: true, found: [] },
+                { tag: "edited, greyed by switches only, with the notice", switchedOnly: true, noticed: true,
+                  found: ["PageNotice/ThemedText: a notice of fields fixed since the record was added, with no such field on the page"] },
                 { tag: "edited, the role may not save", refused: true, found: [] },
                 { tag: "added", editing: false, found: [] }
             ]
         }
         function test_edited_record_says_why_fields_are_fixed(d) {
             var item = createTemporaryObject(editedRecord, page, { editing: d.editing !== false, noticed: d.noticed === true,
-                                                                   refused: d.refused === true })
+                                                                   refused: d.refused === true, switchedOnly: d.switchedOnly === true })
             waitForRendering(item)
-            compare(findings(item, "greyed").map(function (f) { return f.split(" \"")[0] }), d.found)
+            compare(findings(item, "greyed").map(function (f) { return f.replace(/ "[^"]*"/, "") }), d.found)
         }
         // A "⋮" reads as a button of its own: at its field's end, and greyed with a locked field.
         function test_dots_of_a_field_data() {

@@ -104,6 +104,26 @@ TaskWindow {
             }
         }
 
+        // An edited plan keeps nothing it was added with: a month and a weekday greyed by their
+        // switches, or a period by "Perpetually", bring no notice of fixed fields.
+        function test_maintenancePlanEditFixesNothing_data() {
+            return [ { tag: "month and weekday off", perpetually: false }, { tag: "perpetual", perpetually: true } ]
+        }
+        function test_maintenancePlanEditFixesNothing(d) {
+            server()
+            var plan = Number(sql("INSERT INTO routine_maintenance_plan (name, min, hour, dom, mon, dow, duration, perpetually) "
+                                  + "VALUES ('tp fixed " + d.tag + "', 30, 1, 1, 999, 999, '01:30:00', " + d.perpetually
+                                  + ") RETURNING id").get("id"))
+            var page = show(createTemporaryObject(rmpComp, harness))
+            page.set(["edit", plan])
+            compare(page.startRow.enabled, !d.perpetually)
+            compare(page.fixedFields(), [])
+            page.checkFixed()
+            compare(page.fixedShown, false)
+            waitForRendering(page)
+            compare(User.layoutFaults(page).filter(function (f) { return f.indexOf("greyed:") === 0 }), [])
+        }
+
         // The plan editor: every group's fields start in one column; the schedule the user switches
         // on and types reads in words beside its cron text, in both languages, and Apply stores
         // the numbers with 999 for a field left off.
