@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import customItems 1.0
 import dialogs 1.0
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // A list of clients' requests about their rules: Approve and Decline each ask first, and a
 // double click approves where the selection allows it.
@@ -13,6 +14,8 @@ AdminTablePage {
     // Why the role may not approve or decline, said on the greyed buttons; "" when it may.
     property string approveRefusal: ""
     property string declineRefusal: ""
+    // What to choose before Approve, said over the rows while it is greyed for that alone.
+    property string approveReason: LayoutLogic.chooseRowsFirst(true)
     property alias confirm: confirm
     property var onConfirmed: null
 
@@ -51,6 +54,7 @@ AdminTablePage {
         state: "ApproveButton"
         enabled: page.actions.approve
         refusal: page.approveRefusal
+        reason: page.approveReason
         onClicked: page.approve()
     }
     CustomIconedButtonWithLabel {

@@ -6,6 +6,7 @@ import ".."
 import "ClientRequestsLogic.js" as Logic
 import "../CatalogueNames.js" as CatalogueNames
 import "qrc:/common_gui/qml/customItems/TimeLogic.js" as Time
+import "qrc:/common_gui/qml/customItems/LayoutLogic.js" as LayoutLogic
 
 // Clients' requests for new rules: approving one opens the rule editor filled from it, declining
 // resolves the selected requests at once.
@@ -20,6 +21,8 @@ ClientRequestsPage {
         table.selectionCount > 0 && table.rowCount > 0 ? table.selectionCount : 0)
     approveRefusal: KSDb.refusal(KSDb.AddRule) || KSDb.refusal(KSDb.RuleAddingClientRequest)
     declineRefusal: KSDb.refusal(KSDb.RuleAddingClientRequest)
+    // The rule editor takes one request at a time.
+    approveReason: LayoutLogic.chooseRowsFirst(false)
     readonly property PageSources pageSources: PageSources {}
     function approve() {
         ask(qsTr("Approve adding of selected rule?"), function () {

@@ -248,6 +248,30 @@ ExportHarness {
             verify(harness.warnings[harness.warnings.length - 1].indexOf("No export systems in the system list") === 0)
         }
 
+        // The Run switch greyed while no rule is chosen says so over the rows, not only under the
+        // pointer; a chosen rule puts the line away. An empty list says nothing of choosing.
+        function test_greyedRunSaysWhyOverTheRows() {
+            server()
+            var system = value("INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('" + harness.tag
+                               + "-why.example.org', 1, 'x') RETURNING id")
+            var key = Number(value("INSERT INTO export_rules (name, global_schedule_rule, destination_system, status) VALUES ('"
+                                   + harness.tag + " why', " + harness.ruleId + ", " + system + ", 1) RETURNING id"))
+            var page = list(exportListComp, [["export_rules.id", [key]]], 1)
+            var notice = page.refusalNotice
+            verify(!page.runSwitch.enabled)
+            tryVerify(function () { return notice.visible }, 5000, "the greyed switch says why")
+            compare(notice.text, "“Run” is unavailable. Choose one or more rows first.")
+            compare(User.layoutFaults(page).filter(function (f) { return f.indexOf("greyed: ") === 0 }), [])
+            page.table.selection.select(0, 0)
+            tryVerify(function () { return !notice.visible }, 5000, "chosen, nothing to say")
+            verify(page.runSwitch.enabled)
+
+            page = list(exportListComp, [["export_rules.id", [0]]], 0)
+            tryVerify(function () { return page.table.emptyLine.visible }, 5000)
+            compare(page.table.emptyLine.text, "No export rules yet")
+            verify(!page.refusalNotice.visible)
+        }
+
         function test_runThreeRulesOneRefused() {
             server()
             var system = value("INSERT INTO export_import_system_list (fqdn, type, hwid) VALUES ('" + harness.tag

@@ -237,6 +237,45 @@ Item {
             }
         }
 
+        // Approve (a "+") greyed while no request, or more than one to add, is chosen says so over
+        // the rows; a choice it takes puts the line away. The role may approve here.
+        function test_greyedApproveSaysWhyOverTheRows_data() {
+            return [
+                { tag: "to add", comp: addRequestsComp, why: "“Approve” is unavailable. Choose one row first.", many: false },
+                { tag: "to delete", comp: deleteRequestsComp, why: "“Approve” is unavailable. Choose one or more rows first.",
+                  many: true }
+            ]
+        }
+        function test_greyedApproveSaysWhyOverTheRows(d) {
+            server()
+            var a = request(harness.clients[0], "weekly", "01:00:00", "2030-01-01")
+            var b = request(harness.clients[1], "daily", "02:00:00", "2030-01-01")
+            var rules = [insert("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource, status) VALUES ('asked away a', "
+                                + harness.clients[0] + ", 1, 1, '/a', 2)"),
+                         insert("INSERT INTO global_schedule (name, client_id, pool_id, resource_type, resource, status) VALUES ('asked away b', "
+                                + harness.clients[0] + ", 1, 1, '/b', 2)")]
+            rules.forEach(function (r) { insert("INSERT INTO delete_rule_requests (rule_id) VALUES (" + r + ")") })
+            try {
+                var list = open(d.comp)
+                var view = list.page.table
+                tryVerify(function () { return view.modelIsLoaded && view.rowCount >= 2 }, 10000)
+                var notice = list.page.refusalNotice
+                verify(!list.page.actions.approve)
+                tryVerify(function () { return notice.visible }, 5000, "the greyed Approve says why")
+                compare(notice.text, d.why)
+                view.selection.select(0, 0)
+                tryVerify(function () { return !notice.visible }, 5000, "chosen, nothing to say")
+                verify(list.page.actions.approve)
+                view.selection.select(1, 1)
+                compare(list.page.actions.approve, d.many)
+                tryCompare(notice, "visible", !d.many)
+                compare(User.layoutFaults(list.page).filter(function (f) { return f.indexOf("greyed: ") === 0 }), [])
+            } finally {
+                sql("DELETE FROM new_rule_requests WHERE id IN (" + a + ", " + b + ") RETURNING id").get("id")
+                sql("DELETE FROM delete_rule_requests WHERE rule_id IN (" + rules + ") RETURNING id").get("id")
+            }
+        }
+
         function test_declineRequestsToAdd() {
             server()
             var a = request(harness.clients[0], "weekly", "01:00:00", "2030-01-01")

@@ -54,6 +54,11 @@ PolicyHarness {
             compare(e.page.table.rowCount, 0)
             verify(!preparedTableExists(), "opening the list makes no table")
             compare(e.page.actions.remove, false, "nothing to delete")
+            // The greyed Add and Delete say why under the empty list's line, not only under the pointer.
+            tryVerify(function () { return e.page.table.emptyLine.visible }, 5000)
+            compare(e.page.table.emptyLine.text.split("\n"),
+                    ["No prepared resources yet", "“Add rules to strategy with...” is unavailable. Create prepared resources first.",
+                     "“Delete” is unavailable. There are no prepared resources to delete."])
 
             var rules = open(rulesComp, [["strategy_id", harness.policyId]])
             verify(rules.page.preparedResources())

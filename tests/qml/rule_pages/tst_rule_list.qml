@@ -72,8 +72,8 @@ RuleHarness {
         }
 
         // The Run switch greyed while nothing is chosen says what to choose where the pointer
-        // rests on it; a chosen row turns it on, and nothing over the rows speaks of it to a role
-        // that may run rules.
+        // rests on it and over the rows, with nothing of the role to a role that may run rules; a
+        // chosen row turns it on and puts the line away.
         function test_runSwitchSaysWhyItIsGreyed() {
             server()
             plainRule("greyed switch")
@@ -85,6 +85,8 @@ RuleHarness {
             verify(!run.enabled)
             compare(run.greyedWhy, "Choose one or more rows first.")
             compare(view.changeRefusal, "")
+            tryCompare(page.refusalNotice, "visible", true)
+            compare(page.refusalNotice.text, "“Run” is unavailable. Choose one or more rows first.")
             User.waitLaidOut(tc, run)
             mouseMove(run, run.width / 2, run.height / 2)
             tryVerify(function () { return run.tip.visible }, 3000, "the reason shows")
@@ -92,6 +94,7 @@ RuleHarness {
             view.selection.select(0, 0)
             tryCompare(run, "enabled", true)
             compare(run.greyedWhy, "")
+            tryCompare(page.refusalNotice, "visible", false)
             tryVerify(function () { return !run.tip.visible })
             mouseMove(harness, 1, 1)
         }

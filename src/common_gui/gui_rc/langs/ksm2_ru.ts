@@ -16866,6 +16866,18 @@ In order to enable granular restoration, add the necessary </source>
         <source>Choose one row first.</source>
         <translation>Сначала выберите одну строку.</translation>
     </message>
+    <message>
+        <source>“%1” is unavailable. %2</source>
+        <translation>Недоступно: «%1». %2</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 are unavailable. %2</source>
+        <translation>Недоступны: %1. %2</translation>
+    </message>
 </context>
 <context>
     <name>ApplyButton</name>

@@ -64,6 +64,15 @@ RowLayout {
         value: root.changeRefusal
         restoreMode: Binding.RestoreBindingOrValue
     }
+    // Why greyed buttons and switches the role may use wait (what to choose or make first).
+    readonly property string waitReasons: LayoutLogic.waitReasons(children, table !== null && table.rowCount > 0)
+    Binding {
+        target: root.table
+        when: root.table !== null && root.table.waitReasons !== undefined
+        property: "waitReasons"
+        value: root.waitReasons
+        restoreMode: Binding.RestoreBindingOrValue
+    }
     Binding {
         target: root.table
         when: root.table !== null && root.table.addRefusal !== undefined

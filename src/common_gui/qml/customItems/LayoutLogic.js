@@ -236,6 +236,36 @@ function changeRefusal(children) {
 function chooseRowsFirst(multi) {
     return multi ? qsTr("Choose one or more rows first.") : qsTr("Choose one row first.")
 }
+// Why the toolbar's greyed controls wait, for the line over the rows (or the empty table's): each
+// control the role may use but not yet (its `reason`: what to choose or make first), those with
+// one reason named together. Over no rows, a wait for chosen rows says nothing the empty table
+// does not.
+function waitReasons(children, hasRows) {
+    var reasons = [], labels = []
+    var choose = [chooseRowsFirst(true), chooseRowsFirst(false)]
+    for (var i = 0; i < children.length; ++i) {
+        var c = children[i]
+        if (!c.visible || c.enabled || c.refusal || !c.reason)
+            continue
+        var reason = String(c.reason)
+        if (!hasRows && choose.indexOf(reason) !== -1)
+            continue
+        var label = String(c.button ? c.button.label : c.label).replace(/[:\s]+$/, "")
+        var at = reasons.indexOf(reason)
+        if (at === -1) {
+            reasons.push(reason)
+            labels.push([label])
+        } else {
+            labels[at].push(label)
+        }
+    }
+    return reasons.map(function (reason, n) {
+        if (labels[n].length === 1)
+            return qsTr("“%1” is unavailable. %2").arg(labels[n][0]).arg(reason)
+        var named = labels[n].map(function (l) { return qsTr("“%1”").arg(l) }).join(", ")
+        return qsTr("%1 are unavailable. %2").arg(named).arg(reason)
+    }).join("\n")
+}
 // Why a form's control is greyed while the switch labelled `label` above it is off.
 function switchOnFirst(label) {
     return qsTr("Switch on “%1” first.").arg(String(label).replace(/[:\s]+$/, ""))

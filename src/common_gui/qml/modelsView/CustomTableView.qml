@@ -114,6 +114,10 @@ C1.TableView {
     property string changeRefusal: ""
     readonly property bool changeRefusalShown: changeRefusal !== "" && modelIsLoaded && rowCount > 0
                                                && queryError === ""
+    // Why toolbar actions the role may use wait (what to choose or make first), set by the
+    // toolbar: said over the rows, or under the empty table's line.
+    property string waitReasons: ""
+    readonly property bool waitReasonsShown: waitReasons !== "" && modelIsLoaded && rowCount > 0 && queryError === ""
     readonly property alias emptyLine: emptyPart.line
     // Why the catalogue could not give this table its rows (the model's last failed read); the
     // table says so rather than showing an empty grid as if there were nothing.

@@ -35,8 +35,9 @@ Item {
             objectName: "emptyText"
             width: root.view.width - 2 * GuiConfig.style.itemSpacing
             visible: emptyState.shown && text !== "" && root.view.queryError === ""
-            text: root.view.addRefusal === "" ? root.view.emptyText
-                  : root.view.emptyText + "\n" + qsTranslate("CustomTableView", "You may not add here.") + " " + root.view.addRefusal
+            text: [root.view.emptyText,
+                   root.view.addRefusal === "" ? "" : qsTranslate("CustomTableView", "You may not add here.") + " " + root.view.addRefusal,
+                   root.view.waitReasons].filter(function (line) { return line !== "" }).join("\n")
         }
     }
     // Over the rows of an earlier read too, so it stands on a block of its own.
