@@ -3,8 +3,9 @@
 .import "shared/Pages.js" as Pages
 // Catches a switch, a number field, a form's field or button, a toolbar's Add or an edited
 // record's field greyed with nothing saying why, an empty choice that says nothing of what to do,
-// a list the role may not change with nothing over its rows saying so, and a notice of fixed
-// fields on an editor that holds none (kind "greyed").
+// a table's toolbar control whose why shows only under the pointer, a list the role may not
+// change with nothing over its rows saying so, and a notice of fixed fields on an editor that
+// holds none (kind "greyed").
 
 // A greyed toolbar switch reads as a state the user cannot change: it says why while the pointer
 // rests on it (its refusal or reason). A number greyed at "Unlimited" (a setting elsewhere lifts
@@ -153,9 +154,56 @@ function formControls(found, say) {
     })
     shownOfType(found.root, ["CustomIconedButtonWithLabel", "CustomIconedGroupButtonWithLabel"]).forEach(function (c) {
         var inner = c.button !== undefined && c.button !== null ? c.button : c
-        if (!c.enabled && String(inner.state).indexOf("Add") === 0 && inner.isApply !== true
+        if (!c.enabled && isAdd(inner) && inner.isApply !== true
                 && String(inner.refusal || "") === "" && String(inner.reason || "") === "")
             say(c, "a toolbar's Add greyed with nothing saying why")
+    })
+}
+// An Add by its name or by its picture (Approve of a request adds a rule).
+function isAdd(button) {
+    return String(button.state).indexOf("Add") === 0 || (!!button.preset && button.preset.icon === "addButtonSource")
+}
+// The table whose toolbar holds the item; null off a table's toolbar.
+function toolbarTableOf(item) {
+    for (var p = item.parent, n = 0; p && n < 3; p = p.parent, ++n)
+        if (p.table !== undefined && p.table !== null && p.table.rowCount !== undefined)
+            return p.table
+    return null
+}
+// Blanks of any kind as one: a notice runs its lines on, and role names keep no-break spaces.
+function shownOnPage(found, why) {
+    var plain = function (text) { return String(text).replace(/\s+/g, " ") }
+    return found.texts.some(function (t) { return plain(Items.shownText(t.item)).indexOf(plain(why)) !== -1 })
+}
+// A greyed switch, Add or Approve of a table's toolbar, and any of its buttons greyed for what to
+// choose or make first (its `reason`), says why on the page, over the rows or in the empty
+// table's line: a tooltip shows only under the pointer, and the shot reads as a dead control.
+// Over no rows, a control for chosen rows needs no word. A button other than Add greyed for the
+// role alone says it under the pointer, as the convention has it.
+function toolbarWhys(found, say) {
+    if (!found.root)
+        return
+    var choose = [qsTranslate("LayoutLogic", "Choose one or more rows first."), qsTranslate("LayoutLogic", "Choose one row first.")]
+    shownOfType(found.root, ["CustomSwitchWithLabel", "CustomIconedButtonWithLabel", "CustomIconedGroupButtonWithLabel"])
+            .forEach(function (c) {
+        if (c.enabled || (c.parent && c.parent.button === c))
+            return
+        var table = toolbarTableOf(c)
+        var isSwitch = Items.typeOf(c) === "CustomSwitchWithLabel"
+        if (!table || (isSwitch && c.inTableHeader !== true))
+            return
+        var inner = c.button !== undefined && c.button !== null ? c.button : c
+        var refusal = String(c.refusal || ""), reason = String(c.reason || "")
+        var why = refusal !== "" ? refusal : reason
+        // The role's refusal of an Add is said over the rows; of other buttons, under the pointer.
+        var namedAdd = String(inner.state).indexOf("Add") === 0
+        if (why === "" || (!isSwitch && refusal !== "" && !namedAdd) || shownOnPage(found, why))
+            return
+        if (table.modelIsLoaded === true && table.rowCount === 0 && (isSwitch || choose.indexOf(why) !== -1))
+            return
+        say(c, isSwitch ? "a toolbar's switch greyed with its why only in a tooltip"
+                        : isAdd(inner) ? "a toolbar's Add greyed with its why only in a tooltip"
+                        : "a toolbar's button greyed with its why only in a tooltip")
     })
 }
 // A list whose toolbar refuses the role changes says so over its rows (or in its empty state).
@@ -176,6 +224,7 @@ function refusedLists(found, say) {
 function greyedControls(found, say) {
     lockedFields(found, say)
     formControls(found, say)
+    toolbarWhys(found, say)
     refusedLists(found, say)
     var seen = []
     found.texts.forEach(function (t) {

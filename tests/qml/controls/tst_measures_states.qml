@@ -82,6 +82,42 @@ Item {
             }
         }
     }
+    // A table's toolbar as the lists have it: Approve, a Run switch and a drop-down Add greyed,
+    // each with what to choose or make first (`reasons`) or silent, and the line over the rows
+    // (or the empty table's) that the toolbar fills, shown or not (`said`).
+    Component {
+        id: waitingToolbar
+        Rectangle {
+            property int rows: 2
+            property bool said: false
+            property var reasons: ({})
+            readonly property alias list: list
+            width: 400
+            height: 300
+            color: GuiConfig.style.backgroundColorOfPageBlock
+            Item {
+                id: list
+                property int rowCount: parent.rows
+                property bool modelIsLoaded: true
+                property string changeRefusal: ""
+                readonly property bool changeRefusalShown: false
+                property string waitReasons: ""
+                readonly property bool waitReasonsShown: waitReasons !== "" && rowCount > 0
+            }
+            CustomContextMenuRowLayout {
+                id: bar
+                table: list
+                hasDefaultButtonSet: false
+                CustomIconedButtonWithLabel { state: "ApproveButton"; enabled: false; reason: parent.parent.reasons.approve || "" }
+                CustomSwitchWithLabel { label: "Run"; inTableHeader: true; enabled: false; reason: parent.parent.reasons.run || "" }
+                CustomIconedGroupButtonWithLabel {
+                    state: "AddButton"; button.label: "Add rules"; enabled: false; reason: parent.parent.reasons.add || ""
+                }
+            }
+            RefusalNotice { anchors.top: bar.bottom; width: 400; table: list; visible: shown && parent.said }
+            EmptyStateText { y: 200; width: 400; visible: parent.said && parent.rows === 0; text: list.waitReasons }
+        }
+    }
     // A toolbar button whose preset shows another action's picture, with or without its label.
     Component {
         id: borrowedPicture
@@ -322,6 +358,40 @@ Item {
             compare(findings(item, "greyed").map(function (f) { return f.replace(/ "[^"]*"/g, "") }), d.found)
             // The quiet lines read on the block.
             compare(findings(item, "contrast"), [])
+        }
+        // A toolbar's greyed Approve, switch or Add says on the page why, over the rows or in the
+        // empty table's line, not only under the pointer: the shot shows none of its tooltips.
+        // Over no rows, waiting for chosen rows needs no word.
+        function test_toolbar_controls_say_why_on_the_page_data() {
+            var choose = "Choose one or more rows first.", one = "Choose one row first."
+            var make = "Create prepared resources first."
+            return [
+                { tag: "silent Approve, switch and Add waiting for rows, nothing said", reasons: { run: choose, add: choose },
+                  found: ["CustomIconedButtonWithLabel: a toolbar's Add greyed with nothing saying why",
+                          "CustomSwitchWithLabel: a toolbar's switch greyed with its why only in a tooltip",
+                          "CustomIconedGroupButtonWithLabel: a toolbar's Add greyed with its why only in a tooltip"] },
+                { tag: "each waiting, nothing said", reasons: { approve: one, run: choose, add: choose },
+                  found: ["CustomIconedButtonWithLabel: a toolbar's Add greyed with its why only in a tooltip",
+                          "CustomSwitchWithLabel: a toolbar's switch greyed with its why only in a tooltip",
+                          "CustomIconedGroupButtonWithLabel: a toolbar's Add greyed with its why only in a tooltip"] },
+                { tag: "each waiting, said over the rows", said: true, reasons: { approve: one, run: choose, add: choose },
+                  found: [] },
+                { tag: "no rows, Add waiting for what to make, nothing said", rows: 0, reasons: { approve: one, run: choose, add: make },
+                  found: ["CustomIconedGroupButtonWithLabel: a toolbar's Add greyed with its why only in a tooltip"] },
+                { tag: "no rows, said in the empty line", rows: 0, said: true, reasons: { approve: one, run: choose, add: make },
+                  found: [] }
+            ]
+        }
+        function test_toolbar_controls_say_why_on_the_page(d) {
+            var item = createTemporaryObject(waitingToolbar, page, { rows: d.rows === undefined ? 2 : d.rows,
+                                                                     said: d.said === true, reasons: d.reasons })
+            waitForRendering(item)
+            // The control's own type, whatever holds it; its label text left out.
+            var named = function (f) {
+                var at = f.indexOf(": ")
+                return f.substring(0, at).replace(/ "[^"]*"/g, "").split("/").pop() + f.substring(at)
+            }
+            compare(findings(item, "greyed").map(named), d.found)
         }
         // A bin that deletes no chosen row reads as Delete while its label is hidden.
         function test_borrowed_picture_shows_its_label_data() {
