@@ -16878,6 +16878,10 @@ In order to enable granular restoration, add the necessary </source>
         <source>%1 are unavailable. %2</source>
         <translation>Недоступны: %1. %2</translation>
     </message>
+    <message>
+        <source>You may not use “%1” here.</source>
+        <translation>Пользоваться здесь «%1» вам нельзя.</translation>
+    </message>
 </context>
 <context>
     <name>ApplyButton</name>

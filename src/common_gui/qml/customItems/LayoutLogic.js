@@ -229,7 +229,7 @@ function addRefusal(children) {
 // refused to the same roles, and a toolbar's switch the role may not turn ("" while all are
 // allowed).
 function changeRefusal(children) {
-    var lines = [rowsRefusal(children)].concat(switchRefusals(children))
+    var lines = [rowsRefusal(children)].concat(switchRefusals(children), addingRefusals(children))
     return lines.filter(function (line) { return line !== "" }).join("\n")
 }
 // Why a toolbar's switch for the chosen rows is greyed while none (`multi`: or not one) is chosen.
@@ -277,6 +277,18 @@ function switchRefusals(children) {
         var c = children[i]
         if (c.visible && !c.enabled && c.inTableHeader === true && c.refusal)
             out.push(qsTr("You may not turn “%1” on or off here.").arg(c.label) + " " + c.refusal)
+    }
+    return out
+}
+// A button that adds under another name (Approve of a client's request adds its rule) greyed for
+// the role: the page says it as it says a refused Add.
+function addingRefusals(children) {
+    var out = []
+    for (var i = 0; i < children.length; ++i) {
+        var c = children[i]
+        if (c.visible && !c.enabled && c.refusal && c.preset && c.preset.icon === "addButtonSource"
+                && String(c.state).indexOf("Add") !== 0)
+            out.push(qsTr("You may not use “%1” here.").arg(c.label) + " " + c.refusal)
     }
     return out
 }
