@@ -195,9 +195,8 @@ function toolbarWhys(found, say) {
         var inner = c.button !== undefined && c.button !== null ? c.button : c
         var refusal = String(c.refusal || ""), reason = String(c.reason || "")
         var why = refusal !== "" ? refusal : reason
-        // The role's refusal of an Add is said over the rows; of other buttons, under the pointer.
-        var namedAdd = String(inner.state).indexOf("Add") === 0
-        if (why === "" || (!isSwitch && refusal !== "" && !namedAdd) || shownOnPage(found, why))
+        // The role's refusal of an Add (or Approve) is said over the rows; of others, under the pointer.
+        if (why === "" || (!isSwitch && refusal !== "" && !isAdd(inner)) || shownOnPage(found, why))
             return
         if (table.modelIsLoaded === true && table.rowCount === 0 && (isSwitch || choose.indexOf(why) !== -1))
             return

@@ -100,7 +100,7 @@ Item {
                 property int rowCount: parent.rows
                 property bool modelIsLoaded: true
                 property string changeRefusal: ""
-                readonly property bool changeRefusalShown: false
+                readonly property bool changeRefusalShown: changeRefusal !== "" && rowCount > 0
                 property string waitReasons: ""
                 readonly property bool waitReasonsShown: waitReasons !== "" && rowCount > 0
             }
@@ -108,7 +108,10 @@ Item {
                 id: bar
                 table: list
                 hasDefaultButtonSet: false
-                CustomIconedButtonWithLabel { state: "ApproveButton"; enabled: false; reason: parent.parent.reasons.approve || "" }
+                CustomIconedButtonWithLabel {
+                    state: "ApproveButton"; enabled: false; reason: parent.parent.reasons.approve || ""
+                    refusal: parent.parent.reasons.approveRefusal || ""
+                }
                 CustomSwitchWithLabel { label: "Run"; inTableHeader: true; enabled: false; reason: parent.parent.reasons.run || "" }
                 CustomIconedGroupButtonWithLabel {
                     state: "AddButton"; button.label: "Add rules"; enabled: false; reason: parent.parent.reasons.add || ""
@@ -376,6 +379,13 @@ Item {
                           "CustomIconedGroupButtonWithLabel: a toolbar's Add greyed with its why only in a tooltip"] },
                 { tag: "each waiting, said over the rows", said: true, reasons: { approve: one, run: choose, add: choose },
                   found: [] },
+                { tag: "Approve refused for the role, nothing said",
+                  reasons: { approveRefusal: "Your role does not allow this.", run: choose, add: choose },
+                  found: ["CustomIconedButtonWithLabel: a toolbar's Add greyed with its why only in a tooltip",
+                          "CustomSwitchWithLabel: a toolbar's switch greyed with its why only in a tooltip",
+                          "CustomIconedGroupButtonWithLabel: a toolbar's Add greyed with its why only in a tooltip"] },
+                { tag: "Approve refused for the role, said over the rows", said: true,
+                  reasons: { approveRefusal: "Your role does not allow this.", run: choose, add: choose }, found: [] },
                 { tag: "no rows, Add waiting for what to make, nothing said", rows: 0, reasons: { approve: one, run: choose, add: make },
                   found: ["CustomIconedGroupButtonWithLabel: a toolbar's Add greyed with its why only in a tooltip"] },
                 { tag: "no rows, said in the empty line", rows: 0, said: true, reasons: { approve: one, run: choose, add: make },
