@@ -63,6 +63,7 @@ bool begin(std::unique_lock<std::mutex>& lock, WhenBusy whenBusy)
         return true;
     if (whenBusy == WhenBusy::Skip)
         return false;
+    qCDebug(lcWatchers) << "A refresh waits for the catalogue connection";
     lock.lock();
     // A logout holds the mutex while it closes the connections.
     if (loggedIn())

@@ -1,5 +1,7 @@
 #include "log_capture.h"
 
+#include <mutex>
+
 namespace ksmtest {
 
 LogCapture::LogCapture()
@@ -13,6 +15,18 @@ LogCapture::~LogCapture()
     qInstallMessageHandler(previous);
 }
 
+static std::mutex& linesMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+bool LogCapture::holds(const QString& text)
+{
+    std::lock_guard<std::mutex> guard(linesMutex());
+    return !lines().filter(text).isEmpty();
+}
+
 QStringList& LogCapture::lines()
 {
     static QStringList captured;
@@ -22,6 +36,7 @@ QStringList& LogCapture::lines()
 void LogCapture::handler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     static const char* const names[] = {"debug", "warning", "critical", "fatal", "info"};
+    std::lock_guard<std::mutex> guard(linesMutex());
     lines() << QString::fromLatin1(names[type]) + QLatin1Char(' ') + message;
 }
 

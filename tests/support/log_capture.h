@@ -15,6 +15,8 @@ public:
 
     // The lines of the capture alive now (or of the last one).
     static QStringList& lines();
+    // Whether a captured line holds `text`; safe while other threads log.
+    static bool holds(const QString& text);
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext&, const QString& message);

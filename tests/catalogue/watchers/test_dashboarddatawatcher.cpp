@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QSignalSpy>
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <ctime>
@@ -193,10 +194,14 @@ TEST_F(DashboardCatalogue, RefreshAskedForWhileATableReadsComesAfterIt)
 {
     updated->clear();
     {
+        ksmtest::LogCapture log;
         std::unique_lock<std::mutex> busy(KSGUI::SessionState::instance().dbMutex());
         watcher->update();
-        // Time for the request to meet the held mutex; it is answered either way once it is free.
-        QThread::msleep(50);
+        // Until the request meets the held mutex (a hang guard only).
+        QDeadlineTimer guard(120000);
+        while (!ksmtest::LogCapture::holds("waits for the catalogue connection") && !guard.hasExpired())
+            QThread::yieldCurrentThread();
+        ASSERT_FALSE(guard.hasExpired()) << "the request never waited for the connection";
         EXPECT_EQ(updated->count(), 0);
     }
     watcher->waitForRefresh();

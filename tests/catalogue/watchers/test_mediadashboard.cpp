@@ -1,9 +1,11 @@
 // The media-server figures against a real catalogue: the composed statement's values per server,
 // the load samples (even ids, newest first, at most 150) and a monitoring period of 0.
 #include "mediadashboard.h"
+#include "log_capture.h"
 #include "watcher_fixture.h"
 
 #include <QSignalSpy>
+#include <QDeadlineTimer>
 #include <QThread>
 
 namespace {
@@ -133,10 +135,14 @@ TEST_F(MediaDashboardCatalogue, LoggedOutOrBusySessionEmitsNothing)
 TEST_F(MediaDashboardCatalogue, FiguresAskedForWhileATableReadsComeAfterIt)
 {
     {
+        ksmtest::LogCapture log;
         std::unique_lock<std::mutex> busy(KSGUI::SessionState::instance().dbMutex());
         dashboard->update(1);
-        // Time for the request to meet the held mutex; it is answered either way once it is free.
-        QThread::msleep(50);
+        // Until the request meets the held mutex (a hang guard only).
+        QDeadlineTimer guard(120000);
+        while (!ksmtest::LogCapture::holds("waits for the catalogue connection") && !guard.hasExpired())
+            QThread::yieldCurrentThread();
+        ASSERT_FALSE(guard.hasExpired()) << "the request never waited for the connection";
         EXPECT_EQ(updated->count(), 0);
     }
     dashboard->waitForRefresh();
